@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+/// The form in which passwords and PINs are stored and sent: 40 lower-case hexadecimal digits of the
+/// SHA-1 over the low byte of each UTF-16 code unit. Gateways compute it the same way.
+QString sha1Text(QStringView text);

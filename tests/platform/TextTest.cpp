@@ -1,0 +1,49 @@
+#include "platform/Digest.h"
+#include "platform/Numbers.h"
+#include "platform/Xml.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The vectors are from sha1sum.
+TEST(Digest, HashesTheLowByteOfEachCodeUnit)
+{
+    EXPECT_EQ(sha1Text(u"abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(sha1Text(u"é€\U0001F600"), "f77214d687012b22f4448f329984a8ce6ca27d4e");
+}
+
+TEST(Numbers, ReadsLeadingDigitsOrTheWholeText)
+{
+    EXPECT_EQ(leadingInteger(u" -12 V"), -12);
+    EXPECT_EQ(leadingInteger(u"0x1F90]", 16), 8080);
+    EXPECT_EQ(leadingInteger(u"1F"), 1);
+    for (const QString text : {"", "-", "V12", "99999999999999999999"})
+        EXPECT_EQ(leadingInteger(text), std::nullopt) << text;
+    EXPECT_EQ(wholeInteger(u"12 V"), std::nullopt);
+    EXPECT_EQ(wholeNumber(u"inf"), std::nullopt);
+}
+
+TEST(Xml, AcceptsOnlyOneWellFormedRoot)
+{
+    EXPECT_EQ(XmlElement::parse("<?xml version='1.0'?>\n<a><b> x </b></a>\n").child("b").text(), "x");
+    for (const char *document : {"", "text", "<a>", "<a/><b/>", "<a/>text", "<a></b>"})
+        EXPECT_FALSE(XmlElement::parse(document)) << document;
+}
+
+TEST(Xml, WritesAnyTextSoThatItReadsBack)
+{
+    XmlElement root = XmlElement::create("a");
+    root.appendChild("b", QString("</b>&\"\x01\U0001F600") + QChar(0) + QChar(0xD800) + QChar(0xFFFF) + "!");
+    EXPECT_EQ(XmlElement::parse(root.toString().toUtf8()).child("b").text(), "</b>&\"\U0001F600!");
+}
+
+TEST(Xml, SurvivesDeepNesting)
+{
+    const XmlElement root =
+        XmlElement::parse(QByteArray("<a>").repeated(200'000) + QByteArray("</a>").repeated(200'000));
+    EXPECT_EQ(root.clone().descendants("a").size(), 199'999);
+}
+
+} // namespace
