@@ -14,6 +14,18 @@ set(VELLUNE_COMMON_HEADERS
     <QLoggingCategory> <QMap> <QObject> <QPointer> <QString> <QStringList> <QUrl> <QVariant>
     <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <vector>)
 
+# vellune_precompiled(<target> HEADERS <headers>... LIBRARIES <libraries>...)
+# Precompiles headers once, for any number of targets to take with REUSE_FROM.
+function(vellune_precompiled target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "HEADERS;LIBRARIES")
+    file(CONFIGURE OUTPUT ${target}.cpp CONTENT "// Only here for its precompiled headers.\n")
+    add_library(${target} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+    target_link_libraries(${target} PRIVATE Qt6::Core ${arg_LIBRARIES})
+    target_precompile_headers(${target} PRIVATE ${VELLUNE_COMMON_HEADERS} ${arg_HEADERS})
+endfunction()
+
+vellune_precompiled(core_headers)
+
 # vellune_room(<target> <folder> <libraries>...)
 function(vellune_room target folder)
     vellune_sources(sources ${folder})
@@ -21,5 +33,5 @@ function(vellune_room target folder)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARGN})
-    target_precompile_headers(${target} PRIVATE ${VELLUNE_COMMON_HEADERS})
+    target_precompile_headers(${target} REUSE_FROM core_headers)
 endfunction()
