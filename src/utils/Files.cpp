@@ -1,0 +1,31 @@
+#include "utils/Files.h"
+
+#include "platform/Trace.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+std::optional<QByteArray> readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return content;
+}
+
+bool writePrivateFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)) {
+        // Some file systems know no permissions; that is no reason to lose the content.
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        if (file.write(content) == content.size() && file.commit())
+            return true;
+    }
+    qCWarning(trace) << "Cannot write" << path << file.errorString();
+    return false;
+}

@@ -1,0 +1,37 @@
+#include "support/Printers.h"
+#include "utils/Validator.h"
+#include "utils/Version.h"
+
+#include <gtest/gtest.h>
+
+TEST(Version, ComparesPartByPart)
+{
+    const std::pair<QString, QString> olderThenNewer[] = {
+        {"1.14", "1.14.3"},  {"1.2", "1.2.0"}, {"1.9.31", "1.13"},  {"1.9", "1.10"},
+        {"1.1.3", "1.01.5"}, {"6.31", "7.0"},  {"1.beta", "1.1rc"}, {"", "0.1"},
+    };
+    for (const auto &[older, newer] : olderThenNewer) {
+        EXPECT_EQ(compareVersion(older, newer), -1) << older;
+        EXPECT_EQ(compareVersion(newer, older), 1) << older;
+    }
+    EXPECT_EQ(compareVersion(u"1.02", u"1.2"), 0);
+}
+
+TEST(Validator, LengthMustExceedTheMinimumAndAnAddressNeedsADot)
+{
+    EXPECT_FALSE(Validator::validateLenght(""));
+    EXPECT_FALSE(Validator::validateLenght("abcdefgh", 8));
+    EXPECT_TRUE(Validator::validateLenght("abcdefgh", 7));
+    EXPECT_TRUE(Validator::validateIPAddress("home.example"));
+    EXPECT_FALSE(Validator::validateIPAddress("localhost"));
+}
+
+TEST(Validator, Email)
+{
+    for (const char *text : {"a@b.co", "Ann.Lee@Mail.Example.ORG", "ann+home@my-host.example",
+                             "ann.lee+home@b.co", "ann@mail.my-host.example"})
+        EXPECT_TRUE(Validator::validateEmail(text)) << text;
+    for (const char *text :
+         {"", "a@b.c", "a@host", "a b@c.de", "a@b@c.de", " a@b.co", "a@b.co\n", "a..b@c.de"})
+        EXPECT_FALSE(Validator::validateEmail(text)) << text;
+}
