@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/Event.h"
+#include "qkFramework/BusinessObjects/Action.h"
+#include "qkFramework/BusinessObjects/Area.h"
+#include "qkFramework/BusinessObjects/BindingObject.h"
+#include "qkFramework/BusinessObjects/ClusterObject.h"
+#include "qkFramework/BusinessObjects/Connection.h"
+#include "qkFramework/BusinessObjects/Device.h"
+#include "qkFramework/BusinessObjects/RegisterTable.h"
+#include "qkFramework/BusinessObjects/zScene.h"
+#include "shared/events/CommunicationStateChange.h"
+#include "shared/events/ControllerInfo.h"
+#include "shared/events/GatewayLog.h"
+
+/// The events of the `CommunicationsController`.
+///
+/// An event that carries a verdict (a `bool` or a status) comes once for each request, in the order of
+/// the requests, and as a refusal when the request met an error or got no answer.
+struct VelluneCommunicationEvent
+{
+    // The connection
+    static constexpr Event<> ON_COMMUNICATION_START{"communicationStart"};
+    static constexpr Event<CommunicationStateChange> ON_COMMUNICATION_STATE_CHANGE{
+        "communicationStateChange"};
+    /// No connection is saved, or areas or devices were asked for before any attempt to connect.
+    static constexpr Event<> NO_CONNECTION_CONFIGURED{"noConnectionConfigured"};
+    static constexpr Event<> NO_CONNECTION_ACTIVE{"noConnectionActive"};
+    /// Carries the method name, such as "Sys_Ping", of any request that met an error, got no answer or
+    /// could not be sent. The list or information that it asked for will not arrive.
+    static constexpr Event<QString> REQUEST_FAILED{"RequestFailed"};
+    static constexpr Event<ServerMessage> MESSAGE_FROM_SERVER{"Message_from_Server"};
+    static constexpr Event<GatewayLog> LOG_ARRIVED{"LogListChanged"};
+
+    // Firmware
+    static constexpr Event<> GATEWAY_FIRMWARE_UPDATE_AVAILABLE{"gatewayFirmwareUpdateAvailable"};
+    static constexpr Event<> GATEWAY_FIRMWARE_UPDATE_NOT_AVAILABLE{"gatewayFirmwareUpdateNotAvailable"};
+    /// The firmware list has no address, could not be fetched or is unreadable.
+    static constexpr Event<> GATEWAY_FIRMWARE_CHECK_FAILED{"gatewayFirmwareCheckFailed"};
+    /// The status text; "0" when the gateway is upgrading.
+    static constexpr Event<QString> GATEWAY_UPGRADE_RESPONSE{"gatewayFirmwareUpgradeResponse"};
+    /// The status of a request to upgrade devices; 0 when the gateway accepted it.
+    static constexpr Event<int> OTA_RESPONSE{"OTAResponseArrived"};
+
+    // Lists and cluster data
+    /// The local area comes first.
+    static constexpr Event<QList<Area>> ON_GET_AREAS_SUCCEEDED{"onGetAreasSucceeded"};
+    static constexpr Event<QList<Device>> ON_GET_DEVICES_SUCCEEDED{"onGetDevicesSucceeded"};
+    static constexpr Event<QList<Action>> ON_GET_ACTIONS_SUCCEEDED{"onGetActionsSucceeded"};
+    static constexpr Event<QList<zScene>> ON_GET_SCENES_SUCCEEDED{"onGetScenesSucceeded"};
+    /// These two carry the new record's id.
+    static constexpr Event<int> ON_ADD_ACTION_SUCCEEDED{"ActionAdded"};
+    static constexpr Event<int> ON_ADD_SCENE_SUCCEEDED{"SceneAdded"};
+    /// A node joined, with its address, or left, without one.
+    static constexpr Event<std::optional<quint32>> ON_NEW_NODE_ADDED{"onNewNodeAdded"};
+    static constexpr Event<ClusterObject> CLUSTER_DATA_ARRIVED{"clusterDataArrived"};
+
+    // Raised by a component template and by its control, each on itself
+    static constexpr Event<> START_CLUSTER_REQUEST{"onStartClusterrequest"};
+    static constexpr Event<> CLUSTER_RESPONSE_TIMEOUT{"clusterResponseTimeout"};
+
+    // The gateway's settings
+    static constexpr Event<ControllerInfo> CONTROLLER_INFO_ARRIVED{"ControllerInfoArrived"};
+    /// Raised by a `ServerSettings` on itself, with the answer that made its settings complete.
+    static constexpr Event<ControllerInfo> ALL_CONTROLLER_SETTINGS_ARRIVED{"onAllControllerSettingsArrived"};
+    /// Answers the network settings and the dynamic DNS settings alike.
+    static constexpr Event<bool> NWK_SETTINGS_SAVED_ARRIVED{"NwkSettingsInfoSaved"};
+    static constexpr Event<> PIN_SEC_NOT_CONFIGURED{"pinSecNotConfigured"};
+    static constexpr Event<> EMAIL_SEC_NOT_CONFIGURED{"emailSecNotConfigured"};
+    static constexpr Event<bool> SET_PASSWORD_RESPONSE{"setPasswordResponse"};
+    /// The status; 0 when the gateway has mailed a temporary password.
+    static constexpr Event<int> ON_RECOVER_PASSWORD{"RecoverPassword"};
+
+    // The radio network
+    static constexpr Event<QString> STARTED_NETWORK_SIGNAL{"StartedNetworkSignal"};
+    static constexpr Event<> DISCOVERY_TICK{"timer"};
+    static constexpr Event<> DISCOVERY_COMPLETE{"timerComplete"};
+    static constexpr Event<BindTable> BINDING_TABLE_ARRIVED{"onBindingTableArrived"};
+    /// JSON text: an array whose first element has the array `table`.
+    static constexpr Event<QString> NETWORK_TOPOLOGY_ARRIVED{"NetworkTopology"};
+    /// A message for the user.
+    static constexpr Event<QString> NETWORK_TOPOLOGY_ERROR{"NetworkTopologyError"};
+    /// None when the table is unreadable or its request failed.
+    static constexpr Event<std::optional<RegisterTable>> REGISTER_DEVICES_LIST_ARRIVED{
+        "registerDevicesListArrived"};
+    static constexpr Event<bool> REGISTER_DEVICES_LIST_CHANGED{"registerDevicesListChanged"};
+    static constexpr Event<bool> REGNODEHISTORY_ARRIVED{"RegNodeHistoryResponse"};
+
+    // Raised by the main application object
+    static constexpr Event<> BACK_BUTTON{"BackButton"};
+    static constexpr Event<> MENU_BUTTON{"MenuButton"};
+};
