@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace sim {
+
+using Bytes = QList<quint8>;
+
+/// The low `length` bytes of `value`, most significant first.
+Bytes bigEndian(quint64 value, int length);
+
+/// The number in `bytes`, most significant first.
+quint64 fromBigEndian(const Bytes &bytes);
+
+} // namespace sim

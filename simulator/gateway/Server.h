@@ -1,0 +1,76 @@
+#pragma once
+
+#include "simulator/gateway/Faults.h"
+#include "simulator/gateway/Reply.h"
+#include "simulator/gateway/Request.h"
+
+#include <QTcpServer>
+
+namespace sim {
+
+class Gateway;
+class Link;
+struct Method;
+
+/// The gateway's side of the protocol: it accepts links on 127.0.0.1, checks and records their requests,
+/// and has them answered.
+class Server : public QObject
+{
+public:
+    explicit Server(Gateway &gateway);
+
+    /// Port 0 takes any free one.
+    [[nodiscard]] bool listen(quint16 port);
+    quint16 port() const { return m_port; }
+    QString errorString() const { return m_listener.errorString(); }
+
+    /// Going offline closes every link and refuses new ones; the port stays the same.
+    void setOnline(bool online);
+    bool isOnline() const { return m_online; }
+
+    /// Takes over a connection that was accepted elsewhere.
+    void adopt(QTcpSocket *socket);
+
+    qsizetype linkCount() const { return links().size(); }
+    void closeLinks();
+
+    /// From now on the open links are answered "not authenticated", until they log in again.
+    void expireLogins();
+
+    /// Goes to every authenticated link. A signal that a request causes follows that request's reply.
+    void sendSignal(const QString &name, const QStringList &arguments = {});
+
+    /// Writes to every link, with no zero byte added.
+    void sendRaw(const QByteArray &bytes);
+
+    /// Every request received, in order; or those of one method.
+    QList<Request> requests(const QString &method = {}) const;
+
+    /// The method of each request received, in order.
+    QStringList methods() const;
+
+    void forgetRequests() { m_requests.clear(); }
+
+    /// One line for each message that broke the protocol. A sound client leaves this empty.
+    const QStringList &rejections() const { return m_rejections; }
+
+    Faults faults;
+
+private:
+    QList<Link *> links() const;
+    void receive(Link &link, const QByteArray &message);
+    void answer(Link &link, const Request &request, const Method &method, const Fault &fault);
+    Reply replyTo(Link &link, const Request &request, const Method &method, const Fault &fault);
+    void reject(Link &link, const Request &request, const QString &reason);
+    void broadcast(const QByteArray &message);
+
+    Gateway &m_gateway;
+    QTcpServer m_listener;
+    quint16 m_port = 0;
+    bool m_online = true;
+    QList<Request> m_requests;
+    QStringList m_rejections;
+    std::optional<QByteArrayList> m_heldSignals; ///< Present while a request is being answered.
+};
+
+} // namespace sim
