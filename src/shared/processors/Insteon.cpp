@@ -1,0 +1,32 @@
+#include "shared/processors/Insteon.h"
+
+namespace insteon {
+
+namespace {
+
+constexpr quint8 STANDARD_MESSAGE = 0;
+constexpr quint8 EXTENDED_MESSAGE = 1;
+constexpr qsizetype EXTENDED_DATA_LENGTH = 14;
+
+} // namespace
+
+Command standard(quint8 cmd1, quint8 cmd2, quint8 mode)
+{
+    return {mode, STANDARD_MESSAGE, {cmd1, cmd2}};
+}
+
+Command extended(quint8 cmd1, quint8 cmd2, Bytes data)
+{
+    data.resize(EXTENDED_DATA_LENGTH, 0);
+    return {FrameMode::PLAIN, EXTENDED_MESSAGE, Bytes{cmd1, cmd2} + data};
+}
+
+std::optional<Message> Message::of(const ClusterObject &frame)
+{
+    const Bytes &bytes = frame.payload;
+    if (bytes.size() < 3)
+        return std::nullopt;
+    return Message{bytes[0], bytes[1], bytes[2], bytes.mid(3)};
+}
+
+} // namespace insteon

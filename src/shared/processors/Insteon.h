@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shared/processors/Command.h"
+
+#include <optional>
+
+/// Messages to and from devices behind the power-line modem.
+namespace insteon {
+
+constexpr quint8 TURN_ON = 0x11;
+constexpr quint8 TURN_OFF = 0x13;
+
+Command standard(quint8 cmd1, quint8 cmd2, quint8 mode = FrameMode::PLAIN);
+
+/// `data` is filled up with zeros to the 14 bytes that an extended message always has.
+Command extended(quint8 cmd1, quint8 cmd2, Bytes data = {});
+
+/// A device's answer, or what it says unasked.
+struct Message
+{
+    quint8 flags = 0;
+    quint8 cmd1 = 0;
+    quint8 cmd2 = 0;
+    Bytes data; ///< D1 onwards, as far as they came.
+
+    /// None when the frame is too short to be one.
+    static std::optional<Message> of(const ClusterObject &frame);
+
+    /// A group message has its command in `cmd1`; a direct answer has the state in `cmd2`.
+    bool isBroadcast() const { return (flags & 0xC0) == 0xC0; }
+};
+
+} // namespace insteon

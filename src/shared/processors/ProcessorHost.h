@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Xml.h"
+#include "qkFramework/BusinessObjects/ClusterObject.h"
+
+#include <QString>
+
+#include <optional>
+
+class ValueProcessor;
+
+/// What the processors of one device tell each other.
+struct ProcessorSharedData
+{
+    std::optional<int> active_state; ///< A thermostat's mode, in the numbers of its own protocol.
+};
+
+/// The device as its processors see it.
+struct DeviceFacts
+{
+    quint32 deviceAddress = 0;
+    QString deviceIEEEAddress;
+    int ConditionComponentsCount = 0;
+    int EffectsComponentsCount = 0;
+    XmlElement CustomData; ///< The model's `DeviceData`.
+};
+
+/// All that a value processor needs of its component and of that component's device.
+class ProcessorHost
+{
+public:
+    virtual ~ProcessorHost() = default;
+
+    virtual int EndPoint() const = 0;
+    virtual QString Name() const = 0;
+    virtual bool ManufSpec() const = 0;
+
+    /// A processor of the same component; null when it has none of that name.
+    virtual ValueProcessor *findProcessor(const QString &name) const = 0;
+
+    /// Lets the component's processors decode a frame now, as if the device had sent it.
+    virtual void decodeLocally(const ClusterObject &frame) = 0;
+
+    /// Shows description texts that changed outside a report.
+    virtual void updateDescriptions() = 0;
+
+    virtual DeviceFacts deviceFacts() const = 0;
+    virtual ProcessorSharedData &sharedData() = 0;
+    virtual void sendThroughDevice(const ClusterObject &frame) = 0;
+
+    /// False only on a synchronized device whose current component is another one.
+    virtual bool hasTurn() const = 0;
+
+    /// On a synchronized device, makes this the current component, so that the next reply reaches it.
+    virtual void takeTurn() = 0;
+};

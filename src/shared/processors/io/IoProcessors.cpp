@@ -1,0 +1,6 @@
+#include "shared/processors/ProcessorTable.h"
+
+ProcessorTable ioProcessors()
+{
+    return {};
+}

@@ -1,0 +1,13 @@
+#include "shared/processors/ProcessorTable.h"
+#include "shared/processors/network/HueDimmerValueProcessor.h"
+#include "shared/processors/network/TCPLightDimmerValueProcessor.h"
+#include "shared/processors/network/WifiSwitchValueProcessor.h"
+
+ProcessorTable networkProcessors()
+{
+    return {
+        PROCESSOR(HueDimmerValueProcessor),
+        PROCESSOR(TCPLightDimmerValueProcessor),
+        PROCESSOR(WifiSwitchValueProcessor),
+    };
+}

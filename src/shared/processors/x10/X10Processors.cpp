@@ -1,0 +1,6 @@
+#include "shared/processors/ProcessorTable.h"
+
+ProcessorTable x10Processors()
+{
+    return {};
+}
