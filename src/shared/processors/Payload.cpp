@@ -9,6 +9,16 @@ quint8 toByte(double value)
     return value > 0 ? quint8(std::min(value, 255.0)) : 0;
 }
 
+qint16 toInt16(double value)
+{
+    return qint16(std::clamp(value, -32768.0, 32767.0));
+}
+
+quint16 toUInt16(double value)
+{
+    return value > 0 ? quint16(std::min(value, 65535.0)) : 0;
+}
+
 Bytes bigEndian(qint64 value, int length)
 {
     Bytes bytes;

@@ -9,6 +9,10 @@
 /// The integer part of `value`, held to 0..255.
 quint8 toByte(double value);
 
+/// The integer part of `value`, held to what 16 bits can carry.
+qint16 toInt16(double value);
+quint16 toUInt16(double value);
+
 /// The low `length` bytes of `value`, most significant first; two's complement when it is negative.
 Bytes bigEndian(qint64 value, int length);
 

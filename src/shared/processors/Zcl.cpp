@@ -105,6 +105,11 @@ std::optional<qint64> findReplied(const PayloadReader &payload, Attribute attrib
     return lastOf(valuesAfter(payload, attribute.replyHead(), attribute.type));
 }
 
+std::optional<qint64> findReported(const PayloadReader &payload, Attribute attribute)
+{
+    return lastOf(valuesAfter(payload, attribute.reportHead(), attribute.type));
+}
+
 std::optional<int> firstValueByte(const ClusterObject &frame)
 {
     if (frame.cmdID != READ_REPLY && frame.cmdID != REPORT)

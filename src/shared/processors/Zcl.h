@@ -63,8 +63,9 @@ QList<qint64> findAll(const ClusterObject &frame, Attribute attribute);
 /// The last of them.
 std::optional<qint64> find(const ClusterObject &frame, Attribute attribute);
 
-/// The value of the last whole record in the form of a read reply, whatever command brought it.
+// The value of the last whole record in the form of a read reply, or of a report, whatever the command.
 std::optional<qint64> findReplied(const PayloadReader &payload, Attribute attribute);
+std::optional<qint64> findReported(const PayloadReader &payload, Attribute attribute);
 
 /// The value of the frame's first record, taken as one byte whatever its attribute and type.
 std::optional<int> firstValueByte(const ClusterObject &frame);

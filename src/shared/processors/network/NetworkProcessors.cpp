@@ -1,5 +1,6 @@
 #include "shared/processors/ProcessorTable.h"
 #include "shared/processors/network/HueDimmerValueProcessor.h"
+#include "shared/processors/network/IPCameraValueProcessor.h"
 #include "shared/processors/network/TCPLightDimmerValueProcessor.h"
 #include "shared/processors/network/WifiSwitchValueProcessor.h"
 
@@ -7,6 +8,7 @@ ProcessorTable networkProcessors()
 {
     return {
         PROCESSOR(HueDimmerValueProcessor),
+        PROCESSOR(IPCameraValueProcessor),
         PROCESSOR(TCPLightDimmerValueProcessor),
         PROCESSOR(WifiSwitchValueProcessor),
     };
