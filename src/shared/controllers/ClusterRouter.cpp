@@ -1,0 +1,62 @@
+#include "shared/controllers/ClusterRouter.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/extended/ExtendedDevice.h"
+
+#include <utility>
+
+using Events = VelluneCommunicationEvent;
+
+ClusterRouter::ClusterRouter()
+{
+    auto &communications = CommunicationsController::Instance();
+    communications.subscribe(Events::CLUSTER_DATA_ARRIVED, this, &ClusterRouter::route);
+    communications.subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, this,
+                             &ClusterRouter::onCommunicationStateChanged);
+    communications.subscribe(Events::NO_CONNECTION_CONFIGURED, this, &ClusterRouter::giveUp);
+}
+
+ClusterRouter::~ClusterRouter() = default;
+
+void ClusterRouter::route(const ClusterObject &report)
+{
+    if (const auto listeners = m_reports.find(report.deviceAddress); listeners != m_reports.end())
+        listeners->second.raise(Events::CLUSTER_DATA_ARRIVED, report);
+}
+
+void ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command)
+{
+    auto &communications = CommunicationsController::Instance();
+    if (communications.IsConnected()) {
+        m_reconnecting = false;
+        sender.ParentExtendedDevice().sendCluster(command);
+    } else if (!std::exchange(m_reconnecting, true)) {
+        m_sender = &sender;
+        m_waitingCommand = command;
+        communications.connectToAvailableConnections();
+    }
+}
+
+void ClusterRouter::withdraw(const ComponentTemplate &sender)
+{
+    if (m_sender == &sender)
+        m_sender.clear();
+}
+
+void ClusterRouter::onCommunicationStateChanged(const CommunicationStateChange &change)
+{
+    using enum CommunicationState;
+    if (change.State == ON_CONNECTIONERROR || change.State == ON_AUTHETICATIONERROR) {
+        giveUp();
+    } else if (change.State == ON_SERVER_READY) {
+        if (const ComponentTemplate *sender = std::exchange(m_sender, nullptr))
+            sender->ParentExtendedDevice().sendCluster(m_waitingCommand);
+    }
+}
+
+// The command may unlock a door, so it must not go out at some later connection.
+void ClusterRouter::giveUp()
+{
+    m_sender.clear();
+    m_reconnecting = false;
+}

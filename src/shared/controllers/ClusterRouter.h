@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/EventSource.h"
+#include "platform/Singleton.h"
+#include "shared/events/VelluneCommunicationEvent.h"
+
+#include <QPointer>
+
+#include <map>
+
+class ComponentTemplate;
+
+/// What all devices share on their road to the gateway. It hands each report to the listeners of that one
+/// address, and keeps the one command that may wait for a reconnection.
+class ClusterRouter : public QObject, public Singleton<ClusterRouter>
+{
+public:
+    ClusterRouter();
+    ~ClusterRouter() override;
+
+    /// Raises `CLUSTER_DATA_ARRIVED` for the reports of one device.
+    EventSource &reportsOf(quint32 address) { return m_reports[address]; }
+
+    /// Without a gateway, the first command starts a reconnection and waits for it; later ones are lost.
+    void sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command);
+
+    /// Drops the waiting command if it is this component's.
+    void withdraw(const ComponentTemplate &sender);
+
+private:
+    void route(const ClusterObject &report);
+    void onCommunicationStateChanged(const CommunicationStateChange &change);
+    void giveUp();
+
+    std::map<quint32, EventSource> m_reports;
+    bool m_reconnecting = false;
+    QPointer<ComponentTemplate> m_sender;
+    ClusterObject m_waitingCommand;
+};

@@ -1,0 +1,61 @@
+#include "shared/extended/DeviceIdentity.h"
+
+#include "platform/Numbers.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace {
+
+constexpr qsizetype INSTEON_DIGITS = 6;
+constexpr qsizetype IEEE_DIGITS = 16;
+
+/// The position of each 4-bit X10 code among the houses A to P, and among the units 1 to 16.
+constexpr std::array X10_POSITIONS{12, 4, 2, 10, 14, 6, 0, 8, 13, 5, 3, 11, 15, 7, 1, 9};
+
+QString inPairs(const QString &digits)
+{
+    QStringList pairs;
+    for (qsizetype i = 0; i < digits.size(); i += 2)
+        pairs.append(digits.mid(i, 2).toUpper());
+    return pairs.join(u':');
+}
+
+bool isAllZero(QStringView digits)
+{
+    return digits.count(u'0') == digits.size();
+}
+
+} // namespace
+
+std::optional<QString> DeviceIdentity::parseMAC(QString address)
+{
+    if (address.size() <= 4)
+        return std::nullopt;
+    if (const qsizetype prefix = address.indexOf(u"0x"); prefix >= 0)
+        address.remove(prefix, 2);
+    if (isAllZero(address))
+        return std::nullopt;
+    if (address.size() <= INSTEON_DIGITS)
+        return "INSTEON ID: " + inPairs(address);
+
+    address = address.rightJustified(IEEE_DIGITS, u'0');
+    constexpr qsizetype PADDING = IEEE_DIGITS - INSTEON_DIGITS;
+    if (isAllZero(address.first(PADDING)))
+        return "INSTEON ID: " + inPairs(address.sliced(PADDING));
+    return "ZigBee MAC ID: " + inPairs(address);
+}
+
+std::optional<QString> DeviceIdentity::extractX10Address(const QString &address)
+{
+    if (address.size() < 2)
+        return std::nullopt;
+    const auto house = wholeInteger(address.sliced(address.size() - 2, 1), 16);
+    const auto unit = wholeInteger(address.last(1), 16);
+    if (!house || !unit)
+        return std::nullopt;
+    return QString("X10 Address: %1%2")
+        .arg(QChar(u'A' + X10_POSITIONS.at(*house)))
+        .arg(X10_POSITIONS.at(*unit) + 1);
+}

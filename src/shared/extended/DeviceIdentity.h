@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+/// The addresses that are printed on devices, made from the gateway's IEEE address text.
+namespace DeviceIdentity {
+
+/// "ZigBee MAC ID: 0A:1B:..." or "INSTEON ID: 11:AA:22"; none for a very short or an all-zero address.
+std::optional<QString> parseMAC(QString address);
+
+/// "X10 Address: A2".
+std::optional<QString> extractX10Address(const QString &address);
+
+} // namespace DeviceIdentity

@@ -1,0 +1,313 @@
+#include "shared/templates/ComponentTemplate.h"
+
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/ClusterRouter.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/extended/ExtendedDevice.h"
+#include "shared/templates/Tmpl_ComponentTemplate.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace {
+
+bool gatewayMayHavePin()
+{
+    return CommunicationsController::Instance().CachedPIN() != CommunicationsController::QWEY_YTE;
+}
+
+void appendPart(QString &text, const QString &part)
+{
+    if (!part.isEmpty())
+        text += part + u' ';
+}
+
+} // namespace
+
+ComponentTemplate::ComponentTemplate(ExtendedDevice &device, ComponentModel model,
+                                     std::unique_ptr<Tmpl_ComponentTemplate> control)
+    : m_device(device)
+    , m_model(std::move(model))
+    , m_control(std::move(control))
+{
+    // A QML engine would claim a control without a parent as its own.
+    m_control->setParent(this);
+    m_control->setComponent(*this);
+}
+
+ComponentTemplate::~ComponentTemplate() = default;
+
+void ComponentTemplate::addValueProcessor(std::unique_ptr<ValueProcessor> processor)
+{
+    const auto namesake = std::ranges::find(m_processors, processor->Name(), &ValueProcessor::Name);
+    if (namesake != m_processors.end())
+        *namesake = std::move(processor);
+    else
+        m_processors.push_back(std::move(processor));
+}
+
+QList<ValueProcessor *> ComponentTemplate::ValueProcessors() const
+{
+    QList<ValueProcessor *> processors;
+    for (const auto &processor : m_processors)
+        processors.append(processor.get());
+    return processors;
+}
+
+QString ComponentTemplate::DefaultValueProcessorName() const
+{
+    return m_processors.empty() ? QString() : m_processors.front()->Name();
+}
+
+ValueProcessor *ComponentTemplate::processor(const ProcessorName &name) const
+{
+    const auto found =
+        name ? std::ranges::find(m_processors, *name, &ValueProcessor::Name) : m_processors.begin();
+    return found != m_processors.end() ? found->get() : nullptr;
+}
+
+std::optional<ValueRange> ComponentTemplate::getHelperData(const ProcessorName &name) const
+{
+    const ValueProcessor *found = processor(name);
+    return found ? found->getHelperData() : std::nullopt;
+}
+
+bool ComponentTemplate::updateValue(const ControlValue &value, const ChangeOptions &options)
+{
+    const auto keepAlive = m_device.shared_from_this();
+    if (ValueProcessor *target = processor(options.value_processor_name)) {
+        if (target->RequiresPIN() && options.pin_block && gatewayMayHavePin())
+            return false;
+        m_responses[target->Name()].remove(QString());
+        CacheManager::Instance().clearCache(cacheKey(*target, options.data.cache_prefix));
+        sendCluster(target->buildCluster(ClusterActionEnum::CHANGE, value));
+    }
+    if (options.auto_request_initial_state) {
+        const Milliseconds delay = AutoRequestDelay() > 0s ? AutoRequestDelay() : READ_BACK_DELAY;
+        callLater(delay, this, [this, options] { readBack(options); });
+    }
+    return true;
+}
+
+void ComponentTemplate::readBack(const ChangeOptions &change)
+{
+    // What was cached since the command may be its mere acknowledgement, or a state on the way.
+    if (const ValueProcessor *changed = processor(change.value_processor_name))
+        CacheManager::Instance().clearCache(cacheKey(*changed, change.data.cache_prefix));
+    ReadOptions options{.data = change.data};
+    options.data.requested_from_update = true;
+    requestInitialState(options);
+}
+
+void ComponentTemplate::sendCluster(const std::optional<ClusterObject> &command)
+{
+    if (command)
+        ClusterRouter::Instance().sendOrReconnect(*this, *command);
+}
+
+void ComponentTemplate::requestInitialState(const ReadOptions &options)
+{
+    const auto keepAlive = m_device.shared_from_this();
+    const QScopedValueRollback requesting(m_requesting, true);
+    raise(START_CLUSTER_REQUEST);
+    if (m_processors.empty())
+        return;
+
+    if (!m_device.IsSynchronized() || claimTurnToRead(options)) {
+        for (const auto &processor : m_processors)
+            read(*processor, options);
+    }
+
+    // Once the cursor has moved on, a repeated read would only disturb the next component's.
+    const bool passedOn = m_device.IsSynchronized() && hasAllValues();
+    if (!passedOn && !m_retryTimer.isActive())
+        startRetries();
+}
+
+bool ComponentTemplate::claimTurnToRead(const ReadOptions &options)
+{
+    // With no old values to go by, the cursor stays here until the answers have come. If it is busy
+    // elsewhere, it stops here on its way, and then finds nothing cached that this read would have skipped.
+    for (const auto &processor : m_processors) {
+        if (!cacheAnswers(*processor, options)) {
+            m_responses.remove(processor->Name());
+            CacheManager::Instance().clearCache(cacheKey(*processor, options.data.cache_prefix));
+        }
+    }
+    return m_device.beginSynchronizedRead(*this);
+}
+
+bool ComponentTemplate::cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const
+{
+    const ReadRequest &request = options.data;
+    const bool asksForSomethingElse = !request.context.isEmpty() && !request.cache_prefix;
+    return !options.skip_cache && !asksForSomethingElse
+           && !CacheManager::Instance().oldObject(cacheKey(processor, request.cache_prefix));
+}
+
+void ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &options)
+{
+    if (!cacheAnswers(processor, options)) {
+        sendCluster(processor.buildCluster(ClusterActionEnum::PREPARE));
+        sendCluster(processor.buildCluster(ClusterActionEnum::READ, {}, options.data));
+        return;
+    }
+
+    const std::optional<QString> &prefix = options.data.cache_prefix;
+    const QVariant cached = CacheManager::Instance().retriveObject(cacheKey(processor, prefix));
+    if (prefix) {
+        m_responses[processor.Name()].insert(*prefix, cached);
+        announceValue();
+    } else {
+        decode(cached.value<ClusterObject>(), Source::Cache);
+    }
+}
+
+void ComponentTemplate::processClusterResponse(const ClusterObject &report)
+{
+    decode(report, Source::Device);
+}
+
+void ComponentTemplate::decode(const ClusterObject &report, Source source)
+{
+    bool produced = false;
+    for (const auto &processor : m_processors) {
+        if (!processor->filterCluster(report))
+            continue;
+        const QVariant value = processor->processClusterResponse(report);
+        if (!value.isValid())
+            continue;
+
+        // A prefixed value is gathered from many reports, so it is cached itself.
+        const std::optional<QString> prefix = processor->cachePrefixOf(value);
+        if (source == Source::Device && processor->carriesState(report)) {
+            CacheManager::Instance().saveObject(prefix ? value : QVariant::fromValue(report),
+                                                cacheKey(*processor, prefix), processor->CacheTime());
+        }
+        m_responses[processor->Name()].insert(prefix.value_or(QString()), value);
+        produced = true;
+    }
+    collectDescriptions();
+    collectDisplayHints();
+    if (produced)
+        announceValue();
+}
+
+void ComponentTemplate::announceValue()
+{
+    // The other components of a synchronized device wait for this one, so it insists on all its answers.
+    if (m_device.IsSynchronized() && isReading() && !hasAllValues())
+        startRetries();
+    else
+        m_retryTimer.stop();
+    raise(CLUSTER_DATA_ARRIVED);
+}
+
+void ComponentTemplate::startRetries()
+{
+    m_retries = 0;
+    m_retryTimer.startRepeating(RETRY_PERIOD, [this] { onRetryTick(); });
+}
+
+void ComponentTemplate::onRetryTick()
+{
+    const auto keepAlive = m_device.shared_from_this();
+    ++m_retries;
+    requestInitialState();
+    if (m_retryTimer.isActive() && m_retries == RETRY_COUNT) {
+        m_retryTimer.stop();
+        raise(CLUSTER_RESPONSE_TIMEOUT);
+    }
+}
+
+void ComponentTemplate::update()
+{
+    for (const auto &processor : m_processors)
+        processor->update();
+}
+
+void ComponentTemplate::removed()
+{
+    m_retryTimer.stop();
+    for (const auto &processor : m_processors)
+        processor->removed();
+    ClusterRouter::Instance().withdraw(*this);
+}
+
+QVariant ComponentTemplate::getProcessedValue(const ProcessorName &name, const QString &prefix) const
+{
+    return m_responses.value(name.value_or(DefaultValueProcessorName())).value(prefix);
+}
+
+bool ComponentTemplate::hasAllValues() const
+{
+    return std::ranges::none_of(m_processors, [this](const auto &processor) {
+        return m_responses.value(processor->Name()).isEmpty();
+    });
+}
+
+void ComponentTemplate::updateDescriptions()
+{
+    collectDescriptions();
+    raise(CLUSTER_DATA_ARRIVED);
+}
+
+void ComponentTemplate::collectDescriptions()
+{
+    m_description.clear();
+    m_description2.clear();
+    m_description3.clear();
+    for (const auto &processor : m_processors) {
+        appendPart(m_description, processor->Description());
+        appendPart(m_description2, processor->Description2());
+        appendPart(m_description3, processor->Description3());
+    }
+}
+
+void ComponentTemplate::collectDisplayHints()
+{
+    for (const auto &processor : m_processors) {
+        if (processor->DescriptionAlign() != u"left")
+            m_descriptionAlign = processor->DescriptionAlign();
+        if (const auto &hints = processor->AdditionalData())
+            m_additionalData.insert(processor->Name(), *hints);
+    }
+}
+
+QString ComponentTemplate::cacheKey(const ValueProcessor &processor,
+                                    const std::optional<QString> &prefix) const
+{
+    QString key = QString("%1_%2_%3_").arg(m_device.deviceAddress).arg(processor.ClusterID()).arg(EndPoint());
+    key += processor.Name();
+    if (prefix)
+        key += u'_' + *prefix;
+    return key;
+}
+
+DeviceFacts ComponentTemplate::deviceFacts() const
+{
+    return {m_device.deviceAddress, m_device.deviceIEEEAddress, m_device.ConditionComponentsCount(),
+            m_device.EffectsComponentsCount(), m_device.CustomData()};
+}
+
+ProcessorSharedData &ComponentTemplate::sharedData()
+{
+    return m_device.SharedData();
+}
+
+void ComponentTemplate::sendThroughDevice(const ClusterObject &frame)
+{
+    m_device.sendCluster(frame);
+}
+
+bool ComponentTemplate::hasTurn() const
+{
+    return !m_device.IsSynchronized() || m_device.CurrentSynchronizedComponent() == this;
+}
+
+void ComponentTemplate::takeTurn()
+{
+    if (m_device.IsSynchronized())
+        m_device.setCurrentSynchronizedComponent(this);
+}
