@@ -60,7 +60,7 @@ public:
         m_reply->deleteLater();
     }
 
-    bool isWaitingForServer() const { return !m_reply.isNull(); }
+    const QNetworkReply *reply() const { return m_reply; }
 
     void refuse(const QString &reason)
     {
@@ -70,6 +70,7 @@ public:
     void watch(QNetworkReply *reply, const HttpRequest &request)
     {
         m_reply = reply;
+        m_bodySink = request.bodySink;
         const auto timeOut = [this] {
             finish({.error = QStringLiteral("The server did not answer in time")});
         };
@@ -81,19 +82,39 @@ public:
             m_deadline.startOnce(*request.timeLimit, timeOut);
 
         connect(reply, &QNetworkReply::uploadProgress, this, restartSilence);
+        if (request.uploadProgress) {
+            connect(reply, &QNetworkReply::uploadProgress, this,
+                    [report = request.uploadProgress](qint64 done, qint64 total) {
+                        if (total > 0)
+                            report({done, total});
+                    });
+        }
         connect(reply, &QNetworkReply::readyRead, this, [this, restartSilence, limit = request.sizeLimit] {
-            if (m_reply->bytesAvailable() > limit)
-                finish({.error = QStringLiteral("The answer is too large")});
-            else
-                restartSilence();
+            if (m_handedOn + m_reply->bytesAvailable() > limit)
+                return finish({.error = QStringLiteral("The answer is too large")});
+            restartSilence();
+            handOnBody();
         });
         connect(reply, &QNetworkReply::finished, this, [this] { finish(readResponse()); });
     }
 
 private:
+    int status() const { return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
+
+    void handOnBody()
+    {
+        if (!m_bodySink || status() / 100 != 2)
+            return;
+        const QByteArray piece = m_reply->readAll();
+        m_handedOn += piece.size();
+        // The sink may give the request up, which destroys this call.
+        const auto sink = m_bodySink;
+        sink(piece);
+    }
+
     HttpResponse readResponse() const
     {
-        HttpResponse response{.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        HttpResponse response{.status = status(),
                               .headers = m_reply->rawHeaderPairs(),
                               .body = m_reply->isOpen() ? m_reply->readAll() : QByteArray()};
         if (m_reply->error() != QNetworkReply::NoError)
@@ -111,6 +132,8 @@ private:
     }
 
     Callback m_done;
+    decltype(HttpRequest::bodySink) m_bodySink;
+    qint64 m_handedOn = 0;
     QPointer<QNetworkReply> m_reply;
     Timer m_silence;
     Timer m_deadline;
@@ -157,11 +180,14 @@ HttpClient::Handle HttpClient::send(const HttpRequest &request, QObject *owner, 
     return handle;
 }
 
-qsizetype HttpClient::activeRequestCount() const
+QList<QUrl> HttpClient::activeRequestUrls() const
 {
-    return std::count_if(children().begin(), children().end(), [](const QObject *call) {
-        return static_cast<const Call *>(call)->isWaitingForServer();
-    });
+    QList<QUrl> urls;
+    for (const QObject *child : children()) {
+        if (const QNetworkReply *reply = static_cast<const Call *>(child)->reply())
+            urls.append(reply->url());
+    }
+    return urls;
 }
 
 // Made on first use, as it starts a thread and loads plug-ins.

@@ -17,6 +17,14 @@ class QNetworkAccessManager;
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 using FormFields = QList<std::pair<QString, QString>>;
 
+struct HttpProgress
+{
+    qint64 bytesDone = 0;
+    qint64 bytesTotal = 0;
+
+    bool operator==(const HttpProgress &) const = default;
+};
+
 struct HttpRequest
 {
     QUrl url;
@@ -31,6 +39,10 @@ struct HttpRequest
     qint64 sizeLimit = qint64(64) * 1024 * 1024;
     /// Turn it off for a request that carries credentials.
     bool followRedirects = true;
+    /// Takes the body of a 2xx answer piece by piece as it arrives; the response holds only what is left.
+    std::function<void(const QByteArray &)> bodySink;
+    /// Hears how much of the request's body has gone out.
+    std::function<void(HttpProgress)> uploadProgress;
 
     /// A request with URL-encoded form fields as its body.
     static HttpRequest form(const QUrl &url, const FormFields &fields, const QByteArray &method = "POST");
@@ -77,7 +89,8 @@ public:
     Handle send(const HttpRequest &request, QObject *owner, Callback done);
 
     /// The requests that are waiting for a server.
-    qsizetype activeRequestCount() const;
+    QList<QUrl> activeRequestUrls() const;
+    qsizetype activeRequestCount() const { return activeRequestUrls().size(); }
 
 private:
     class Call;

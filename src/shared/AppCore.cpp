@@ -5,7 +5,9 @@
 #include "shared/UserMessages.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/ConfigurationManager.h"
+#include "shared/controllers/MediaManager.h"
 #include "shared/controllers/PersistenceController.h"
+#include "utils/CookieManager.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -17,11 +19,14 @@ AppCore::AppCore(const QString &dataFolder)
     , m_cache(std::make_unique<CacheManager>())
     , m_persistence(std::make_unique<PersistenceController>(dataFolder))
     , m_configuration(std::make_unique<ConfigurationManager>(dataFolder))
+    , m_cookies(std::make_unique<CookieManager>())
+    , m_media(std::make_unique<MediaManager>())
 {}
 
 AppCore::~AppCore()
 {
     m_cache->clearAll();
+    m_cookies->deleteCookies();
 }
 
 QString AppCore::defaultDataFolder()

@@ -6,7 +6,9 @@
 
 class CacheManager;
 class ConfigurationManager;
+class CookieManager;
 class HttpClient;
+class MediaManager;
 class PersistenceController;
 class Settings;
 class UserMessages;
@@ -36,4 +38,6 @@ private:
     std::unique_ptr<CacheManager> m_cache;
     std::unique_ptr<PersistenceController> m_persistence;
     std::unique_ptr<ConfigurationManager> m_configuration;
+    std::unique_ptr<CookieManager> m_cookies;
+    std::unique_ptr<MediaManager> m_media;
 };

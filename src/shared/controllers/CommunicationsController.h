@@ -182,6 +182,30 @@ public:
     void dropNode(quint32 coordinator, const QString &eui64);
     void getRegisterNodeTable(quint32 coordinator);
 
+    // The cloud account. Until the configuration is loaded, a login waits and the other requests do nothing.
+    /// Unless both are given, the request carries no credentials.
+    void CloudLogin(const std::optional<QString> &username = std::nullopt,
+                    const std::optional<QString> &password = std::nullopt);
+    /// Logs in again with the stored credentials.
+    void refreshSession();
+    void CloudLogout();
+    void CloudRegister(const QString &name, const QString &lastname, const QString &email,
+                       const QString &password, const QString &tempfmt = CloudAccountData::DEFAULT_TEMPFMT,
+                       bool update = false);
+    void recoverAccountPassword(const QString &email);
+    void CloudRequestGateways();
+    void CloudDiscoverDevices();
+    void CloudSyncConnections(const QList<Connection> &connections, bool discovery = false);
+    /// Does nothing for a connection with neither a gateway id nor a cloud id.
+    void CloudUnlinkGateway(const Connection &connection);
+    /// False when the connection has no address to try; the probe's error has been raised then.
+    bool checkGatewayConnectivity(const Connection &connection);
+    static Connection InitializeConnection(const QJsonObject &record,
+                                           const std::optional<QString> &userId = std::nullopt);
+    const std::optional<CloudAccountData> &CloudData() const;
+    bool UserLoggedIn() const;
+    bool UserLoggedOut() const;
+
     /// Set and cleared by the views that lead the user through a new gateway's settings.
     bool firs_time_run = false;
 

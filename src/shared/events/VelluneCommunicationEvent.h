@@ -9,6 +9,7 @@
 #include "qkFramework/BusinessObjects/Device.h"
 #include "qkFramework/BusinessObjects/RegisterTable.h"
 #include "qkFramework/BusinessObjects/zScene.h"
+#include "shared/controllers/cloud/CloudAccountData.h"
 #include "shared/events/CommunicationStateChange.h"
 #include "shared/events/ControllerInfo.h"
 #include "shared/events/GatewayLog.h"
@@ -85,6 +86,29 @@ struct VelluneCommunicationEvent
         "registerDevicesListArrived"};
     static constexpr Event<bool> REGISTER_DEVICES_LIST_CHANGED{"registerDevicesListChanged"};
     static constexpr Event<bool> REGNODEHISTORY_ARRIVED{"RegNodeHistoryResponse"};
+
+    // The cloud account. An error carries a message for the user, which is empty when no readable reply came.
+    static constexpr Event<> LOGIN_SUCCESSFUL{"onCloudLoginSuccesful"};
+    static constexpr Event<QString> LOGIN_ERROR{"onCloudLoginError"};
+    /// `CloudData` is dropped right after it. A logout that gets no reply raises nothing.
+    static constexpr Event<> LOGOUT_SUCCESSFUL{"onCloudLogoutSuccesful"};
+    static constexpr Event<> REGISTER_SUCCESS{"onCloudRegisterSuccess"};
+    static constexpr Event<QString> REGISTER_ERROR{"onCloudRegisterError"};
+    /// Also raised for a refusal.
+    static constexpr Event<RecoveryReply> ON_ACCOUNT_PASS_RECOVER{"onCloudRecoverPasswordSuccess"};
+    static constexpr Event<> ON_ACCOUNT_PASS_RECOVER_ERROR{"onCloudRecoverPasswordError"};
+    static constexpr Event<QList<Connection>> IMPORTED_CONNECTIONS_DATA_ARRIVED{"onImportConnectionsArrived"};
+    static constexpr Event<QString> IMPORT_CONNECTIONS_ERROR{"onImportConnectionsError"};
+    /// One of the two probe events follows for each of the `discovered_gateways`.
+    static constexpr Event<> DEVICE_DISCOVERY_SUCCESS{"onCloudDiscoverySuccess"};
+    static constexpr Event<QString> DEVICE_DISCOVERY_ERROR{"onCloudDiscoveryError"};
+    static constexpr Event<Connection> GATEWAY_CONNECTION_SUCCESS{"onCloudConnectionGatewaySuccess"};
+    static constexpr Event<Connection> GATEWAY_CONNECTION_ERROR{"onCloudConnectionGatewayError"};
+    /// Neither of these two is raised when the service refuses one gateway: the user is shown "Sync Error".
+    static constexpr Event<> GATEWAY_SYNC_SUCCESS{"onCloudSyncGatewaySuccess"};
+    static constexpr Event<QString> GATEWAY_SYNC_ERROR{"onCloudSyncGatewayError"};
+    static constexpr Event<> GATEWAY_UNLINK_SUCCESS{"onCloudUnlinkGatewaySuccess"};
+    static constexpr Event<QString> GATEWAY_UNLINK_ERROR{"onCloudUnlinkGatewayError"};
 
     // Raised by the main application object
     static constexpr Event<> BACK_BUTTON{"BackButton"};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Http.h"
+#include "platform/Json.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+struct CloudRequest
+{
+    QString path; ///< Appended to the service's address.
+    FormFields fields;
+    bool withCookie = false;
+    bool withFormat = true;
+    QByteArray method = "POST";
+    HttpHeaders headers;
+    std::optional<Milliseconds> timeLimit;
+};
+
+struct CloudReply
+{
+    /// False when the service was unreachable or the transfer broke off.
+    bool arrived = false;
+    /// None unless the body is a JSON object.
+    std::optional<QJsonObject> json;
+
+    QJsonValue operator[](QStringView field) const { return json ? json->value(field) : QJsonValue(); }
+    bool succeeded() const { return isTruthy((*this)[u"success"]); }
+    /// What an error event carries: the reply's message, else `fallback`; empty without a readable reply.
+    QString errorText(const QString &fallback = {}) const;
+};
+
+/// Sends the forms of the cloud account service. Its requests end with it.
+class CloudRequests : public QObject
+{
+public:
+    /// `address` is empty when no service is set, which fails every request at once.
+    void setBaseAddress(const QString &address) { m_baseAddress = address; }
+    /// False until the configuration is loaded.
+    bool isReady() const { return m_baseAddress.has_value(); }
+
+    /// Does nothing unless ready.
+    void send(CloudRequest request, std::function<void(const CloudReply &)> done);
+
+private:
+    std::optional<QString> m_baseAddress;
+};
