@@ -19,8 +19,9 @@ std::optional<QByteArray> readFile(const QString &path)
 
 bool writePrivateFile(const QString &path, const QByteArray &content)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)) {
+    if (file.open(QIODevice::WriteOnly)) {
         // Some file systems know no permissions; that is no reason to lose the content.
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         if (file.write(content) == content.size() && file.commit())
