@@ -1,10 +1,17 @@
 #include "simulator/devices/Catalogue.h"
 
 #include "simulator/devices/insteon/PowerLineModem.h"
+#include "simulator/devices/networked/CameraEntry.h"
 #include "simulator/devices/networked/HueLight.h"
+#include "simulator/devices/networked/NetworkThermostat.h"
 #include "simulator/devices/networked/TcpLight.h"
+#include "simulator/devices/zigbee/ClimateSensors.h"
+#include "simulator/devices/zigbee/ConfigurableDimmer.h"
 #include "simulator/devices/zigbee/Coordinator.h"
-#include "simulator/devices/zigbee/Dimmer.h"
+#include "simulator/devices/zigbee/DoorLock.h"
+#include "simulator/devices/zigbee/Keypad.h"
+#include "simulator/devices/zigbee/SceneButton.h"
+#include "simulator/devices/zigbee/Siren.h"
 
 namespace sim {
 namespace {
@@ -33,11 +40,28 @@ const QList<Entry> &catalogue()
         {"Vellune PLM", make<PowerLineModem>},
 
         // ZigBee
+        {"QK-Contact", make<ZoneSensor>},
         {"QK-Dimmer", make<Dimmer>},
+        {"QK-Dimmer Plus", make<ConfigurableDimmer>},
+        {"QK-Humidity", make<HumiditySensor>},
+        {"QK-Keypad", make<Keypad>},
+        {"QK-Leak", make<ZoneSensor>},
+        {"QK-Lock", make<DoorLock>},
+        {"QK-Motion", make<ZoneSensor>},
+        {"QK-Panic", make<ZoneSensor>},
+        {"QK-Repeater", make<ZigBeeDevice>},
+        {"QK-Scene Switch", make<Switch>},
+        {"QK-Siren", make<Siren>},
+        {"QK-Smoke", make<ZoneSensor>},
         {"QK-Switch", make<Switch>},
+        {"QK-Temperature", make<TemperatureSensor>},
+        {"QK-Thermostat", make<Thermostat>},
+        {"Vellune Scene", make<SceneButton>},
 
         // Networked
         {"Hue Light", make<HueLight>, {"Philips Hue"}},
+        {"IP Camera", make<CameraEntry>, {"IPCamera"}},
+        {"IP Thermostat", make<NetworkThermostat>, {"IPThermostat"}},
         {"TCP Light", make<TcpLight>, {"TCP Lighting"}},
     };
     return entries;

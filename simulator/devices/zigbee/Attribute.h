@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "simulator/devices/Device.h"
 
 #include <compare>
 
@@ -37,6 +37,11 @@ struct Attribute
     bool manufacturerSpecific = false;
 
     constexpr Attribute on(quint8 other) const { return {cluster, id, type, other, manufacturerSpecific}; }
+
+    bool isAddressedBy(const Frame &frame) const
+    {
+        return frame.endpoint == endpoint && frame.cluster == cluster;
+    }
 
     auto operator<=>(const Attribute &) const = default;
 };
