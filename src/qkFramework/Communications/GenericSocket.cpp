@@ -1,0 +1,275 @@
+#include "qkFramework/Communications/GenericSocket.h"
+
+#include "platform/Numbers.h"
+#include "platform/Trace.h"
+#include "qkFramework/Communications/PacketTrace.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace {
+
+constexpr Milliseconds TICK_DELAY = 1000ms;
+constexpr Milliseconds DEFAULT_TICK_PERIOD = 10ms;
+constexpr Milliseconds LINK_CHECK_PERIOD = 5000ms;
+constexpr Milliseconds REPLY_TIMEOUT = 10'000ms;
+constexpr Milliseconds SECURITY_RETRY_DELAY = 1000ms;
+constexpr int MOST_SECURITY_RETRIES = 4;
+constexpr int TIMEOUTS_TO_DROP = 3;
+constexpr int TIMED_OUT_IDS_KEPT = 16;
+constexpr int ID_COUNT = 65535;
+
+constexpr auto AUTHENTICATE = "Sys_Authenticate";
+constexpr auto CODE_REFUSED = "4";
+
+Milliseconds usablePeriod(double milliseconds)
+{
+    if (!std::isfinite(milliseconds) || milliseconds <= 0)
+        return DEFAULT_TICK_PERIOD;
+    return Milliseconds(int(std::min<double>(std::ceil(milliseconds), std::numeric_limits<int>::max())));
+}
+
+qint64 packetId(const XmlElement &message)
+{
+    return wholeInteger(message.child("id").text()).value_or(-1);
+}
+
+XmlElement refusedAuthentication(int id)
+{
+    XmlElement reply = XmlElement::create("zbpPacketResponse");
+    reply.appendChild("Object", "ZBP_System");
+    reply.appendChild("methodName", AUTHENTICATE);
+    reply.appendChild("Arguments").appendChild("Argument", CODE_REFUSED).setAttribute("type", "uchar");
+    reply.appendChild("id", QString::number(id));
+    return reply;
+}
+
+} // namespace
+
+bool GenericSocket::CommunicationsNode::isAuthentication() const
+{
+    return methodName() == AUTHENTICATE;
+}
+
+GenericSocket::GenericSocket(QString host, int port, double tickPeriod)
+    : m_serverURL(std::move(host))
+    , m_portNumber(port)
+    , m_tickPeriod(usablePeriod(tickPeriod))
+    , m_tickStart(Clock::elapsed() + TICK_DELAY)
+{
+    m_socket.subscribe(MessageSocket::CONNECTED, this, &GenericSocket::onConnected);
+    m_socket.subscribe(MessageSocket::CONNECT_FAILED, this, &GenericSocket::onConnectFailed);
+    m_socket.subscribe(MessageSocket::ACCESS_DENIED, this, &GenericSocket::onAccessDenied);
+    m_socket.subscribe(MessageSocket::CLOSED, this, &GenericSocket::onClosed);
+    m_socket.subscribe(MessageSocket::MESSAGE, this, &GenericSocket::receive);
+    m_socket.subscribe(MessageSocket::IO_ERROR, this,
+                       [this](const QString &reason) { raise(SocketEvent::ON_ERROR, reason); });
+}
+
+void GenericSocket::connect()
+{
+    close();
+    m_socket.open(m_serverURL, m_portNumber);
+}
+
+void GenericSocket::close()
+{
+    m_socket.close();
+    m_retryTimer.stop();
+    m_authenticationTimer.stop();
+    m_timeoutsInARow = 0;
+    if (m_inFlight)
+        m_replyTimer.startOnce(0ms, [this] { fail(takeRequestInFlight()); });
+}
+
+void GenericSocket::destroyGenericSocket()
+{
+    m_pingTimer.stop();
+    close();
+}
+
+void GenericSocket::writeToSocket(const QString &request, Continuation continuation)
+{
+    CommunicationsNode node{XmlElement::parse(request.toUtf8()), std::move(continuation)};
+    const auto place = node.isAuthentication()
+                           ? std::ranges::find_if_not(m_queue, &CommunicationsNode::isAuthentication)
+                           : m_queue.end();
+    m_queue.insert(place, std::move(node));
+    scheduleTick();
+}
+
+void GenericSocket::onConnected()
+{
+    m_pingTimer.startRepeating(LINK_CHECK_PERIOD, [this] { checkLink(); });
+    raise(SocketEvent::ON_CONNECT_HANDLER, "connected.");
+}
+
+void GenericSocket::onConnectFailed(const QString &reason)
+{
+    qCDebug(trace).noquote() << "Error while connecting:" << reason;
+    raise(SocketEvent::ON_CONNECT_ERROR, {});
+}
+
+void GenericSocket::onAccessDenied(const QString &reason)
+{
+    if (++m_securityRefusals <= MOST_SECURITY_RETRIES) {
+        qCDebug(trace) << "Policy file failed.\nRetrying...";
+        m_retryTimer.startOnce(SECURITY_RETRY_DELAY, [this] { connect(); });
+        return;
+    }
+    const QString message = "securityErrorHandler: " + reason + '\n';
+    qCWarning(trace).noquote() << message;
+    raise(SocketEvent::ON_CONNECT_ERROR, message);
+}
+
+void GenericSocket::onClosed()
+{
+    close();
+    raise(SocketEvent::ON_CLOSE_HANDLER, "Socket closed.");
+}
+
+void GenericSocket::checkLink()
+{
+    const bool reported = std::exchange(m_conErrorSent, !connected());
+    if (connected())
+        raise(SocketEvent::ON_CONNECT_HANDLER, {});
+    else if (!reported)
+        raise(SocketEvent::ON_CONNECT_ERROR, {});
+}
+
+// The tick keeps its beat, but wakes only for a beat on which there is something to send.
+void GenericSocket::scheduleTick()
+{
+    if (m_inFlight || m_queue.empty() || m_queueTimer.isActive())
+        return;
+    const Milliseconds now = Clock::elapsed();
+    const auto beatsGone = std::max(now - m_tickStart, 0ms) / m_tickPeriod;
+    m_queueTimer.startOnce(m_tickStart + (beatsGone + 1) * m_tickPeriod - now, [this] { tick(); });
+}
+
+void GenericSocket::tick()
+{
+    CommunicationsNode request = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (request.packet && connected()) {
+        send(std::move(request));
+        return;
+    }
+    if (request.packet)
+        qCDebug(trace) << "Error: You must be connected before sending a command\n";
+    scheduleTick();
+    fail(request);
+}
+
+void GenericSocket::send(CommunicationsNode request)
+{
+    do
+        m_lastID = QRandomGenerator::global()->bounded(ID_COUNT);
+    while (m_timedOutIDs.contains(m_lastID));
+
+    request.packet.appendChild("id", QString::number(m_lastID));
+    m_socket.send(request.packet.toString());
+    PacketTrace::request(request.packet);
+
+    if (request.isAuthentication()) {
+        m_authenticationTimer.startOnce(REPLY_TIMEOUT, [this] {
+            close();
+            raise(SocketEvent::ON_ERROR, "No response from Server.");
+        });
+    }
+    m_replyTimer.startOnce(REPLY_TIMEOUT, [this] { onReplyTimeout(); });
+    m_inFlight = std::move(request);
+}
+
+void GenericSocket::onReplyTimeout()
+{
+    qCWarning(trace).noquote() << "No reply to" << m_inFlight->methodName();
+    m_timedOutIDs.prepend(m_lastID);
+    if (m_timedOutIDs.size() > TIMED_OUT_IDS_KEPT)
+        m_timedOutIDs.removeLast();
+
+    ++m_timeoutsInARow;
+    if (fail(takeRequestInFlight()) && m_timeoutsInARow >= TIMEOUTS_TO_DROP)
+        onClosed();
+}
+
+void GenericSocket::receive(const QByteArray &text)
+{
+    if (!text.contains('<')) {
+        m_authenticationTimer.stop();
+        return;
+    }
+
+    QString reason;
+    const XmlElement message = XmlElement::parse(text, &reason);
+    if (!message)
+        qCWarning(trace).noquote() << "ERROR parsing packet:" << reason;
+    else if (message.child("error"))
+        receiveError(message);
+    else
+        receiveResult(message);
+}
+
+void GenericSocket::receiveResult(const XmlElement &message)
+{
+    m_authenticationTimer.stop();
+    if (answersRequestInFlight(message)) {
+        m_timeoutsInARow = 0;
+        const CommunicationsNode request = takeRequestInFlight();
+        if (request.continuation) {
+            if (message.child("methodName").text() == request.methodName()) {
+                request.continuation(message);
+                return;
+            }
+            if (!fail(request))
+                return;
+        }
+    }
+    raise(SocketEvent::ON_MSG_ARRIVED, message);
+}
+
+void GenericSocket::receiveError(const XmlElement &message)
+{
+    const bool unauthenticated =
+        message.child("error").text().compare("not authenticated", Qt::CaseInsensitive) == 0;
+    if (unauthenticated)
+        m_authenticationTimer.stop();
+    else
+        qCWarning(trace).noquote() << "Error sending packet:" << PacketTrace::masked(message);
+
+    // A gateway that couldn't read a request can't give its id, so any error but a late one counts.
+    const bool endsRequest = unauthenticated ? answersRequestInFlight(message)
+                                             : m_inFlight && !m_timedOutIDs.contains(packetId(message));
+    if (endsRequest) {
+        m_timeoutsInARow = 0;
+        if (!fail(takeRequestInFlight()))
+            return;
+    }
+    if (unauthenticated)
+        raise(SocketEvent::ON_MSG_ARRIVED, refusedAuthentication(m_lastID));
+}
+
+bool GenericSocket::answersRequestInFlight(const XmlElement &message) const
+{
+    return m_inFlight && packetId(message) == m_lastID;
+}
+
+GenericSocket::CommunicationsNode GenericSocket::takeRequestInFlight()
+{
+    CommunicationsNode request = *std::exchange(m_inFlight, std::nullopt);
+    m_replyTimer.stop();
+    scheduleTick();
+    return request;
+}
+
+bool GenericSocket::fail(const CommunicationsNode &request)
+{
+    const QPointer<GenericSocket> alive(this);
+    if (request.continuation)
+        request.continuation({});
+    if (alive)
+        raise(SocketEvent::ON_REQUEST_FAILED, request.methodName());
+    return !alive.isNull();
+}

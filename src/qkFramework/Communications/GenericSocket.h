@@ -1,0 +1,79 @@
+#pragma once
+
+#include "qkFramework/Communications/MessageSocket.h"
+#include "qkFramework/Events/SocketEvent.h"
+
+#include <deque>
+
+/// The link to one gateway. It sends the queued requests one at a time, each on a tick and only once the
+/// one before is settled, and raises `SocketEvent`s. Any handler or continuation may destroy it.
+class GenericSocket : public EventSource
+{
+public:
+    /// Gets the reply to its request, or a null element when the request failed. It is called once,
+    /// unless the link is destroyed first, and never from within `writeToSocket`.
+    using Continuation = std::function<void(const XmlElement &reply)>;
+
+    /// `tickPeriod` is in milliseconds; 10 unless it is positive and finite.
+    GenericSocket(QString host, int port, double tickPeriod);
+
+    void connect();
+    /// Raises no `ON_CLOSE_HANDLER`; the next link check reports the link down.
+    void close();
+    void destroyGenericSocket();
+    bool connected() const { return m_socket.isConnected(); }
+
+    /// Queues a request; an authentication goes ahead of all others. Without a continuation the reply is
+    /// raised as `ON_MSG_ARRIVED`.
+    void writeToSocket(const QString &request, Continuation continuation = {});
+
+private:
+    struct CommunicationsNode
+    {
+        XmlElement packet;
+        Continuation continuation;
+
+        QString methodName() const { return packet.child("methodName").text(); }
+        bool isAuthentication() const;
+    };
+
+    void onConnected();
+    void onConnectFailed(const QString &reason);
+    void onAccessDenied(const QString &reason);
+    void onClosed();
+    void checkLink();
+
+    void scheduleTick();
+    void tick();
+    void send(CommunicationsNode request);
+    void onReplyTimeout();
+
+    void receive(const QByteArray &text);
+    void receiveResult(const XmlElement &message);
+    void receiveError(const XmlElement &message);
+    bool answersRequestInFlight(const XmlElement &message) const;
+    CommunicationsNode takeRequestInFlight();
+
+    /// False when the link has been destroyed meanwhile.
+    bool fail(const CommunicationsNode &request);
+
+    const QString m_serverURL;
+    const int m_portNumber;
+    const Milliseconds m_tickPeriod;
+    const Milliseconds m_tickStart;
+
+    MessageSocket m_socket;
+    std::deque<CommunicationsNode> m_queue;
+    std::optional<CommunicationsNode> m_inFlight;
+    int m_lastID = 0;
+    QList<qint64> m_timedOutIDs; ///< The latest few, whose answers may yet come.
+    int m_timeoutsInARow = 0;
+    int m_securityRefusals = 0;
+    bool m_conErrorSent = false;
+
+    Timer m_queueTimer;
+    Timer m_pingTimer;
+    Timer m_replyTimer;
+    Timer m_authenticationTimer;
+    Timer m_retryTimer;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Xml.h"
+#include "qkFramework/BusinessObjects/Types.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+/// Reads the arguments of a reply or signal by position. Reading one that isn't there throws
+/// `Unreadable`; one that is there but malformed reads as empty or 0.
+class Reply
+{
+public:
+    struct Unreadable : std::runtime_error
+    {
+        using std::runtime_error::runtime_error;
+    };
+
+    explicit Reply(const XmlElement &packet);
+    explicit Reply(QStringList arguments);
+
+    /// Whether there is a status, and it is "0".
+    bool accepted() const { return has(0) && text(0) == "0"; }
+
+    bool has(qsizetype position) const { return position < m_arguments.size(); }
+    const QStringList &texts() const { return m_arguments; }
+
+    const QString &text(qsizetype position) const;
+    QString textOr(qsizetype position, const QString &fallback) const;
+    bool flag(qsizetype position) const { return text(position) == "1"; }
+
+    /// None unless the argument is all decimal digits.
+    std::optional<int> decimal(qsizetype position) const;
+
+    quint32 hex(qsizetype position) const { return hexValue(text(position)); }
+    std::optional<quint32> optionalHex(qsizetype position) const;
+    /// A hexadecimal number of up to 64 bits as decimal digits.
+    QString hexAsDecimalText(qsizetype position) const;
+
+    /// The items of "[a,b,c]", as they were sent.
+    QStringList list(qsizetype position) const;
+    QList<quint32> hexList(qsizetype position) const;
+    Bytes bytes(qsizetype position) const;
+
+    /// The 16-bit id of a record.
+    int id(qsizetype position) const;
+
+    /// One record for each distinct id in a list of them, with nothing but that id set.
+    template<typename Record, typename Id>
+    QList<Record> records(qsizetype position, Id Record::*idField) const
+    {
+        QList<Record> found;
+        for (const int id : ids(position))
+            found.emplace_back().*idField = Id(id);
+        return found;
+    }
+
+    static quint32 hexValue(QStringView digits);
+
+private:
+    QList<int> ids(qsizetype position) const;
+
+    QStringList m_arguments;
+};

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "qkFramework/Controllers/ListWalk.h"
+
+/// The first record with that id, or null.
+template<typename Record, typename Id>
+Record *findRecord(QList<Record> &records, Id Record::*idField, std::type_identity_t<Id> id)
+{
+    const auto found = std::ranges::find(records, id, idField);
+    return found == records.end() ? nullptr : &*found;
+}
+
+/// One of the `GatewayLists`, with the walk that renews it. The walk fills a draft, which replaces the
+/// list only when it is complete; a change that the gateway confirms meanwhile is made to both.
+template<typename Record, typename Id, Id Record::*ID_FIELD>
+class CachedList
+{
+    Q_DISABLE_COPY_MOVE(CachedList)
+
+public:
+    CachedList(GatewayChannel &channel, QList<Record> &records, Event<> changed)
+        : m_channel(channel)
+        , m_records(records)
+        , m_changed(changed)
+        , m_walk(channel, [this](bool complete) { endWalk(complete); })
+    {}
+
+    bool isWalking() const { return m_walk.isRunning(); }
+    void startWalk(const char *title, ListWalk::Step first) { m_walk.start(title, std::move(first)); }
+
+    QList<Record> &draft() { return m_draft; }
+    Record *drafted(Id id) { return findRecord(m_draft, ID_FIELD, id); }
+
+    /// Makes `blanks` the draft, and gives the steps that fill them: `request(id)` asks for one record and
+    /// `fill(record, reply)` reads it, giving further steps or nothing.
+    template<typename MakeRequest, typename Fill>
+    ListWalk::Steps fillDraft(QList<Record> blanks, MakeRequest request, Fill fill)
+    {
+        m_draft = std::move(blanks);
+        ListWalk::Steps steps;
+        for (const Record &blank : std::as_const(m_draft)) {
+            const Id id = blank.*ID_FIELD;
+            const auto read = [this, id, fill](const Reply &reply) -> ListWalk::Steps {
+                if constexpr (std::is_void_v<std::invoke_result_t<Fill, Record &, const Reply &>>) {
+                    fill(*drafted(id), reply);
+                    return {};
+                } else {
+                    return fill(*drafted(id), reply);
+                }
+            };
+            steps.push_back({request(id), read, [this, id] { return !drafted(id); }});
+        }
+        return steps;
+    }
+
+    Record *find(Id id) { return findRecord(m_records, ID_FIELD, id); }
+
+    template<typename Change>
+    void update(Id id, Change change)
+    {
+        for (Record *record : {find(id), drafted(id)}) {
+            if (record)
+                change(*record);
+        }
+    }
+
+    void replace(const Record &record)
+    {
+        update(record.*ID_FIELD, [&](Record &cached) { cached = record; });
+    }
+
+    void add(const Record &record)
+    {
+        remove(record.*ID_FIELD);
+        m_records.append(record);
+        if (isWalking())
+            m_draft.append(record);
+    }
+
+    void remove(Id id)
+    {
+        for (QList<Record> *records : {&m_records, &m_draft}) {
+            if (const Record *record = findRecord(*records, ID_FIELD, id))
+                records->removeAt(record - records->constData());
+        }
+    }
+
+    /// Sends a request that removes the record, and announces the list whatever comes of it.
+    void requestRemoval(Id id, const QString &request)
+    {
+        m_channel.change(request, [this, id](bool accepted) {
+            if (accepted)
+                remove(id);
+            announce();
+        });
+    }
+
+    /// Sends a request that changes the record as `change` does. Whatever comes of it, the list is
+    /// announced if it holds the record.
+    template<typename Change>
+    void requestChange(Id id, const QString &request, Change change)
+    {
+        m_channel.change(request, [this, id, change](bool accepted) {
+            if (accepted)
+                update(id, change);
+            if (find(id))
+                announce();
+        });
+    }
+
+    /// Sends a request that stores the record anew, and announces the list whatever comes of it.
+    void requestReplacement(const Record &record, const QString &request)
+    {
+        m_channel.change(request, [this, record](bool accepted) {
+            if (accepted)
+                replace(record);
+            announce();
+        });
+    }
+
+    /// Reads a record again with `fill(record, reply)`, and announces the list if it holds the record.
+    template<typename Fill>
+    void requestRefresh(Id id, const QString &request, Fill fill)
+    {
+        m_channel.fetch(request, [this, id, fill](const Reply &reply) {
+            const bool listed = find(id) != nullptr;
+            update(id, [&](Record &record) { fill(record, reply); });
+            if (listed)
+                announce();
+        });
+    }
+
+    void clear()
+    {
+        m_records.clear();
+        m_draft.clear();
+    }
+
+    /// Raises the list's event; false when that has destroyed the controller.
+    bool announce() { return m_channel.raise(m_changed); }
+
+private:
+    void endWalk(bool complete)
+    {
+        QList<Record> draft = std::exchange(m_draft, {});
+        if (complete) {
+            m_records = std::move(draft);
+            announce();
+        }
+    }
+
+    GatewayChannel &m_channel;
+    QList<Record> &m_records;
+    const Event<> m_changed;
+    QList<Record> m_draft;
+    ListWalk m_walk;
+};

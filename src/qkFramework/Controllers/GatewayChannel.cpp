@@ -1,0 +1,119 @@
+#include "qkFramework/Controllers/GatewayChannel.h"
+
+#include "platform/Trace.h"
+#include "qkFramework/Communications/PacketTrace.h"
+#include "qkFramework/Events/ObjectEvent.h"
+
+namespace {
+
+bool tryToRead(const GatewayChannel::Handler &read, const XmlElement &packet)
+{
+    try {
+        read(Reply(packet));
+        return true;
+    } catch (const Reply::Unreadable &error) {
+        qCWarning(trace).noquote().nospace() << "Error parsing the xml response. Msg: " << error.what()
+                                             << "\nXML:" << PacketTrace::masked(packet);
+        return false;
+    }
+}
+
+struct Packets
+{
+    QList<XmlElement> replies;
+    QList<XmlElement> unsolicited;
+};
+
+// A message is nearly always a packet itself, but may wrap any number of them.
+Packets packetsIn(const XmlElement &message)
+{
+    Packets packets;
+    for (QList<XmlElement> pending{message}; !pending.isEmpty();) {
+        const XmlElement element = pending.takeLast();
+        if (element.name() == "zbpPacketResponse")
+            packets.replies.append(element);
+        else if (element.name() == "zbpPacketSignal")
+            packets.unsolicited.append(element);
+        else
+            std::ranges::reverse_copy(element.children(), std::back_inserter(pending));
+    }
+    return packets;
+}
+
+} // namespace
+
+GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
+    : m_link(link)
+    , m_controller(controller)
+{
+    link.subscribe(SocketEvent::ON_MSG_ARRIVED, this, &GatewayChannel::dispatch);
+    link.subscribe(SocketEvent::ON_REQUEST_FAILED, this,
+                   [this](const QString &methodName) { raise(ObjectEvent::REQUEST_FAILED, methodName); });
+}
+
+void GatewayChannel::send(const QString &request)
+{
+    m_link.writeToSocket(request);
+}
+
+void GatewayChannel::fetch(const QString &request, Handler read, std::function<void()> failed)
+{
+    m_link.writeToSocket(request,
+                         [read = std::move(read), failed = std::move(failed)](const XmlElement &packet) {
+                             if (packet)
+                                 PacketTrace::reply(packet);
+                             if ((!packet || !tryToRead(read, packet)) && failed)
+                                 failed();
+                         });
+}
+
+void GatewayChannel::change(const QString &request, std::function<void(bool)> done)
+{
+    fetch(
+        request, [done](const Reply &reply) { done(reply.accepted()); }, [done] { done(false); });
+}
+
+void GatewayChannel::add(const QString &request, std::function<void(std::optional<int>)> done)
+{
+    const auto read = [done](const Reply &reply) {
+        done(reply.accepted() ? std::optional(reply.id(1)) : std::nullopt);
+    };
+    fetch(request, read, [done] { done(std::nullopt); });
+}
+
+void GatewayChannel::routeReply(const QString &methodName, Handler handler)
+{
+    m_replyRoutes.insert(methodName, std::move(handler));
+}
+
+void GatewayChannel::routeSignal(const QString &signalName, Handler handler)
+{
+    m_signalRoutes.insert(signalName, std::move(handler));
+}
+
+void GatewayChannel::dispatch(const XmlElement &message)
+{
+    const Packets packets = packetsIn(message);
+    for (const XmlElement &packet : packets.replies) {
+        PacketTrace::reply(packet);
+        if (!deliver(packet, packet.child("methodName").text(), m_replyRoutes, "Arrived"))
+            return;
+    }
+    for (const XmlElement &packet : packets.unsolicited) {
+        PacketTrace::signal(packet);
+        if (!deliver(packet, packet.child("signalName").text(), m_signalRoutes, "Arrrived"))
+            return;
+    }
+}
+
+// Tells whether to go on with the message's other packets.
+bool GatewayChannel::deliver(const XmlElement &packet, const QString &name, const Routes &routes,
+                             const char *suffix)
+{
+    const QPointer<QObject> alive(this);
+    if (const Handler handler = routes.value(name))
+        return tryToRead(handler, packet) && alive;
+
+    const std::string type = name.toStdString() + suffix;
+    return raise(Event<QStringList>{type}, Reply(packet).texts());
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "qkFramework/Communications/GenericSocket.h"
+#include "qkFramework/Communications/Reply.h"
+
+#include <QHash>
+#include <QPointer>
+
+/// What the collaborators of a `VelluneController` talk through: it sends their requests, brings each
+/// reply to its own handler, and raises their events on the controller.
+///
+/// Raising an event may destroy the controller with all its collaborators. So raise last, or go on only
+/// if `raise` returns true.
+class GatewayChannel : public QObject
+{
+public:
+    /// Reads all that it needs before it changes anything, since reading may throw.
+    using Handler = std::function<void(const Reply &)>;
+
+    GatewayChannel(GenericSocket &link, EventSource &controller);
+
+    /// The reply goes to the route of its name.
+    void send(const QString &request);
+
+    /// Calls `failed` when no reply comes or `read` finds it unreadable.
+    void fetch(const QString &request, Handler read, std::function<void()> failed = {});
+
+    /// For a request that changes something; `done` learns whether the gateway made the change.
+    void change(const QString &request, std::function<void(bool accepted)> done);
+
+    /// For a request that adds a record; `done` gets its id, if the gateway made it.
+    void add(const QString &request, std::function<void(std::optional<int> id)> done);
+
+    void routeReply(const QString &methodName, Handler handler);
+    void routeSignal(const QString &signalName, Handler handler);
+
+    template<typename Payload, typename... Value>
+    bool raise(Event<Payload> event, Value &&...payload)
+    {
+        const QPointer<QObject> alive(this);
+        m_controller.raise(event, std::forward<Value>(payload)...);
+        return !alive.isNull();
+    }
+
+    /// A handler that raises `event` with what `parse` makes of the reply.
+    template<typename Payload, typename Parser>
+    Handler raising(Event<Payload> event, Parser parse)
+    {
+        return [this, event, parse](const Reply &reply) { raise(event, std::invoke(parse, reply)); };
+    }
+
+    Handler raising(Event<> event)
+    {
+        return [this, event](const Reply &) { raise(event); };
+    }
+
+private:
+    using Routes = QHash<QString, Handler>;
+
+    void dispatch(const XmlElement &message);
+    bool deliver(const XmlElement &packet, const QString &name, const Routes &routes, const char *suffix);
+
+    GenericSocket &m_link;
+    EventSource &m_controller;
+    Routes m_replyRoutes;
+    Routes m_signalRoutes;
+};

@@ -1,0 +1,62 @@
+#include "qkFramework/Controllers/ListWalk.h"
+
+#include "platform/Trace.h"
+
+ListWalk::ListWalk(GatewayChannel &channel, std::function<void(bool)> ended)
+    : m_channel(channel)
+    , m_ended(std::move(ended))
+{}
+
+void ListWalk::start(const char *title, Step first)
+{
+    ++m_walkNumber;
+    m_running = true;
+    m_title = title;
+    m_startTime = Clock::elapsed();
+    m_steps = {std::move(first)};
+    takeNextStep();
+}
+
+void ListWalk::takeNextStep()
+{
+    while (!m_steps.empty() && m_steps.front().isObsolete())
+        m_steps.pop_front();
+    if (m_steps.empty()) {
+        end(true);
+        return;
+    }
+
+    const Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+
+    const auto read = [this, step, walk = m_walkNumber](const Reply &reply) {
+        if (walk != m_walkNumber)
+            return;
+        if (!step.isObsolete()) {
+            const Steps further = step.read(reply);
+            m_steps.insert(m_steps.begin(), further.begin(), further.end());
+        }
+        takeNextStep();
+    };
+    const auto failed = [this, step, walk = m_walkNumber] {
+        if (walk != m_walkNumber)
+            return;
+        if (step.isObsolete())
+            takeNextStep();
+        else
+            end(false);
+    };
+    m_channel.fetch(step.request, read, failed);
+}
+
+void ListWalk::end(bool complete)
+{
+    m_running = false;
+    m_steps.clear();
+    if (complete) {
+        const std::chrono::duration<double> taken = Clock::elapsed() - m_startTime;
+        qCDebug(trace).nospace() << m_title << ':' << taken.count() << " secs";
+    }
+    const auto ended = m_ended; // It may destroy this walk.
+    ended(complete);
+}
