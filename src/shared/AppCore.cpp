@@ -4,8 +4,12 @@
 #include "shared/Settings.h"
 #include "shared/UserMessages.h"
 #include "shared/controllers/CacheManager.h"
+#include "shared/controllers/ClusterRouter.h"
+#include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/ConfigurationManager.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/controllers/MediaManager.h"
+#include "shared/controllers/NotificationsManager.h"
 #include "shared/controllers/PersistenceController.h"
 #include "utils/CookieManager.h"
 
@@ -21,11 +25,16 @@ AppCore::AppCore(const QString &dataFolder)
     , m_configuration(std::make_unique<ConfigurationManager>(dataFolder))
     , m_cookies(std::make_unique<CookieManager>())
     , m_media(std::make_unique<MediaManager>())
+    , m_communications(std::make_unique<CommunicationsController>())
+    , m_notifications(std::make_unique<NotificationsManager>())
+    , m_clusterRouter(std::make_unique<ClusterRouter>())
+    , m_deviceModel(std::make_unique<DeviceDescriptorManager>())
 {}
 
 AppCore::~AppCore()
 {
     m_cache->clearAll();
+    m_communications->closeConnection();
     m_cookies->deleteCookies();
 }
 
@@ -36,5 +45,6 @@ QString AppCore::defaultDataFolder()
 
 void AppCore::start()
 {
-    m_configuration->loadConfiguration();
+    m_communications->initialize();
+    m_communications->LoadConfiguration();
 }

@@ -5,10 +5,14 @@
 #include <memory>
 
 class CacheManager;
+class ClusterRouter;
+class CommunicationsController;
 class ConfigurationManager;
 class CookieManager;
+class DeviceDescriptorManager;
 class HttpClient;
 class MediaManager;
+class NotificationsManager;
 class PersistenceController;
 class Settings;
 class UserMessages;
@@ -40,4 +44,8 @@ private:
     std::unique_ptr<ConfigurationManager> m_configuration;
     std::unique_ptr<CookieManager> m_cookies;
     std::unique_ptr<MediaManager> m_media;
+    std::unique_ptr<CommunicationsController> m_communications;
+    std::unique_ptr<NotificationsManager> m_notifications;
+    std::unique_ptr<ClusterRouter> m_clusterRouter;
+    std::unique_ptr<DeviceDescriptorManager> m_deviceModel;
 };

@@ -2,12 +2,14 @@
 
 #include "platform/EventSource.h"
 #include "platform/Singleton.h"
-#include "platform/Xml.h"
+#include "shared/controllers/Configuration.h"
+#include "shared/controllers/FeatureList.h"
 #include "shared/events/VelluneCommunicationEvent.h"
 
 #include <memory>
 
 class ModelCatalog;
+class VelluneController;
 
 /// The app's one way to the gateway. Results are raised as `VelluneCommunicationEvent`s. Before the
 /// first attempt to connect, an operation that needs the gateway does nothing.
@@ -30,9 +32,9 @@ public:
     void initialize(const QString &client = "mobile");
     QString ClientType() const { return m_client; }
     void LoadConfiguration();
-    /// These two are null until they have been loaded.
-    XmlElement Configuration() const { return m_configuration; }
-    XmlElement Features() const { return m_features; }
+    /// These two are empty until they have been loaded.
+    const ::Configuration &Configuration() const { return m_configuration; }
+    const FeatureList &Features() const { return m_features; }
     /// The catalog takes itself back, with null, before it is destroyed.
     void setModelCatalog(ModelCatalog *catalog) { m_catalog = catalog; }
     ModelCatalog *modelCatalog() const { return m_catalog; }
@@ -212,9 +214,12 @@ public:
 private:
     struct Collaborators;
 
+    VelluneController *gateway() const;
+    void forgetGatewayState();
+
     QString m_client = "mobile";
-    XmlElement m_configuration;
-    XmlElement m_features;
+    ::Configuration m_configuration;
+    FeatureList m_features;
     ModelCatalog *m_catalog = nullptr;
     std::unique_ptr<Collaborators> m_parts;
 };

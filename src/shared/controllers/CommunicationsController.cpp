@@ -1,0 +1,93 @@
+#include "shared/controllers/CommunicationsController.h"
+
+#include "shared/controllers/CommunicationsCollaborators.h"
+#include "shared/controllers/ConfigurationManager.h"
+#include "shared/controllers/PersistenceController.h"
+
+// The operations on lists are in CommunicationsLists.cpp, those on the gateway itself in
+// CommunicationsGateway.cpp.
+
+CommunicationsController::CommunicationsController()
+    : m_parts(std::make_unique<Collaborators>(*this))
+{
+    PersistenceController::Instance().subscribe(PersistenceController::CLOSE_CONNECTION_NEEDED, this,
+                                                &CommunicationsController::closeConnection);
+}
+
+CommunicationsController::~CommunicationsController() = default;
+
+void CommunicationsController::initialize(const QString &client)
+{
+    m_client = client;
+    // Reading them also mends their flags.
+    PersistenceController::Instance().loadActiveConnections();
+}
+
+void CommunicationsController::LoadConfiguration()
+{
+    ConfigurationManager &manager = ConfigurationManager::Instance();
+    // Ahead of the other listeners, which may read it from here.
+    manager.subscribe(ConfigurationManager::ON_CONFIGURATION_COMPLETE, this,
+                      [this](const ::Configuration &configuration) { m_configuration = configuration; },
+                      {.priority = 10});
+    manager.subscribe(ConfigurationManager::ON_FEATURES_COMPLETE, this,
+                      [this](const FeatureList &features) { m_features = features; });
+    manager.loadConfiguration();
+}
+
+void CommunicationsController::connectToAvailableConnections(bool force)
+{
+    m_parts->connection.connectToAvailableConnections(force);
+}
+
+void CommunicationsController::connect(const QString &host, int port, const QString &passwordDigest,
+                                       double communicationTime, const std::optional<QString> &gatewayId)
+{
+    m_parts->connection.connectDirectly({host, port}, passwordDigest, communicationTime, gatewayId);
+}
+
+void CommunicationsController::closeConnection()
+{
+    m_parts->connection.closeConnection();
+}
+
+bool CommunicationsController::IsConnected() const
+{
+    return m_parts->connection.isConnected();
+}
+
+std::optional<Connection> CommunicationsController::CurrentConnection() const
+{
+    return m_parts->connection.currentConnection();
+}
+
+QString CommunicationsController::ServerHID() const
+{
+    return m_parts->connection.serverHid();
+}
+
+QString CommunicationsController::ServerType() const
+{
+    return m_parts->connection.firmware().type;
+}
+
+QString CommunicationsController::ServerVersion() const
+{
+    return m_parts->connection.firmware().version;
+}
+
+QString CommunicationsController::ServerRevision() const
+{
+    return m_parts->connection.firmware().revision;
+}
+
+bool CommunicationsController::IsFeaturePresent(const QString &name, const std::optional<QString> &type,
+                                                const std::optional<QString> &version) const
+{
+    return m_features.contains(name, type.value_or(ServerType()), version.value_or(ServerVersion()));
+}
+
+VelluneController *CommunicationsController::gateway() const
+{
+    return m_parts->connection.gateway();
+}

@@ -1,0 +1,94 @@
+#include "shared/controllers/gateway/DeviceDiscovery.h"
+
+#include "shared/controllers/NotificationsManager.h"
+
+namespace {
+
+constexpr int DEFAULT_CHANNEL = 11;
+constexpr auto NOTICE_TEXT = "Device Discovery";
+
+} // namespace
+
+void DeviceDiscovery::startNetwork(int channel, quint32 address)
+{
+    if (front().IsFeaturePresent("network_started_signal"))
+        gateway()->subscribe(ObjectEvent::NWK_NWK_STARTED, this, &DeviceDiscovery::onNetworkStartedSignal);
+    if (address == 0)
+        gateway()->StartNetwork(channel);
+    else
+        gateway()->StartNetworkExt(address, channel);
+}
+
+void DeviceDiscovery::start(int seconds, quint32 target)
+{
+    if (m_networkStarted || front().IsFeaturePresent("network_auto_start")) {
+        permitJoin(seconds, target);
+        return;
+    }
+    m_pending = {seconds, target};
+    startNetwork(DEFAULT_CHANNEL, 0);
+}
+
+void DeviceDiscovery::permitJoin(int seconds, quint32 target)
+{
+    if (isRunning())
+        return;
+    m_length = std::max(seconds, 1);
+    m_ticks = 0;
+    m_countdown.startRepeating(1s, [this] { tick(); });
+
+    NotificationsManager &notifications = NotificationsManager::Instance();
+    notifications.stopNotificationTimer(NOTICE_TEXT);
+    notifications.addNotification(NOTICE_TEXT,
+                                  {.type = Notification::NOTICE, .lifetime = std::chrono::seconds(seconds)});
+    gateway()->PermitJoin(target, seconds);
+}
+
+void DeviceDiscovery::stop(quint32 target, bool send)
+{
+    m_countdown.stop();
+    m_ticks = 0;
+    if (send)
+        gateway()->PermitJoin(target, 0);
+    NotificationsManager::Instance().stopNotificationTimer(NOTICE_TEXT);
+    front().raise(VelluneCommunicationEvent::DISCOVERY_COMPLETE);
+}
+
+void DeviceDiscovery::attach(VelluneController &controller)
+{
+    m_pending.reset();
+    // Before the answers are relayed, whose listeners ask whether a discovery runs.
+    const Delivery early{.priority = 1};
+    controller.subscribe(
+        ObjectEvent::PING_RESPONSE, this,
+        [this](const PingInfo &ping) { m_networkStarted = ping.networkStarted(); }, early);
+    controller.subscribe(ObjectEvent::START_NETWORK_RESPONSE, this, &DeviceDiscovery::startPending, early);
+}
+
+// Left pending, it would open the network at some later start that nobody meant as a discovery.
+void DeviceDiscovery::onRequestFailed(const QString &method)
+{
+    if (method == "Nwk_Start")
+        m_pending.reset();
+}
+
+void DeviceDiscovery::onNetworkStartedSignal(const QString &status)
+{
+    startPending();
+    front().raise(VelluneCommunicationEvent::STARTED_NETWORK_SIGNAL, status);
+}
+
+void DeviceDiscovery::startPending()
+{
+    if (const auto request = std::exchange(m_pending, std::nullopt))
+        permitJoin(request->seconds, request->target);
+}
+
+void DeviceDiscovery::tick()
+{
+    ++m_ticks;
+    front().raise(VelluneCommunicationEvent::DISCOVERY_TICK);
+    // The gateway closes the network by itself.
+    if (isRunning() && secondsLeft() <= 0)
+        stop(0, false);
+}

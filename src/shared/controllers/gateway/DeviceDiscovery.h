@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shared/controllers/gateway/GatewayService.h"
+
+/// Starts the radio network and opens it for joining, with a countdown. Its operations need a gateway
+/// controller.
+class DeviceDiscovery final : public GatewayService
+{
+public:
+    using GatewayService::GatewayService;
+
+    void startNetwork(int channel, quint32 address);
+    /// Opens the network, after starting it if need be.
+    void start(int seconds, quint32 target);
+    void permitJoin(int seconds, quint32 target);
+    void stop(quint32 target, bool send);
+
+    bool isRunning() const { return m_countdown.isActive(); }
+    int secondsLeft() const { return m_length - m_ticks; }
+
+private:
+    struct Request
+    {
+        int seconds = 0;
+        quint32 target = 0;
+    };
+
+    void attach(VelluneController &controller) override;
+    void onRequestFailed(const QString &method) override;
+    void onNetworkStartedSignal(const QString &status);
+    void startPending();
+    void tick();
+
+    bool m_networkStarted = false;
+    std::optional<Request> m_pending;
+    int m_length = 0;
+    int m_ticks = 0;
+    Timer m_countdown;
+};

@@ -1,0 +1,241 @@
+#include "shared/controllers/gateway/GatewayConnection.h"
+
+#include "shared/Settings.h"
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/NotificationsManager.h"
+#include "shared/controllers/PersistenceController.h"
+
+namespace {
+
+constexpr int MAX_REPEATS = 2;
+constexpr auto AUTHENTICATION_LIMIT = 3000ms;
+constexpr auto HEARTBEAT_PERIOD = 8min;
+
+/// Those that are set, in the order in which they are tried.
+QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
+{
+    QList<GatewayConnection::Endpoint> endpoints{
+        {connection.LocalHostName.value_or(QString()), connection.LocalPort.value_or(0)},
+        {connection.Hostname.value_or(QString()), connection.Port.value_or(0)},
+    };
+    if (!connection.HID.value_or(QString()).isEmpty())
+        endpoints.append({Settings::Instance().mediatorHost(), Settings::Instance().mediatorPort()});
+    endpoints.removeIf([](const auto &endpoint) { return endpoint.host.isEmpty() || endpoint.port <= 0; });
+    return endpoints;
+}
+
+} // namespace
+
+GatewayConnection::GatewayConnection(CommunicationsController &front)
+    : m_front(front)
+{}
+
+void GatewayConnection::connectToAvailableConnections(bool force)
+{
+    if (m_inCycle && !force)
+        return;
+    m_inCycle = false;
+
+    PersistenceController &store = PersistenceController::Instance();
+    if (store.loadConnections().isEmpty()) {
+        m_front.raise(VelluneCommunicationEvent::NO_CONNECTION_CONFIGURED);
+        return;
+    }
+    const QList<Connection> defaults = store.loadActiveConnections();
+    if (defaults.isEmpty()) {
+        m_front.raise(VelluneCommunicationEvent::NO_CONNECTION_ACTIVE);
+        return;
+    }
+
+    m_inCycle = true;
+    m_isDirect = false;
+    m_lastTried = defaults.first();
+    m_serverHid = m_lastTried->HID.value_or(QString());
+    dropAttempt();
+
+    const quint64 attempt = m_attemptCount;
+    m_front.raise(VelluneCommunicationEvent::ON_COMMUNICATION_START);
+    NotificationsManager::Instance().clearNotifications();
+    if (attempt == m_attemptCount)
+        startCycleConnections();
+}
+
+void GatewayConnection::connectDirectly(const Endpoint &endpoint, const QString &passwordDigest,
+                                        double communicationTime, const std::optional<QString> &gatewayId)
+{
+    m_inCycle = false;
+    m_isDirect = true;
+    attempt(endpoint, passwordDigest, communicationTime, gatewayId);
+}
+
+void GatewayConnection::closeConnection()
+{
+    if (!m_gateway || !m_gateway->connected())
+        return;
+    CacheManager::Instance().clearAll();
+    m_heartbeat.stop();
+    // An attempt that is still authenticating is left to its watchdog.
+    m_gateway->destroyVelluneController();
+    m_front.stopDeviceDiscovery(0, false);
+}
+
+bool GatewayConnection::isConnected() const
+{
+    return m_gateway && m_gateway->connected() && m_gateway->Authenticated();
+}
+
+std::optional<Connection> GatewayConnection::currentConnection() const
+{
+    if (!m_current)
+        return std::nullopt;
+    return PersistenceController::Instance().findConnection(m_current->ConnectionID).value_or(*m_current);
+}
+
+bool GatewayConnection::startCycleConnections()
+{
+    m_untried = endpointsOf(*m_lastTried);
+    return tryNextInCycle();
+}
+
+/// False when the cycle is over.
+bool GatewayConnection::tryNextInCycle()
+{
+    CacheManager::Instance().clearAll();
+    if (m_untried.isEmpty())
+        return retryOverall();
+
+    const Endpoint endpoint = m_untried.takeFirst();
+    const Connection connection = *m_lastTried;
+    if (announce(CommunicationState::ON_CONNECTION_SOURCE_CHANGED, "Attempting connection..."))
+        attempt(endpoint, connection.Password, connection.CommunicationTime, connection.HID);
+    return true;
+}
+
+// A success doesn't give the repeats back; only running out of them does.
+bool GatewayConnection::retryOverall()
+{
+    if (m_repeats < MAX_REPEATS) {
+        ++m_repeats;
+        return startCycleConnections();
+    }
+    m_inCycle = false;
+    m_repeats = 0;
+    return false;
+}
+
+void GatewayConnection::attempt(const Endpoint &endpoint, const QString &passwordDigest,
+                                double communicationTime, const std::optional<QString> &gatewayId)
+{
+    dropAttempt();
+    m_passwordDigest = passwordDigest;
+    m_gatewayId = gatewayId ? std::optional(gatewayId->toUpper()) : std::nullopt;
+    // A log signal appends to the stored log, which may be another gateway's.
+    m_lists.logJson = {};
+
+    const VelluneController::Options options{.coordinators = Settings::Instance().coordinatorDescriptors()};
+    m_gateway = std::make_unique<VelluneController>(m_lists, endpoint.host, endpoint.port, communicationTime,
+                                                    options);
+    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONSUCCESS, this, &GatewayConnection::onConnected,
+                         {.once = true});
+    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONERROR, this, &GatewayConnection::onConnectionFailed);
+    raise(ATTEMPT_STARTED);
+    m_gateway->Connect();
+}
+
+/// Nothing that the current attempt does from now on has any effect.
+void GatewayConnection::dropAttempt()
+{
+    ++m_attemptCount;
+    m_watchdog.stop();
+    if (m_gateway)
+        m_gateway->unsubscribeAll(this);
+    closeConnection();
+}
+
+void GatewayConnection::onConnected()
+{
+    if (!announce(CommunicationState::ON_CONNECTIONSUCCESS))
+        return;
+    m_gateway->subscribe(VelluneEvent::ON_AUTHENTICATIONSUCCESS, this, &GatewayConnection::onAuthenticated);
+    m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onRejected);
+    m_watchdog.startOnce(AUTHENTICATION_LIMIT, [this] {
+        m_gateway->raise(VelluneEvent::ON_CONNECTIONERROR, "Gateway offline, check connections.");
+    });
+    m_gateway->Authenticate(m_passwordDigest, m_gatewayId);
+}
+
+void GatewayConnection::onConnectionFailed()
+{
+    endAttempt(false);
+    // A late acceptance would leave a link that counts as connected but was never set up.
+    m_gateway->destroyVelluneController();
+    moveOn(CommunicationState::ON_CONNECTIONERROR);
+}
+
+// The link stays open: password recovery is asked for over it.
+void GatewayConnection::onRejected(const QString &message)
+{
+    endAttempt(false);
+    moveOn(CommunicationState::ON_AUTHETICATIONERROR, message);
+}
+
+void GatewayConnection::onAuthenticated()
+{
+    m_inCycle = false;
+    endAttempt(true);
+    m_current = m_lastTried;
+    m_gateway->subscribe(ObjectEvent::SYS_FW_VERSION_ARRIVED, this, &GatewayConnection::onFWVersionArrived,
+                         {.once = true});
+    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this,
+                         [this] { connectToAvailableConnections(false); }, {.once = true});
+
+    m_gateway->getFWVersion();
+    m_front.pingController();
+    m_front.GetPin();
+    m_front.GetRecoverMail();
+    m_front.getAreas(true);
+    m_heartbeat.startRepeating(HEARTBEAT_PERIOD, [this] { heartBeat(); });
+    announce(CommunicationState::ON_AUTHENTICATIONSUCCESS);
+}
+
+void GatewayConnection::onFWVersionArrived(const FirmwareVersion &firmware)
+{
+    m_firmware = firmware;
+    if (m_firmware.version.isEmpty())
+        m_firmware.version = "0.1";
+    if (announce(CommunicationState::ON_SERVER_READY))
+        m_front.getLog();
+}
+
+void GatewayConnection::endAttempt(bool reachable)
+{
+    m_watchdog.stop();
+    m_gateway->unsubscribeAll(this);
+    if (!m_lastTried || (m_isDirect && !reachable))
+        return;
+    // The user may have edited or deleted the connection since the cycle took its copy.
+    m_lastTried->Reachable = reachable;
+    PersistenceController::Instance().updateConnection(
+        m_lastTried->ConnectionID, [reachable](Connection &stored) { stored.Reachable = reachable; });
+}
+
+void GatewayConnection::moveOn(CommunicationState finalState, const QString &message)
+{
+    if (!m_inCycle || !tryNextInCycle())
+        announce(finalState, message);
+}
+
+void GatewayConnection::heartBeat()
+{
+    if (isConnected())
+        m_front.pingController(0, true);
+}
+
+/// False when a listener has started another attempt, which the caller must then leave alone.
+bool GatewayConnection::announce(CommunicationState state, const QString &message)
+{
+    const quint64 attempt = m_attemptCount;
+    m_front.raise(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, {state, message});
+    return attempt == m_attemptCount;
+}

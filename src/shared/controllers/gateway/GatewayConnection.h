@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/EventSource.h"
+#include "platform/Timer.h"
+#include "qkFramework/BusinessObjects/Connection.h"
+#include "qkFramework/Controllers/VelluneController.h"
+#include "shared/events/CommunicationStateChange.h"
+
+class CommunicationsController;
+
+/// Reaches the gateway and stays connected: the cycle over a connection's addresses, authentication,
+/// the heartbeat, and starting over when the gateway hangs up.
+class GatewayConnection : public EventSource
+{
+public:
+    /// `gateway()` is a new controller, which is about to connect.
+    static constexpr Event<> ATTEMPT_STARTED{"attemptStarted"};
+
+    struct Endpoint
+    {
+        QString host;
+        int port = 0;
+    };
+
+    explicit GatewayConnection(CommunicationsController &front);
+
+    /// Null only before the first attempt. Any event may lead to another attempt, so don't keep it.
+    VelluneController *gateway() const { return m_gateway.get(); }
+
+    void connectToAvailableConnections(bool force);
+    void connectDirectly(const Endpoint &endpoint, const QString &passwordDigest, double communicationTime,
+                         const std::optional<QString> &gatewayId);
+    void closeConnection();
+
+    bool isConnected() const;
+    /// The attempt was made directly, so its gateway need not be the one of `currentConnection`.
+    bool isDirect() const { return m_isDirect; }
+    std::optional<Connection> currentConnection() const;
+    QString serverHid() const { return m_serverHid; }
+    const FirmwareVersion &firmware() const { return m_firmware; }
+
+private:
+    bool startCycleConnections();
+    bool tryNextInCycle();
+    bool retryOverall();
+    void attempt(const Endpoint &endpoint, const QString &passwordDigest, double communicationTime,
+                 const std::optional<QString> &gatewayId);
+    void dropAttempt();
+    void onConnected();
+    void onConnectionFailed();
+    void onAuthenticated();
+    void onRejected(const QString &message);
+    void onFWVersionArrived(const FirmwareVersion &firmware);
+    void endAttempt(bool reachable);
+    void moveOn(CommunicationState finalState, const QString &message = {});
+    void heartBeat();
+    bool announce(CommunicationState state, const QString &message = {});
+
+    CommunicationsController &m_front;
+    GatewayLists m_lists;
+    std::unique_ptr<VelluneController> m_gateway;
+    quint64 m_attemptCount = 0;
+    QString m_passwordDigest;
+    std::optional<QString> m_gatewayId;
+    bool m_isDirect = false;
+
+    std::optional<Connection> m_lastTried;
+    std::optional<Connection> m_current;
+    bool m_inCycle = false;
+    QList<Endpoint> m_untried;
+    int m_repeats = 0;
+
+    QString m_serverHid;
+    FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};
+    Timer m_watchdog;
+    Timer m_heartbeat;
+};

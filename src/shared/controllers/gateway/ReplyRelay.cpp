@@ -1,0 +1,48 @@
+#include "shared/controllers/gateway/ReplyRelay.h"
+
+using Out = VelluneCommunicationEvent;
+
+void ReplyRelay::attach(VelluneController &controller)
+{
+    relay(ObjectEvent::MESSAGE_FROM_SERVER, Out::MESSAGE_FROM_SERVER);
+    relay(ObjectEvent::CLUSTER_RESPONSE, Out::CLUSTER_DATA_ARRIVED);
+    relay(ObjectEvent::ACTION_ADDED, Out::ON_ADD_ACTION_SUCCEEDED);
+    relay(ObjectEvent::SCENE_ADDED, Out::ON_ADD_SCENE_SUCCEEDED);
+    relay(ObjectEvent::BIND_TABLE_RESPONSE, Out::BINDING_TABLE_ARRIVED);
+    relay(ObjectEvent::SYS_UPGRADE, Out::GATEWAY_UPGRADE_RESPONSE);
+    relay(ObjectEvent::OTA_RESPONSE_ARRIVED, Out::OTA_RESPONSE);
+    relay(ObjectEvent::NWK_SETTINGS_INFO_SAVED, Out::NWK_SETTINGS_SAVED_ARRIVED);
+    relay(ObjectEvent::RECOVER_PASSWORD_RESPONSE, Out::ON_RECOVER_PASSWORD);
+    relay(ObjectEvent::REG_NODE_HISTORY_RESPONSE, Out::REGNODEHISTORY_ARRIVED);
+    relay(ObjectEvent::REGISTER_NODE_CHANGED, Out::REGISTER_DEVICES_LIST_CHANGED);
+    relay(ObjectEvent::REGISTER_NODE_RSP, Out::REGISTER_DEVICES_LIST_ARRIVED);
+    controller.subscribe(ObjectEvent::LOG_LIST_CHANGED, this, &ReplyRelay::onLogArrived);
+}
+
+void ReplyRelay::onRequestFailed(const QString &method)
+{
+    if (method == "Sys_Upgrade")
+        front().raise(Out::GATEWAY_UPGRADE_RESPONSE, QString::number(UNREADABLE_STATUS));
+    else if (method == "Sys_OTAUpgrade" || method == "Sys_LoadOTAImageFromUrl")
+        front().raise(Out::OTA_RESPONSE, UNREADABLE_STATUS);
+    else if (method == "Sys_SetNetworkSettings" || method == "Sys_SetDYNSettings")
+        front().raise(Out::NWK_SETTINGS_SAVED_ARRIVED, false);
+    else if (method == "Sys_RecoverPwd")
+        front().raise(Out::ON_RECOVER_PASSWORD, UNREADABLE_STATUS);
+    else if (method == "Node_RegNodeHistory")
+        front().raise(Out::REGNODEHISTORY_ARRIVED, false);
+    else if (method == "Node_RegisterNode" || method == "Node_DropNode")
+        front().raise(Out::REGISTER_DEVICES_LIST_CHANGED, false);
+    else if (method == "Node_GetApsLinkKeyTable")
+        front().raise(Out::REGISTER_DEVICES_LIST_ARRIVED, std::nullopt);
+
+    front().raise(Out::REQUEST_FAILED, method);
+}
+
+void ReplyRelay::onLogArrived(LogFormat format)
+{
+    if (format == LogFormat::Json)
+        front().raise(Out::LOG_ARRIVED, gateway()->LogListJSON());
+    else
+        front().raise(Out::LOG_ARRIVED, gateway()->LogList());
+}

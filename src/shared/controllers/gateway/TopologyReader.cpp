@@ -1,0 +1,98 @@
+#include "shared/controllers/gateway/TopologyReader.h"
+
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/ModelCatalog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+constexpr auto TABLE_LIFETIME = 600s;
+constexpr QChar ACCEPTED = u'0';
+constexpr QChar NETWORK_FAILURE = u'1';
+constexpr std::array ERRORS{"Network failure", "Resource is busy", "Gateway not found", "Network timeout"};
+
+QString cacheKey(quint32 address)
+{
+    return "network_topology_" + QString::number(address);
+}
+
+bool isReadable(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8())[0]["table"].isArray();
+}
+
+} // namespace
+
+std::optional<QString> TopologyReader::request(std::optional<quint32> address, bool useCache)
+{
+    if (!gateway() || !front().IsFeaturePresent("get_network_topology"))
+        return std::nullopt;
+
+    const ModelCatalog *catalog = front().modelCatalog();
+    const quint32 coordinator = address.value_or(catalog ? catalog->MainCoordinatorDeviceAddress() : 0);
+    if (useCache && !CacheManager::Instance().oldObject(cacheKey(coordinator)))
+        return CacheManager::Instance().retriveObject<QString>(cacheKey(coordinator));
+
+    m_awaitingStatus.append(coordinator);
+    gateway()->subscribe(ObjectEvent::NWK_ACTIVE_NWK_TABLE, this, &TopologyReader::onAnswer);
+    gateway()->requestNetworkTopology(coordinator);
+    return std::nullopt;
+}
+
+void TopologyReader::attach(VelluneController &)
+{
+    m_awaitingStatus.clear();
+    m_awaitingTable.clear();
+}
+
+void TopologyReader::onRequestFailed(const QString &method)
+{
+    if (method == "Nwk_GetTableFromController")
+        onStatus(NETWORK_FAILURE);
+}
+
+void TopologyReader::onAnswer(const QString &text)
+{
+    if (text.size() == 1)
+        onStatus(text.front());
+    else
+        onTable(text);
+}
+
+void TopologyReader::onStatus(QChar status)
+{
+    if (!m_awaitingStatus.isEmpty()) {
+        const quint32 coordinator = m_awaitingStatus.takeFirst();
+        if (status == ACCEPTED)
+            m_awaitingTable.append(coordinator);
+    } else if (status != ACCEPTED && !m_awaitingTable.isEmpty()) {
+        m_awaitingTable.removeFirst();
+    }
+
+    const int error = status.unicode() - NETWORK_FAILURE.unicode();
+    if (error >= 0 && error < std::ssize(ERRORS))
+        front().raise(VelluneCommunicationEvent::NETWORK_TOPOLOGY_ERROR, ERRORS.at(size_t(error)));
+}
+
+void TopologyReader::onTable(const QString &text)
+{
+    // Tables can get lost, so with several coordinators awaited there is no telling whose this is.
+    QList<quint32> &awaited = m_awaitingTable.isEmpty() ? m_awaitingStatus : m_awaitingTable;
+    std::optional<quint32> coordinator;
+    if (!awaited.isEmpty()) {
+        const quint32 oldest = awaited.takeFirst();
+        if (awaited.count(oldest) == awaited.size())
+            coordinator = oldest;
+    }
+
+    if (!isReadable(text)) {
+        front().raise(VelluneCommunicationEvent::NETWORK_TOPOLOGY_ERROR,
+                      "The network topology could not be read.");
+        return;
+    }
+    if (coordinator)
+        CacheManager::Instance().saveObject(text, cacheKey(*coordinator), TABLE_LIFETIME);
+    front().raise(VelluneCommunicationEvent::NETWORK_TOPOLOGY_ARRIVED, text);
+}

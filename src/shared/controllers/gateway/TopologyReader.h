@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shared/controllers/gateway/GatewayService.h"
+
+/// Reads and caches the coordinators' tables of the radio network.
+class TopologyReader final : public GatewayService
+{
+public:
+    using GatewayService::GatewayService;
+
+    std::optional<QString> request(std::optional<quint32> address, bool useCache);
+
+private:
+    void attach(VelluneController &controller) override;
+    void onRequestFailed(const QString &method) override;
+    void onAnswer(const QString &text);
+    void onStatus(QChar status);
+    void onTable(const QString &text);
+
+    // No answer names its coordinator. A request is first answered with a status, and then with the table.
+    QList<quint32> m_awaitingStatus;
+    QList<quint32> m_awaitingTable;
+};
