@@ -1,0 +1,158 @@
+#include "simulator/SampleHome.h"
+
+#include "simulator/Gateway.h"
+#include "simulator/devices/networked/HueLight.h"
+#include "simulator/devices/networked/TcpLight.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+
+namespace sim {
+namespace {
+
+using Preparation = std::function<void(Device &)>;
+
+/// Puts a device into its first state through one of its kind's setters.
+template<typename Kind, typename... Parameters>
+Preparation with(void (Kind::*setter)(Parameters...), std::type_identity_t<Parameters>... values)
+{
+    return [=](Device &device) { (dynamic_cast<Kind &>(device).*setter)(values...); };
+}
+
+struct SampleDevice
+{
+    QString area; ///< Empty for a device that is in no area.
+    QString name;
+    QString model;
+    QString picture;
+    Preparation prepare;
+    Node node; ///< For what else a device needs: its parameters, category or module address.
+};
+
+Node reachedAt(const QString &host)
+{
+    return {.parameters = {{"ip", host}, {"port", "80"}}};
+}
+
+QList<SampleDevice> sampleDevices()
+{
+    // clang-format off
+    return {
+        // The gateway's own radios and modem
+        {"", "Gateway", "Vellune Coordinator", "gateway.png", {}, {.address = SAMPLE_COORDINATOR}},
+        {"", "Energy coordinator", "Vellune SE Coordinator", "coordinator.png"},
+        {"", "Power-line modem", "Vellune PLM", "plm.png"},
+
+        // ZigBee switches and dimmers
+        {"Living Room", "Ceiling light", "QK-Dimmer", "ceiling_light.png", with(&Dimmer::setLevel, 179)},
+        {"Living Room", "Floor lamp", "QK-Switch", "lamp.png", with(&Switch::setOn, true)},
+        {"Kitchen", "Counter lights", "QK-Dimmer", "led_strip.png", with(&Dimmer::setLevel, 255)},
+        {"Kitchen", "Coffee maker", "QK-Switch", "coffee_maker.png"},
+        {"Bedroom", "Bedside lamp", "QK-Dimmer", "night_light.png"},
+        {"Garage", "Garage light", "QK-Switch", "bulb.png"},
+        {"Garden", "Path lights", "QK-Switch", "outdoor_light.png"},
+
+        // Networked lights
+        {"Living Room", "Reading light", "Hue Light", "color_light.png", with(&HueLight::setLevel, 102), reachedAt("192.168.1.61")},
+        {"Bedroom", "Closet light", "TCP Light", "network_light.png", with(&TcpLight::setLevel, 60), reachedAt("192.168.1.62")},
+    };
+    // clang-format on
+}
+
+void installDevices(Gateway &gateway)
+{
+    gateway.home.areas = {
+        {.name = "Living Room", .picture = "living_room.jpg"}, {.name = "Kitchen", .picture = "kitchen.jpg"},
+        {.name = "Bedroom", .picture = "bedroom.jpg"},         {.name = "Garage", .picture = "garage.jpg"},
+        {.name = "Garden", .picture = "garden.jpg"},
+    };
+
+    for (SampleDevice &sample : sampleDevices()) {
+        sample.node.name = sample.name;
+        sample.node.model = sample.model;
+        sample.node.picture = sample.picture;
+        Device &device = gateway.addDevice(sample.node);
+        if (sample.prepare)
+            sample.prepare(device);
+        for (Area &area : gateway.home.areas) {
+            if (area.name == sample.area)
+                area.nodes.append(device.node.address);
+        }
+    }
+    gateway.bringNearby({.model = "QK-Switch"});
+}
+
+void installAutomation(Gateway &gateway)
+{
+    constexpr quint8 CLUSTER_COMMAND = 0x12;
+    constexpr quint8 AT_SUNSET = 3;
+    constexpr quint8 DEVICE_STATE = 1;
+    constexpr quint16 ON_OFF = Switch::ON_OFF.cluster;
+
+    const auto address = [&](const char *name) { return gateway.device(name).node.address; };
+    const auto switched = [&](const char *name, bool on) {
+        return SceneResponder{address(name), 1, {0, ON_OFF, 1, on}};
+    };
+    const auto dimmed = [&](const char *name, quint8 level) {
+        return SceneResponder{address(name), 1, {0, Dimmer::LEVEL.cluster, 1, level}};
+    };
+    const auto turn = [&](const char *effect, const char *name, bool on, quint32 delay = 0) {
+        return Effect{0, effect, CLUSTER_COMMAND, address(name), 1, ON_OFF, on, {}, delay};
+    };
+
+    Home &home = gateway.home;
+    home.scenes.add({.name = "Movie night",
+                     .picture = "cinema.jpg",
+                     .group = 1,
+                     .number = 1,
+                     .transitionTime = 2,
+                     .responders = {dimmed("Ceiling light", 51), switched("Floor lamp", false)}});
+    home.scenes.add({.name = "Good morning",
+                     .picture = "kitchen.jpg",
+                     .group = 1,
+                     .number = 2,
+                     .responders = {dimmed("Bedside lamp", 153), switched("Coffee maker", true)}});
+
+    home.wizards.add({.name = "Path lights at dusk",
+                      .conditions = {{.name = "Sunset", .timeType = AT_SUNSET}},
+                      .effects = {turn("Light the path", "Path lights", true)}});
+    home.wizards.add({.name = "Coffee maker safety",
+                      .conditions = {{.name = "Brewing",
+                                      .type = DEVICE_STATE,
+                                      .address = address("Coffee maker"),
+                                      .endpoint = 1,
+                                      .cluster = ON_OFF,
+                                      .value = {quint8(DataType::Boolean), 1}}},
+                      .effects = {turn("Switch off", "Coffee maker", false, 1800)}});
+
+    home.bindings.append({address("Garage light"), 1, ON_OFF, address("Path lights"), 1});
+    home.linkKeys.append(
+        {address("Energy coordinator"), "00124B0007E51A90", "83FED3407A939723A5C639B26916D505"});
+}
+
+void installLog(Gateway &gateway)
+{
+    const auto ago = [](std::chrono::seconds age) { return Clock::now().addSecs(-age.count()); };
+    gateway.home.log = {
+        {0, Severity::Info, "Gateway", "The gateway has started.", ago(71h), true},
+        {0, Severity::Notice, "Network", "Bedside lamp has joined the network.", ago(26h + 12min)},
+        {0, Severity::Warning, "Network", "Path lights has a weak signal.", ago(5h + 40min)},
+        {0, Severity::Info, "Wizard", "Coffee maker safety switched Coffee maker off.", ago(2h + 5min)},
+    };
+}
+
+} // namespace
+
+void installSampleHome(Gateway &gateway)
+{
+    Settings &settings = gateway.settings;
+    settings.gatewayId = SAMPLE_GATEWAY_ID.toString();
+    settings.pinDigest = sha1Text(SAMPLE_PIN);
+    settings.recoveryMail = SAMPLE_RECOVERY_MAIL.toString();
+    settings.location = {"-07:00", "Denver", "39.7392", "-104.9903"};
+    gateway.firmware.upgrade = "1.15.0";
+
+    installDevices(gateway);
+    installAutomation(gateway);
+    installLog(gateway);
+}
+
+} // namespace sim

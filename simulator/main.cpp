@@ -1,0 +1,124 @@
+#include "platform/Numbers.h"
+#include "platform/SystemClock.h"
+#include "simulator/Gateway.h"
+#include "simulator/GeneratedHome.h"
+#include "simulator/Mediator.h"
+#include "simulator/SampleHome.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int MOST_DEVICES = 10'000;
+
+[[noreturn]] void fail(const QString &reason)
+{
+    throw std::runtime_error(reason.toStdString());
+}
+
+void say(const QString &line)
+{
+    QTextStream(stdout) << line << Qt::endl;
+}
+
+void parseOptions(QCommandLineParser &options)
+{
+    const sim::Firmware firmware;
+    options.setApplicationDescription("Stands in for a Vellune gateway and its services, on 127.0.0.1.");
+    options.addOptions({
+        {{"h", "help"}, "Shows this help."},
+        {"port", "The gateway's port, 15000 by default; 0 takes a free one.", "port", "15000"},
+        {"mediator-port", "The mediator's port, 15080 by default.", "port", "15080"},
+        {"password", "The gateway's password, \"vellune\" by default.", "text",
+         sim::DEFAULT_PASSWORD.toString()},
+        {"type", "The gateway type, \"" + firmware.type + "\" by default.", "type", firmware.type},
+        {"version", "The firmware version, " + firmware.version + " by default.", "version",
+         firmware.version},
+        {"bind-records", "Gives bind tables as byte records instead of JSON."},
+        {"first-run", "A gateway fresh from its box, in place of the sample home."},
+        {"devices", "A generated home of that many devices, in place of the sample home.", "count"},
+    });
+    if (!options.parse(QCoreApplication::arguments()))
+        fail(options.errorText());
+    if (!options.positionalArguments().isEmpty())
+        fail("Unexpected argument '" + options.positionalArguments().first() + "'.");
+    if (options.isSet("help"))
+        options.showHelp();
+}
+
+int number(const QCommandLineParser &options, const QString &name, int maximum)
+{
+    const std::optional<qint64> value = wholeInteger(options.value(name));
+    if (!value || *value < 0 || *value > maximum)
+        fail(QString("--%1 takes a number from 0 to %2.").arg(name).arg(maximum));
+    return int(*value);
+}
+
+quint16 port(const QCommandLineParser &options, const QString &name)
+{
+    return quint16(number(options, name, 0xFFFF));
+}
+
+void furnish(sim::Gateway &gateway, const QCommandLineParser &options)
+{
+    if (options.isSet("devices")) {
+        const int count = number(options, "devices", MOST_DEVICES);
+        sim::installGeneratedHome(gateway, {count, count / 10, count / 10, count / 25});
+    } else if (options.isSet("first-run")) {
+        sim::installGeneratedHome(gateway, {});
+    } else {
+        sim::installSampleHome(gateway);
+    }
+
+    gateway.settings.firstRun = options.isSet("first-run");
+    gateway.settings.passwordDigest = sha1Text(options.value("password"));
+    gateway.firmware.type = options.value("type");
+    gateway.firmware.version = options.value("version");
+    if (options.isSet("bind-records"))
+        gateway.firmware.bindTableForm = sim::BindTableForm::Records;
+}
+
+void listen(auto &service, const QString &name, quint16 port)
+{
+    if (!service.listen(port))
+        fail(QString("%1 cannot listen on port %2: %3.").arg(name).arg(port).arg(service.errorString()));
+    say(QString("%1 listening on 127.0.0.1:%2").arg(name).arg(service.port()));
+}
+
+int run()
+{
+    QCommandLineParser options;
+    parseOptions(options);
+
+    SystemClock clock;
+    sim::Gateway gateway;
+    furnish(gateway, options);
+    // No mail leaves the machine, so the console is the inbox.
+    gateway.subscribe(sim::Gateway::MAIL_SENT, &gateway, [](const QString &mail) { say(mail); });
+
+    sim::Mediator mediator;
+    mediator.add(gateway);
+    listen(mediator, "Mediator", port(options, "mediator-port"));
+
+    // The gateway comes last: once it listens, everything does.
+    listen(gateway.server, "Gateway", port(options, "port"));
+    gateway.settings.lan.port = gateway.port();
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    try {
+        return run();
+    } catch (const std::runtime_error &error) {
+        QTextStream(stderr) << "vellune-sim: " << error.what() << Qt::endl;
+        return EXIT_FAILURE;
+    }
+}
