@@ -42,8 +42,10 @@ void Mediator::route(QTcpSocket *socket)
     const QString id = Request::parse(received.first(end)).value_or(Request()).gatewayId.value_or(QString());
     m_requestedIds.append(id);
     for (Gateway *gateway : std::as_const(m_gateways)) {
-        if (gateway && gateway->server.isOnline() && gateway->settings.gatewayId == id)
+        if (gateway && gateway->server.isOnline() && gateway->settings.gatewayId == id) {
+            socket->disconnect(socket);
             return gateway->server.adopt(socket);
+        }
     }
 }
 

@@ -69,7 +69,7 @@ WebResponse LocationService::sunTimes(const WebRequest &request) const
     const double noon = 12 * 60 - 4 * place->longitude + offset;
     const double half = halfDayLength(place->latitude, Clock::now().date().dayOfYear());
     const QStringList fields{clockText(noon - half), clockText(noon + half),
-                             (offset < 0 ? "-" : "+") + clockText(qAbs(offset))};
+                             (offset > 0 ? "-" : "+") + clockText(qAbs(offset))};
     return {.body = fields.join(',').toUtf8() + '\n'};
 }
 

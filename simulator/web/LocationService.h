@@ -38,7 +38,7 @@ public:
         {"Sydney", "2000", "Australia", "AU", -33.8688, 151.2093, 600},
     };
 
-    /// Sunrise, sunset and the offset from UTC: "06:14,17:58,-05:00".
+    /// Sunrise, sunset and the time zone, west positive as gateways report it: "06:14,17:58,+05:00".
     WebResponse sunTimes(const WebRequest &request) const;
     WebResponse geocode(const WebRequest &request) const;
 

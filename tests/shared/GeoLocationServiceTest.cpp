@@ -22,7 +22,7 @@ TEST_F(GeoLocation, FindsZoneCoordinatesAndCountry)
 {
     lookUp("Salt Lake City");
     EXPECT_EQ(received.count(), 1);
-    EXPECT_EQ(service.TimezoneText(), "-07:00");
+    EXPECT_EQ(service.TimezoneText(), "+07:00");
     EXPECT_EQ(service.Latitude(), "40.7608");
     EXPECT_EQ(service.Longitude(), "-111.8910");
     EXPECT_EQ(service.CountryLongName(), "United States");
@@ -35,10 +35,10 @@ TEST_F(GeoLocation, EncodesTheCityForEachService)
     {
         const char *city, *location, *geocoded, *zone;
     } cases[] = {
-        {"Salt Lake City", "Salt+Lake+City", "Salt%20Lake%20City", "-07:00"},
-        {"New%20York", "New%20York", "New%2520York", "-05:00"},
-        {"São Paulo", "S%C3%A3o+Paulo", "S%C3%A3o%20Paulo", "-03:00"},
-        {"%u0141%F3d%u017A", "%25u0141%F3d%25u017A", "%25u0141%25F3d%25u017A", "+01:00"},
+        {"Salt Lake City", "Salt+Lake+City", "Salt%20Lake%20City", "+07:00"},
+        {"New%20York", "New%20York", "New%2520York", "+05:00"},
+        {"São Paulo", "S%C3%A3o+Paulo", "S%C3%A3o%20Paulo", "+03:00"},
+        {"%u0141%F3d%u017A", "%25u0141%F3d%25u017A", "%25u0141%25F3d%25u017A", "-01:00"},
         {"a&b=c#d,e", "a%26b%3Dc%23d,e", "a%26b%3Dc%23d,e", ""},
     };
     for (const auto &[city, location, geocoded, zone] : cases) {
