@@ -148,6 +148,47 @@ TEST_F(SimulatedGateway, LetsDevicesJoinOnlyWhileTheNetworkIsOpen)
     EXPECT_THAT(client.received(), ElementsAre("Node_NewNodeAdded|30"));
 }
 
+TEST_F(SimulatedGateway, GivesHandAddedModulesTheirPowerLineAddresses)
+{
+    const auto add = [&](const QString &id, const QString &kind) {
+        return client.ask(request("ZBP_Node", "Node_InsX10AddDevice",
+                                  argument("string", id) + argument("string", id) + argument("ushort", "0")
+                                      + argument("string", "") + argument("uint", "0", false)
+                                      + argument("uchar", kind)));
+    };
+
+    EXPECT_THAT(add("11.aa.22", "0"), ElementsAre("0", "Node_NewNodeAdded|1A"));
+    EXPECT_EQ(gateway.device("11.aa.22").node.ieee, 0x11AA22u);
+    add("A2", "1");
+    EXPECT_EQ(gateway.device("A2").node.ieee, 0x6Eu);
+    add("M13", "2");
+    EXPECT_EQ(gateway.device("M13").node.ieee, 0u);
+    EXPECT_THAT(add("A17", "1"), ElementsAre("1"));
+}
+
+TEST_F(SimulatedGateway, MakesHandAddedLightsWork)
+{
+    const auto add = [&](const QString &type) {
+        client.ask(request("ZBP_Node", "Node_ManualAddDevice",
+                           argument("string", type) + argument("string", "") + argument("string", type)
+                               + argument("string", "ip,10.0.0.2,port,80")));
+        return &gateway.device(type);
+    };
+    sim::Device *hue = add("Philips Hue");
+    sim::Device *tcp = add("TCP Lighting");
+    EXPECT_EQ(tcp->node.parameters["ip"], "10.0.0.2");
+
+    hue->receive({0, 1, 8, 1, {1, 127}});
+    tcp->receive({0, 1, 8, 1, {40}});
+    tcp->receive({0x12, 1, 6, 1, {0}});
+    client.received();
+
+    hue->receive({0, 1, 8, 0});
+    tcp->receive({0, 1, 8, 0});
+    EXPECT_THAT(client.received(), ElementsAre("Node_ClusterCmdRsp|0|1A|1|8|0|0|[1,7F]",
+                                               "Node_ClusterCmdRsp|0|1B|1|8|0|0|[0,0,0,28]"));
+}
+
 TEST_F(SimulatedGateway, ComesBackOnItsPortAfterAnUpgrade)
 {
     gateway.firmware.upgrade = "9.0";
