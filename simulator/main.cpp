@@ -3,10 +3,15 @@
 #include "simulator/Gateway.h"
 #include "simulator/GeneratedHome.h"
 #include "simulator/Mediator.h"
+#include "simulator/SampleCloud.h"
 #include "simulator/SampleHome.h"
+#include "simulator/ftp/FtpService.h"
+#include "simulator/web/WebServices.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -33,6 +38,16 @@ void parseOptions(QCommandLineParser &options)
         {{"h", "help"}, "Shows this help."},
         {"port", "The gateway's port, 15000 by default; 0 takes a free one.", "port", "15000"},
         {"mediator-port", "The mediator's port, 15080 by default.", "port", "15080"},
+        {"web-port", "The port of the web services, 15081 by default.", "port", "15081"},
+        {"ftp-port", "The port of the FTP service, 15021 by default.", "port", "15021"},
+        {"data-dir",
+         "Points the app that uses this data folder at the services, in its settings.ini. Without it the "
+         "lines are printed.",
+         "folder"},
+        {"fault",
+         "Makes a service (cloud, documents, firmware, pictures, sun-times, geolocation, ftp) misbehave "
+         "(silent, failing, garbled, broken-off). May be repeated.",
+         "service=fault"},
         {"password", "The gateway's password, \"vellune\" by default.", "text",
          sim::DEFAULT_PASSWORD.toString()},
         {"type", "The gateway type, \"" + firmware.type + "\" by default.", "type", firmware.type},
@@ -89,6 +104,62 @@ void listen(auto &service, const QString &name, quint16 port)
     say(QString("%1 listening on 127.0.0.1:%2").arg(name).arg(service.port()));
 }
 
+void announce(const auto &service, const QString &name)
+{
+    if (!service.isListening())
+        fail(name + " cannot listen on the port given.");
+    say(QString("%1 listening on 127.0.0.1:%2").arg(name).arg(service.port()));
+}
+
+void applyFault(const QString &option, sim::WebServices &web, sim::FtpService &ftp)
+{
+    using Web = sim::WebServices;
+    const QMap<QString, QStringList> services{
+        {"cloud", {Web::CLOUD}},
+        {"documents", {Web::MODEL_REFERENCE, Web::VERSION_FEATURES, Web::DESKTOP_VERSION}},
+        {"firmware", {Web::FIRMWARE}},
+        {"pictures", {Web::PICTURES}},
+        {"sun-times", {Web::SUN_TIMES}},
+        {"geolocation", {Web::GEOLOCATION}},
+    };
+    const QMap<QString, std::pair<Web::Fault, sim::FtpService::Fault>> faults{
+        {"silent", {Web::Fault::Silent, {}}},
+        {"failing", {Web::Fault::Failing, {.reply = "452 No space left\r\n"}}},
+        {"garbled", {Web::Fault::Garbled, {.reply = "Down for maintenance\r\n"}}},
+        {"broken-off", {Web::Fault::BrokenOff, {.reply = "150 Ready for the file\r\n", .closesData = true}}},
+    };
+
+    const QString service = option.section('=', 0, 0);
+    const auto fault = faults.find(option.section('=', 1));
+    if (fault == faults.end() || (service != u"ftp" && !services.contains(service)))
+        fail("Unknown fault '" + option + "'.");
+    if (service == u"ftp")
+        ftp.faults["STOR"] = fault->second;
+    for (const QString &path : services[service])
+        web.setFault(path, fault->first);
+}
+
+void printSettings(const QVariantMap &settings)
+{
+    say("For the app's settings.ini:");
+    QString section;
+    for (const auto &[path, value] : settings.asKeyValueRange()) {
+        if (const QString next = path.section('/', 0, 0); std::exchange(section, next) != next)
+            say('[' + section + ']');
+        say(path.section('/', 1) + '=' + value.toString());
+    }
+}
+
+void writeSettings(const QVariantMap &settings, const QDir &dataFolder)
+{
+    QSettings file(dataFolder.filePath("settings.ini"), QSettings::IniFormat);
+    for (const auto &[path, value] : settings.asKeyValueRange())
+        file.setValue(path, value);
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        fail("Cannot write " + file.fileName() + '.');
+}
+
 int run()
 {
     QCommandLineParser options;
@@ -104,9 +175,34 @@ int run()
     mediator.add(gateway);
     listen(mediator, "Mediator", port(options, "mediator-port"));
 
+    sim::WebServices web(port(options, "web-port"));
+    announce(web, "Web services");
+    sim::FtpService ftp(port(options, "ftp-port"));
+    announce(ftp, "FTP service");
+    for (const QString &fault : options.values("fault"))
+        applyFault(fault, web, ftp);
+
+    QVariantMap settings{{"mediator/host", "127.0.0.1"},
+                         {"mediator/port", mediator.port()},
+                         {"secrets/default_gateway_password", sim::DEFAULT_PASSWORD.toString()},
+                         {"secrets/ftp_password", ftp.password}};
+    settings.insert(web.settings());
+    if (options.isSet("data-dir"))
+        writeSettings(settings, options.value("data-dir"));
+    else
+        printSettings(settings);
+
     // The gateway comes last: once it listens, everything does.
     listen(gateway.server, "Gateway", port(options, "port"));
     gateway.settings.lan.port = gateway.port();
+
+    sim::Gateway second;
+    sim::installGeneratedHome(second, {});
+    second.settings.firstRun = true;
+    mediator.add(second);
+    sim::installSampleCloud(web.cloud, gateway, second);
+    web.firmware.gatewayReleases.first().type = gateway.firmware.type;
+    gateway.firmware.upgrade = web.firmware.gatewayReleases.first().version;
     return QCoreApplication::exec();
 }
 

@@ -43,8 +43,8 @@ TEST_F(GeoLocation, EncodesTheCityForEachService)
     };
     for (const auto &[city, location, geocoded, zone] : cases) {
         lookUp(city);
-        EXPECT_EQ(web.requests(Web::SUN_TIMES).last().query, QByteArray("location=") + location);
-        EXPECT_EQ(web.requests(Web::GEOLOCATION).last().query, QByteArray("city=") + geocoded);
+        EXPECT_EQ(web().requests(Web::SUN_TIMES).last().query, QByteArray("location=") + location);
+        EXPECT_EQ(web().requests(Web::GEOLOCATION).last().query, QByteArray("city=") + geocoded);
         EXPECT_EQ(service.TimezoneText(), zone);
         EXPECT_EQ(service.Latitude().has_value(), *zone != '\0') << city;
     }
@@ -58,14 +58,14 @@ TEST_F(GeoLocation, TakesTheFirstCoordinatesAndTheLastCountry)
                  "address_component><geometry><location><lat>"
                + number + "</lat><lng>-" + number + "</lng></location></geometry></result>";
     };
-    web.serve(Web::GEOLOCATION, "<r>" + result("1.50", "First") + result("2", "Last") + "</r>");
-    web.serve(Web::SUN_TIMES, "a,b,\t+02:00\r\n,d");
+    web().serve(Web::GEOLOCATION, "<r>" + result("1.50", "First") + result("2", "Last") + "</r>");
+    web().serve(Web::SUN_TIMES, "a,b,\t+02:00\r\n,d");
     lookUp("Anywhere");
     EXPECT_EQ(service.TimezoneText(), "+02:00");
     EXPECT_EQ(service.Latitude(), "1.50");
     EXPECT_EQ(service.CountryLongName(), "Last");
 
-    web.setFault("/", Web::Fault::Garbled);
+    web().setFault("/", Web::Fault::Garbled);
     lookUp("Anywhere");
     EXPECT_EQ(received.count(), 2);
     EXPECT_EQ(service.TimezoneText(), "");
@@ -77,7 +77,7 @@ TEST_F(GeoLocation, AFailedOrSilentStepEndsTheLookUp)
     for (const char *step : {Web::GEOLOCATION, Web::SUN_TIMES}) {
         for (const auto fault : {Web::Fault::Failing, Web::Fault::Silent}) {
             failed.clear();
-            web.setFault(step, fault);
+            web().setFault(step, fault);
             lookUp("Paris");
             clock.advance(30s);
             EXPECT_EQ(failed.count(), 1);

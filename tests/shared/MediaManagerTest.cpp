@@ -47,7 +47,7 @@ TEST_F(Media, FitsALargePictureIntoAGreySquare)
     };
     for (const auto &[picture, context, size, white] : cases) {
         upload(picture, context);
-        const QImage sent = QImage::fromData(web.pictures.files.value(media().LastName()), "JPEG");
+        const QImage sent = QImage::fromData(web().pictures.files.value(media().LastName()), "JPEG");
         ASSERT_EQ(sent.size(), size);
         QRect bright;
         for (int y = 0; y < sent.height(); ++y) {
@@ -59,7 +59,7 @@ TEST_F(Media, FitsALargePictureIntoAGreySquare)
         EXPECT_EQ(bright, white);
         EXPECT_NEAR(qGray(sent.pixel(0, 0)), white.contains(0, 0) ? 255 : 51, 2);
     }
-    EXPECT_EQ(web.pictures.files.size(), 5);
+    EXPECT_EQ(web().pictures.files.size(), 5);
 }
 
 TEST_F(Media, SendsTheAgreedFormAndThePictureIsServedAgain)
@@ -71,10 +71,10 @@ TEST_F(Media, SendsTheAgreedFormAndThePictureIsServedAgain)
 
     const QString name = media().LastName();
     EXPECT_EQ(name, sha1Text(QString::number(Clock::now().toMSecsSinceEpoch())) + ".jpg");
-    const QList<sim::WebRequest> requests = web.requests(Web::PICTURES);
+    const QList<sim::WebRequest> requests = web().requests(Web::PICTURES);
     const QByteArray boundary = requests.first().headers["content-type"].split('=').last();
     EXPECT_TRUE(QRegularExpression("^[a-y]{32}$").match(boundary).hasMatch());
-    const QByteArray stored = web.pictures.files[name];
+    const QByteArray stored = web().pictures.files[name];
     EXPECT_TRUE(stored.endsWith("\xFF\xD9\r\n"));
     EXPECT_EQ(QByteArray(requests.last().body)
                   .replace(stored, "J")
@@ -100,12 +100,12 @@ TEST_F(Media, TellsARefusalFromAnUnreachableService)
     EventLog unreachable(media(), MediaManager::IO_ERROR);
     EXPECT_FALSE(media().uploadPic());
 
-    web.pictures.uploadPrefix = "different0";
+    web().pictures.uploadPrefix = "different0";
     upload();
     EXPECT_TRUE(refused.last().contains("Wrong key"));
     EXPECT_FALSE(media().uploadPic("scenes"));
     for (const auto fault : {Web::Fault::Garbled, Web::Fault::Failing, Web::Fault::Silent}) {
-        web.setFault(Web::PICTURES, fault);
+        web().setFault(Web::PICTURES, fault);
         upload();
     }
     clock.advance(30s);

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr Milliseconds CONNECT_TIMEOUT = 1000ms;
 constexpr qint64 READ_BUFFER_SIZE = qint64(256) * 1024;
 
 } // namespace
@@ -15,7 +14,7 @@ constexpr qint64 READ_BUFFER_SIZE = qint64(256) * 1024;
 MessageSocket::MessageSocket() = default;
 MessageSocket::~MessageSocket() = default;
 
-void MessageSocket::open(const QString &host, int port)
+void MessageSocket::open(const QString &host, int port, Milliseconds timeout)
 {
     close();
     if (host.isEmpty() || port <= 0 || port > 0xFFFF) {
@@ -37,7 +36,7 @@ void MessageSocket::open(const QString &host, int port)
     listen(&QTcpSocket::readyRead, [this] { onReadyRead(); });
     listen(&QTcpSocket::disconnected, [this] { drop(); });
 
-    m_connectTimeout.startOnce(CONNECT_TIMEOUT, [this] { failToConnect(CONNECT_FAILED, "Timed out"); });
+    m_connectTimeout.startOnce(timeout, [this] { failToConnect(CONNECT_FAILED, "Timed out"); });
     socket->connectToHost(host, quint16(port));
 }
 

@@ -14,7 +14,7 @@ class MessageSocket : public EventSource
 {
 public:
     static constexpr Event<> CONNECTED{"connected"};
-    /// The attempt failed or took more than a second. Carries the reason.
+    /// The attempt failed or ran out of time. Carries the reason.
     static constexpr Event<QString> CONNECT_FAILED{"connectFailed"};
     /// The system does not let the app make this connection.
     static constexpr Event<QString> ACCESS_DENIED{"accessDenied"};
@@ -26,7 +26,7 @@ public:
     MessageSocket();
     ~MessageSocket() override;
 
-    void open(const QString &host, int port);
+    void open(const QString &host, int port, Milliseconds timeout = 1s);
     /// Raises nothing.
     void close();
     bool isConnected() const { return m_connected; }

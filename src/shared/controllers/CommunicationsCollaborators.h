@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/cloud/CloudGateways.h"
 #include "shared/controllers/gateway/AutomationEdits.h"
 #include "shared/controllers/gateway/CachedLists.h"
 #include "shared/controllers/gateway/DeviceDiscovery.h"
@@ -27,6 +28,8 @@ struct CommunicationsController::Collaborators
     GatewaySecurity security{front, connection};
     DeviceDiscovery discovery{front, connection};
     TopologyReader topology{front, connection};
+    CloudAccount cloudAccount{front};
+    CloudGateways cloudGateways{front, cloudAccount};
     /// Last, so that the others have taken note of a failed request before it is announced.
     ReplyRelay replies{front, connection};
 };

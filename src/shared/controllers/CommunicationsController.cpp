@@ -5,7 +5,7 @@
 #include "shared/controllers/PersistenceController.h"
 
 // The operations on lists are in CommunicationsLists.cpp, those on the gateway itself in
-// CommunicationsGateway.cpp.
+// CommunicationsGateway.cpp, and those on the cloud account in CommunicationsCloud.cpp.
 
 CommunicationsController::CommunicationsController()
     : m_parts(std::make_unique<Collaborators>(*this))

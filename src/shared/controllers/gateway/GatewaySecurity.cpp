@@ -103,7 +103,9 @@ void GatewaySecurity::storePassword(const QString &digest)
     if (!current || connection().isDirect() || !store.findConnection(current->ConnectionID))
         return;
     current->Password = digest;
-    store.saveServerConnection(*current, true);
+    const std::optional<Connection> stored = store.findConnection(store.saveServerConnection(*current, true));
+    if (front().UserLoggedIn() && !front().UserLoggedOut())
+        front().CloudSyncConnections({stored.value_or(*current)});
 }
 
 void GatewaySecurity::announce(InfoKind kind, const QString &text)

@@ -1,0 +1,206 @@
+#include "shared/CloudFixture.h"
+#include "utils/CookieManager.h"
+
+namespace {
+
+using Cloud = CloudFixture;
+using testing::ElementsAre;
+
+TEST_F(Cloud, LoginSetsTheAccountAndTheTemperatureUnit)
+{
+    EventLog loggedIn(communications(), Events::LOGIN_SUCCESSFUL);
+    communications().CloudLogin(" Ada @Example.test", PASSWORD);
+    clock.settle();
+
+    EXPECT_EQ(lastRequest().formFields(),
+              (sim::Fields{{"username", EMAIL}, {"password", PASSWORD}, {"format", "json"}}));
+    EXPECT_FALSE(lastRequest().headers.contains("x-cookie"));
+    EXPECT_EQ(loggedIn.count(), 1);
+    EXPECT_TRUE(communications().UserLoggedIn());
+    EXPECT_EQ(communications().CloudData(),
+              (CloudAccountData{.user_name = "Ada",
+                                .email = EMAIL,
+                                .user_id = userId,
+                                .user = CloudUser{userId, "Ada", "Byron", EMAIL, "celsius"},
+                                .tempfmt = "celsius"}));
+    EXPECT_EQ(store().load("temp_type"), "celsius");
+
+    communications().CloudRequestGateways();
+    web().cloud.users.first().tempfmt.clear();
+    logIn();
+    EXPECT_EQ(store().load("temp_type"), "fahrenheit");
+    EXPECT_TRUE(communications().CloudData()->gateways);
+}
+
+TEST_F(Cloud, LoginWaitsForTheConfiguration)
+{
+    restart({}, Start::Later);
+    communications().CloudRequestGateways();
+    communications().CloudLogin(EMAIL, PASSWORD);
+    clock.advance(2500ms);
+    core->start();
+    clock.advance(499ms);
+    EXPECT_TRUE(web().requests(Web::CLOUD).isEmpty());
+    clock.advance(1ms);
+    EXPECT_TRUE(communications().UserLoggedIn());
+    EXPECT_EQ(web().requests(Web::CLOUD).size(), 1);
+}
+
+TEST_F(Cloud, AFailedLoginErasesThePasswordUnlessTheReplyWasUnreadable)
+{
+    EventLog errors(communications(), Events::LOGIN_ERROR);
+    const auto passwordSurvives = [&](const QString &password) {
+        remember();
+        communications().CloudLogin(EMAIL, password);
+        clock.advance(30s);
+        return store().loadEncrypted("cloud_pass").has_value();
+    };
+
+    EXPECT_FALSE(passwordSurvives("wrong"));
+    for (const auto fault : FAULTS) {
+        web().setFault(Web::CLOUD, fault);
+        EXPECT_EQ(passwordSurvives(PASSWORD), fault == Web::Fault::Garbled);
+    }
+    web().setFault(Web::CLOUD, Web::Fault::None);
+    web().serve("/cloud/user/login", R"({"message": "Locked"})", 401);
+    EXPECT_FALSE(passwordSurvives(PASSWORD));
+    web().serve("/cloud/user/login", R"({"success": true})");
+    EXPECT_TRUE(passwordSurvives(PASSWORD));
+
+    EXPECT_THAT(errors.all(), ElementsAre("Invalid email or password", "", "", "", "", "Locked", ""));
+    EXPECT_FALSE(communications().UserLoggedIn());
+}
+
+TEST_F(Cloud, TheLoginRenewsItselfUntilLogout)
+{
+    EventLog lists(communications(), Events::IMPORTED_CONNECTIONS_DATA_ARRIVED);
+    remember();
+    logIn();
+    clock.advance(150min);
+    EXPECT_EQ(web().requests("/cloud/user/login").size(), 3);
+    communications().CloudRequestGateways();
+    clock.settle();
+    EXPECT_EQ(lists.count(), 1);
+
+    communications().CloudLogout();
+    clock.advance(5h);
+    EXPECT_EQ(web().requests("/cloud/user/login").size(), 3);
+}
+
+TEST_F(Cloud, ALoginAnsweredAfterALogoutIsIgnored)
+{
+    logIn();
+    web().setFault("/cloud/user/login", Web::Fault::Silent);
+    logIn();
+    communications().CloudLogout();
+    clock.settle();
+    web().setFault("/cloud/user/login", Web::Fault::None);
+    clock.settle();
+    EXPECT_FALSE(communications().UserLoggedIn());
+    EXPECT_EQ(CookieManager::Instance().getCookies(web().address()), "");
+}
+
+TEST_F(Cloud, LogoutDeletesOnlyTheUsersConnectionsAndNeedsAReply)
+{
+    store().saveServerConnection({.ConnectionName = "Nobody's"});
+    store().saveServerConnection({.ConnectionName = "Mine", .UserID = userId});
+    store().saveServerConnection({.ConnectionName = "Theirs", .UserID = "other"});
+    logIn();
+    QStringList namesAtLogout;
+    communications().subscribe(Events::LOGOUT_SUCCESSFUL, &communications(),
+                               [&] { namesAtLogout.append(communications().CloudData().value().user_name); });
+
+    web().setFault(Web::CLOUD, Web::Fault::Failing);
+    communications().CloudLogout();
+    clock.settle();
+    EXPECT_TRUE(communications().UserLoggedIn());
+    EXPECT_EQ(CookieManager::Instance().getCookies(web().address()), "");
+
+    web().setFault(Web::CLOUD, Web::Fault::Garbled);
+    communications().CloudLogout();
+    clock.settle();
+    EXPECT_THAT(namesAtLogout, ElementsAre("Ada"));
+    EXPECT_TRUE(communications().UserLoggedOut());
+    EXPECT_FALSE(communications().CloudData());
+    EXPECT_THAT(names(store().loadConnections(true)), ElementsAre("Nobody's", "Theirs"));
+
+    web().setFault(Web::CLOUD, Web::Fault::None);
+    logIn();
+    EXPECT_FALSE(communications().UserLoggedOut());
+}
+
+TEST_F(Cloud, CreatesAndUpdatesAnAccount)
+{
+    EventLog saved(communications(), Events::REGISTER_SUCCESS);
+    EventLog errors(communications(), Events::REGISTER_ERROR);
+    communications().CloudRegister("Ada", "Again", EMAIL, "long enough");
+    communications().CloudRegister("Bo", "Li", "bo@example.test", "long enough");
+    clock.settle();
+    EXPECT_THAT(errors.all(), ElementsAre("This email is already registered"));
+    EXPECT_EQ(store().load("temp_type"), "fahrenheit");
+
+    communications().CloudRegister("Bob", "Li", "bo@example.test", "", "celsius", true);
+    clock.settle();
+    EXPECT_EQ(lastRequest().method, "PUT");
+    EXPECT_EQ(web().cloud.users.last().password, "long enough");
+    EXPECT_EQ(communications().CloudData().value().user_name, "Bob");
+    EXPECT_EQ(store().load("temp_type"), "celsius");
+
+    communications().initialize("web");
+    communications().CloudRegister("Bob", "Li", "bo@example.test", "a new one", "celsius", true);
+    clock.settle();
+    EXPECT_EQ(lastRequest().method, "POST");
+    EXPECT_EQ(web().cloud.users.last().password, "a new one");
+    EXPECT_EQ(saved.count(), 3);
+}
+
+TEST_F(Cloud, RecoveryPassesTheServicesVerdictOn)
+{
+    EventLog replies(communications(), Events::ON_ACCOUNT_PASS_RECOVER);
+    for (const char *email : {EMAIL, "nobody@example.test"}) {
+        communications().recoverAccountPassword(email);
+        clock.settle();
+    }
+    EXPECT_THAT(replies.all(), ElementsAre(RecoveryReply{true, "We sent you the instructions by email"},
+                                           RecoveryReply{false, "There is no account with this email"}));
+}
+
+TEST_F(Cloud, EveryRequestEndsInItsErrorEvent)
+{
+    const auto expectErrors = [&](Milliseconds wait, const QStringList &texts) {
+        EventLog registering(communications(), Events::REGISTER_ERROR);
+        EventLog listing(communications(), Events::IMPORT_CONNECTIONS_ERROR);
+        EventLog discovering(communications(), Events::DEVICE_DISCOVERY_ERROR);
+        EventLog syncing(communications(), Events::GATEWAY_SYNC_ERROR);
+        EventLog unlinking(communications(), Events::GATEWAY_UNLINK_ERROR);
+        communications().CloudRegister("A", "B", EMAIL, PASSWORD);
+        communications().CloudRequestGateways();
+        communications().CloudDiscoverDevices();
+        communications().CloudSyncConnections({Connection()});
+        communications().CloudUnlinkGateway({.HID = "AA"});
+        clock.advance(wait);
+        EXPECT_EQ(registering.all() + listing.all() + discovering.all() + syncing.all() + unlinking.all(),
+                  texts);
+    };
+
+    EventLog recovering(communications(), Events::ON_ACCOUNT_PASS_RECOVER_ERROR);
+    for (const auto fault : FAULTS) {
+        web().setFault(Web::CLOUD, fault);
+        communications().recoverAccountPassword(EMAIL);
+        expectErrors(30s, QStringList(5));
+    }
+    EXPECT_EQ(recovering.count(), 4);
+
+    web().setFault(Web::CLOUD, Web::Fault::None);
+    for (const char *path :
+         {"user/create", "user/gateways", "gateway/byip", "gateway/synchronize", "gateway/unlink"})
+        web().serve(QString(Web::CLOUD) + path, "{}");
+    expectErrors(0s, {"Error saving your account info, please try again", "", "",
+                      "Error synchronizing gateways, please restart the App and try again",
+                      "Error when deleting your gateways, please try again"});
+
+    restart({{"servers/cloud_account", ""}});
+    expectErrors(0s, QStringList(5));
+}
+
+} // namespace
