@@ -50,6 +50,27 @@ QList<SampleDevice> sampleDevices()
         {"Garage", "Garage light", "QK-Switch", "bulb.png"},
         {"Garden", "Path lights", "QK-Switch", "outdoor_light.png"},
 
+        // ZigBee locks, sensors and climate
+        {"Living Room", "Thermostat", "QK-Thermostat", "thermostat.png"},
+        {"Living Room", "Front door", "QK-Lock", "lock.png"},
+        {"Living Room", "Hall motion", "QK-Motion", "motion.png"},
+        {"Living Room", "Wall keypad", "QK-Keypad", "keypad.png"},
+        {"Living Room", "Party scene", "Vellune Scene", "scene_controller.png"},
+        {"Kitchen", "Dining lights", "QK-Dimmer Plus", "dimmer.png", with(&Dimmer::setLevel, 153)},
+        {"Kitchen", "Sink leak sensor", "QK-Leak", "water_leak.png"},
+        {"Kitchen", "Smoke detector", "QK-Smoke", "smoke.png"},
+        {"Bedroom", "Bedroom humidity", "QK-Humidity", "humidity.png"},
+        {"Bedroom", "Night switch", "QK-Scene Switch", "switch.png"},
+        {"Bedroom", "Panic button", "QK-Panic", "button.png"},
+        {"Garage", "Side door", "QK-Contact", "door.png"},
+        {"Garage", "Siren", "QK-Siren", "siren.png"},
+        {"Garage", "Range extender", "QK-Repeater", "repeater.png"},
+        {"Garden", "Outdoor temperature", "QK-Temperature", "temperature.png"},
+
+        // Networked thermostats and cameras
+        {"Bedroom", "Upstairs thermostat", "IP Thermostat", "network_thermostat.png", {}, reachedAt("192.168.1.64")},
+        {"Garden", "Garden camera", "IP Camera", "outdoor_camera.png", {}, {.parameters = {{"ip", "127.0.0.1"}, {"port", "8081"}, {"picture_path", "/snapshot.cgi"}, {"control_path", "/control.cgi"}}}},
+
         // Networked lights
         {"Living Room", "Reading light", "Hue Light", "color_light.png", with(&HueLight::setLevel, 102), reachedAt("192.168.1.61")},
         {"Bedroom", "Closet light", "TCP Light", "network_light.png", with(&TcpLight::setLevel, 60), reachedAt("192.168.1.62")},

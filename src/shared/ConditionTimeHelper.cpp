@@ -1,5 +1,8 @@
 #include "shared/ConditionTimeHelper.h"
 
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
@@ -122,6 +125,13 @@ QString ConditionTimeHelper::daysRepeatSummary(const Condition &condition)
             list += QString(daysName[day]) + ' ';
     }
     return list;
+}
+
+QString ConditionTimeHelper::buildSummary(const Condition &condition)
+{
+    const auto device = DeviceDescriptorManager::Instance().extendDevice(
+        CommunicationsController::Instance().getDevice(condition.deviceAddress));
+    return buildSummary(condition, device ? device->getConditionSummary(condition) : QString());
 }
 
 QString ConditionTimeHelper::buildSummary(const Condition &condition, const QString &devicePart)
