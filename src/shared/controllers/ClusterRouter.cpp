@@ -3,6 +3,8 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/extended/ExtendedDevice.h"
 
+#include <QScopedValueRollback>
+
 #include <utility>
 
 using Events = VelluneCommunicationEvent;
@@ -14,6 +16,12 @@ ClusterRouter::ClusterRouter()
     communications.subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, this,
                              &ClusterRouter::onCommunicationStateChanged);
     communications.subscribe(Events::NO_CONNECTION_CONFIGURED, this, &ClusterRouter::giveUp);
+    communications.subscribe(Events::NO_CONNECTION_ACTIVE, this, &ClusterRouter::giveUp);
+    // A cycle that somebody else starts may lead to another gateway.
+    communications.subscribe(Events::ON_COMMUNICATION_START, this, [this] {
+        if (!m_startingCycle)
+            giveUp();
+    });
 }
 
 ClusterRouter::~ClusterRouter() = default;
@@ -33,6 +41,7 @@ void ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObje
     } else if (!std::exchange(m_reconnecting, true)) {
         m_sender = &sender;
         m_waitingCommand = command;
+        const QScopedValueRollback starting(m_startingCycle, true);
         communications.connectToAvailableConnections();
     }
 }

@@ -34,6 +34,7 @@ private:
 
     std::map<quint32, EventSource> m_reports;
     bool m_reconnecting = false;
+    bool m_startingCycle = false;
     QPointer<ComponentTemplate> m_sender;
     ClusterObject m_waitingCommand;
 };

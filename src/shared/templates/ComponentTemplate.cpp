@@ -247,6 +247,12 @@ bool ComponentTemplate::hasAllValues() const
     });
 }
 
+void ComponentTemplate::forgetCachedReports()
+{
+    for (const auto &processor : m_processors)
+        CacheManager::Instance().clearCache(cacheKey(*processor, std::nullopt));
+}
+
 void ComponentTemplate::updateDescriptions()
 {
     collectDescriptions();

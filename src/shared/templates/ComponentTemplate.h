@@ -129,6 +129,9 @@ public:
 
     void resetResponses() { m_responses.clear(); }
 
+    /// Makes the next read go to the device.
+    void forgetCachedReports();
+
     // The processors' texts, each followed by a blank.
     const QString &Description() const { return m_description; }
     const QString &Description2() const { return m_description2; }

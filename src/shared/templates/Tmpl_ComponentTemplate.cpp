@@ -42,6 +42,8 @@ void Tmpl_ComponentTemplate::initializeState(const std::optional<QString> &state
                              && (force || !device->isSynchronizedReadUnderWay()));
     if (mayRead)
         Component().requestInitialState({.skip_cache = force});
+    else if (force)
+        Component().forgetCachedReports();
     if (!state)
         return;
 

@@ -1,0 +1,260 @@
+#include "fixtures/DeviceFixture.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "simulator/devices/networked/HueLight.h"
+#include "simulator/devices/networked/TcpLight.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+#include "support/EventLog.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto SWITCH = "QK-Switch";
+constexpr auto DIMMER = "QK-Dimmer";
+constexpr auto READ_SWITCH = "1/6 92 00: 01 00 00";
+constexpr auto READ_LEVEL = "1/8 92 00: 01 00 00";
+constexpr auto TURN_ON = "1/6 12 01:";
+
+class ComponentTemplateTest : public DeviceFixture
+{
+protected:
+    /// A gateway that is gone, with the app's own attempts to get it back used up.
+    void loseGateway()
+    {
+        gateway.server.setOnline(false);
+        clock.advance(120s);
+        ASSERT_FALSE(CommunicationsController::Instance().IsConnected());
+    }
+
+    void reconnect()
+    {
+        gateway.server.setOnline(true);
+        CommunicationsController::Instance().connectToAvailableConnections();
+        clock.advance(10s);
+        ASSERT_TRUE(CommunicationsController::Instance().IsConnected());
+    }
+};
+
+TEST_F(ComponentTemplateTest, SendsAChangeAndReadsItBack)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    simulated<sim::Switch>(SWITCH).setReporting(false);
+    EXPECT_EQ(read(lamp), false);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH));
+
+    EXPECT_TRUE(lamp.updateValue({.value = "on_val"}));
+    clock.advance(899ms);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(TURN_ON));
+    EXPECT_EQ(lamp.getProcessedValue(), QVariant());
+
+    clock.advance(100ms);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH));
+    EXPECT_EQ(control(lamp).drawn, true);
+}
+
+TEST_F(ComponentTemplateTest, ReadsBackOnlyTheChangedProcessorAndNeverFromTheCache)
+{
+    ComponentTemplate &dimmer = component(DIMMER, "Dimmer");
+    read(dimmer);
+    EXPECT_THAT(takeFrames(DIMMER), ElementsAre(READ_LEVEL, READ_SWITCH));
+
+    change(dimmer, {.value = 100});
+    EXPECT_THAT(takeFrames(DIMMER), ElementsAre("1/8 12 04: FF FF FF", READ_LEVEL));
+    EXPECT_EQ(dimmer.getProcessedValue(), 100);
+    EXPECT_EQ(dimmer.getProcessedValue("Switch"), true);
+    EXPECT_EQ(dimmer.Description2(), "100% ");
+    EXPECT_EQ(dimmer.AdditionalData().value("Level").glow_strength, 1);
+}
+
+TEST_F(ComponentTemplateTest, DimsNetworkedLights)
+{
+    ComponentTemplate &hue = component("Hue Light", "Light");
+    change(hue, {.value = 50});
+    EXPECT_EQ(simulated<sim::HueLight>("Hue Light").level(), 127);
+    EXPECT_EQ(hue.getProcessedValue(), 50);
+
+    ComponentTemplate &tcp = component("TCP Light", "Light");
+    change(tcp, {.value = 40});
+    EXPECT_EQ(simulated<sim::TcpLight>("TCP Light").level(), 40);
+    EXPECT_EQ(tcp.getProcessedValue(), 40);
+}
+
+TEST_F(ComponentTemplateTest, FollowsTheModelsReadBackDelayAndTheCallersOptions)
+{
+    defineModel(SWITCH, components(componentXml("Switch", SWITCH_PROCESSOR, "auto_request_delay='5'")));
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+
+    lamp.updateValue({.value = "on_val"}, {.auto_request_initial_state = false});
+    clock.advance(60s);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(TURN_ON));
+
+    EXPECT_TRUE(lamp.updateValue({.value = "off_val"}, {.value_processor_name = "Nobody"}));
+    clock.advance(4999ms);
+    EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
+    clock.advance(100ms);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH));
+}
+
+TEST_F(ComponentTemplateTest, TakesOnlyWellFormedReportsOfItsOwn)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    device(DIMMER);
+    const EventLog changes(control(lamp), TestControl::CHANGE);
+
+    simulated<sim::Dimmer>(DIMMER).setOn(true);
+    simulated(SWITCH).send({.endpoint = 2, .cluster = 6, .command = 10, .payload = {0, 0, 0x10, 1}});
+    simulated(SWITCH).send({.cluster = 7, .command = 10, .payload = {0, 0, 0x10, 1}});
+    simulated(SWITCH).send({.cluster = 6, .command = 10, .payload = {0, 0, 0x10}});
+    clock.settle();
+    EXPECT_EQ(changes.count(), 0);
+
+    simulated<sim::Switch>(SWITCH).setOn(true);
+    clock.settle();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(control(lamp).drawn, true);
+}
+
+TEST_F(ComponentTemplateTest, TheCacheAnswersUntilItsFirstExpiry)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    read(lamp);
+    takeFrames(SWITCH);
+
+    clock.advance(20s);
+    lamp.resetResponses();
+    EXPECT_EQ(read(lamp), false);
+    EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
+
+    clock.advance(6s);
+    read(lamp);
+    read(lamp, {.skip_cache = true});
+    read(lamp, {.data = {.context = "configuration"}});
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH, READ_SWITCH, READ_SWITCH));
+}
+
+TEST_F(ComponentTemplateTest, RepeatsAnUnansweredReadThreeTimesAndTimesOut)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    const EventLog starts(control(lamp), TestControl::START_CLUSTER_REQUEST);
+    const EventLog timeouts(control(lamp), TestControl::CLUSTER_RESPONSE_TIMEOUT);
+    simulated(SWITCH).setMuted(true);
+
+    control(lamp).initializeState(TestControl::DEVICE_STATE);
+    clock.advance(44999ms);
+    EXPECT_EQ(takeFrames(SWITCH).size(), 3);
+    EXPECT_EQ(timeouts.count(), 0);
+    clock.advance(1ms);
+    EXPECT_EQ(timeouts.count(), 1);
+    clock.advance(120s);
+    EXPECT_EQ(takeFrames(SWITCH).size(), 1);
+    EXPECT_EQ(starts.count(), 4);
+
+    read(lamp);
+    simulated(SWITCH).setMuted(false);
+    clock.advance(120s);
+    EXPECT_EQ(takeFrames(SWITCH).size(), 2) << "an answer ends the retries";
+    EXPECT_EQ(timeouts.count(), 1);
+}
+
+TEST_F(ComponentTemplateTest, ALockNeedsThePinUnlessTheGatewayIsKnownToHaveNone)
+{
+    defineModel(SWITCH, components(componentXml(
+                            "Lock", "<ValueProcessor type='DoorLockValueProcessor' cluster_id='257'/>")));
+    ComponentTemplate &lock = component(SWITCH, "Lock");
+    EXPECT_TRUE(lock.updateValue({.value = "on_val"}, {.auto_request_initial_state = false}));
+    clock.advance(1s);
+    takeFrames(SWITCH);
+
+    gateway.settings.pinDigest = QString(40, 'a');
+    CommunicationsController::Instance().connectToAvailableConnections(true);
+    EXPECT_FALSE(lock.updateValue({.value = "on_val"})) << "not known yet";
+    clock.advance(10s);
+    EXPECT_FALSE(lock.updateValue({.value = "on_val"}));
+    clock.advance(10s);
+    EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
+
+    EXPECT_TRUE(lock.updateValue({.value = "on_val"}, {.pin_block = false}));
+    clock.advance(500ms);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre("1/257 12 01:"));
+}
+
+TEST_F(ComponentTemplateTest, OnlyTheFirstCommandWaitsForAReconnection)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    ComponentTemplate &dimmer = component(DIMMER, "Dimmer");
+    loseGateway();
+    gateway.server.setOnline(true);
+
+    lamp.updateValue({.value = "on_val"}, {.auto_request_initial_state = false});
+    dimmer.updateValue({.value = 100}, {.auto_request_initial_state = false});
+    clock.advance(10s);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(TURN_ON));
+    EXPECT_THAT(takeFrames(DIMMER), IsEmpty());
+}
+
+TEST_F(ComponentTemplateTest, AFailedReconnectionDropsTheCommandAndAllowsAnother)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    for (const bool byCommand : {false, true}) {
+        loseGateway();
+        lamp.updateValue({.value = "on_val"}, {.auto_request_initial_state = false});
+        clock.advance(120s);
+        if (byCommand) {
+            gateway.server.setOnline(true);
+            lamp.updateValue({.value = "off_val"}, {.auto_request_initial_state = false});
+            clock.advance(10s);
+            EXPECT_THAT(takeFrames(SWITCH), ElementsAre("1/6 12 00:"));
+        } else {
+            reconnect();
+            EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
+        }
+    }
+}
+
+TEST_F(ComponentTemplateTest, ChoosingAGatewayDropsAWaitingCommand)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    loseGateway();
+    gateway.server.setOnline(true);
+    lamp.updateValue({.value = "on_val"}, {.auto_request_initial_state = false});
+    connectToGateway();
+    EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
+}
+
+TEST_F(ComponentTemplateTest, LeavingTheScreenWithdrawsAWaitingCommand)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    loseGateway();
+    gateway.server.setOnline(true);
+    lamp.updateValue({.value = "on_val"}, {.auto_request_initial_state = false});
+    lamp.removed();
+    reconnect();
+    EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
+}
+
+TEST_F(ComponentTemplateTest, AControlBelongsToTheScreenThatTookItLast)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    TestControl &toggle = control(lamp);
+    simulated(SWITCH).setMuted(true);
+    QObject row;
+    auto editor = std::make_unique<QObject>();
+
+    toggle.addToStage(&row);
+    toggle.setCurrentState(TestControl::EFFECT_STATE);
+    toggle.addToStage(editor.get());
+    EXPECT_THAT(toggle.calls, ElementsAre("enter Device", "draw Device", "created", "added", "enter Effect",
+                                          "removed", "draw Effect", "added"));
+
+    toggle.initializeState(std::nullopt);
+    toggle.removeFromStage(&row);
+    EXPECT_TRUE(lamp.isReading());
+
+    editor.reset();
+    EXPECT_FALSE(toggle.isOnStage());
+    clock.advance(60s);
+    EXPECT_EQ(takeFrames(SWITCH).size(), 1) << "no retries off the screen";
+}
+
+} // namespace
