@@ -9,7 +9,7 @@
 #include <QJsonObject>
 
 /// What the gateway keeps, as last read. It outlives the `VelluneController`s, which fill it in turn.
-/// A walk replaces a list only once it is complete, so a list never holds a half-read record.
+/// A walk replaces a list only once it is complete, so no list holds a record that is just an id.
 struct GatewayLists
 {
     QList<Device> devices;
