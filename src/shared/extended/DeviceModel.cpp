@@ -36,19 +36,21 @@ Inclusion parseInclusion(const QString &words)
 
 ComponentModel::Processor parseProcessor(const XmlElement &element)
 {
-    ComponentModel::Processor processor;
-    ProcessorModel &model = processor.model;
-    model.type = element.attribute("type");
-    model.name = element.attribute("name");
-    model.clusterId = integerOf(element.attribute("cluster_id"));
-    model.data = element.child("data");
-    model.exclude = element.attribute("exclude");
-    model.server = element.attribute("server") == u"true";
+    ProcessorModel model{
+        .type = element.attribute("type"),
+        .name = element.attribute("name"),
+        .clusterId = integerOf(element.attribute("cluster_id")),
+        .data = element.child("data"),
+        .exclude = element.attribute("exclude"),
+        .server = element.attribute("server") == u"true",
+    };
     if (const int seconds = integerOf(element.attribute("cache_time"), -1); seconds >= 0)
         model.cacheTime = std::chrono::seconds(seconds);
-    for (const XmlElement &history : element.child("reports").children("history"))
-        processor.history.append(integerOf(history.attribute("attribute_id")));
-    return processor;
+
+    QList<int> history;
+    for (const XmlElement &report : element.child("reports").children("history"))
+        history.append(integerOf(report.attribute("attribute_id")));
+    return {model, history};
 }
 
 ComponentModel parseComponent(const XmlElement &element)

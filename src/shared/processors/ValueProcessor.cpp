@@ -20,7 +20,6 @@ void setUnlessNull(QString &description, const QString &text)
 ValueProcessor::ValueProcessor(ProcessorModel model, ProcessorHost &component)
     : m_model(std::move(model))
     , m_component(component)
-    , m_range(parseArrayFromObject(m_model.data))
 {}
 
 ValueProcessor::~ValueProcessor() = default;
@@ -167,7 +166,7 @@ std::optional<Command> ValueProcessor::changeCommand(const ControlValue &)
 const ValueRange &ValueProcessor::range() const
 {
     static const ValueRange NO_DATA;
-    return m_range ? *m_range : NO_DATA;
+    return m_model.range ? *m_model.range : NO_DATA;
 }
 
 ClusterObject ValueProcessor::addressed(const Command &command) const

@@ -22,6 +22,9 @@ struct ProcessorModel
     std::chrono::seconds cacheTime{25};
     QString exclude; ///< The editors that skip the processor.
     bool server = false;
+
+    /// Read here, so that all devices of a model share the one list.
+    std::optional<ValueRange> range = ValueRange::parse(data);
 };
 
 /// The codec between one component and one cluster of its device. It builds the frames that read and
@@ -50,7 +53,7 @@ public:
 
     /// The model's `data` element as it stands, and the values that it offers.
     const XmlElement &HelperData() const { return m_model.data; }
-    const std::optional<ValueRange> &getHelperData() const { return m_range; }
+    const std::optional<ValueRange> &getHelperData() const { return m_model.range; }
 
     // What the last decoded frame left for the device's row.
     const QString &Description() const { return m_description; }
@@ -154,7 +157,6 @@ private:
 
     ProcessorModel m_model;
     ProcessorHost &m_component;
-    std::optional<ValueRange> m_range;
     QString m_description;
     QString m_description2;
     QString m_description3;

@@ -16,6 +16,33 @@ constexpr auto READ_SWITCH = "1/6 92 00: 01 00 00";
 constexpr auto READ_LEVEL = "1/8 92 00: 01 00 00";
 constexpr auto TURN_ON = "1/6 12 01:";
 
+/// Gives the first byte of any frame. Command 11 only acknowledges, and values above 99 belong to a zone.
+class ZoneProcessor : public ValueProcessor
+{
+public:
+    using ValueProcessor::ValueProcessor;
+
+    QVariant processClusterResponse(const ClusterObject &frame) override
+    {
+        return int(frame.payload.value(0));
+    }
+    bool carriesState(const ClusterObject &frame) const override { return frame.cmdID != 11; }
+
+    std::optional<QString> cachePrefixOf(const QVariant &decoded) const override
+    {
+        return decoded.toInt() > 99 ? std::optional(QString::number(decoded.toInt() / 100)) : std::nullopt;
+    }
+
+    int reads = 0;
+
+protected:
+    std::optional<Command> readCommand(const ReadRequest &) override
+    {
+        ++reads;
+        return std::nullopt;
+    }
+};
+
 class ComponentTemplateTest : public DeviceFixture
 {
 protected:
@@ -131,6 +158,25 @@ TEST_F(ComponentTemplateTest, TheCacheAnswersUntilItsFirstExpiry)
     read(lamp, {.skip_cache = true});
     read(lamp, {.data = {.context = "configuration"}});
     EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH, READ_SWITCH, READ_SWITCH));
+}
+
+TEST_F(ComponentTemplateTest, CachesEachZoneApartAndNoMereAcknowledgement)
+{
+    defineModel(SWITCH, components(componentXml("Zones", {})));
+    ComponentTemplate &zones = component(SWITCH, "Zones");
+    zones.addValueProcessor(std::make_unique<ZoneProcessor>(ProcessorModel{.name = "Zone"}, zones));
+    const int &reads = dynamic_cast<ZoneProcessor &>(*zones.processor()).reads;
+
+    zones.processClusterResponse({.cmdID = 11, .payload = {7}});
+    zones.processClusterResponse({.payload = {105}});
+    EXPECT_EQ(read(zones), 7);
+    EXPECT_EQ(reads, 1);
+
+    zones.resetResponses();
+    EXPECT_EQ(read(zones, {.data = {.context = "timer", .cache_prefix = "1"}}), 105);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(read(zones, {.data = {.context = "timer", .cache_prefix = "2"}}), QVariant());
+    EXPECT_EQ(reads, 2);
 }
 
 TEST_F(ComponentTemplateTest, RepeatsAnUnansweredReadThreeTimesAndTimesOut)

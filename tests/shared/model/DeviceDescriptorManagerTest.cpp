@@ -73,6 +73,22 @@ TEST_F(DeviceModelTest, FallsBackOnTheUserDescriptorAndThenOnAPlainDevice)
     EXPECT_FALSE(extend("Other")->IsUnknownDevice());
 }
 
+TEST_F(DeviceModelTest, AListedDeviceWithoutANameIsNamedAfterItsModel)
+{
+    gateway.addDevice({.address = 5, .model = SWITCH, .ieee = 0x00124B000000BEEF});
+    connectToGateway();
+    EXPECT_EQ(communications().filterDevicesPerArea(loadDevices(), std::nullopt).last().deviceName,
+              "Quenlith Switch : BEEF");
+}
+
+TEST_F(DeviceModelTest, DevicesOfOneModelShareItsValueLists)
+{
+    const auto listOf = [](const ExtendedDevice &dimmer) {
+        return dimmer.component("Dimmer")->processor()->getHelperData()->array.constData();
+    };
+    EXPECT_EQ(listOf(*extend("QK-Dimmer")), listOf(*extend("QK-Dimmer")));
+}
+
 TEST_F(DeviceModelTest, ABadEntryDropsOnlyItself)
 {
     defineModel(
