@@ -10,11 +10,6 @@ namespace {
 
 constexpr auto TICK = 500ms;
 
-QString textOf(const QJsonValue &value)
-{
-    return value.toVariant().toString();
-}
-
 Log readLogEntry(const QJsonValue &entry)
 {
     const auto number = [&](const char *name) { return leadingInteger(textOf(entry[name])).value_or(0); };

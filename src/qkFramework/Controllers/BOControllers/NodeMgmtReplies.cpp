@@ -1,3 +1,4 @@
+#include "platform/Json.h"
 #include "platform/Trace.h"
 #include "qkFramework/Controllers/BOControllers/NodeMgmt.h"
 
@@ -12,11 +13,6 @@ constexpr int IEEE_BYTES = 8;
 quint32 numberOf(const QJsonValue &value)
 {
     return quint32(value.toVariant().toLongLong());
-}
-
-QString textOf(const QJsonValue &value)
-{
-    return value.toVariant().toString();
 }
 
 std::optional<QJsonObject> parseObject(QStringView text, const char *complaint = "Error in JSON:")

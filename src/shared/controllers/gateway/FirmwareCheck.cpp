@@ -1,5 +1,6 @@
 #include "shared/controllers/gateway/FirmwareCheck.h"
 
+#include "platform/Json.h"
 #include "platform/Numbers.h"
 #include "shared/events/VelluneCommunicationEvent.h"
 #include "utils/Version.h"
@@ -8,12 +9,6 @@
 #include <QJsonDocument>
 
 namespace {
-
-/// The list writes some values as numbers.
-QString textOf(const QJsonValue &value)
-{
-    return value.toVariant().toString();
-}
 
 bool isUpdate(const QJsonValue &record, const FirmwareVersion &installed)
 {

@@ -1,0 +1,317 @@
+#include "fixtures/CoreFixture.h"
+#include "platform/Digest.h"
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/PersistenceController.h"
+
+using namespace testing;
+
+namespace {
+
+using Events = VelluneCommunicationEvent;
+using enum CommunicationState;
+
+class ConnectionCycleTest : public CoreTest
+{
+protected:
+    ConnectionCycleTest() { offline.server.setOnline(false); }
+
+    /// Local and remote address both lead nowhere.
+    Connection unreachable() const
+    {
+        Connection connection = gatewayConnection();
+        connection.LocalPort = offline.port();
+        connection.Hostname = connection.LocalHostName;
+        connection.Port = offline.port();
+        return connection;
+    }
+
+    QList<CommunicationState> states() const
+    {
+        QList<CommunicationState> result;
+        for (const auto &change : changes.all())
+            result.append(change.State);
+        return result;
+    }
+
+    qsizetype attempts() const { return states().count(ON_CONNECTION_SOURCE_CHANGED); }
+
+    void request()
+    {
+        changes.clear();
+        communications().connectToAvailableConnections();
+        clock.advance(60s);
+    }
+
+    static std::optional<Connection> stored(int id = 1)
+    {
+        return PersistenceController::Instance().findConnection(id);
+    }
+
+    sim::Gateway offline;
+    EventLog<CommunicationStateChange> changes{communications(), Events::ON_COMMUNICATION_STATE_CHANGE};
+};
+
+TEST_F(ConnectionCycleTest, ConnectsLocallyAndReadsTheGatewayOnce)
+{
+    addConnection();
+    request();
+
+    EXPECT_THAT(states(), ElementsAre(ON_CONNECTION_SOURCE_CHANGED, ON_CONNECTIONSUCCESS,
+                                      ON_AUTHENTICATIONSUCCESS, ON_SERVER_READY));
+    EXPECT_EQ(changes.all().first().Data, "Attempting connection...");
+    EXPECT_THAT(gateway.server.methods(),
+                ElementsAre("Sys_Authenticate", "Sys_GetFWVersion", "Sys_Ping", "Sys_GetPin",
+                            "Sys_GetRecoverMail", "Areas_GetAreas", "Sys_GetLogJson"));
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(communications().ServerVersion(), gateway.firmware.version);
+    EXPECT_EQ(communications().ServerRevision(), gateway.firmware.revision);
+    EXPECT_TRUE(stored()->Reachable);
+    EXPECT_EQ(communications().CurrentConnection(), stored());
+}
+
+TEST_F(ConnectionCycleTest, AGatewayWithoutAVersionHasNoFeatures)
+{
+    gateway.firmware.version.clear();
+    connectToGateway();
+
+    EXPECT_EQ(communications().ServerVersion(), "0.1");
+    EXPECT_THAT(sent("Sys_GetLog"), SizeIs(1));
+    EXPECT_TRUE(communications().IsFeaturePresent("get_log_json", std::nullopt, "1.14"));
+}
+
+TEST_F(ConnectionCycleTest, FallsBackToTheRemoteAddress)
+{
+    Connection connection = unreachable();
+    connection.Port = gateway.port();
+    connection.HID = gateway.settings.gatewayId;
+    addConnection(connection);
+    request();
+
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(attempts(), 2);
+    EXPECT_THAT(mediator.requestedIds(), IsEmpty());
+}
+
+TEST_F(ConnectionCycleTest, FallsBackToTheMediatorAndSkipsAnAddressWithoutAPort)
+{
+    Connection connection = unreachable();
+    connection.Port.reset();
+    connection.HID = gateway.settings.gatewayId.toLower();
+    addConnection(connection);
+    request();
+
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(attempts(), 2);
+    EXPECT_THAT(mediator.requestedIds(), ElementsAre(gateway.settings.gatewayId));
+    EXPECT_EQ(communications().ServerHID(), connection.HID);
+}
+
+TEST_F(ConnectionCycleTest, GivesUpOnceAfterThreePasses)
+{
+    Connection connection = unreachable();
+    connection.Reachable = true;
+    connection = addConnection(connection);
+    request();
+    EXPECT_EQ(attempts(), 6);
+    EXPECT_THAT(states(), AllOf(SizeIs(7), Contains(ON_CONNECTIONERROR)));
+    EXPECT_FALSE(stored()->Reachable);
+
+    connection.HID = "UNKNOWN";
+    addConnection(connection);
+    request();
+    EXPECT_EQ(attempts(), 9);
+    EXPECT_EQ(states().count(ON_CONNECTIONERROR), 1);
+    EXPECT_EQ(states().last(), ON_CONNECTIONERROR);
+}
+
+TEST_F(ConnectionCycleTest, ASuccessDoesNotGiveRepeatsBack)
+{
+    addConnection();
+    gateway.server.faults.refuse("Sys_Authenticate", {.times = 2}, 4);
+    request();
+    ASSERT_TRUE(communications().IsConnected());
+
+    changes.clear();
+    gateway.server.setOnline(false);
+    clock.advance(60s);
+    EXPECT_THAT(states(), ElementsAre(ON_CONNECTION_SOURCE_CHANGED, ON_CONNECTIONERROR));
+}
+
+TEST_F(ConnectionCycleTest, AWrongPasswordEndsInOneErrorAndLeavesRecoveryPossible)
+{
+    addConnection();
+    gateway.settings.passwordDigest = sha1Text(u"changed");
+    gateway.settings.recoveryMail = "owner@example.org";
+    request();
+
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(3));
+    EXPECT_EQ(states().count(ON_AUTHETICATIONERROR), 1);
+    EXPECT_THAT(states(), Not(Contains(ON_CONNECTIONERROR)));
+    EXPECT_FALSE(communications().IsConnected());
+
+    const EventLog recoveries(communications(), Events::ON_RECOVER_PASSWORD);
+    communications().recoverPassword();
+    finishRequests();
+    EXPECT_THAT(recoveries.all(), ElementsAre(0));
+}
+
+TEST_F(ConnectionCycleTest, ASilentGatewayIsLeftAfterThreeSeconds)
+{
+    sim::Gateway silent;
+    silent.server.faults.drop("Sys_Authenticate", sim::ALWAYS);
+    Connection connection = unreachable();
+    connection.LocalPort = silent.port();
+    connection.Port = gateway.port();
+    addConnection(connection);
+
+    communications().connectToAvailableConnections();
+    clock.advance(2999ms);
+    EXPECT_EQ(attempts(), 1);
+    clock.advance(1ms);
+    EXPECT_EQ(attempts(), 2);
+    clock.advance(10s);
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(silent.server.linkCount(), 0);
+}
+
+TEST_F(ConnectionCycleTest, AnAttemptIsNotCutShortByTheWatchdogOfTheOneBefore)
+{
+    addConnection();
+    gateway.server.faults.refuse("Sys_Authenticate", {}, 4);
+    gateway.server.faults.delay("Sys_Authenticate", 1800ms);
+    request();
+
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(attempts(), 2);
+}
+
+TEST_F(ConnectionCycleTest, ACycleNeitherUndoesAnEditNorRestoresADeletedConnection)
+{
+    gateway.server.faults.drop("Sys_Authenticate", sim::ALWAYS);
+    Connection connection = addConnection();
+    communications().connectToAvailableConnections();
+    connection.ConnectionName = "Cottage";
+    addConnection(connection);
+    clock.advance(4s);
+    EXPECT_EQ(stored()->ConnectionName, "Cottage");
+
+    PersistenceController::Instance().deleteServerConnection(connection);
+    clock.advance(60s);
+    EXPECT_EQ(stored(), std::nullopt);
+}
+
+TEST_F(ConnectionCycleTest, OnlyAForcedRequestReplacesARunningCycle)
+{
+    const EventLog starts(communications(), Events::ON_COMMUNICATION_START);
+    const EventLog unconfigured(communications(), Events::NO_CONNECTION_CONFIGURED);
+    communications().connectToAvailableConnections();
+    EXPECT_EQ(unconfigured.count(), 1);
+
+    addConnection();
+    communications().connectToAvailableConnections();
+    communications().connectToAvailableConnections();
+    EXPECT_EQ(starts.count(), 1);
+    communications().connectToAvailableConnections(true);
+    clock.advance(10s);
+    EXPECT_EQ(starts.count(), 2);
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+}
+
+TEST_F(ConnectionCycleTest, AListenerMayStartOverAtAnyStep)
+{
+    addConnection();
+    for (const auto step :
+         {ON_CONNECTION_SOURCE_CHANGED, ON_CONNECTIONSUCCESS, ON_AUTHENTICATIONSUCCESS, ON_SERVER_READY}) {
+        QObject listener;
+        communications().subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, &listener,
+                                   [&](const CommunicationStateChange &change) {
+                                       if (change.State != step)
+                                           return;
+                                       communications().unsubscribeAll(&listener);
+                                       communications().connectToAvailableConnections(true);
+                                   });
+        gateway.server.forgetRequests();
+        request();
+
+        EXPECT_TRUE(communications().IsConnected());
+        EXPECT_EQ(attempts(), 2);
+        EXPECT_EQ(gateway.server.linkCount(), 1);
+        EXPECT_THAT(sent("Sys_GetLogJson"), SizeIs(1));
+    }
+}
+
+TEST_F(ConnectionCycleTest, ReconnectsWhenTheGatewayHangsUpButNotWhenTheAppDoes)
+{
+    connectToGateway();
+    gateway.server.closeLinks();
+    clock.settle();
+    EXPECT_EQ(communications().CachedPIN(), std::nullopt);
+    clock.advance(10s);
+    EXPECT_TRUE(communications().IsConnected());
+
+    changes.clear();
+    gateway.server.forgetRequests();
+    communications().closeConnection();
+    EXPECT_TRUE(CacheManager::Instance().oldObject(CommunicationsController::AREAS_KEY));
+    clock.advance(20min);
+    EXPECT_FALSE(communications().IsConnected());
+    EXPECT_THAT(states(), IsEmpty());
+    EXPECT_THAT(gateway.server.methods(), IsEmpty());
+    EXPECT_EQ(clock.activeTimerCount(), 0);
+}
+
+TEST_F(ConnectionCycleTest, PingsEveryEightMinutes)
+{
+    connectToGateway();
+    gateway.server.forgetRequests();
+    clock.advance(7min + 50s);
+    EXPECT_THAT(gateway.server.methods(), IsEmpty());
+    clock.advance(8min + 20s);
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Sys_Ping", "Sys_Ping"));
+}
+
+TEST_F(ConnectionCycleTest, ADirectAttemptEndsInOneStateAndTouchesNoSavedConnection)
+{
+    connectToGateway();
+    const auto before = stored();
+    const auto connectDirectly = [&](quint16 port, const QString &digest) {
+        changes.clear();
+        communications().connect("127.0.0.1", port, digest, 10);
+        clock.advance(60s);
+        return states();
+    };
+
+    EXPECT_THAT(connectDirectly(offline.port(), before->Password), ElementsAre(ON_CONNECTIONERROR));
+    EXPECT_THAT(connectDirectly(gateway.port(), sha1Text(u"wrong")),
+                ElementsAre(ON_CONNECTIONSUCCESS, ON_AUTHETICATIONERROR));
+    EXPECT_EQ(stored(), before);
+    EXPECT_THAT(connectDirectly(gateway.port(), before->Password),
+                ElementsAre(ON_CONNECTIONSUCCESS, ON_AUTHENTICATIONSUCCESS, ON_SERVER_READY));
+}
+
+TEST_F(ConnectionCycleTest, ALateAcceptanceOfAFailedAttemptDoesNotCount)
+{
+    gateway.server.faults.delay("Sys_Authenticate", 5s);
+    communications().connect("127.0.0.1", gateway.port(), gateway.settings.passwordDigest, 10);
+    clock.advance(60s);
+
+    EXPECT_THAT(states(), ElementsAre(ON_CONNECTIONSUCCESS, ON_CONNECTIONERROR));
+    EXPECT_FALSE(communications().IsConnected());
+}
+
+TEST_F(ConnectionCycleTest, PassesOnMessagesAndReportsBeforeAnyCommand)
+{
+    sim::Device &sensor = gateway.addDevice({.address = 42, .model = "QK-Switch"});
+    connectToGateway();
+    const EventLog messages(communications(), Events::MESSAGE_FROM_SERVER);
+    const EventLog reports(communications(), Events::CLUSTER_DATA_ARRIVED);
+
+    gateway.sendMessage("Upgrading", "wait");
+    sensor.send({.cluster = 6, .command = 10, .payload = {0, 0, 0x10, 1}});
+    clock.settle();
+
+    EXPECT_THAT(messages.all(), ElementsAre(ServerMessage{"Upgrading", "wait"}));
+    EXPECT_THAT(reports.all(), ElementsAre(Field(&ClusterObject::deviceAddress, 42)));
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include "fixtures/CoreFixture.h"
+#include "platform/Digest.h"
+#include "shared/extended/ServerSettings.h"
+
+using namespace testing;
+
+namespace {
+
+using Events = VelluneCommunicationEvent;
+using enum InfoKind;
+
+auto isInfo(InfoKind kind)
+{
+    return Field(&ControllerInfo::State, kind);
+}
+
+class GatewaySettingsTest : public CoreTest
+{
+protected:
+    GatewaySettingsTest()
+    {
+        gateway.addDevice({.address = 5, .model = "Vellune Coordinator"});
+        connectToGateway();
+        gateway.server.forgetRequests();
+        infos.clear();
+    }
+
+    CommunicationsController &app = communications();
+    EventLog<ControllerInfo> infos{app, Events::CONTROLLER_INFO_ARRIVED};
+};
+
+TEST_F(GatewaySettingsTest, AnAnswerIsServedForEightySeconds)
+{
+    EXPECT_EQ(app.getControllerNetworkSettings(), std::nullopt);
+    finishRequests();
+    ASSERT_THAT(infos.all(), ElementsAre(isInfo(NWK_SETTINGS_INFO_ARRIVED)));
+
+    clock.advance(79s);
+    EXPECT_EQ(app.getControllerNetworkSettings().value().ip, gateway.settings.lan.address);
+    clock.advance(1s);
+    EXPECT_EQ(app.getControllerNetworkSettings(), std::nullopt);
+    finishRequests();
+    EXPECT_THAT(sent("Sys_GetNetworkSettings"), SizeIs(2));
+}
+
+TEST_F(GatewaySettingsTest, SavedMailSettingsAreReadAnew)
+{
+    app.getControllerEmailSettings();
+    finishRequests();
+    const MailSettings settings{"mail.example.org", "587", "me", "secret"};
+    app.setMailSettings(settings);
+    EXPECT_EQ(app.getControllerEmailSettings(), std::nullopt);
+    finishRequests();
+    EXPECT_EQ(app.getControllerEmailSettings(), settings);
+}
+
+TEST_F(GatewaySettingsTest, EverySaveGetsOneVerdict)
+{
+    const EventLog verdicts(app, Events::NWK_SETTINGS_SAVED_ARRIVED);
+    gateway.server.faults.refuse("Sys_SetDYNSettings");
+    gateway.server.faults.fail("Sys_SetDYNSettings");
+    gateway.server.faults.drop("Sys_SetDYNSettings");
+    for (int i = 0; i < 4; ++i)
+        app.setDynamicDNSSettings({true, "me", "secret", "600", "home.example.org"});
+    clock.advance(30s);
+
+    EXPECT_THAT(verdicts.all(), ElementsAre(false, false, false, true));
+}
+
+TEST_F(GatewaySettingsTest, APingAnswerTellsWhichPingItBelongsTo)
+{
+    gateway.server.faults.fail("Sys_Ping");
+    app.pingController();
+    app.pingController(0, true);
+    app.pingController(5);
+    app.softReset(5);
+    finishRequests();
+
+    EXPECT_THAT(infos.all(),
+                ElementsAre(FieldsAre(PING_RESPONSE, _, 0, true), FieldsAre(PING_RESPONSE, _, 5, false),
+                            FieldsAre(RESET_RESPONSE, _, 5, false)));
+}
+
+TEST_F(GatewaySettingsTest, ThePinIsAskedForOnceAndThenAnsweredFromMemory)
+{
+    app.GetPin();
+    EXPECT_THAT(infos.last().as<QString>(), Pointee(QString(CommunicationsController::QWEY_YTE)));
+
+    app.setPIN("1234");
+    app.GetPin();
+    app.GetPin();
+    finishRequests();
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Sys_SetPin", "Sys_GetPin"));
+    EXPECT_EQ(app.CachedPIN(), sha1Text(u"1234"));
+}
+
+TEST_F(GatewaySettingsTest, AnUnansweredPinRequestDoesNotBlockTheNextConnection)
+{
+    app.setPIN("1234");
+    gateway.server.faults.drop("Sys_GetPin");
+    app.GetPin();
+    finishRequests();
+
+    connectToGateway();
+    EXPECT_EQ(app.CachedPIN(), sha1Text(u"1234"));
+}
+
+TEST_F(GatewaySettingsTest, AfterAHardResetMissingSecurityIsFoundAgain)
+{
+    const EventLog noPin(app, Events::PIN_SEC_NOT_CONFIGURED);
+    const EventLog noEmail(app, Events::EMAIL_SEC_NOT_CONFIGURED);
+    gateway.settings.recoveryMail = "null";
+    app.hardReset(0);
+    app.GetPin();
+    app.GetRecoverMail();
+    EXPECT_EQ(app.getAreas(), std::nullopt);
+    finishRequests();
+    EXPECT_EQ(noPin.count(), 1);
+    EXPECT_EQ(noEmail.count(), 1);
+
+    app.setRecoveryEmail("owner@example.org");
+    app.GetRecoverMail(true);
+    finishRequests();
+    EXPECT_EQ(app.RecoverEmail(), "owner@example.org");
+    EXPECT_EQ(noEmail.count(), 1);
+}
+
+TEST_F(GatewaySettingsTest, OnlyAnAcceptedPasswordIsStored)
+{
+    const EventLog verdicts(app, Events::SET_PASSWORD_RESPONSE);
+    gateway.server.faults.refuse("Sys_SetPassword", {.skip = 1});
+    const QString before = app.CurrentConnection()->Password;
+    app.setPassword("accepted");
+    app.setPassword("refused");
+    EXPECT_EQ(app.CurrentConnection()->Password, before);
+    finishRequests();
+
+    EXPECT_THAT(verdicts.all(), ElementsAre(true, false));
+    EXPECT_EQ(app.CurrentConnection()->Password, sha1Text(u"accepted"));
+    EXPECT_NO_THROW(connectToGateway());
+}
+
+TEST_F(GatewaySettingsTest, ServerSettingsLearnTheChannelThroughAPing)
+{
+    ServerSettings settings(5);
+    settings.getInitialState();
+    finishRequests();
+    EXPECT_THAT(sent("Nwk_Start_Ext"), ElementsAre(ElementsAre("5", "11")));
+    EXPECT_EQ(settings.Channel(), "15");
+    EXPECT_TRUE(settings.NetworkStarted());
+
+    settings.removeListeners();
+    app.pingController();
+    finishRequests();
+    gateway.settings.radio.started = false;
+    settings.getInitialState();
+    finishRequests();
+    EXPECT_THAT(sent("Nwk_Start_Ext"), SizeIs(1));
+    EXPECT_FALSE(settings.NetworkStarted());
+}
+
+TEST_F(GatewaySettingsTest, ServerSettingsCollectAllFourAndThenStopListening)
+{
+    gateway.settings.location.timeZone = "+05:30";
+    ServerSettings settings(0);
+    const EventLog complete(settings, Events::ALL_CONTROLLER_SETTINGS_ARRIVED);
+    const EventLog relayed(settings, Events::CONTROLLER_INFO_ARRIVED);
+    settings.getInitialState(true, ServerSettings::NETWORK_SETTINGS);
+    EXPECT_EQ(relayed.count(), 2);
+    EXPECT_FALSE(settings.hasNetworkSettings());
+    app.getControllerTimeVars();
+    app.getControllerTimeZoneSettings();
+    finishRequests();
+
+    EXPECT_THAT(complete.all(), ElementsAre(isInfo(TZ_SETTINGS_INFO_ARRIVED)));
+    EXPECT_EQ(settings.IpAddress(), gateway.settings.lan.address);
+    const QDateTime there = QDateTime::fromSecsSinceEpoch(gateway.time(), Qt::UTC).addSecs(19800);
+    EXPECT_LE(settings.CurrentTime().value().time().secsTo(there.time()), 1);
+    EXPECT_GE(settings.CurrentTime().value().time().secsTo(there.time()), 0);
+    app.pingController();
+    finishRequests();
+    EXPECT_EQ(relayed.count(), 6);
+
+    gateway.server.forgetRequests();
+    ServerSettings second(0);
+    const EventLog fromCache(second, Events::CONTROLLER_INFO_ARRIVED);
+    second.getInitialState();
+    finishRequests();
+    EXPECT_THAT(fromCache.all(), ElementsAre(isInfo(PING_RESPONSE), isInfo(START_NETWORK_RESPONSE)));
+    EXPECT_EQ(second.SunsetTime(), settings.SunsetTime());
+    EXPECT_THAT(gateway.server.methods(), IsEmpty());
+}
+
+TEST(TimeZoneOffsetTest, IsReadWithTheOppositeSign)
+{
+    const std::pair<const char *, int> cases[] = {{"+05:30", -19800}, {"-05:00", 18000}, {"+0530", -19800},
+                                                  {"UTC-0100", 3600}, {"05:30", 0},      {"+530", 0},
+                                                  {"+ab:cd", 0}};
+    for (const auto &[text, seconds] : cases)
+        EXPECT_EQ(ServerSettings::timeZoneOffset(text), seconds) << text;
+}
+
+using CountryTest = CoreTest;
+
+TEST_F(CountryTest, IsLookedUpOnceForTheGatewaysCity)
+{
+    restart(web().settings());
+    gateway.settings.location.city = "Paris";
+    connectToGateway();
+    for (int page = 0; page < 2; ++page) {
+        ServerSettings settings(0);
+        settings.getInitialState(true, ServerSettings::TIME_SETTINGS);
+        finishRequests();
+        EXPECT_EQ(settings.Country(), "France");
+    }
+    EXPECT_THAT(web().requests(sim::WebServices::GEOLOCATION), SizeIs(1));
+}
+
+using FirmwareCheckTest = CoreTest;
+
+TEST_F(FirmwareCheckTest, TellsAnUpdateFromNoneAndFromAFailure)
+{
+    const auto check = [&] {
+        const EventLog available(communications(), Events::GATEWAY_FIRMWARE_UPDATE_AVAILABLE);
+        const EventLog none(communications(), Events::GATEWAY_FIRMWARE_UPDATE_NOT_AVAILABLE);
+        const EventLog failed(communications(), Events::GATEWAY_FIRMWARE_CHECK_FAILED);
+        communications().requestAvailableUpgradeInfo();
+        clock.settle();
+        return QString("update").repeated(available.count()) + QString("none").repeated(none.count())
+               + QString("failed").repeated(failed.count());
+    };
+    EXPECT_EQ(check(), "failed") << "without a server";
+
+    restart(web().settings());
+    gateway.firmware = {.version = "1.14.3", .type = "Vellune Gateway", .revision = "7"};
+    connectToGateway();
+    const std::pair<QList<sim::GatewayRelease>, const char *> cases[] = {
+        {{{"Vellune Gateway", "1.9", "99"}, {"VELLUNE GATEWAY", "1.15", "0"}}, "update"},
+        {{{"Vellune Gateway", "1.14.3", "10"}}, "update"},
+        {{{"Vellune Gateway", "1.14.3", "7"}}, "none"},
+        {{{"Vellune Gateway", "1.14.3", "beta"}}, "none"},
+        {{{"Vellune Meridel", "9.0", "0"}}, "none"},
+    };
+    for (const auto &[releases, outcome] : cases) {
+        web().firmware.gatewayReleases = releases;
+        EXPECT_EQ(check(), outcome) << releases.last().version << ' ' << releases.last().revision;
+    }
+    for (const auto fault : {sim::WebServices::Fault::Failing, sim::WebServices::Fault::Garbled}) {
+        web().setFault(sim::WebServices::FIRMWARE, fault);
+        EXPECT_EQ(check(), "failed");
+    }
+}
+
+} // namespace
