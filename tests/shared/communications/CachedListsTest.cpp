@@ -296,6 +296,22 @@ TEST_F(CachedListsTest, OnlyTheNextNewNodeGoesIntoTheAreaOfAManualAddition)
     EXPECT_EQ(app.getDevicesCount(), 3);
 }
 
+TEST_F(CachedListsTest, AFactoryResetEmptiesTheListsAndReadsTheDevicesAgain)
+{
+    connect();
+    loadDevices();
+    const EventLog nodes(app, Events::ON_NEW_NODE_ADDED);
+    app.factoryReset();
+    EXPECT_EQ(app.CachedPIN(), std::nullopt);
+    traffic();
+    EXPECT_THAT(column(areas.last(), &Area::areaID), ElementsAre(Area::LOCAL_ID));
+    EXPECT_EQ(app.getDevicesCount(), 0);
+
+    clock.advance(2s);
+    EXPECT_THAT(traffic(), ElementsAre("Node_GetAllNodesJson"));
+    EXPECT_THAT(nodes.all(), ElementsAre(std::nullopt));
+}
+
 TEST_F(CachedListsTest, SendsClusterCommandsExceptToTheUnsetAddress)
 {
     connect();

@@ -140,6 +140,23 @@ TEST_F(GatewaySettingsTest, OnlyAnAcceptedPasswordIsStored)
     EXPECT_NO_THROW(connectToGateway());
 }
 
+TEST_F(GatewaySettingsTest, AnUpgradeRequestThatFailsIsNotASuccess)
+{
+    const EventLog devices(app, Events::OTA_RESPONSE);
+    const EventLog itself(app, Events::GATEWAY_UPGRADE_RESPONSE);
+    gateway.firmware.upgrade = "2.0";
+    gateway.server.faults.fail("Sys_OTAUpgrade");
+    gateway.server.faults.fail("Sys_Upgrade");
+    app.getOTA();
+    app.getURLOTA("http://127.0.0.1/dimmer.bin");
+    app.getGatewayUpgrade();
+    app.getGatewayUpgrade();
+    finishRequests();
+
+    EXPECT_THAT(devices.all(), ElementsAre(Ne(0), 0));
+    EXPECT_THAT(itself.all(), ElementsAre(Ne(QString("0")), "0"));
+}
+
 TEST_F(GatewaySettingsTest, ServerSettingsLearnTheChannelThroughAPing)
 {
     ServerSettings settings(5);

@@ -83,6 +83,25 @@ TEST_F(RadioNetworkTest, APendingDiscoveryDoesNotOutliveItsConnection)
     EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());
 }
 
+TEST_F(RadioNetworkTest, BindsAndUnbinds)
+{
+    gateway.addDevice({.address = 26, .model = "QK-Switch"});
+    gateway.addDevice({.address = 27, .model = "QK-Dimmer"});
+    connectToGateway();
+    const EventLog bindings(app, Events::BINDING_TABLE_ARRIVED);
+    const BindingObject binding{
+        .srcDeviceAddress = 26, .srcEndPoint = 1, .clusterID = 6, .dstDeviceAddress = 27, .dstEndPoint = 2};
+    app.sendBindingRequest(binding);
+    app.getBindingTable(26);
+    finishRequests();
+    EXPECT_THAT(gateway.home.bindings, ElementsAre(sim::Binding{26, 1, 6, 27, 2}));
+    EXPECT_THAT(bindings.last().Bindings, SizeIs(1));
+
+    app.remove(binding);
+    finishRequests();
+    EXPECT_THAT(gateway.home.bindings, IsEmpty());
+}
+
 TEST_F(RadioNetworkTest, TopologyIsCachedByCoordinator)
 {
     connectToGateway();
@@ -140,6 +159,29 @@ TEST_F(RadioNetworkTest, RegistersAndDropsDevices)
 
     EXPECT_THAT(verdicts.all(), ElementsAre(true, false));
     EXPECT_THAT(lists.all(), ElementsAre(std::nullopt, Optional(Field(&RegisterTable::keys, SizeIs(1)))));
+}
+
+using NetworkSignalTest = CoreTest;
+
+TEST_F(NetworkSignalTest, StartsAPendingDiscoveryAheadOfTheReply)
+{
+    web().serve(sim::WebServices::VERSION_FEATURES, R"(<data><version>99.0</version>
+        <server_version version="1.0"><server_type type="Vellune Gateway">
+        <feature name="network_started_signal"/></server_type></server_version></data>)");
+    restart(web().settings());
+    gateway.settings.radio.started = false;
+    connectToGateway();
+    const EventLog started(communications(), Events::STARTED_NETWORK_SIGNAL);
+    gateway.server.faults.delay("Nwk_Start", 5s);
+    communications().startDeviceDiscovery(30, 0);
+    finishRequests();
+
+    gateway.server.sendSignal("Nwk_NwkStarted", {"B"});
+    clock.settle();
+    EXPECT_TRUE(communications().InDiscovery());
+    EXPECT_THAT(started.all(), ElementsAre("B"));
+    clock.advance(10s);
+    EXPECT_THAT(sent("Node_PermitJoin"), SizeIs(1));
 }
 
 } // namespace
