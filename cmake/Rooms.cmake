@@ -26,11 +26,17 @@ endfunction()
 
 vellune_precompiled(core_headers)
 
+# AUTOMOC watches only the files that it already knows, so it would miss a header that a glob has added.
+function(vellune_automoc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+endfunction()
+
 # vellune_room(<target> <folder> <libraries>...)
 function(vellune_room target folder)
     vellune_sources(sources ${folder})
     add_library(${target} STATIC ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    vellune_automoc(${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARGN})
     target_precompile_headers(${target} REUSE_FROM core_headers)

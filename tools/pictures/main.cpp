@@ -119,7 +119,7 @@ void writeLists(const QList<Picture> &pictures, const QString &path)
     for (const bool areas : {false, true}) {
         xml.writeStartElement(areas ? "area" : "devices");
         for (const Picture &picture : pictures) {
-            if (picture.isArea() == areas)
+            if (picture.folder == (areas ? "areas" : "devices"))
                 xml.writeTextElement("name", picture.name);
         }
         xml.writeEndElement();

@@ -1,0 +1,46 @@
+import QtQuick
+import Vellune
+
+Rectangle {
+    id: root
+
+    required property Quenlith app
+
+    color: Theme.line
+
+    ViewHost {
+        id: menuPane
+
+        objectName: "menu_pane"
+        width: Math.min(Theme.menuPaneWidth, Math.round(root.width / 2))
+        height: root.height
+        visible: navigator !== null && navigator.activeView !== null
+        navigator: root.app.menuNavigator
+    }
+    ViewHost {
+        objectName: "content_pane"
+        x: menuPane.visible ? menuPane.width + 1 : 0
+        width: root.width - x
+        height: root.height
+        navigator: root.app.contentNavigator
+    }
+    NotificationsCalloutButtonSkin {
+        x: Math.round((root.width - width) / 2)
+        control: root.app.drawer
+    }
+    OnDemand {
+        control: root.app.drawer
+        skin: Qt.resolvedUrl("views/notifications/NotificationsCallout.qml")
+        wanted: root.app.drawer.open
+    }
+    OnDemand {
+        control: root.app.pinPopup
+        skin: Qt.resolvedUrl("components/popups/PinRequestPopupSkin.qml")
+        wanted: root.app.pinPopup.open
+    }
+    OnDemand {
+        control: root.app.messagePopup
+        skin: Qt.resolvedUrl("components/popups/MessagePopupSkin.qml")
+        wanted: root.app.messagePopup.open
+    }
+}

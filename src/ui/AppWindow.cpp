@@ -1,0 +1,96 @@
+#include "ui/AppWindow.h"
+
+#include "ui/Appearance.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+namespace {
+
+constexpr double DESIGN_DPI = 160;
+
+void installFonts()
+{
+    const QString family = "Inter";
+    if (QGuiApplication::font().family() == family && QFontDatabase::hasFamily("Material Icons"))
+        return;
+    for (QDirIterator files(":/fonts"); files.hasNext();)
+        QFontDatabase::addApplicationFont(files.next());
+    QGuiApplication::setFont(QFont(family));
+}
+
+} // namespace
+
+AppWindow::AppWindow(QSize size, bool animated)
+    : m_size(size)
+{
+    resize(size);
+    installFonts();
+    setResizeMode(SizeRootObjectToView);
+    engine()->addImportPath("qrc:/qt/qml");
+
+    // Importing the module registers its types, which the look-up below needs.
+    QQmlComponent(engine()).setData("import Vellune; import QtQml; QtObject {}", {});
+    engine()
+        ->singletonInstance<Appearance *>(qmlTypeId("Vellune", 1, 0, "Appearance"))
+        ->setAnimated(animated);
+}
+
+double AppWindow::runtimeDpi() const
+{
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+    return DESIGN_DPI * devicePixelRatio();
+#else
+    return DESIGN_DPI;
+#endif
+}
+
+bool AppWindow::event(QEvent *event)
+{
+    const auto y = [event] { return static_cast<QPointerEvent *>(event)->points().value(0).position().y(); };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        emit pointerPressed(y());
+        break;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        emit pointerMoved(y());
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        emit pointerReleased();
+        break;
+    default:
+        break;
+    }
+    return QQuickView::event(event);
+}
+
+void AppWindow::resizeEvent(QResizeEvent *event)
+{
+    QQuickView::resizeEvent(event);
+    if (std::exchange(m_size, size()) != size())
+        emit resized();
+}
+
+void AppWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Menu || key == Qt::Key_F10) {
+        if (!event->isAutoRepeat())
+            emit menuPressed();
+        return;
+    }
+
+    event->ignore();
+    QQuickView::keyPressEvent(event);
+    if (!event->isAccepted() && (key == Qt::Key_Back || key == Qt::Key_Escape)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            emit backPressed();
+    }
+}

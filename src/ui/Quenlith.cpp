@@ -1,0 +1,195 @@
+#include "ui/Quenlith.h"
+
+#include "shared/AppCore.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/AppWindow.h"
+#include "ui/devices/Registration.h"
+#include "ui/views/HomeView.h"
+#include "utils/desktop/FTPClientDesktop.h"
+#include "utils/desktop/FileDownloaderDesktop.h"
+
+#include <QScreen>
+
+namespace {
+
+constexpr double LARGEST_PHONE_INCHES = 5;
+constexpr Milliseconds REBUILD_DELAY = 200ms;
+constexpr QSize SMALLEST_WINDOW{320, 400};
+
+bool shows(const View *view, const char *className)
+{
+    return view && view->inherits(className);
+}
+
+} // namespace
+
+Quenlith::Quenlith(AppCore &core, const Options &options)
+    : m_window(std::make_unique<AppWindow>(options.size, options.animated))
+{
+    registerDeviceInterface();
+    core.start();
+
+    m_window->setTitle("Vellune");
+    m_window->setMinimumSize(SMALLEST_WINDOW.boundedTo(options.size));
+    m_layout = m_lastMode = layoutForWindow();
+    m_lastOrientation = m_window->screen()->orientation();
+    watchWindow();
+
+    rebuildPanes();
+    m_menu.commit();
+    m_content.commit();
+    m_window->setInitialProperties({{"app", QVariant::fromValue(this)}});
+    m_window->setSource(QUrl("qrc:/qt/qml/Vellune/AppSkin.qml"));
+    m_window->show();
+}
+
+// The views go while all that they may use is still there. The core's owner ends the connection.
+Quenlith::~Quenlith()
+{
+    m_window->disconnect(this);
+    m_window->setSource({});
+    for (Navigator *pane : {&m_menu, &m_content}) {
+        pane->reset();
+        pane->commit();
+    }
+}
+
+void Quenlith::pushMenuView(ViewFactory view)
+{
+    if (IsTablet())
+        m_menu.push(std::move(view));
+}
+
+void Quenlith::replaceMenuView(ViewFactory view)
+{
+    if (IsTablet())
+        m_menu.replace(std::move(view));
+}
+
+void Quenlith::pushOverHome(ViewFactory view)
+{
+    (IsTablet() ? m_menu : m_content).push(std::move(view));
+}
+
+void Quenlith::popContentView()
+{
+    if (IsTablet() || !shows(contentActiveView(), "AreasView"))
+        m_content.pop();
+}
+
+void Quenlith::popMenuView()
+{
+    if (IsTablet() && !shows(menuActiveView(), "AreasView"))
+        m_menu.pop();
+}
+
+void Quenlith::popContentFirstView()
+{
+    m_content.popToFirstView();
+    pushContentView<HomeView>();
+}
+
+void Quenlith::popMenuFirstView()
+{
+    if (!IsTablet())
+        return;
+    m_menu.popToFirstView();
+    clearContent();
+}
+
+std::unique_ptr<FTPClient> Quenlith::createFTPClient()
+{
+    return std::make_unique<FTPClientDesktop>();
+}
+
+std::unique_ptr<FileDownloader> Quenlith::createFileDownloader()
+{
+    return std::make_unique<FileDownloaderDesktop>();
+}
+
+void Quenlith::watchWindow()
+{
+    AppWindow *window = m_window.get();
+    connect(window, &AppWindow::resized, this, &Quenlith::onResize);
+    connect(window, &AppWindow::backPressed, this, &Quenlith::onBackKey);
+    connect(window, &AppWindow::menuPressed, this, &Quenlith::onMenuKey);
+    connect(window, &AppWindow::pointerPressed, &m_drawer, &NotificationsCalloutButton::beginDrag);
+    connect(window, &AppWindow::pointerMoved, &m_drawer, &NotificationsCalloutButton::drag);
+    connect(window, &AppWindow::pointerReleased, &m_drawer, &NotificationsCalloutButton::endDrag);
+}
+
+Quenlith::Layout Quenlith::layoutForWindow() const
+{
+    const double longerSide = std::max(m_window->width(), m_window->height()) / m_window->runtimeDpi();
+    return longerSide > LARGEST_PHONE_INCHES ? Layout::Tablet : Layout::Phone;
+}
+
+void Quenlith::onResize()
+{
+    m_drawer.place();
+
+    const Layout layout = layoutForWindow();
+    if (std::exchange(m_layout, layout) != layout)
+        emit layoutChanged();
+
+    // Turning the device keeps the views.
+    const Qt::ScreenOrientation orientation = m_window->screen()->orientation();
+    if (std::exchange(m_lastOrientation, orientation) == orientation && layout != m_lastMode) {
+        m_lastMode = layout;
+        callLater(REBUILD_DELAY, this, [this] { rebuildPanes(); });
+    }
+}
+
+void Quenlith::rebuildPanes()
+{
+    m_menu.reset(IsTablet() ? viewOf<HomeView>() : ViewFactory());
+    m_content.reset(IsTablet() ? viewOf<EmptyView>() : viewOf<HomeView>());
+}
+
+// Nothing leads back from the empty view, so what lies beneath it would only pile up.
+void Quenlith::clearContent()
+{
+    if (!IsTablet())
+        m_content.replace(viewOf<EmptyView>());
+    else if (m_content.depth() != 1 || !m_content.isOnTop(qobject_cast<EmptyView *>(contentActiveView())))
+        m_content.reset(viewOf<EmptyView>());
+}
+
+void Quenlith::onBackKey()
+{
+    const View *content = contentActiveView();
+    const View *home = IsTablet() ? menuActiveView() : content;
+    const bool nothingOpen = IsTablet() ? shows(content, "EmptyView") : shows(content, "HomeView");
+
+    if (!home || !content || (!IsTablet() && shows(content, "EmptyView")))
+        rebuildPanes();
+    else if (nothingOpen && shows(home, "HomeView"))
+        askToExit();
+    else if (shows(home, "SettingsView") || shows(content, "EditSettingsView"))
+        CommunicationsController::Instance().raise(VelluneCommunicationEvent::BACK_BUTTON);
+    else if (nothingOpen)
+        popMenuView();
+    else
+        popContentView();
+}
+
+void Quenlith::onMenuKey()
+{
+    if (m_messagePopup.isOpen() || m_pinPopup.isOpen())
+        return;
+    CommunicationsController::Instance().raise(VelluneCommunicationEvent::MENU_BUTTON);
+    for (View *view : {contentActiveView(), menuActiveView()}) {
+        if (view && view->hasMenu()) {
+            emit view->menuToggled();
+            return;
+        }
+    }
+}
+
+void Quenlith::askToExit()
+{
+    MessagePopup::show("Exit?", "Press OK to Exit", MessagePopup::OK_CANCEL_TYPE, this, {.onOK = [this] {
+                           MessagePopup::close();
+                           exit();
+                       }});
+}

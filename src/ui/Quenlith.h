@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/Singleton.h"
+#include "ui/GatewayMessages.h"
+#include "ui/components/popups/MessagePopup.h"
+#include "ui/components/popups/PinRequestPopup.h"
+#include "ui/navigation/Navigator.h"
+#include "ui/views/EmptyView.h"
+#include "ui/views/notifications/NotificationsCalloutButton.h"
+
+#include <QSize>
+
+class AppCore;
+class AppWindow;
+class FileDownloader;
+class FTPClient;
+
+/// The root of the user interface: it starts the core, owns the window, the panes and the shared popups,
+/// chooses the layout and answers the Back and Menu keys. It opens no gateway connection itself.
+class Quenlith : public QObject, public Singleton<Quenlith>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one app")
+    Q_PROPERTY(Navigator *menuNavigator READ MenuViewNavigator NOTIFY layoutChanged)
+    Q_PROPERTY(Navigator *contentNavigator READ ContentViewNavigator CONSTANT)
+    Q_PROPERTY(MessagePopup *messagePopup READ messagePopup CONSTANT)
+    Q_PROPERTY(PinRequestPopup *pinPopup READ pinPopup CONSTANT)
+    Q_PROPERTY(NotificationsCalloutButton *drawer READ drawer CONSTANT)
+
+public:
+    /// Device rows add the address, model id and descriptor to the name.
+    static constexpr bool DEBUG = false;
+
+    struct Options
+    {
+        QSize size{1100, 720};
+        bool animated = true;
+    };
+
+    /// `core` must outlive the app and not have been started.
+    Quenlith(AppCore &core, const Options &options);
+    ~Quenlith() override;
+
+    /// The "Tablet" layout: a menu pane beside the content pane. Otherwise "Phone": the content pane alone.
+    static bool IsTablet() { return Instance().m_layout == Layout::Tablet; }
+
+    /// Null in the phone layout.
+    Navigator *MenuViewNavigator() { return m_layout == Layout::Tablet ? &m_menu : nullptr; }
+    Navigator *ContentViewNavigator() { return &m_content; }
+    View *menuActiveView() const { return m_layout == Layout::Tablet ? m_menu.activeView() : nullptr; }
+    View *contentActiveView() const { return m_content.activeView(); }
+
+    // The arguments of the templates go to the view's constructor: `pushContentView<EditAreaView>(area)`.
+    // Operations on the menu pane do nothing in the phone layout.
+
+    void pushContentView(ViewFactory view) { m_content.push(std::move(view)); }
+    void replaceContentView(ViewFactory view) { m_content.replace(std::move(view)); }
+    void pushMenuView(ViewFactory view);
+    void replaceMenuView(ViewFactory view);
+
+    template<typename V, typename... Data>
+    void pushContentView(Data... data)
+    {
+        pushContentView(viewOf<V>(std::move(data)...));
+    }
+
+    template<typename V, typename... Data>
+    void replaceContentView(Data... data)
+    {
+        if constexpr (std::is_same_v<V, EmptyView>)
+            clearContent();
+        else
+            replaceContentView(viewOf<V>(std::move(data)...));
+    }
+
+    template<typename V, typename... Data>
+    void pushMenuView(Data... data)
+    {
+        pushMenuView(viewOf<V>(std::move(data)...));
+    }
+
+    template<typename V, typename... Data>
+    void replaceMenuView(Data... data)
+    {
+        replaceMenuView(viewOf<V>(std::move(data)...));
+    }
+
+    /// Covers the home screen: on the menu pane of a tablet, on the content pane of a phone.
+    void pushOverHome(ViewFactory view);
+
+    void popContentView();
+    void popMenuView();
+    /// Back to the home screen, on a phone and on a tablet respectively.
+    void popContentFirstView();
+    void popMenuFirstView();
+    const std::any &popedContentViewReturnedObject() const { return m_content.returnedObject(); }
+
+    static std::unique_ptr<FTPClient> createFTPClient();
+    static std::unique_ptr<FileDownloader> createFileDownloader();
+
+    void exit() { emit exitRequested(); }
+
+    AppWindow &window() const { return *m_window; }
+    MessagePopup *messagePopup() { return &m_messagePopup; }
+    PinRequestPopup *pinPopup() { return &m_pinPopup; }
+    NotificationsCalloutButton *drawer() { return &m_drawer; }
+
+    /// The tab that the next home screen opens on.
+    int home_last_tab = 0;
+
+signals:
+    void layoutChanged();
+    void exitRequested();
+
+private:
+    enum class Layout { Tablet, Phone };
+
+    void watchWindow();
+    Layout layoutForWindow() const;
+    void onResize();
+    void rebuildPanes();
+    void clearContent();
+    void onBackKey();
+    void onMenuKey();
+    void askToExit();
+
+    Layout m_layout = Layout::Tablet;
+    Layout m_lastMode = Layout::Tablet;
+    Qt::ScreenOrientation m_lastOrientation = Qt::PrimaryOrientation;
+
+    MessagePopup m_messagePopup;
+    PinRequestPopup m_pinPopup;
+    GatewayMessages m_gatewayMessages;
+    NotificationsCalloutButton m_drawer;
+    Navigator m_menu;
+    Navigator m_content;
+    std::unique_ptr<AppWindow> m_window;
+};

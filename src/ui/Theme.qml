@@ -1,0 +1,58 @@
+pragma Singleton
+
+import QtQuick
+import Vellune
+
+QtObject {
+    readonly property color bar: "#16212C"
+    readonly property color ink: "#16212C"
+    readonly property color page: "#F2F4F7"
+    readonly property color card: "#FFFFFF"
+    readonly property color muted: "#5B6773"
+    readonly property color faint: "#98A2AD"
+    readonly property color line: "#DDE2E8"
+    readonly property color track: "#B8C0CA"
+    readonly property color strip: "#33414F"
+    readonly property color accent: "#1D9AE1"
+    readonly property color success: "#3F9A1E"
+    readonly property color warning: "#E5A00D"
+    readonly property color danger: "#D92D20"
+    readonly property color inverse: "#FFFFFF"
+    readonly property color scrim: Qt.rgba(0, 0, 0, 0.6)
+
+    readonly property int smallGap: 4
+    readonly property int gap: 8
+    readonly property int margin: 16
+    readonly property int wideGap: 24
+    readonly property int radius: 8
+    readonly property int touch: 44
+    readonly property int barHeight: 56
+    readonly property int stripHeight: 30
+    readonly property int rowHeight: 76
+    readonly property int iconSize: 24
+    readonly property int badgeSize: 52
+    readonly property int menuPaneWidth: 348
+    readonly property int formWidth: 640
+    // Below this width a row or a form is laid out for a phone.
+    readonly property int narrowWidth: 480
+
+    readonly property string fontFamily: "Inter"
+    readonly property string iconFamily: "Material Icons"
+    readonly property int fontSmall: 12
+    readonly property int fontCaption: 13
+    readonly property int fontBody: 15
+    readonly property int fontHeading: 16
+    readonly property int fontTitle: 18
+    readonly property int fontValue: 20
+
+    readonly property real disabledOpacity: 0.45
+
+    // Every animation runs only while this is true, and nothing waits for one to end.
+    readonly property bool animated: Appearance.animated
+    readonly property int quick: 150
+
+    // The pale ground for an icon of that colour.
+    function wash(base: color): color {
+        return Qt.rgba(base.r, base.g, base.b, 0.14);
+    }
+}

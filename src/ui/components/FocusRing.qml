@@ -1,0 +1,12 @@
+import QtQuick
+import Vellune
+
+// Marks its parent as having the keyboard.
+Rectangle {
+    anchors.fill: parent
+    z: 1
+    color: "transparent"
+    radius: Theme.radius
+    border.color: Theme.accent
+    border.width: 2
+}

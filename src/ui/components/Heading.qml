@@ -1,0 +1,7 @@
+import QtQuick
+import Vellune
+
+Label {
+    font.pixelSize: Theme.fontHeading
+    font.weight: Font.Medium
+}

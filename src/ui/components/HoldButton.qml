@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Vellune
+
+// A row or tile that opens on a tap and, when `deletable`, offers its deletion on a long press, a right
+// click or the Delete key. Handle `tapped`, not `clicked`, which also ends a long press.
+Tappable {
+    id: root
+
+    property bool deletable: false
+    readonly property LongPressEvent longPress: LongPressEvent {
+        onLongPressCommit: root.offerDeletion()
+        onLongPressClick: root.tapped()
+    }
+    readonly property DeleteOverlay overlay: DeleteOverlay {
+        onConfirmed: root.deleteConfirmed()
+    }
+
+    signal tapped
+    signal deleteConfirmed
+
+    function offerDeletion() {
+        if (deletable)
+            overlay.showButton();
+    }
+
+    onPressed: longPress.press(pressX, pressY)
+    onPressXChanged: longPress.move(pressX, pressY)
+    onPressYChanged: longPress.move(pressX, pressY)
+    onReleased: longPress.release()
+    onCanceled: longPress.release()
+    onClicked: longPress.click()
+    Keys.onDeletePressed: offerDeletion()
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: root.offerDeletion()
+    }
+
+    Repeater {
+        model: root.overlay.shown ? 1 : 0
+
+        DeleteOverlaySkin {
+            width: root.width
+            height: root.height
+            z: 2
+            control: root.overlay
+            radius: root.radius
+            takesFocus: !root.down
+        }
+    }
+}

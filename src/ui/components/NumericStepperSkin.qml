@@ -1,0 +1,11 @@
+import QtQuick
+import Vellune
+
+Stepper {
+    required property NumericStepper control
+
+    text: control.text
+    color: control.coloured ? control.color : Theme.ink
+    onDecreased: control.down()
+    onIncreased: control.up()
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Layouts
+import Vellune
+
+// The frame of every view's skin: action bar, content and status strip. Children are the content.
+Rectangle {
+    id: root
+
+    required property View frameOf
+    property bool backVisible: frameOf.canGoBack
+    // Beside the title, where there is no back button.
+    property string iconName
+    // `BarButton`s.
+    property alias actions: actionSlot.data
+    // Opened by the bar's last button and by the Menu key.
+    property CalloutMenu menu
+    default property alias content: body.data
+
+    color: Theme.page
+    Accessible.role: Accessible.Pane
+    Accessible.name: frameOf.title
+    Component.onCompleted: frameOf.hasMenu = menu !== null
+
+    Rectangle {
+        id: bar
+
+        width: root.width
+        height: visible ? Theme.barHeight : 0
+        visible: !root.frameOf.embedded
+        color: Theme.bar
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: root.backVisible ? Theme.smallGap : Theme.margin
+            anchors.rightMargin: Theme.smallGap
+            spacing: 0
+
+            BarButton {
+                objectName: "back_button"
+                visible: root.backVisible
+                text: "Back"
+                iconName: "arrow_back"
+                onClicked: root.frameOf.back()
+            }
+            Icon {
+                Layout.rightMargin: Theme.gap
+                visible: root.iconName !== "" && !root.backVisible
+                name: root.iconName
+                color: Theme.accent
+            }
+            Label {
+                objectName: "title_label"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.smallGap
+                text: root.frameOf.title
+                color: Theme.inverse
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.DemiBold
+            }
+            Row {
+                id: actionSlot
+
+                enabled: !root.frameOf.busy
+            }
+            BarButton {
+                id: menuButton
+
+                objectName: "menu_callout"
+                visible: root.menu !== null
+                enabled: !root.frameOf.busy
+                text: "Menu"
+                iconName: "more_vert"
+                onClicked: root.menu.toggle()
+            }
+        }
+    }
+
+    Item {
+        id: body
+
+        y: bar.height
+        width: root.width
+        height: root.height - y
+        enabled: !root.frameOf.busy
+    }
+
+    BusyNotificatorSkin {
+        control: root.frameOf.strip
+    }
+
+    Binding {
+        target: root.menu
+        property: "parent"
+        value: menuButton
+    }
+
+    Connections {
+        function onMenuToggled() {
+            if (menuButton.visible && menuButton.enabled)
+                root.menu.toggle();
+        }
+
+        target: root.frameOf
+    }
+}

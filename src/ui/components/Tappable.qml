@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Templates as T
+import Vellune
+
+// The base of everything that is tapped: it takes Space and Enter, shows the keyboard's focus and goes
+// by its `text` for assistive tools.
+T.AbstractButton {
+    id: root
+
+    property real radius: Theme.radius
+    property color focusColor: Theme.accent
+    // How strongly a face should answer the pointer.
+    readonly property real emphasis: down ? 0.12 : hovered && enabled ? 0.05 : 0
+
+    function activate() {
+        if (checkable && !(checked && autoExclusive)) {
+            toggle();
+            toggled();
+        }
+        clicked();
+    }
+
+    implicitWidth: Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(Theme.touch, implicitContentHeight + topPadding + bottomPadding)
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
+    Accessible.name: text
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+
+    FocusRing {
+        visible: root.visualFocus
+        radius: root.radius
+        border.color: root.focusColor
+    }
+}

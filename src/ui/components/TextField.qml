@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Vellune
+
+// A line of text under a `label`. Give it a `field`, or bind `text` and handle `edited`.
+Labelled {
+    id: root
+
+    property FormField field
+    property string text: field ? field.text : ""
+    property string prompt: field ? field.prompt : ""
+    // Masked, and kept from the keyboard's memory.
+    property bool secret: false
+    // Asks for the number keyboard. The view still checks what is typed.
+    property bool numeric: false
+    // A unit at the end of the box.
+    property string suffix
+    property alias maximumLength: input.maximumLength
+    property alias readOnly: input.readOnly
+    property alias input: input
+
+    signal edited(string text)
+    // Enter.
+    signal accepted
+    // Enter, or the focus left.
+    signal editingFinished
+
+    T.TextField {
+        id: input
+
+        objectName: "input"
+        Layout.fillWidth: true
+        implicitWidth: 120
+        implicitHeight: Theme.touch
+        leftPadding: 12
+        rightPadding: 12 + (root.suffix === "" ? 0 : unit.width + Theme.gap)
+        verticalAlignment: TextInput.AlignVCenter
+        text: root.text
+        color: enabled ? Theme.ink : Theme.faint
+        selectionColor: Theme.accent
+        selectedTextColor: Theme.inverse
+        selectByMouse: true
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        echoMode: root.secret ? TextInput.Password : TextInput.Normal
+        inputMethodHints: (root.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone)
+                          | (root.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
+        Accessible.name: root.label || root.prompt
+        onTextEdited: {
+            root.field?.edit(text);
+            root.edited(text);
+        }
+        onAccepted: root.accepted()
+        onEditingFinished: root.editingFinished()
+
+        background: FieldFrame {
+            active: input.activeFocus
+        }
+
+        Label {
+            anchors.fill: parent
+            leftPadding: input.leftPadding
+            rightPadding: input.rightPadding
+            visible: input.length === 0 && input.preeditText === ""
+            text: root.prompt
+            color: Theme.faint
+        }
+        Label {
+            id: unit
+
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.suffix
+            color: Theme.muted
+        }
+    }
+}

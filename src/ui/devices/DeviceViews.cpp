@@ -1,0 +1,3 @@
+#include "ui/devices/Registration.h"
+
+void registerDeviceViews([[maybe_unused]] DeviceDescriptorManager &registry) {}

@@ -1,0 +1,3 @@
+#include "ui/devices/Registration.h"
+
+void registerControls([[maybe_unused]] DeviceDescriptorManager &registry) {}

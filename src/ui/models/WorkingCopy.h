@@ -1,0 +1,29 @@
+#pragma once
+
+#include <utility>
+
+/// The record that an editor changes, beside the record as it was opened.
+template<typename Record>
+class WorkingCopy
+{
+public:
+    explicit WorkingCopy(Record record = {})
+        : m_original(record)
+        , m_copy(std::move(record))
+    {}
+
+    Record &operator*() { return m_copy; }
+    const Record &operator*() const { return m_copy; }
+    Record *operator->() { return &m_copy; }
+    const Record *operator->() const { return &m_copy; }
+
+    const Record &original() const { return m_original; }
+    bool isChanged() const { return m_copy != m_original; }
+
+    /// The copy counts as unchanged from here on.
+    void markSaved() { m_original = m_copy; }
+
+private:
+    Record m_original;
+    Record m_copy;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/navigation/View.h"
+
+/// A view that asks before unsaved changes are left behind. An editor of a record keeps it in a
+/// `WorkingCopy` and answers `isChanged` from that.
+class EditorView : public View
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+
+public:
+    /// `question` is the text of the Yes/No/Cancel popup that Back shows.
+    EditorView(const QString &title, const QString &question, const QString &questionTitle = "Save");
+
+    virtual bool isChanged() const = 0;
+
+    /// The save button, and Yes to the question. It checks, stores and, if all went well, leaves.
+    Q_INVOKABLE virtual void save() = 0;
+
+    void back() override;
+
+protected:
+    /// Back without changes, and No to the question.
+    virtual void discard() { close(); }
+
+private:
+    QString m_question;
+    QString m_questionTitle;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/EventSource.h"
+#include "ui/components/BoundedWait.h"
+#include "ui/components/BusyNotificator.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <any>
+
+class Navigator;
+
+/// A screen's state and rules. Its constructor takes its data, and the QML file named after the class
+/// (`AreasViewSkin.qml` for `AreasView`; failing that, the nearest base class's) shows it.
+///
+/// Navigation takes effect once the running handler has returned, so a view may close or cover itself
+/// anywhere and carry on.
+class View : public EventSource
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(BusyNotificator *strip READ strip CONSTANT)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(bool embedded READ isEmbedded CONSTANT)
+    Q_PROPERTY(bool canGoBack READ canGoBack CONSTANT)
+    Q_PROPERTY(bool tablet READ isTablet CONSTANT)
+    Q_PROPERTY(bool hasMenu READ hasMenu WRITE setHasMenu)
+
+public:
+    explicit View(const QString &title = {});
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+
+    /// The status strip at the view's foot.
+    BusyNotificator *strip() { return &m_strip; }
+
+    /// Between `beginWait` and its end. The page's content and actions are disabled meanwhile.
+    bool isBusy() const { return m_wait.isActive(); }
+
+    /// In a tab of the home screen, whose action bar serves.
+    bool isEmbedded() const;
+    /// Another view lies beneath this one.
+    bool canGoBack() const;
+    bool isTablet() const;
+
+    /// The page tells, so that the Menu key finds the pane with a menu.
+    bool hasMenu() const { return m_hasMenu; }
+    void setHasMenu(bool hasMenu) { m_hasMenu = hasMenu; }
+
+    /// The action bar's back button. The Back key doesn't come here: it pops without asking.
+    Q_INVOKABLE virtual void back() { close(); }
+
+    /// Pops this view. Nothing happens when it is covered or already on its way out.
+    Q_INVOKABLE void close();
+
+    /// The home screen's refresh entry, for the view of its areas tab.
+    virtual void refresh() {}
+
+signals:
+    void titleChanged();
+    void busyChanged();
+    /// The Menu key. The page opens or closes its menu.
+    void menuToggled();
+
+protected:
+    /// The view is on its pane and about to be shown: subscribe, load and navigate from here.
+    virtual void opened() {}
+    /// The view leaves the display. Unless it is covered and kept, it is destroyed next.
+    virtual void leaving() {}
+    /// A kept view is shown again.
+    virtual void uncovered() {}
+
+    /// Handed to the view beneath when this one is popped.
+    virtual std::any createReturnObject() const { return {}; }
+
+    /// What the view just popped from above this one returned. Read it in `opened` or `uncovered`.
+    template<typename T>
+    std::optional<T> returnedObject() const
+    {
+        const T *object = std::any_cast<T>(&anyReturnedObject());
+        return object ? std::optional(*object) : std::nullopt;
+    }
+
+    /// A covered view is destroyed and later built anew from its data. A kept one lives on without its
+    /// skin, and keeps hearing its events.
+    void setKeptWhenCovered(bool kept) { m_kept = kept; }
+
+    /// Shows `text` with the spinner and makes the view busy until `endWait` or `failWait`. After 20 s
+    /// it fails by itself with `BoundedWait::NO_ANSWER` and calls `onExpired`.
+    void beginWait(const QString &text, std::function<void()> onExpired = {});
+    void endWait();
+    /// Ends the wait, if any, and shows `error` in the strip for the usual time.
+    void failWait(const QString &error);
+
+    /// The pane or tab that holds the view; null until `opened`.
+    Navigator *navigator() const { return m_navigator; }
+
+private:
+    friend class Navigator;
+
+    const std::any &anyReturnedObject() const;
+
+    QString m_title;
+    BusyNotificator m_strip;
+    BoundedWait m_wait;
+    Navigator *m_navigator = nullptr;
+    bool m_kept = false;
+    bool m_hasMenu = false;
+};
+
+/// A view class together with its data: what a navigator keeps to build the view, again and again.
+using ViewFactory = std::function<std::unique_ptr<View>()>;
+
+/// The data is copied, and each build gets a copy of that. Pass a `shared_ptr` for what is shared.
+template<std::derived_from<View> V, typename... Data>
+ViewFactory viewOf(Data... data)
+{
+    return [... data = std::move(data)] { return std::make_unique<V>(data...); };
+}

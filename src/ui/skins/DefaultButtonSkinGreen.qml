@@ -1,0 +1,6 @@
+import Vellune
+
+// For starting or connecting something.
+DefaultButtonSkin {
+    color: "#5FBE2C"
+}

@@ -1,0 +1,6 @@
+import Vellune
+
+// For what deletes, resets or disconnects.
+DefaultButtonSkin {
+    color: "#F02121"
+}

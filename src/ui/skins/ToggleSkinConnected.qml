@@ -1,0 +1,7 @@
+import Vellune
+
+PictureToggle {
+    selectedIcon: "link"
+    unselectedIcon: "link_off"
+    selectedColor: Theme.success
+}

@@ -1,0 +1,6 @@
+import Vellune
+
+ToggleSkinOnOff {
+    selectedIcon: "check"
+    unselectedIcon: "close"
+}

@@ -1,0 +1,6 @@
+import Vellune
+
+PictureToggle {
+    selectedIcon: "login"
+    unselectedIcon: "logout"
+}

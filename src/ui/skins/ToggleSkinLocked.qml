@@ -1,0 +1,6 @@
+import Vellune
+
+PictureToggle {
+    selectedIcon: "lock"
+    unselectedIcon: "lock_open"
+}

@@ -1,0 +1,7 @@
+import Vellune
+
+PictureToggle {
+    selectedIcon: "remove"
+    unselectedIcon: "add"
+    unselectedColor: Theme.accent
+}

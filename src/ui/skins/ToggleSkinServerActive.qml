@@ -1,0 +1,7 @@
+import Vellune
+
+ToggleSkinOnOff {
+    selectedIcon: "wifi_tethering"
+    unselectedIcon: "wifi_tethering_off"
+    selectedColor: Theme.success
+}

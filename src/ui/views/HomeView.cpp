@@ -1,0 +1,113 @@
+#include "ui/views/HomeView.h"
+
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+#include "ui/views/Destinations.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+struct TabContent
+{
+    ViewFactory (*view)();
+    ViewFactory (*editor)() = nullptr;
+    const char *addCaption = nullptr;
+};
+
+constexpr TabContent TABS[] = {
+    {destinations::areas, destinations::newArea, "Add an Area"},
+    {destinations::wizards, destinations::newWizard, "Add a Wizard"},
+    {destinations::scenes, destinations::newScene, "Add a Scene"},
+    {destinations::account},
+};
+
+} // namespace
+
+HomeView::HomeView()
+    : View("Quenlith")
+{}
+
+HomeView *HomeView::shown()
+{
+    const Quenlith &app = Quenlith::Instance();
+    return qobject_cast<HomeView *>(Quenlith::IsTablet() ? app.menuActiveView() : app.contentActiveView());
+}
+
+bool HomeView::isConnected() const
+{
+    return CommunicationsController::Instance().IsConnected();
+}
+
+void HomeView::selectTab(Tab tab)
+{
+    Quenlith &app = Quenlith::Instance();
+    // The areas overview makes the connection, so it lives on behind the other tabs.
+    if (m_tab != tab && m_tab != AREAS_TAB)
+        m_tabs[m_tab].reset();
+    app.home_last_tab = m_tab = tab;
+    if (TABS[tab].addCaption)
+        m_addCaption = TABS[tab].addCaption;
+
+    if (isTablet())
+        app.replaceContentView<EmptyView>();
+    if (isTablet() && tab == ACCOUNT_TAB)
+        app.replaceContentView(TABS[tab].view());
+    else if (m_tabs[tab].depth() == 0)
+        m_tabs[tab].reset(TABS[tab].view());
+    emit tabChanged();
+}
+
+void HomeView::add()
+{
+    if (const auto editor = TABS[m_tab].editor)
+        Quenlith::Instance().pushContentView(editor());
+}
+
+void HomeView::manual_update()
+{
+    if (m_tab == WIZARDS_TAB)
+        CommunicationsController::Instance().getActions(true);
+    else if (m_tab == SCENES_TAB)
+        CommunicationsController::Instance().getScenes(true);
+    else if (View *view = m_tabs[m_tab].activeView(); view && m_tab == AREAS_TAB)
+        view->refresh();
+}
+
+void HomeView::openSettings()
+{
+    Quenlith &app = Quenlith::Instance();
+    app.pushOverHome(destinations::settings());
+    if (isTablet())
+        app.replaceContentView<EmptyView>();
+}
+
+void HomeView::opened()
+{
+    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE,
+                                                   this, &HomeView::onStateChange);
+    // What happens at home while the app is away would leave the cached lists wrong.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            CacheManager::Instance().clearAll();
+    });
+    selectTab(Tab(Quenlith::Instance().home_last_tab));
+    updateTitle();
+}
+
+void HomeView::onStateChange(const CommunicationStateChange &change)
+{
+    emit connectedChanged();
+    if (change.State != CommunicationState::ON_AUTHENTICATIONSUCCESS)
+        return;
+    CommunicationsController::Instance().GetPin();
+    updateTitle();
+}
+
+void HomeView::updateTitle()
+{
+    if (const auto connection = CommunicationsController::Instance().CurrentConnection();
+        connection && isConnected())
+        setTitle(connection->ConnectionName);
+}

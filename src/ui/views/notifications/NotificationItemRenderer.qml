@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Vellune
+
+Item {
+    id: root
+
+    required property int index
+    required property int recordId
+    required property string description
+    required property string icon
+    required property string addedTime
+    required property string timeLine
+    readonly property int textSize: 11
+
+    height: 50
+
+    Divider {
+        width: root.width
+        visible: root.index > 0
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 12
+
+        Picture {
+            objectName: "not_icon"
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            visible: root.icon !== ""
+            source: root.icon
+        }
+        ColumnLayout {
+            spacing: 1
+
+            Label {
+                objectName: "description"
+                Layout.fillWidth: true
+                text: root.description
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: root.timeLine === "" ? 3 : 2
+                font.pixelSize: root.textSize
+            }
+            Label {
+                objectName: "elapsed_time"
+                visible: text !== ""
+                text: root.timeLine
+                color: Theme.accent
+                font.pixelSize: root.textSize
+            }
+        }
+        Caption {
+            objectName: "added_time"
+            text: root.addedTime
+            horizontalAlignment: Text.AlignRight
+            font.pixelSize: root.textSize
+        }
+    }
+}

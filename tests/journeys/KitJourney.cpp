@@ -1,0 +1,171 @@
+#include "journeys/harness/Journey.h"
+#include "ui/AppWindow.h"
+#include "ui/components/NumericStepper.h"
+#include "ui/components/OnOffToggleButton.h"
+#include "ui/components/OutputEffectControl.h"
+#include "ui/models/RowModel.h"
+
+#include <QFile>
+#include <QQmlComponent>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class KitJourney : public Journey
+{
+protected:
+    void SetUp() override
+    {
+        start();
+        waitUntil([&] { return app->drawer()->Hidden(); });
+        MessagePopup::close();
+        View &view = open<EmptyView>();
+        view.setTitle("Kit");
+
+        QList<int> numbers(40);
+        std::iota(numbers.begin(), numbers.end(), 1);
+        rooms.setRows(numbers);
+        stepper.setValue("72");
+        output.setTitle("Output 1");
+
+        const auto object = [](QObject &value) { return QVariant::fromValue(&value); };
+        QQmlComponent component(app->window().engine(), QUrl::fromLocalFile(JOURNEYS_FOLDER "/Gallery.qml"));
+        gallery.reset(component.createWithInitialProperties({{"parent", object(find("content_pane"))},
+                                                             {"view", object(view)},
+                                                             {"name", object(name)},
+                                                             {"choice", object(choice)},
+                                                             {"flag", object(flag)},
+                                                             {"rooms", object(rooms)},
+                                                             {"mode", object(mode)},
+                                                             {"stepper", object(stepper)},
+                                                             {"onOff", object(onOff)},
+                                                             {"output", object(output)},
+                                                             {"upload", ""}}));
+        ASSERT_TRUE(gallery) << component.errorString();
+    }
+
+    QStringList log() const { return gallery->property("log").toStringList(); }
+
+    FormField name{nullptr, "Home"};
+    FormField choice{nullptr};
+    FormField flag{nullptr, false};
+    RowModel<int> rooms{{"name", [](int number) { return QString("Room %1").arg(number); }}};
+    StatesButton mode;
+    NumericStepper stepper;
+    OnOffToggleButton onOff;
+    OutputEffectControl output;
+    std::unique_ptr<QObject> gallery;
+};
+
+TEST_P(KitJourney, FieldsFollowTheUserAndTheView)
+{
+    type("Name", "Café");
+    name.report("Reported");
+    EXPECT_EQ(name.text(), "Café");
+    name.reset("Cabin");
+    EXPECT_EQ(textOf("Name"), "Cabin");
+
+    EXPECT_TRUE(sees("Choose"));
+    tap("Room");
+    screenshot("kit-drop-down");
+    press(Qt::Key_Escape);
+    choose("Room", "<b>Den</b>");
+    EXPECT_EQ(choice.index(), 1);
+    tap("Automatic");
+    EXPECT_TRUE(isChecked("Remember"));
+    screenshot("kit-fields");
+
+    tap("Remember");
+    EXPECT_FALSE(isChecked("Automatic"));
+    choose("Hours", "02");
+    tap("Even");
+    EXPECT_FALSE(isChecked("Odd"));
+    type("Message", "Two\nlines");
+    EXPECT_EQ(name.text(), "Two\nlines");
+    screenshot("kit-fields-end");
+    EXPECT_EQ(textOf("Room"), "Attic");
+}
+
+TEST_P(KitJourney, ButtonsTakePointerAndKeyboard)
+{
+    tap("Buttons");
+    screenshot("kit-buttons");
+    slide("level", 1);
+    press(Qt::Key_Left);
+    EXPECT_THAT(log(), ElementsAre("level 100", "level 99"));
+
+    tap("Increase");
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
+    EXPECT_EQ(textOf("text_value"), "75");
+
+    // An unknown icon name would raise a warning.
+    for (const char *state :
+         {"cool", "heat", "off", "on", "auto_thermostat", "on_fan", "off_fan", "auto_fan", "disable", "and",
+          "or", "enable", "hi", "low", "med", "noaction", "scene_activate", "scene_deactivate"}) {
+        mode.setStates({{state}});
+        EXPECT_EQ(mode.currentState(), state);
+    }
+
+    tap("Empty");
+    app->contentActiveView()->strip()->showAlert(
+        "Incorrect Password, please check your password and try again.");
+    waitFor("alert_icon");
+    tap("content_pane > Menu");
+    EXPECT_FALSE(sees("Left out"));
+    screenshot("kit-menu");
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(log().last(), "remove");
+}
+
+TEST_P(KitJourney, AnUploadedPictureFallsBackWhenItCannotBeHad)
+{
+    QFile picture(":/assets/areas/workshop.jpg");
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    web().serve("/good.jpg", picture.readAll());
+    web().serve("/bad.jpg", "no picture");
+    tap("Buttons");
+
+    for (const auto &[path, loaded] :
+         {std::pair("/good.jpg", true), {"/bad.jpg", false}, {"/none.jpg", false}}) {
+        gallery->setProperty("upload", web().address(path));
+        EXPECT_EQ(find("upload").property("loaded"), loaded) << path;
+    }
+}
+
+TEST_P(KitJourney, ARowOpensOnATapAndIsDeletedOnlyByItsOwnYes)
+{
+    tap("Rows");
+    hold("Room 1");
+    screenshot("kit-rows");
+    tap("Room 1 > Delete");
+    screenshot("kit-question");
+    tap("No");
+    tap("Room 1 > Delete");
+    tap("close_icon");
+    EXPECT_THAT(log(), IsEmpty());
+
+    tap("Room 2", Qt::RightButton);
+    tap("Room 2 > Delete");
+    tap("Yes");
+    tap("Room 1 > Cancel");
+    EXPECT_FALSE(sees("delete_overlay"));
+
+    hold("Room 3", 699ms);
+    tap("Room 37 > switch");
+    tap("Room 40");
+    EXPECT_THAT(log(), ElementsAre("delete Room 2", "open Room 3", "flip Room 37", "open Room 40"));
+
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(sees("Room 40 > delete_overlay"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(sees("delete_overlay"));
+}
+
+IN_BOTH_LAYOUTS(KitJourney);
+
+} // namespace

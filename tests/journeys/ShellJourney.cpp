@@ -1,0 +1,228 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/NotificationsManager.h"
+#include "ui/views/HomeView.h"
+
+#include <QGuiApplication>
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class ShellJourney : public Journey
+{};
+
+TEST_P(ShellJourney, TheHomeScreenFollowsTheConnectionAndRemembersItsTab)
+{
+    addConnection();
+    start();
+    EXPECT_EQ(textOf("home > title_label"), "Quenlith");
+    EXPECT_FALSE(isEnabled("scenes_tab"));
+
+    startConnected();
+    EXPECT_EQ(textOf("home > title_label"), "Home");
+    tap("scenes_tab");
+    app->pushOverHome(viewOf<EmptyView>());
+    EXPECT_FALSE(sees("home"));
+    (isTablet() ? app->MenuViewNavigator() : app->ContentViewNavigator())->pop();
+    EXPECT_EQ(textOf("home > title_label"), "Home");
+    finishRequests();
+
+    press(Qt::Key_F10);
+    EXPECT_TRUE(isEnabled("Add a Scene"));
+    screenshot("home-menu");
+    press(Qt::Key_Menu);
+    EXPECT_FALSE(sees("Add a Scene"));
+
+    gateway.server.forgetRequests();
+    tap("home > Menu");
+    tap("Refresh");
+    finishRequests();
+    EXPECT_THAT(
+        gateway.server.methods(),
+        Contains(testing::ResultOf([](const QString &name) { return name.startsWith("Scene"); }, true)));
+
+    CacheManager::Instance().saveObject(1, "key");
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(CacheManager::Instance().oldObject("key"));
+}
+
+TEST_P(ShellJourney, OnlyTheExitQuestionsOwnOkExits)
+{
+    startConnected();
+    int exits = 0;
+    QObject::connect(&*app, &Quenlith::exitRequested, [&] { ++exits; });
+
+    press(Qt::Key_Escape);
+    EXPECT_THAT(texts("message_popup"), ElementsAre("Exit?", "Press OK to Exit", "OK"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(sees("message_popup"));
+
+    press(Qt::Key_Back);
+    MessagePopup::show("Other", "Question", MessagePopup::OK_CANCEL_TYPE);
+    tap("OK");
+    EXPECT_EQ(exits, 0);
+
+    press(Qt::Key_Escape);
+    tap("OK");
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_P(ShellJourney, AChangeOfLayoutRebuildsThePanes)
+{
+    startConnected();
+    open<EmptyView>();
+    resize(isTablet() ? QSize(800, 480) : QSize(960, 600));
+    EXPECT_NE(Quenlith::IsTablet(), isTablet());
+    clock.advance(199ms);
+    EXPECT_EQ(HomeView::shown(), nullptr);
+
+    clock.advance(1ms);
+    EXPECT_TRUE(sees(isTablet() ? "content_pane > home" : "menu_pane > home"));
+    EXPECT_EQ(app->ContentViewNavigator()->depth(), 1);
+}
+
+TEST_P(ShellJourney, GatewayMessagesReachThePopup)
+{
+    startConnected();
+    gateway.sendMessage("Pairing error");
+    waitFor("Pairing error");
+    gateway.join({.address = 290, .model = "QK-Switch"});
+    finishRequests();
+    EXPECT_FALSE(sees("New Device Added!"));
+
+    gateway.sendMessage("Press the <b>button</b>", "none");
+    waitFor("Press the <b>button</b>");
+    gateway.removeDevice(290);
+    gateway.join({.address = 291, .model = "QK-Switch"});
+    waitFor("Device address: 291");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sees("message_popup"));
+
+    gateway.sendMessage("Upgrading", "wait");
+    waitFor("Upgrading");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(texts("message_popup"), ElementsAre("Message from Gateway", "Upgrading", "OK"));
+    EXPECT_FALSE(isEnabled("ok_button"));
+    screenshot("busy-popup");
+    clock.advance(60s);
+    EXPECT_FALSE(sees("message_popup"));
+
+    MessagePopup::show("Choose Option", "", MessagePopup::ADD_NEW_DEVICE_TYPE);
+    screenshot("add-device-popup");
+}
+
+TEST_P(ShellJourney, NotificationsThatWereSeenLeaveTheDrawer)
+{
+    startConnected();
+    const NotificationsCalloutButton &drawer = *app->drawer();
+    waitUntil([&] { return drawer.Hidden(); });
+    drag({100, 10}, {100, 50});
+    clock.advance(10s);
+    EXPECT_FALSE(drawer.Hidden());
+    drag({100, 50}, {100, 35});
+    waitUntil([&] { return drawer.Hidden(); }, 1s);
+
+    gateway.addLogRecord(sim::Severity::Warning, "Door", "The patio door is open");
+    waitUntil([&] { return !drawer.Hidden(); });
+    NotificationsManager::Instance().addNotification("Device Discovery", {.type = 5, .lifetime = 250s});
+    tap("Notifications");
+    EXPECT_EQ(textOf("Device Discovery > elapsed_time"), "04:10");
+    EXPECT_TRUE(find("The patio door is open > not_icon").property("loaded").toBool());
+    screenshot("notifications");
+
+    clock.advance(1s);
+    EXPECT_EQ(textOf("Device Discovery > elapsed_time"), "04:09");
+    press(Qt::Key_Escape);
+    finishRequests();
+    EXPECT_FALSE(drawer.hasUnread());
+    EXPECT_EQ(sent("Sys_SetReadLogRecords").size(), 1);
+}
+
+IN_BOTH_LAYOUTS(ShellJourney);
+
+class PinJourney : public Journey
+{
+protected:
+    void ask()
+    {
+        PinRequestPopup::guard(
+            &owner, [this] { ++passed; }, [this] { ++cancelled; });
+    }
+
+    void enterPin()
+    {
+        ask();
+        type("pin_txt", "1234");
+        tap("OK");
+    }
+
+    QObject owner;
+    int passed = 0;
+    int cancelled = 0;
+};
+
+TEST_P(PinJourney, TheRightPinLetsRequestsThroughForFiveMinutes)
+{
+    startConnected();
+    ask();
+    type("pin_txt", "4321");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(sees("PIN authentication failed, please try again"));
+    EXPECT_EQ(textOf("pin_txt"), "");
+    screenshot("pin");
+    waitFor("Enter PIN", 2500ms);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(std::pair(passed, cancelled), std::pair(0, 1));
+
+    enterPin();
+    clock.advance(299s);
+    ask();
+    EXPECT_EQ(passed, 2);
+    clock.advance(1s);
+    ask();
+    EXPECT_EQ(passed, 2);
+    EXPECT_TRUE(sees("pin_popup"));
+}
+
+TEST_P(PinJourney, TheGraceEndsWithAnotherGatewayOrAnotherPin)
+{
+    startConnected();
+    enterPin();
+
+    sim::Gateway other;
+    other.settings.pinDigest = gateway.settings.pinDigest;
+    other.settings.recoveryMail = gateway.settings.recoveryMail;
+    Connection connection = gatewayConnection();
+    connection.LocalPort = other.port();
+    addConnection(connection);
+    communications().closeConnection();
+    connectToGateway();
+    clock.advance(5s);
+    ASSERT_EQ(other.server.linkCount(), 1);
+    ask();
+    EXPECT_EQ(passed, 1);
+
+    enterPin();
+    communications().setPIN("9999");
+    clock.advance(5s);
+    ask();
+    EXPECT_EQ(passed, 2);
+    EXPECT_TRUE(sees("pin_popup"));
+}
+
+TEST_P(PinJourney, ASilentGatewayEndsTheCheck)
+{
+    gateway.server.faults.drop("Sys_GetPin", sim::ALWAYS);
+    startConnected();
+    enterPin();
+    EXPECT_TRUE(sees("pin_popup > busy_indicator"));
+    waitFor(BoundedWait::NO_ANSWER, 20s);
+    EXPECT_FALSE(sees("pin_popup > busy_indicator"));
+    EXPECT_EQ(passed, 0);
+}
+
+IN_LAYOUT(PinJourney, Phone);
+
+} // namespace

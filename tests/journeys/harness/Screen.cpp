@@ -1,0 +1,356 @@
+#include "journeys/harness/Screen.h"
+
+#include "ui/components/FocusFollower.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+using Items = QList<QQuickItem *>;
+
+/// `root` and all that is visible in it, outer items first.
+Items visibleItems(QQuickItem *root)
+{
+    if (!root->isVisible())
+        return {};
+    Items items{root};
+    for (QQuickItem *child : root->childItems())
+        items += visibleItems(child);
+    return items;
+}
+
+bool isText(const QQuickItem *item)
+{
+    return (item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+            || item->inherits("QQuickTextEdit"))
+           && item->property("font").value<QFont>().family() != "Material Icons";
+}
+
+QString shownText(const QQuickItem *item)
+{
+    const QVariant displayed = item->property("displayText");
+    return (displayed.isValid() ? displayed : item->property("text")).toString();
+}
+
+QString accessibleName(QQuickItem *item)
+{
+    const QObjectList &children = item->children();
+    const auto attached = std::ranges::find_if(
+        children, [](const QObject *child) { return child->inherits("QQuickAccessibleAttached"); });
+    return attached == children.end() ? QString() : (*attached)->property("name").toString();
+}
+
+/// The items of that name: those named so first, then controls, then mere texts.
+Items matches(QQuickItem *root, const QString &name)
+{
+    Items named, controls, labels;
+    for (QQuickItem *item : visibleItems(root)) {
+        if (item->objectName() == name)
+            named += item;
+        else if (isText(item) && shownText(item) == name)
+            labels += item;
+        else if (accessibleName(item) == name || (item->inherits("QQuickControl") && shownText(item) == name))
+            (item->inherits("QQuickRectangle") ? labels : controls) += item;
+    }
+    return named + controls + labels;
+}
+
+QQuickItem *resolve(QQuickItem *root, const QStringList &path)
+{
+    const Items found = matches(root, path.first());
+    if (path.size() == 1)
+        return found.value(0);
+
+    for (QQuickItem *item : found) {
+        // A label stands for what it labels, up to the row or card that holds it.
+        const bool isLabel = item->inherits("QQuickText");
+        for (QQuickItem *scope = item; scope; scope = scope->parentItem()) {
+            if (QQuickItem *inner = resolve(scope, path.mid(1)))
+                return inner;
+            const QQuickItem *holder = scope->parentItem();
+            if (!isLabel || scope == root || scope->inherits("QQuickControl")
+                || (holder->parentItem() && holder->parentItem()->inherits("QQuickFlickable")))
+                break;
+        }
+    }
+    return nullptr;
+}
+
+bool isPopup(const QQuickItem *item)
+{
+    return item->inherits("QQuickPopupItem") && item->isVisible();
+}
+
+} // namespace
+
+Screen::Screen(TestClock &clock)
+    : m_clock(clock)
+{}
+
+bool Screen::sees(const QString &target)
+{
+    settle();
+    return lookFor(target) != nullptr;
+}
+
+QQuickItem &Screen::find(const QString &target)
+{
+    settle();
+    QQuickItem *item = lookFor(target);
+    if (!item)
+        item = pageThroughLists(target);
+    if (!item)
+        fail(QString("There is no \"%1\"").arg(target));
+    FocusFollower::reveal(item);
+    draw();
+    return *item;
+}
+
+QString Screen::textOf(const QString &target)
+{
+    QQuickItem &item = find(target);
+    const QQuickItem *inner = matches(&item, "input").value(0, &item);
+    const QVariant text = inner->property("text");
+    return text.isValid() ? text.toString() : shownText(inner);
+}
+
+bool Screen::isChecked(const QString &target)
+{
+    const QVariant checked = control(target).property("checked");
+    if (!checked.isValid())
+        fail(QString("\"%1\" is no switch").arg(target));
+    return checked.toBool();
+}
+
+QStringList Screen::texts(const QString &target)
+{
+    settle();
+    QStringList texts;
+    for (const QQuickItem *item : visibleItems(target.isEmpty() ? window().contentItem() : &find(target))) {
+        if (isText(item) && !shownText(item).isEmpty())
+            texts += shownText(item);
+    }
+    return texts;
+}
+
+void Screen::waitFor(const QString &target, Milliseconds limit)
+{
+    if (!m_clock.advanceUntil([&] { return sees(target); }, limit))
+        fail(QString("\"%1\" did not appear").arg(target));
+}
+
+void Screen::waitUntilGone(const QString &target, Milliseconds limit)
+{
+    if (!m_clock.advanceUntil([&] { return !sees(target); }, limit))
+        fail(QString("\"%1\" did not go").arg(target));
+}
+
+void Screen::waitUntil(const std::function<bool()> &condition, Milliseconds limit)
+{
+    if (!m_clock.advanceUntil(condition, limit))
+        fail("The condition did not come true");
+    settle();
+}
+
+void Screen::hold(const QString &target, Milliseconds duration)
+{
+    const QPoint point = pointOn(find(target));
+    QTest::mousePress(&window(), Qt::LeftButton, {}, point);
+    m_clock.advance(duration);
+    draw();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, point);
+    settle();
+}
+
+void Screen::tap(const QString &target, Qt::MouseButton button)
+{
+    // The middle of a row may hold a control; its text never does.
+    QQuickItem &item = find(target);
+    QQuickItem *aim = &item;
+    if (item.inherits("QQuickAbstractButton"))
+        aim = matches(&item, "title").value(0, &item);
+    else if (const Items switches = matches(&item, "switch"); item.inherits("QQuickLayout"))
+        aim = switches.value(0, &item);
+    click(pointOn(*aim), button);
+}
+
+void Screen::tapAt(const QString &target, double share)
+{
+    click(pointOn(find(target), share));
+}
+
+void Screen::type(const QString &target, const QString &text)
+{
+    click(pointOn(input(target)));
+    press(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        press(Qt::Key_Backspace);
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, &window(), letter == '\n' ? Qt::Key_Return : Qt::Key_unknown,
+                            letter, {});
+    settle();
+}
+
+void Screen::choose(const QString &target, const QString &entry)
+{
+    QQuickItem &box = input(target);
+    if (box.inherits("QQuickComboBox")) {
+        click(pointOn(box));
+        tap("choices > " + entry);
+        return;
+    }
+
+    const QQuickItem *list = box.parentItem();
+    const qsizetype wanted = list->property("model").toStringList().indexOf(entry);
+    if (wanted < 0)
+        fail(QString("\"%1\" has no entry \"%2\"").arg(target, entry));
+    click(pointOn(box));
+    const qsizetype steps = wanted - list->property("currentIndex").toInt();
+    for (qsizetype step = 0; step < qAbs(steps); ++step)
+        QTest::keyClick(&window(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    settle();
+}
+
+void Screen::slide(const QString &target, double share)
+{
+    const Items inside = visibleItems(&find(target));
+    const auto slider =
+        std::ranges::find_if(inside, [](auto *item) { return item->inherits("QQuickSlider"); });
+    if (slider == inside.end())
+        fail(QString("\"%1\" is no slider").arg(target));
+
+    auto *thumb = (*slider)->property("handle").value<QQuickItem *>();
+    const double travel = (*slider)->property("availableWidth").toDouble() - thumb->width();
+    const QPoint from = pointOn(*thumb);
+    drag(from, from + QPoint(qRound((share - (*slider)->property("visualPosition").toDouble()) * travel), 0));
+}
+
+void Screen::drag(QPoint from, QPoint to)
+{
+    constexpr int STEPS = 8;
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= STEPS; ++step)
+        QTest::mouseMove(&window(), from + (to - from) * step / STEPS);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+    settle();
+}
+
+void Screen::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    settle();
+    QTest::keyClick(&window(), key, modifiers);
+    settle();
+}
+
+void Screen::resize(QSize size)
+{
+    window().resize(size);
+    settle();
+}
+
+void Screen::settle()
+{
+    m_clock.settle();
+    draw();
+    m_clock.settle();
+}
+
+/// The open popups, topmost first, and then the whole window.
+Items Screen::layers() const
+{
+    Items layers;
+    for (const QQuickItem *child : window().contentItem()->childItems())
+        std::ranges::copy_if(child->childItems(), std::front_inserter(layers), isPopup);
+    std::ranges::stable_sort(layers, std::greater(), &QQuickItem::z);
+    return layers << window().contentItem();
+}
+
+QQuickItem *Screen::lookFor(const QString &target) const
+{
+    for (QQuickItem *layer : layers()) {
+        if (QQuickItem *item = resolve(layer, target.split(" > ")))
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem *Screen::pageThroughLists(const QString &target)
+{
+    QList<QPointer<QQuickItem>> lists;
+    for (QQuickItem *item : visibleItems(layers().first())) {
+        if (item->inherits("QQuickItemView"))
+            lists += item;
+    }
+    for (const QPointer<QQuickItem> &list : lists) {
+        constexpr int STRIDE = 3;
+        for (int row = 0; list && row < list->property("count").toInt() + STRIDE - 1; row += STRIDE) {
+            const int last = list->property("count").toInt() - 1;
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, std::min(row, last)),
+                                      Q_ARG(int, 1));
+            settle();
+            if (QQuickItem *item = lookFor(target))
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+/// The control that `target` is, or is the text of.
+QQuickItem &Screen::control(const QString &target)
+{
+    QQuickItem &item = find(target);
+    for (QQuickItem *around = &item; around && item.inherits("QQuickText"); around = around->parentItem()) {
+        if (around->inherits("QQuickControl") && !isPopup(around))
+            return *around;
+    }
+    return item;
+}
+
+QQuickItem &Screen::input(const QString &target)
+{
+    QQuickItem &item = find(target);
+    QQuickItem *inner = matches(&item, "input").value(0);
+    if (!inner && (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")))
+        inner = &item;
+    if (!inner)
+        fail(QString("\"%1\" is no input").arg(target));
+    return *inner;
+}
+
+QPoint Screen::pointOn(QQuickItem &item, double share)
+{
+    const QString name = item.objectName().isEmpty() ? shownText(&item) : item.objectName();
+    if (!item.isEnabled())
+        fail(QString("\"%1\" is disabled").arg(name));
+    if (const QQuickItem *top = layers().first(); top != &item && !top->isAncestorOf(&item))
+        fail(QString("\"%1\" is behind a popup").arg(name));
+
+    FocusFollower::reveal(&item);
+    draw();
+    const QPointF point = item.mapToScene(
+        {std::clamp(share * item.width(), 1.0, std::max(1.0, item.width() - 1)), item.height() / 2});
+    for (const QQuickItem *around = &item; around; around = around->parentItem()) {
+        if ((around->clip() || !around->parentItem()) && !around->contains(around->mapFromScene(point)))
+            fail(QString("\"%1\" is cut off").arg(name));
+    }
+    return point.toPoint();
+}
+
+void Screen::click(QPoint point, Qt::MouseButton button)
+{
+    QTest::mouseClick(&window(), button, {}, point);
+    settle();
+}
+
+void Screen::draw()
+{
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window(), &frame);
+}
+
+void Screen::fail(const QString &problem)
+{
+    throw std::runtime_error(QString("%1. On screen: %2").arg(problem, texts().join(" | ")).toStdString());
+}

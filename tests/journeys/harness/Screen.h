@@ -1,0 +1,71 @@
+#pragma once
+
+#include "support/TestClock.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+/// The user's eyes and hands on a window.
+///
+/// A `target` names a visible item by its `objectName`, its text or its accessible name. "Lamp > switch"
+/// names the "switch" inside "Lamp" or else nearest to it. While a dialog or menu is open it is looked at
+/// first. What can't be found or reached throws, which fails the test and lists what is on screen.
+///
+/// Input is real pointer and key events, after which everything settles. No time passes unless said.
+class Screen
+{
+    Q_DISABLE_COPY_MOVE(Screen)
+
+public:
+    explicit Screen(TestClock &clock);
+    virtual ~Screen() = default;
+
+    /// Rows of a list count only while they exist, that is, near the screen.
+    bool sees(const QString &target);
+    /// Pages through lists if need be, and scrolls the item into view.
+    QQuickItem &find(const QString &target);
+    /// What a label, button or input shows.
+    QString textOf(const QString &target);
+    bool isEnabled(const QString &target) { return control(target).isEnabled(); }
+    bool isChecked(const QString &target);
+    /// All the texts on screen, or inside `target`.
+    QStringList texts(const QString &target = {});
+
+    // These let time pass.
+    void waitFor(const QString &target, Milliseconds limit = 60s);
+    void waitUntilGone(const QString &target, Milliseconds limit = 60s);
+    void waitUntil(const std::function<bool()> &condition, Milliseconds limit = 60s);
+    void hold(const QString &target, Milliseconds duration = 700ms);
+
+    void tap(const QString &target, Qt::MouseButton button = Qt::LeftButton);
+    /// `share` runs from 0 at the item's left edge to 1 at its right.
+    void tapAt(const QString &target, double share);
+    /// Replaces the text of a field.
+    void type(const QString &target, const QString &text);
+    /// Picks an entry of a drop-down or a spinner list.
+    void choose(const QString &target, const QString &entry);
+    /// Drags a slider's thumb to that share of its track.
+    void slide(const QString &target, double share);
+    void drag(QPoint from, QPoint to);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void resize(QSize size);
+
+    /// Handles what is pending, then lays out and draws.
+    void settle();
+
+protected:
+    virtual QQuickWindow &window() const = 0;
+
+private:
+    QList<QQuickItem *> layers() const;
+    QQuickItem *lookFor(const QString &target) const;
+    QQuickItem *pageThroughLists(const QString &target);
+    QQuickItem &control(const QString &target);
+    QQuickItem &input(const QString &target);
+    QPoint pointOn(QQuickItem &item, double share = 0.5);
+    void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    void draw();
+    [[noreturn]] void fail(const QString &problem);
+
+    TestClock &m_clock;
+};

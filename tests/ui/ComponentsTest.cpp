@@ -1,0 +1,133 @@
+#include "support/EventLog.h"
+#include "support/Printers.h"
+#include "support/TestClock.h"
+#include "ui/components/BusyNotificator.h"
+#include "ui/components/LongPressEvent.h"
+#include "ui/components/NumericStepper.h"
+#include "ui/components/OnOffToggleButton.h"
+#include "ui/components/OutputEffectControl.h"
+#include "ui/models/RowModel.h"
+
+#include <QAbstractItemModelTester>
+
+using testing::ElementsAre;
+
+TEST(BusyNotificator, AQuickAnswerShowsNothing)
+{
+    TestClock clock;
+    BusyNotificator strip;
+    strip.show();
+    clock.advance(199ms);
+    strip.hide();
+    EXPECT_FALSE(clock.advanceUntil([&] { return strip.isVisible(); }));
+}
+
+TEST(BusyNotificator, ACountdownOutlastsHideButNotAnotherShow)
+{
+    TestClock clock;
+    BusyNotificator strip;
+    strip.show(false, 600ms);
+    strip.hide();
+    clock.advance(600ms + 300ms + BusyNotificator::SLIDE_TIME - 1ms);
+    EXPECT_TRUE(strip.isRaised());
+    clock.advance(1ms);
+    EXPECT_FALSE(strip.isRaised());
+
+    strip.show(false, 600ms);
+    EXPECT_TRUE(strip.isRaised());
+    strip.show();
+    clock.advance(60s);
+    EXPECT_TRUE(strip.isRaised());
+}
+
+TEST(LongPressEvent, MovingCancelsOnlyBeforeTheStart)
+{
+    TestClock clock;
+    LongPressEvent press;
+    QStringList heard;
+    QObject::connect(&press, &LongPressEvent::longPressStart, [&] { heard += "start"; });
+    QObject::connect(&press, &LongPressEvent::longPressCommit, [&] { heard += "commit"; });
+    QObject::connect(&press, &LongPressEvent::longPressCancel, [&] { heard += "cancel"; });
+    QObject::connect(&press, &LongPressEvent::longPressClick, [&] { heard += "click"; });
+
+    press.press(0, 0);
+    press.move(0, 36);
+    clock.advance(1s);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("cancel"));
+
+    press.press(0, 0);
+    press.move(35, 35);
+    clock.advance(400ms);
+    press.move(200, 0);
+    clock.advance(300ms);
+    press.release();
+    press.click();
+    EXPECT_THAT(heard, ElementsAre("start", "commit"));
+}
+
+TEST(StatesButton, KeysFollowTheEntriesEvenWithoutAPicture)
+{
+    StatesButton button;
+    button.tap();
+    EXPECT_TRUE(button.getInnerKey().isNull());
+
+    button.setStates({{"heat", 1}, {"unknown", 2}, {"heat", 3}});
+    button.tap();
+    EXPECT_EQ(std::pair(button.currentState(), button.getInnerKey().toInt()), std::pair(QString("heat"), 2));
+    button.tap();
+    button.setInnerState("heat");
+    EXPECT_EQ(button.getInnerKey(), 1);
+}
+
+TEST(OutputEffectControl, AConditionWithoutAStateGoesOnFromItsFirstEntry)
+{
+    OutputEffectControl tile;
+    const EventLog changes(tile, OutputEffectControl::COLLECTION_CHANGE);
+    tile.isCondition();
+    tile.setData({.state = "noaction", .id = 3});
+    EXPECT_EQ(tile.statesButton()->currentState(), "noaction");
+    tile.statesButton()->tap();
+    EXPECT_EQ(changes.last(), (OutputEffectControl::Data{.state = "off", .id = 3}));
+}
+
+TEST(OnOffToggleButton, ToggleIsReachedOnlyWhereAllowed)
+{
+    using enum OnOffToggleButton::State;
+    OnOffToggleButton button;
+    QList<OnOffToggleButton::State> states;
+    QObject::connect(&button, &OnOffToggleButton::tapped, [&] { states += button.currentState(); });
+    button.tap();
+    button.tap();
+    button.setBehavior(STATE_ON);
+    for (int taps = 0; taps < 3; ++taps)
+        button.tap();
+    EXPECT_THAT(states, ElementsAre(STATE_ON, STATE_TOGGLE, STATE_OFF, STATE_ON, STATE_OFF));
+}
+
+TEST(NumericStepper, ReadsTheLeadingInteger)
+{
+    NumericStepper stepper;
+    for (const auto &[text, shown] :
+         {std::pair("21.5", "21"), {"abc", "0"}, {"0x1F", "31"}, {" -4 C", "-4"}}) {
+        stepper.setValue(text);
+        EXPECT_EQ(stepper.text(), shown);
+    }
+    stepper.setValue(std::nullopt);
+    EXPECT_EQ(stepper.text(), "");
+    stepper.up();
+    EXPECT_EQ(stepper.text(), "-3");
+}
+
+TEST(RowModel, RowsThatStayAreNeverRemade)
+{
+    RowModel<QString> model{{"key", [](const QString &row) { return row.left(1); }}};
+    const QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows({"a", "b", "c"});
+    const QPersistentModelIndex c = model.index(2);
+
+    for (const QStringList &rows : {QStringList{"c2", "x", "a"}, {"a", "a", "c3", "y"}, {"a", "c4"}}) {
+        model.setRows(rows);
+        EXPECT_EQ(model.rows(), rows);
+        EXPECT_EQ(c.data(Qt::UserRole), "c");
+    }
+}

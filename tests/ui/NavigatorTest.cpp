@@ -1,0 +1,145 @@
+#include "ui/navigation/Navigator.h"
+
+#include "support/Printers.h"
+#include "support/TestClock.h"
+#include "ui/components/popups/MessagePopup.h"
+#include "ui/models/WorkingCopy.h"
+#include "ui/navigation/EditorView.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Probe : public View
+{
+public:
+    Probe(const QString &title, QStringList *log)
+        : View(title)
+        , m_log(log)
+    {}
+    ~Probe() override { *m_log += "~" + title(); }
+
+    using View::beginWait;
+    using View::endWait;
+    using View::setKeptWhenCovered;
+
+private:
+    void opened() override { note("opened"); }
+    void uncovered() override { note("uncovered"); }
+    std::any createReturnObject() const override { return " with " + title(); }
+    void note(const QString &what)
+    {
+        *m_log += title() + ' ' + what + returnedObject<QString>().value_or("");
+    }
+
+    QStringList *m_log;
+};
+
+class Editor : public EditorView
+{
+public:
+    explicit Editor(QStringList *saved)
+        : EditorView("Editor", "Save it?")
+        , m_saved(saved)
+    {}
+
+    bool isChanged() const override { return record.isChanged(); }
+    void save() override { *m_saved += *record; }
+
+    WorkingCopy<QString> record{"old"};
+
+private:
+    QStringList *m_saved;
+};
+
+class NavigatorTest : public testing::Test
+{
+protected:
+    NavigatorTest()
+    {
+        navigator.reset(probe("A"));
+        happenings();
+    }
+
+    ViewFactory probe(const QString &title) { return viewOf<Probe>(title, &log); }
+    Probe &active() const { return dynamic_cast<Probe &>(*navigator.activeView()); }
+
+    QStringList happenings()
+    {
+        clock.settle();
+        return std::exchange(log, {});
+    }
+
+    TestClock clock;
+    MessagePopup popup;
+    QStringList log;
+    Navigator navigator;
+};
+
+TEST_F(NavigatorTest, ACoveredViewIsBuiltAnewUnlessKept)
+{
+    navigator.push(probe("B"));
+    EXPECT_THAT(happenings(), ElementsAre("~A", "B opened"));
+    active().setKeptWhenCovered(true);
+    navigator.push(probe("C"));
+    EXPECT_THAT(happenings(), ElementsAre("C opened"));
+    navigator.pop();
+    EXPECT_THAT(happenings(), ElementsAre("~C", "B uncovered with C"));
+    navigator.pop();
+    EXPECT_THAT(happenings(), ElementsAre("~B", "A opened with B"));
+    navigator.replace(probe("D"));
+    EXPECT_THAT(happenings(), ElementsAre("~A", "D opened"));
+    navigator.pop();
+    EXPECT_THAT(happenings(), ElementsAre("~D", "A opened with D"));
+}
+
+TEST_F(NavigatorTest, AViewOutlivesItsOwnCloseAndOnlyTheOutcomeIsBuilt)
+{
+    navigator.push(probe("B"));
+    navigator.push(probe("C"));
+    EXPECT_THAT(happenings(), ElementsAre("~A", "C opened"));
+
+    active().close();
+    active().close();
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_THAT(happenings(), ElementsAre("~C", "B opened with C"));
+}
+
+TEST_F(NavigatorTest, AWaitEndsByItselfWithAnError)
+{
+    int expired = 0;
+    active().beginWait("Saving...", [&] { ++expired; });
+    active().endWait();
+    clock.advance(30s);
+    active().beginWait("Saving...", [&] { ++expired; });
+    clock.advance(19s);
+    EXPECT_TRUE(active().isBusy());
+    clock.advance(1s);
+    EXPECT_EQ(expired, 1);
+    EXPECT_FALSE(active().isBusy() || active().strip()->isBusy());
+    EXPECT_TRUE(active().strip()->isAlert());
+}
+
+TEST_F(NavigatorTest, AnEditorAsksBeforeChangesAreLeft)
+{
+    QStringList saved;
+    navigator.push(viewOf<Editor>(&saved));
+    clock.settle();
+    auto &editor = dynamic_cast<Editor &>(*navigator.activeView());
+    *editor.record = "new";
+
+    editor.back();
+    popup.dismiss();
+    editor.back();
+    popup.accept();
+    EXPECT_THAT(saved, ElementsAre("new"));
+    EXPECT_EQ(navigator.depth(), 2);
+
+    editor.back();
+    popup.decline();
+    EXPECT_THAT(saved, ElementsAre("new"));
+    EXPECT_EQ(navigator.depth(), 1);
+}
+
+} // namespace
