@@ -69,6 +69,23 @@ TEST_P(ShellJourney, OnlyTheExitQuestionsOwnOkExits)
     EXPECT_EQ(exits, 1);
 }
 
+TEST_P(ShellJourney, EnterAcknowledgesAMessageButAnswersNoQuestion)
+{
+    startConnected();
+    bool confirmed = false;
+    MessagePopup::show();
+    settle();
+    MessagePopup::confirm("Reset", "Are you sure?", &*app, [&] { confirmed = true; });
+    press(Qt::Key_Return);
+    EXPECT_FALSE(confirmed);
+
+    MessagePopup::showBusy();
+    settle();
+    MessagePopup::finishBusy();
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sees("message_popup"));
+}
+
 TEST_P(ShellJourney, AChangeOfLayoutRebuildsThePanes)
 {
     startConnected();

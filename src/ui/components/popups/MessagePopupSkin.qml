@@ -8,6 +8,15 @@ Dialog {
     required property MessagePopup control
     readonly property bool addDevice: control.kind === MessagePopup.ADD_NEW_DEVICE_TYPE
 
+    // Enter acknowledges a message, but never answers a question that has just taken its place.
+    function placeFocus() {
+        if (!opened)
+            return;
+        contentItem.forceActiveFocus();
+        if (!control.closeIcon && !control.busy)
+            okButton.forceActiveFocus();
+    }
+
     objectName: "message_popup"
     z: 2
     visible: control.open
@@ -15,8 +24,7 @@ Dialog {
     busy: control.busy
     closeIcon: control.closeIcon
     onDismissed: control.dismiss()
-    // Enter acknowledges a message, but never answers a question unasked.
-    onOpened: (control.closeIcon ? contentItem : okButton).forceActiveFocus()
+    onOpened: placeFocus()
 
     buttons: [
         DefaultButtonSkinGray {
@@ -43,6 +51,13 @@ Dialog {
         }
     ]
 
+    Connections {
+        function onChanged() {
+            root.placeFocus();
+        }
+
+        target: root.control
+    }
     Label {
         objectName: "message_label"
         Layout.fillWidth: true
