@@ -1,6 +1,9 @@
 #include "simulator/SampleHome.h"
 
 #include "simulator/Gateway.h"
+#include "simulator/devices/insteon/FanController.h"
+#include "simulator/devices/insteon/InsteonMeter.h"
+#include "simulator/devices/insteon/InsteonSwitch.h"
 #include "simulator/devices/networked/HueLight.h"
 #include "simulator/devices/networked/TcpLight.h"
 #include "simulator/devices/zigbee/Dimmer.h"
@@ -32,6 +35,12 @@ Node reachedAt(const QString &host)
     return {.parameters = {{"ip", host}, {"port", "80"}}};
 }
 
+/// A module behind the power-line modem, which has its own address in place of an IEEE one.
+Node onPowerLine(quint64 address, const QString &category = "Insteon")
+{
+    return {.category = category, .ieee = address};
+}
+
 QList<SampleDevice> sampleDevices()
 {
     // clang-format off
@@ -49,6 +58,20 @@ QList<SampleDevice> sampleDevices()
         {"Bedroom", "Bedside lamp", "QK-Dimmer", "night_light.png"},
         {"Garage", "Garage light", "QK-Switch", "bulb.png"},
         {"Garden", "Path lights", "QK-Switch", "outdoor_light.png"},
+
+        // Insteon and X10
+        {"Living Room", "Wall sconces", "Insteon Dimmer", "spotlight.png", with(&InsteonSwitch::setLevel, 153), onPowerLine(0x2A41C7)},
+        {"Living Room", "Media outlet", "Insteon Dual Outlet", "dual_outlet.png", with(&InsteonSwitch::setLevel, 255), onPowerLine(0x31B09E)},
+        {"Kitchen", "Fridge meter", "Insteon Meter", "power_meter.png", with(&InsteonMeter::setReading, 145, 312480), onPowerLine(0x1C77D2)},
+        {"Kitchen", "Kitchen window", "Insteon Open/Close Sensor", "window.png", {}, onPowerLine(0x28E513)},
+        {"Kitchen", "Kitchen radio", "X10 Switch", "speaker.png", {}, onPowerLine(0x66, "X10")},
+        {"Bedroom", "Ceiling fan", "Insteon Fan", "fan.png", with(&FanController::setSpeed, 1), onPowerLine(0x22F4A8)},
+        {"Bedroom", "Dresser lamp", "X10 Dimmer", "lamp.png", {}, onPowerLine(0x6E, "X10 Dimmer")},
+        {"Garage", "Garage door", "Insteon IO Linc", "garage_door.png", {}, onPowerLine(0x3D0B64)},
+        {"Garage", "Workshop thermostat", "Insteon Thermostat", "thermostat.png", {}, onPowerLine(0x1F9A35)},
+        {"Garage", "Water heater leak", "Insteon Leak Sensor", "water_leak.png", {}, onPowerLine(0x2C5E81)},
+        {"Garden", "Fountain", "Insteon Switch", "pump.png", {}, onPowerLine(0x3468FB)},
+        {"Garden", "Driveway motion", "Insteon Motion Sensor", "motion.png", {}, onPowerLine(0x27D34C)},
 
         // ZigBee locks, sensors and climate
         {"Living Room", "Thermostat", "QK-Thermostat", "thermostat.png"},

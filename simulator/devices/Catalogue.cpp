@@ -1,10 +1,17 @@
 #include "simulator/devices/Catalogue.h"
 
+#include "simulator/devices/insteon/BatterySensor.h"
+#include "simulator/devices/insteon/DualOutlet.h"
+#include "simulator/devices/insteon/FanController.h"
+#include "simulator/devices/insteon/InsteonMeter.h"
+#include "simulator/devices/insteon/InsteonThermostat.h"
+#include "simulator/devices/insteon/IoLinc.h"
 #include "simulator/devices/insteon/PowerLineModem.h"
 #include "simulator/devices/networked/CameraEntry.h"
 #include "simulator/devices/networked/HueLight.h"
 #include "simulator/devices/networked/NetworkThermostat.h"
 #include "simulator/devices/networked/TcpLight.h"
+#include "simulator/devices/x10/X10LampModule.h"
 #include "simulator/devices/zigbee/ClimateSensors.h"
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
 #include "simulator/devices/zigbee/Coordinator.h"
@@ -38,6 +45,22 @@ const QList<Entry> &catalogue()
         {"Vellune SE Coordinator", make<Coordinator>},
         {"Vellune Router", make<Coordinator>},
         {"Vellune PLM", make<PowerLineModem>},
+
+        // Insteon. A category above 255 has a kind within it in its low byte.
+        {"Insteon Dimmer", make<InsteonDimmer>, {"Insteon 1"}},
+        {"Insteon Dual Outlet", make<DualOutlet>, {"Insteon 513"}},
+        {"Insteon Fan", make<FanController>, {"Insteon 257"}},
+        {"Insteon IO Linc", make<IoLinc>, {"Insteon 7"}},
+        {"Insteon Leak Sensor", make<InsteonLeakSensor>, {"Insteon 4098"}},
+        {"Insteon Meter", make<InsteonMeter>, {"Insteon 9"}},
+        {"Insteon Motion Sensor", make<BatterySensor>, {"Insteon 4097"}},
+        {"Insteon Open/Close Sensor", make<BatterySensor>, {"Insteon 16"}},
+        {"Insteon Switch", make<InsteonSwitch>, {"Insteon 2", "Insteon 65535"}},
+        {"Insteon Thermostat", make<InsteonThermostat>, {"Insteon 5"}},
+
+        // X10
+        {"X10 Dimmer", make<X10LampModule>, {"X10 Dimmer"}},
+        {"X10 Switch", make<X10Module>, {"X10"}},
 
         // ZigBee
         {"QK-Contact", make<ZoneSensor>},

@@ -26,6 +26,13 @@ void InsteonDevice::tell(quint8 flags, const Message &message, quint8 endpoint, 
         send(frame);
 }
 
+std::optional<quint8> InsteonDevice::commandedLevel(const Message &message)
+{
+    if (message.cmd1 != TURN_ON && message.cmd1 != TURN_OFF)
+        return std::nullopt;
+    return message.cmd1 == TURN_ON ? message.cmd2 : 0;
+}
+
 void InsteonDevice::handle(const Frame &frame)
 {
     // The modem drops what is neither a standard nor an extended message.

@@ -17,6 +17,11 @@ protected:
     static constexpr quint8 GROUP_BROADCAST = 0xCB;
     static constexpr quint8 EXTENDED = 0x10; ///< A bit of the flags.
 
+    static constexpr quint8 TURN_ON = 0x11;
+    static constexpr quint8 TURN_OFF = 0x13;
+    static constexpr quint8 STATUS_REQUEST = 0x19;
+    static constexpr quint8 FULL_LEVEL = 0xFF;
+
     struct Message
     {
         quint8 cmd1 = 0;
@@ -30,6 +35,12 @@ protected:
 
     /// Sends a message of the device's own. One with data goes out extended, filled up with zeros.
     void tell(quint8 flags, const Message &message, quint8 endpoint = 1, quint16 cluster = 0);
+
+    /// Turns one of the device's groups on or off.
+    void broadcast(bool on, quint8 group = 1) { tell(GROUP_BROADCAST, {on ? TURN_ON : TURN_OFF, group}); }
+
+    /// The level that an on or an off command asks for; none for any other.
+    static std::optional<quint8> commandedLevel(const Message &message);
 
     void handle(const Frame &frame) override;
 

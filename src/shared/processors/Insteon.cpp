@@ -29,4 +29,18 @@ std::optional<Message> Message::of(const ClusterObject &frame)
     return Message{bytes[0], bytes[1], bytes[2], bytes.mid(3)};
 }
 
+std::optional<bool> Message::commandedState() const
+{
+    if (cmd1 != TURN_ON && cmd1 != TURN_OFF)
+        return std::nullopt;
+    return cmd1 == TURN_ON;
+}
+
+std::optional<bool> Message::reportedState() const
+{
+    if (cmd2 != FULL_LEVEL && cmd2 != 0)
+        return std::nullopt;
+    return cmd2 == FULL_LEVEL;
+}
+
 } // namespace insteon

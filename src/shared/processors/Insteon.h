@@ -9,6 +9,8 @@ namespace insteon {
 
 constexpr quint8 TURN_ON = 0x11;
 constexpr quint8 TURN_OFF = 0x13;
+constexpr quint8 STATUS_REQUEST = 0x19;
+constexpr quint8 FULL_LEVEL = 0xFF;
 
 Command standard(quint8 cmd1, quint8 cmd2, quint8 mode = FrameMode::PLAIN);
 
@@ -28,6 +30,18 @@ struct Message
 
     /// A group message has its command in `cmd1`; a direct answer has the state in `cmd2`.
     bool isBroadcast() const { return (flags & 0xC0) == 0xC0; }
+
+    /// A message to the modem alone, or an acknowledgement: no broadcast, and none of its follow-ups.
+    bool isDirect() const { return (flags & 0xC0) == 0; }
+
+    /// A direct message that answers nothing.
+    bool isPlain() const { return (flags & 0xE0) == 0; }
+
+    /// What `cmd1` says, if it is "turn on" or "turn off".
+    std::optional<bool> commandedState() const;
+
+    /// What `cmd2` says, if it is the full level or none.
+    std::optional<bool> reportedState() const;
 };
 
 } // namespace insteon

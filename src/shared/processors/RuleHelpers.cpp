@@ -41,6 +41,13 @@ StateEntry controlEntry(const QString &name, const RecordState &state)
     return {.name = name, .data = state.asValue(), .component = true, .active = state.active};
 }
 
+StateEntries withoutComponentName(StateEntries entries)
+{
+    for (StateEntry &entry : entries)
+        entry.exclude_comp_name = true;
+    return entries;
+}
+
 StateEntries withoutOwnerNames(StateEntries entries)
 {
     for (StateEntry &entry : entries) {

@@ -32,6 +32,9 @@ StateEntries responderEntries(const RecordState &state, const SceneTarget &targe
 /// The entry that has the component's control edit `state`.
 StateEntry controlEntry(const QString &name, const RecordState &state);
 
+/// Makes the entries show without the component's name.
+StateEntries withoutComponentName(StateEntries entries);
+
 /// Makes the entries show their own name alone, without the component's and the processor's.
 StateEntries withoutOwnerNames(StateEntries entries);
 

@@ -12,7 +12,7 @@ const QStringList ANSWER_FROM_MEMORY{
     "InsMotionSensorValueProcessor", "InsOpenCloseSensorValueProcessor",
     "Pluvix16ValueProcessor",        "QKFloraValueProcessor",
     "SceneActivateValueProcessor",   "SceneDeactivateValueProcessor",
-    "X10DimmerValueProcessor",       "X10RelayValueProcessor",
+    "X10DimmerValueProcessor",
 };
 
 const QByteArrayList DATA_ELEMENTS{
