@@ -171,6 +171,7 @@ void ComponentTemplate::processClusterResponse(const ClusterObject &report)
 
 void ComponentTemplate::decode(const ClusterObject &report, Source source)
 {
+    const std::optional<int> formerMode = sharedData().active_state;
     bool produced = false;
     for (const auto &processor : m_processors) {
         if (!processor->filterCluster(report))
@@ -188,10 +189,20 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
         m_responses[processor->Name()].insert(prefix.value_or(QString()), value);
         produced = true;
     }
+    if (m_device.IsSynchronized() && sharedData().active_state != formerMode)
+        resetLaterComponents();
     collectDescriptions();
     collectDisplayHints();
     if (produced)
         announceValue();
+}
+
+// What they decoded under another mode no longer holds, and the cursor only stops where values are missing.
+void ComponentTemplate::resetLaterComponents()
+{
+    const QList<ComponentTemplate *> components = m_device.Components();
+    for (ComponentTemplate *later : components.mid(components.indexOf(this) + 1))
+        later->resetResponses();
 }
 
 void ComponentTemplate::announceValue()

@@ -191,6 +191,7 @@ private:
     bool cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const;
     void read(ValueProcessor &processor, const ReadOptions &options);
     void decode(const ClusterObject &report, Source source);
+    void resetLaterComponents();
     void collectDescriptions();
     void collectDisplayHints();
     void announceValue();
