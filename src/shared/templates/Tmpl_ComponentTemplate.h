@@ -61,6 +61,10 @@ public:
     /// Redraws.
     void update();
 
+    /// The device's state in a word, such as "Locked", for its row to show under the name. Read after each
+    /// redraw.
+    virtual QString stateText() const { return {}; }
+
     /// Whether the control takes input.
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);

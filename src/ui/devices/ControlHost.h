@@ -29,6 +29,9 @@ public:
     Tmpl_ComponentTemplate *control() const { return m_control; }
     void setControl(Tmpl_ComponentTemplate *control);
 
+    /// The skin has a true `stretches` property: it looks right at other widths than its own.
+    bool stretches() const { return m_skin && m_skin->property("stretches").toBool(); }
+
 signals:
     void controlChanged();
 

@@ -8,7 +8,8 @@ SwitchPicture {
     property string family: "default"
     readonly property var families: ({
         "default": {},
-        "locked": { selected: "lock", unselected: "lock_open" },
+        // A lock's switch is on while it is unlocked.
+        "locked": { selected: "lock_open", unselected: "lock" },
         "valve": { selected: "water_drop", unselected: "format_color_reset" },
         "p1": { text: "P1" },
         "p2": { text: "P2" },

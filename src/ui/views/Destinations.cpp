@@ -1,11 +1,33 @@
 #include "ui/views/Destinations.h"
 
+#include "ui/views/areas/AreasView.h"
+
 ViewFactory destinations::areas()
+{
+    return viewOf<AreasView>();
+}
+
+ViewFactory destinations::newArea()
 {
     return {};
 }
 
-ViewFactory destinations::newArea()
+ViewFactory destinations::editArea(const Area &)
+{
+    return {};
+}
+
+ViewFactory destinations::areaMembers(const Area &)
+{
+    return {};
+}
+
+ViewFactory destinations::newDevice(const Area &)
+{
+    return {};
+}
+
+ViewFactory destinations::editDevice(const Device &, const Area &)
 {
     return {};
 }
@@ -26,6 +48,11 @@ ViewFactory destinations::scenes()
 }
 
 ViewFactory destinations::newScene()
+{
+    return {};
+}
+
+ViewFactory destinations::security()
 {
     return {};
 }

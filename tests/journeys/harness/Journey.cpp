@@ -4,6 +4,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
 #include "ui/AppWindow.h"
+#include "ui/views/areas/devices/DeviceItemRenderer.h"
 
 #include <QDir>
 #include <QPixmapCache>
@@ -64,6 +65,37 @@ void Journey::startConnected(const QVariantMap &settings)
     if (!communications().IsConnected())
         communications().connectToAvailableConnections();
     waitUntil([] { return communications().IsConnected(); });
+    finishRequests();
+    settle();
+}
+
+void Journey::startInSampleHome(const QVariantMap &settings)
+{
+    sim::installSampleHome(gateway);
+    startConnected(settings);
+}
+
+void Journey::openArea(const QString &name)
+{
+    tap("tile_group > " + name);
+    finishRequests();
+    settle();
+}
+
+void Journey::showDevice(const QString &name)
+{
+    find("device_list > " + name);
+    clock.advance(DeviceItemRenderer::DWELL_TIME);
+    finishRequests();
+    settle();
+}
+
+void Journey::openDevice(const QString &name)
+{
+    if (!sees("device_list"))
+        openArea();
+    showDevice(name);
+    tap("device_list > " + name);
     finishRequests();
     settle();
 }

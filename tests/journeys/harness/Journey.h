@@ -26,6 +26,15 @@ public:
     /// gateway without a PIN or recovery address gets those of the sample home.
     void startConnected(const QVariantMap &settings = {});
 
+    /// Furnishes the gateway with the sample home, and starts connected.
+    void startInSampleHome(const QVariantMap &settings = {});
+    /// From the home screen: opens the area's device list, and lets its rows read their devices.
+    void openArea(const QString &name = "All Devices");
+    /// Scrolls the open device list to the device's row, and lets that read its device.
+    void showDevice(const QString &name);
+    /// Taps the device's row in the open device list, or else in "All Devices".
+    void openDevice(const QString &name);
+
     /// Shows a view without going the user's way to it.
     template<typename V, typename... Data>
     V &open(Data... data)

@@ -170,7 +170,7 @@ void Screen::tap(const QString &target, Qt::MouseButton button)
     QQuickItem &item = find(target);
     QQuickItem *aim = &item;
     if (item.inherits("QQuickAbstractButton"))
-        aim = matches(&item, "title").value(0, &item);
+        aim = (matches(&item, "title") + matches(&item, "device_name_label")).value(0, &item);
     else if (const Items switches = matches(&item, "switch"); item.inherits("QQuickLayout"))
         aim = switches.value(0, &item);
     click(pointOn(*aim), button);

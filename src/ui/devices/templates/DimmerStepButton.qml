@@ -1,0 +1,15 @@
+import QtQuick
+import Vellune
+
+IconButton {
+    required property Tmpl_DimmerSlider control
+    required property int direction
+
+    text: direction === Tmpl_DimmerSlider.UP ? "Step up" : "Step down"
+    iconName: direction === Tmpl_DimmerSlider.UP ? "add" : "remove"
+    color: Theme.muted
+    onPressed: control.pressStep(direction)
+    onReleased: control.releaseStep()
+    onCanceled: control.releaseStep()
+    onClicked: control.tapStep(direction)
+}

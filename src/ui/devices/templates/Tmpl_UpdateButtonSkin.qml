@@ -1,0 +1,12 @@
+import QtQuick
+import Vellune
+
+IconButton {
+    required property Tmpl_UpdateButton control
+
+    objectName: "update_button"
+    text: "Read again"
+    iconName: "refresh"
+    fill: Theme.page
+    onClicked: control.refresh()
+}
