@@ -4,6 +4,7 @@
 #include "simulator/devices/insteon/FanController.h"
 #include "simulator/devices/insteon/InsteonMeter.h"
 #include "simulator/devices/insteon/InsteonSwitch.h"
+#include "simulator/devices/io/IoModule.h"
 #include "simulator/devices/networked/HueLight.h"
 #include "simulator/devices/networked/TcpLight.h"
 #include "simulator/devices/zigbee/Dimmer.h"
@@ -93,6 +94,12 @@ QList<SampleDevice> sampleDevices()
         // Networked thermostats and cameras
         {"Bedroom", "Upstairs thermostat", "IP Thermostat", "network_thermostat.png", {}, reachedAt("192.168.1.64")},
         {"Garden", "Garden camera", "IP Camera", "outdoor_camera.png", {}, {.parameters = {{"ip", "127.0.0.1"}, {"port", "8081"}, {"picture_path", "/snapshot.cgi"}, {"control_path", "/control.cgi"}}}},
+
+        // Inputs and outputs, irrigation
+        {"Garage", "Workshop I/O", "QKIO", "io_module.png", with(&IoModule::setInput, 0, true), {.category = "Insteon", .ieee = 0x1C4A07}},
+        {"Garden", "Lawn sprinklers", "Pluvix16", "irrigation.png"},
+        {"Garden", "Greenhouse drip", "Pluvix4", "valve.png"},
+        {"Garden", "Flower beds", "QKFlora", "sprinkler.png", {}, {.category = "Insteon", .ieee = 0x1C4B12}},
 
         // Networked lights
         {"Living Room", "Reading light", "Hue Light", "color_light.png", with(&HueLight::setLevel, 102), reachedAt("192.168.1.61")},

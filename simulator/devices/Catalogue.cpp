@@ -7,6 +7,9 @@
 #include "simulator/devices/insteon/InsteonThermostat.h"
 #include "simulator/devices/insteon/IoLinc.h"
 #include "simulator/devices/insteon/PowerLineModem.h"
+#include "simulator/devices/io/IoModule.h"
+#include "simulator/devices/irrigation/Flora.h"
+#include "simulator/devices/irrigation/Pluvix.h"
 #include "simulator/devices/networked/CameraEntry.h"
 #include "simulator/devices/networked/HueLight.h"
 #include "simulator/devices/networked/NetworkThermostat.h"
@@ -80,6 +83,12 @@ const QList<Entry> &catalogue()
         {"QK-Temperature", make<TemperatureSensor>},
         {"QK-Thermostat", make<Thermostat>},
         {"Vellune Scene", make<SceneButton>},
+
+        // Inputs and outputs, irrigation
+        {"Pluvix16", make<Pluvix>},
+        {"Pluvix4", make<SmallPluvix>},
+        {"QKFlora", make<Flora>, {"Insteon 4"}},
+        {"QKIO", make<IoModule>},
 
         // Networked
         {"Hue Light", make<HueLight>, {"Philips Hue"}},

@@ -17,9 +17,6 @@ using Versions = DeviceVersionInfoValueProcessor;
 
 constexpr std::chrono::seconds VERSION_LIFETIME{120};
 
-/// The most channels or zones that a one-byte number can tell apart.
-constexpr qint64 MAX_COUNT = 255;
-
 struct VersionSource
 {
     quint32 cluster;
@@ -71,7 +68,7 @@ std::optional<QString> ExtendedDevice::IDAddress() const
 
 int ExtendedDevice::customCount(const char *name) const
 {
-    return int(std::clamp<qint64>(leadingInteger(CustomData().child(name).text()).value_or(0), 0, MAX_COUNT));
+    return countIn(CustomData(), name);
 }
 
 void ExtendedDevice::setComponents(std::vector<std::unique_ptr<ComponentTemplate>> components)

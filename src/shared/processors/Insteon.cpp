@@ -43,4 +43,19 @@ std::optional<bool> Message::reportedState() const
     return cmd2 == FULL_LEVEL;
 }
 
+std::optional<quint8> Message::reportedStatus() const
+{
+    if (data.size() < 3 || data[1] != STATUS_REPORT)
+        return std::nullopt;
+    return data[2];
+}
+
+std::optional<quint8> answerTo(const Bytes &commands, const ClusterObject &frame)
+{
+    const auto message = Message::of(frame);
+    if (!message || message->isRefusal() || !commands.contains(message->cmd1))
+        return std::nullopt;
+    return message->cmd2;
+}
+
 } // namespace insteon

@@ -12,6 +12,8 @@ constexpr quint8 TURN_OFF = 0x13;
 constexpr quint8 STATUS_REQUEST = 0x19;
 constexpr quint8 FULL_LEVEL = 0xFF;
 
+constexpr quint8 STATUS_REPORT = 0x27; ///< The D2 that marks one.
+
 Command standard(quint8 cmd1, quint8 cmd2, quint8 mode = FrameMode::PLAIN);
 
 /// `data` is filled up with zeros to the 14 bytes that an extended message always has.
@@ -42,6 +44,15 @@ struct Message
 
     /// What `cmd2` says, if it is the full level or none.
     std::optional<bool> reportedState() const;
+
+    /// A direct answer by which the device turns a command down.
+    bool isRefusal() const { return (flags & 0xE0) == 0xA0; }
+
+    /// The status byte, if this is a status report of one of the maker's own modules.
+    std::optional<quint8> reportedStatus() const;
 };
+
+/// The `cmd2` of an answer to one of those commands, unless it is a refusal.
+std::optional<quint8> answerTo(const Bytes &commands, const ClusterObject &frame);
 
 } // namespace insteon

@@ -5,14 +5,17 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class ModuleMemory;
 class ValueProcessor;
 
 /// What the processors of one device tell each other.
 struct ProcessorSharedData
 {
-    std::optional<int> active_state; ///< A thermostat's mode, in the numbers of its own protocol.
+    std::optional<int> active_state;      ///< A thermostat's mode, in the numbers of its own protocol.
+    std::shared_ptr<ModuleMemory> memory; ///< Made by `ModuleMemory::of`.
 };
 
 /// The device as its processors see it.
@@ -24,6 +27,9 @@ struct DeviceFacts
     int EffectsComponentsCount = 0;
     XmlElement CustomData; ///< The model's `DeviceData`.
 };
+
+/// A count of channels or zones in a model's `DeviceData`; 0 when there is none.
+int countIn(const XmlElement &deviceData, const char *name);
 
 /// All that a value processor needs of its component and of that component's device.
 class ProcessorHost

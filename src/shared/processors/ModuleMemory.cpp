@@ -1,0 +1,126 @@
+#include "shared/processors/ModuleMemory.h"
+
+#include "shared/processors/Insteon.h"
+#include "shared/processors/ProcessorHost.h"
+
+#include <utility>
+
+namespace {
+
+constexpr quint8 SET_PAGE = 0x28;
+constexpr quint8 POKE = 0x29;
+constexpr quint8 PEEK = 0x2B;
+
+constexpr int HOUSE_COUNT = 16;
+
+} // namespace
+
+ModuleMemory &ModuleMemory::of(ProcessorHost &component)
+{
+    std::shared_ptr<ModuleMemory> &memory = component.sharedData().memory;
+    if (!memory)
+        memory = std::make_shared<ModuleMemory>();
+    return *memory;
+}
+
+Command ModuleMemory::selectFirstPage()
+{
+    return insteon::standard(SET_PAGE, 0);
+}
+
+std::optional<ModuleMemory::Cell> ModuleMemory::cellOf(const ClusterObject &frame)
+{
+    if (frame.deviceAddress != UNSET || frame.cmdID != PEEK || frame.payload.size() != 2)
+        return std::nullopt;
+    return Cell{frame.payload[0], frame.payload[1]};
+}
+
+std::optional<Command> ModuleMemory::read(Asker asker, quint8 address)
+{
+    return write(asker, {.address = address}, 0);
+}
+
+std::optional<Command> ModuleMemory::write(Asker asker, Cell cell, quint8 mask)
+{
+    m_accesses.push_back({asker, cell, mask});
+    if (m_accesses.size() > 1)
+        return std::nullopt;
+    return ask();
+}
+
+void ModuleMemory::hear(const ClusterObject &frame)
+{
+    const auto message = insteon::Message::of(frame);
+    if (!message || message->isRefusal() || message->reportedStatus())
+        return;
+
+    if (m_awaiting == Awaiting::PageReply && message->cmd1 == SET_PAGE) {
+        m_replyOverdue = false;
+        send(ask());
+    } else if (m_awaiting == Awaiting::PeekReply && message->cmd1 == PEEK) {
+        // The next peek waits until this frame has passed all processors, or it would answer that too.
+        m_awaiting = Awaiting::Nothing;
+        m_failures = 0;
+        m_timer.startOnce(0ms, [this, value = message->cmd2] { proceed(value); });
+    }
+}
+
+// An overdue reply may still come. Replies keep their order, so none follows that to a later command.
+Command ModuleMemory::ask()
+{
+    m_timer.startOnce(PATIENCE, [this] { askAgain(); });
+    m_awaiting = m_replyOverdue ? Awaiting::PageReply : Awaiting::PeekReply;
+    return m_replyOverdue ? selectFirstPage() : insteon::standard(PEEK, m_accesses.front().cell.address);
+}
+
+void ModuleMemory::proceed(quint8 value)
+{
+    if (const quint8 mask = std::exchange(m_accesses.front().mask, 0)) {
+        send(insteon::standard(POKE, (value & ~mask) | (m_accesses.front().cell.value & mask)));
+        send(ask());
+        return;
+    }
+
+    const Access done = m_accesses.front();
+    m_accesses.pop_front();
+    if (!m_accesses.empty())
+        send(ask());
+
+    ProcessorHost &component = *done.asker.component;
+    const Command outcome{.id = PEEK, .payload = {done.cell.address, value}};
+    component.decodeLocally(outcome.toFrame(UNSET, component.EndPoint(), done.asker.cluster));
+}
+
+void ModuleMemory::askAgain()
+{
+    m_replyOverdue = true;
+    if (++m_failures < ATTEMPTS) {
+        send(ask());
+        return;
+    }
+    m_accesses.clear();
+    m_awaiting = Awaiting::Nothing;
+    m_failures = 0;
+}
+
+void ModuleMemory::send(const Command &command) const
+{
+    const auto [component, cluster] = m_accesses.front().asker;
+    component->sendThroughDevice(
+        command.toFrame(component->deviceFacts().deviceAddress, component->EndPoint(), cluster));
+}
+
+std::optional<QString> house::letterOf(quint8 code)
+{
+    if (code >= HOUSE_COUNT)
+        return std::nullopt;
+    return QString(QChar(u'A' + code));
+}
+
+std::optional<quint8> house::codeOf(const QString &text)
+{
+    const int code = text.isEmpty() ? -1 : text.front().toUpper().unicode() - u'A';
+    if (code < 0 || code >= HOUSE_COUNT)
+        return std::nullopt;
+    return quint8(code);
+}
