@@ -52,18 +52,19 @@ public:
             m_routers.append(device);
         }
         for (const Device *device : devices) {
-            if (device->role() == Role::EndDevice)
-                link(*m_routers[device->node.address % m_routers.size()], *device, Child, Parent);
+            if (device->role() != Role::EndDevice)
+                continue;
+            link(*m_routers[device->node.address % m_routers.size()], *device, Child, Parent);
+            m_endDevices.append(device);
         }
     }
 
-    /// End devices sleep, so they appear only as neighbours.
     QJsonArray document() const
     {
         QJsonArray table;
-        for (const Device *router : m_routers) {
-            QJsonObject entry = identity(*router);
-            entry["records"] = m_neighbours[router];
+        for (const Device *device : m_routers + m_endDevices) {
+            QJsonObject entry = identity(*device);
+            entry["records"] = m_neighbours[device];
             table.append(entry);
         }
         return {QJsonObject{{"table", table}}};
@@ -92,6 +93,7 @@ private:
     }
 
     QList<const Device *> m_routers;
+    QList<const Device *> m_endDevices;
     QHash<const Device *, QJsonArray> m_neighbours;
 };
 

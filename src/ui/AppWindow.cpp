@@ -49,15 +49,17 @@ double AppWindow::runtimeDpi() const
 
 bool AppWindow::event(QEvent *event)
 {
-    const auto y = [event] { return static_cast<QPointerEvent *>(event)->points().value(0).position().y(); };
+    const auto position = [event] {
+        return static_cast<QPointerEvent *>(event)->points().value(0).position();
+    };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
-        emit pointerPressed(y());
+        emit pointerPressed(position());
         break;
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
-        emit pointerMoved(y());
+        emit pointerMoved(position());
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:

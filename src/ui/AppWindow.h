@@ -21,9 +21,9 @@ signals:
     /// Menu or F10.
     void menuPressed();
 
-    // The pointer's distance from the top edge. The items beneath get these events as usual.
-    void pointerPressed(double y);
-    void pointerMoved(double y);
+    // The pointer anywhere in the window. The items beneath get these events as usual.
+    void pointerPressed(QPointF position);
+    void pointerMoved(QPointF position);
     void pointerReleased();
 
 protected:

@@ -5,6 +5,7 @@
 #include "ui/AppWindow.h"
 #include "ui/devices/Registration.h"
 #include "ui/views/HomeView.h"
+#include "ui/views/settings/ImagePush.h"
 #include "utils/desktop/FTPClientDesktop.h"
 #include "utils/desktop/FileDownloaderDesktop.h"
 
@@ -24,7 +25,8 @@ bool shows(const View *view, const char *className)
 } // namespace
 
 Quenlith::Quenlith(AppCore &core, const Options &options)
-    : m_window(std::make_unique<AppWindow>(options.size, options.animated))
+    : m_imagePush(std::make_unique<ImagePush>())
+    , m_window(std::make_unique<AppWindow>(options.size, options.animated))
 {
     registerDeviceInterface();
     core.start();
@@ -113,8 +115,8 @@ void Quenlith::watchWindow()
     connect(window, &AppWindow::resized, this, &Quenlith::onResize);
     connect(window, &AppWindow::backPressed, this, &Quenlith::onBackKey);
     connect(window, &AppWindow::menuPressed, this, &Quenlith::onMenuKey);
-    connect(window, &AppWindow::pointerPressed, &m_drawer, &NotificationsCalloutButton::beginDrag);
-    connect(window, &AppWindow::pointerMoved, &m_drawer, &NotificationsCalloutButton::drag);
+    connect(window, &AppWindow::pointerPressed, this, [this](QPointF at) { m_drawer.beginDrag(at.y()); });
+    connect(window, &AppWindow::pointerMoved, this, [this](QPointF at) { m_drawer.drag(at.y()); });
     connect(window, &AppWindow::pointerReleased, &m_drawer, &NotificationsCalloutButton::endDrag);
 }
 

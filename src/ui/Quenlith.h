@@ -14,6 +14,7 @@ class AppCore;
 class AppWindow;
 class FileDownloader;
 class FTPClient;
+class ImagePush;
 
 /// The root of the user interface: it starts the core, owns the window, the panes and the shared popups,
 /// chooses the layout and answers the Back and Menu keys. It opens no gateway connection itself.
@@ -133,6 +134,7 @@ private:
     PinRequestPopup m_pinPopup;
     GatewayMessages m_gatewayMessages;
     NotificationsCalloutButton m_drawer;
+    std::unique_ptr<ImagePush> m_imagePush;
     Navigator m_menu;
     Navigator m_content;
     std::unique_ptr<AppWindow> m_window;

@@ -88,8 +88,7 @@ void TopologyReader::onTable(const QString &text)
     }
 
     if (!isReadable(text)) {
-        front().raise(VelluneCommunicationEvent::NETWORK_TOPOLOGY_ERROR,
-                      "The network topology could not be read.");
+        front().raise(VelluneCommunicationEvent::NETWORK_TOPOLOGY_ERROR, UNREADABLE);
         return;
     }
     if (coordinator)

@@ -6,6 +6,8 @@
 class TopologyReader final : public GatewayService
 {
 public:
+    static constexpr char UNREADABLE[] = "The network topology could not be read.";
+
     using GatewayService::GatewayService;
 
     std::optional<QString> request(std::optional<quint32> address, bool useCache);

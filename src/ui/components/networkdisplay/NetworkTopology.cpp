@@ -1,0 +1,75 @@
+#include "ui/components/networkdisplay/NetworkTopology.h"
+
+namespace {
+
+/// Ten steps down from 1 leave a rounding error, not 0.
+constexpr double SMALLEST_SCALE = 0.005;
+
+} // namespace
+
+bool NetworkTopology::setData(const QJsonValue &document)
+{
+    std::unique_ptr<Graph> graph = Graph::createromJSON(document);
+    if (!graph)
+        return false;
+    setGraph(std::move(graph));
+    return true;
+}
+
+void NetworkTopology::clear()
+{
+    setGraph(nullptr);
+}
+
+void NetworkTopology::fit(double width, double height)
+{
+    if (isEmpty() || width <= 0 || height <= 0)
+        return;
+    const QRectF extent = m_painter->extent();
+    m_graph->place(m_graph->position(), std::min(width / extent.width(), height / extent.height()));
+    m_graph->resetPosition();
+}
+
+void NetworkTopology::revealAnchor(const QRectF &view)
+{
+    if (!isEmpty() && !view.isEmpty() && !view.contains(m_graph->position()))
+        m_graph->place(view.center(), m_graph->scale());
+}
+
+QVariantList NetworkTopology::legend()
+{
+    const auto entry = [](const QString &name, Vertex::DeviceType type) {
+        const Vertex::Colors colors = Vertex::colorsOf(type);
+        return QVariantMap{{"name", name}, {"border", QColor(colors.border)}, {"fill", QColor(colors.fill)}};
+    };
+    return {entry("Coordinator", Vertex::Coordinator), entry("Router", Vertex::Router),
+            entry("End device", Vertex::EndDevice)};
+}
+
+void NetworkTopology::paint(QPainter &painter, const QRectF &view)
+{
+    if (m_painter)
+        m_painter->paint(painter, view);
+}
+
+void NetworkTopology::setGraph(std::unique_ptr<Graph> graph)
+{
+    m_painter.reset();
+    m_graph = std::move(graph);
+    if (m_graph) {
+        m_painter.emplace(*m_graph);
+        connect(m_graph.get(), &Graph::changed, this, &NetworkTopology::pictureChanged);
+    }
+    emit graphChanged();
+    emit pictureChanged();
+}
+
+void NetworkTopology::zoom(double step)
+{
+    if (!m_graph || m_graph->scale() + step < SMALLEST_SCALE)
+        return;
+    QPointF position = m_graph->position();
+    if (m_stage)
+        position -= step * (QPointF(m_stage->width(), m_stage->height()) / 2 - position);
+    m_graph->place(position, m_graph->scale() + step);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/components/networkdisplay/Graph.h"
+#include "ui/components/networkdisplay/GraphPainter.h"
+
+#include <QPointer>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+/// Holds the graph of one topology document, and zooms and fits it. `TopologyCanvas` shows it.
+class NetworkTopology : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The topology view owns its display")
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY graphChanged)
+    Q_PROPERTY(QVariantList legend READ legend CONSTANT)
+
+public:
+    static constexpr double ZOOM_STEP = 0.1;
+
+    using QObject::QObject;
+
+    /// Shows the graph of `document` in place of the present one. False, and nothing changes, when no
+    /// graph can be made of it.
+    [[nodiscard]] bool setData(const QJsonValue &document);
+    void clear();
+
+    void zoom_in(double step = ZOOM_STEP) { zoom(step); }
+    /// Does nothing when next to nothing would be left of the graph.
+    void zoom_out(double step = ZOOM_STEP) { zoom(-step); }
+    /// Scales the graph to that size, and brings it back to the top left corner.
+    void fit(double width, double height);
+
+    /// A new graph starts with its top left corner in view, and that of a large one is blank. This puts
+    /// the coordinator in the middle of `view` if it lies outside.
+    void revealAnchor(const QRectF &view);
+
+    /// Null while nothing is shown.
+    Graph *graph() const { return m_graph.get(); }
+    bool isEmpty() const { return !m_graph || m_graph->vertices().empty(); }
+    /// The `name`, `border` and `fill` of each kind of device.
+    static QVariantList legend();
+
+    /// Zooming moves the graph in relation to the middle of this window.
+    void setStage(QWindow *stage) { m_stage = stage; }
+    void paint(QPainter &painter, const QRectF &view);
+
+signals:
+    void graphChanged();
+    void pictureChanged();
+
+private:
+    void setGraph(std::unique_ptr<Graph> graph);
+    void zoom(double step);
+
+    std::unique_ptr<Graph> m_graph;
+    std::optional<GraphPainter> m_painter;
+    QPointer<QWindow> m_stage;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/components/networkdisplay/NetworkTopology.h"
+
+#include <QQuickPaintedItem>
+
+/// Shows a `NetworkTopology` and hands its graph the pointer of the whole window: a press anywhere but
+/// on a vertex clears the selection and pans.
+class TopologyCanvas : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(NetworkTopology *control READ control WRITE setControl NOTIFY controlChanged)
+
+public:
+    explicit TopologyCanvas(QQuickItem *parent = nullptr);
+    ~TopologyCanvas() override;
+
+    NetworkTopology *control() const { return m_control; }
+    void setControl(NetworkTopology *control);
+
+    void paint(QPainter *painter) override;
+
+signals:
+    void controlChanged();
+
+protected:
+    void updatePolish() override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    Graph *graph() const { return m_control ? m_control->graph() : nullptr; }
+    void attach();
+    void onWindowPress(QPointF scenePosition);
+
+    QPointer<NetworkTopology> m_control;
+    /// Owns the connections to the present control and window.
+    std::optional<QObject> m_connections;
+};

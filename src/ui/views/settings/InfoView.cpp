@@ -1,0 +1,161 @@
+#include "ui/views/settings/InfoView.h"
+
+#include "platform/Numbers.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/ConfigurationManager.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+#include "ui/Quenlith.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSysInfo>
+
+namespace {
+
+constexpr Milliseconds CHECK_DELAY = 1000ms;
+constexpr Milliseconds RESET_TIME = 4000ms;
+
+QString asJsonString(const QString &text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.sliced(1, array.size() - 2));
+}
+
+void showUpgradeResult(const QString &status)
+{
+    if (leadingInteger(status) == 0) {
+        MessagePopup::show("Gateway Upgrade",
+                           "The Gateway is now upgrading its firmware, it can take up to 5 "
+                           "minutes, please try to reconnect later.");
+    } else {
+        MessagePopup::show("Gateway Upgrade Error",
+                           "There was an error upgrading the gateway: " + asJsonString(status));
+    }
+}
+
+} // namespace
+
+InfoView::InfoView()
+    : View("Info View")
+{
+    const auto &communications = CommunicationsController::Instance();
+    m_hasGateway = communications.IsConnected();
+    if (!m_hasGateway)
+        return;
+    m_serverType = "Type: " + communications.ServerType();
+    m_serverVersion = "Version: " + communications.ServerVersion() + '-' + communications.ServerRevision();
+    if (const QString id = communications.ServerHID(); !id.isEmpty())
+        m_serverMac = "MAC: " + id;
+}
+
+QString InfoView::clientVersion()
+{
+    return "Version: " + ConfigurationManager::getApplicationVersion();
+}
+
+QString InfoView::operatingSystem()
+{
+    return QSysInfo::prettyProductName();
+}
+
+void InfoView::askForFactoryReset()
+{
+    MessagePopup::confirm("Confirmation",
+                          "Factory Reset will erase all the data from your gateway. This includes Devices, "
+                          "Wizards, Scenes and Security Settings. Do you want to continue?",
+                          this, [this] { resetGateway(); });
+}
+
+void InfoView::askForUpgrade()
+{
+    MessagePopup::confirm("Confirmation", "Upgrade can take up to 5 minutes, do you want to continue?", this,
+                          [this] { upgradeGateway(); });
+}
+
+void InfoView::opened()
+{
+    callLater(CHECK_DELAY, this, [this] { checkUpgrade(); });
+}
+
+void InfoView::checkUpgrade()
+{
+    auto &communications = CommunicationsController::Instance();
+    if (m_resetting || !communications.IsFeaturePresent("gateway_upgrade"))
+        return;
+
+    communications.subscribe(VelluneCommunicationEvent::GATEWAY_FIRMWARE_UPDATE_AVAILABLE, this,
+                             &InfoView::updateAvilable);
+    communications.subscribe(VelluneCommunicationEvent::GATEWAY_FIRMWARE_UPDATE_NOT_AVAILABLE, this,
+                             &InfoView::updateNotAvilable);
+    communications.subscribe(VelluneCommunicationEvent::GATEWAY_FIRMWARE_CHECK_FAILED, this,
+                             &InfoView::onCheckFailed);
+    strip()->showBusy("Checking remote upgrades...");
+    m_checkWait.start([this] { onCheckFailed(); });
+    communications.requestAvailableUpgradeInfo();
+}
+
+void InfoView::endCheck(bool upgradeOffered)
+{
+    CommunicationsController::Instance().unsubscribeAll(this);
+    m_checkWait.finish();
+    m_upgradeOffered = upgradeOffered;
+    emit changed();
+}
+
+void InfoView::updateAvilable()
+{
+    endCheck(true);
+    strip()->hide();
+}
+
+void InfoView::updateNotAvilable()
+{
+    endCheck(false);
+    strip()->showNotice("You have the latest gateway firmware version", 0ms);
+}
+
+void InfoView::onCheckFailed()
+{
+    endCheck(false);
+    strip()->showAlert("Could not check for gateway upgrades.", 0ms);
+}
+
+void InfoView::resetGateway()
+{
+    auto &communications = CommunicationsController::Instance();
+    if (!communications.IsConnected()) {
+        communications.connectToAvailableConnections();
+        return;
+    }
+
+    m_resetting = true;
+    endCheck(m_upgradeOffered);
+    strip()->Label("Factory reset...");
+    strip()->show(true, RESET_TIME);
+    if (communications.InDiscovery())
+        communications.stopDeviceDiscovery(
+            DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress());
+    communications.factoryReset();
+
+    // The connection ends even if the user has left the page by then.
+    callLater(RESET_TIME, &Quenlith::Instance(), [page = QPointer(this)] {
+        CommunicationsController::Instance().closeConnection();
+        if (page)
+            page->close();
+    });
+}
+
+void InfoView::upgradeGateway()
+{
+    auto &communications = CommunicationsController::Instance();
+    if (!communications.IsConnected()) {
+        strip()->showAlert("No connection active, please connect first.");
+        return;
+    }
+
+    // The answer comes when the page is gone.
+    communications.subscribe(VelluneCommunicationEvent::GATEWAY_UPGRADE_RESPONSE, &Quenlith::Instance(),
+                             [](const QString &status) { showUpgradeResult(status); });
+    communications.getGatewayUpgrade();
+    close();
+}

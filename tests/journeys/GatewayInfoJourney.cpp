@@ -1,0 +1,143 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/ConfigurationManager.h"
+#include "simulator/SampleHome.h"
+#include "ui/views/settings/InfoView.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr char FIRMWARE_LIST[] = "/repo/gateway/firmware.json";
+constexpr char CHECK_FAILED[] = "Could not check for gateway upgrades.";
+
+class GatewayInfoJourney : public Journey
+{
+public:
+    GatewayInfoJourney()
+    {
+        sim::installSampleHome(gateway);
+        gateway.firmware.upgrade = web().firmware.gatewayReleases.first().version;
+    }
+
+    void openInfo()
+    {
+        startConnected(web().settings());
+        open<InfoView>();
+    }
+
+    void confirm(const QString &button)
+    {
+        waitFor(button);
+        tap(button);
+        tap("Yes");
+    }
+};
+
+TEST_P(GatewayInfoJourney, TheGatewayIsUpgraded)
+{
+    Connection connection = gatewayConnection();
+    connection.HID = gateway.settings.gatewayId;
+    addConnection(connection);
+    openInfo();
+    EXPECT_EQ(textOf("server_type"), "Type: Vellune Gateway");
+    EXPECT_EQ(textOf("server_version"), "Version: 1.14.3-" + gateway.firmware.revision);
+    EXPECT_EQ(textOf("server_mac"), "MAC: " + gateway.settings.gatewayId);
+    EXPECT_EQ(textOf("client_version"), "Version: " + ConfigurationManager::getApplicationVersion());
+    EXPECT_FALSE(sees("upgrade_server"));
+    waitFor("upgrade_server");
+    screenshot("info");
+
+    // A question closed without an answer starts nothing, then or later.
+    tap("factory_reset");
+    press(Qt::Key_Escape);
+    confirm("upgrade_server");
+    EXPECT_FALSE(sees("Info View"));
+    waitFor("Gateway Upgrade");
+    tap("OK");
+    EXPECT_THAT(sent("Sys_Upgrade"), SizeIs(1));
+    EXPECT_THAT(sent("Sys_FactoryReset"), IsEmpty());
+
+    clock.advance(1min);
+    gateway.firmware.revision = web().firmware.gatewayReleases.first().revision;
+    openInfo();
+    EXPECT_EQ(textOf("server_version"), "Version: 2.5.0-131");
+    waitFor("You have the latest gateway firmware version");
+    EXPECT_FALSE(sees("upgrade_server"));
+    screenshot("info-latest");
+}
+
+TEST_P(GatewayInfoJourney, ARefusedUpgradeTellsItsStatus)
+{
+    gateway.server.faults.refuse("Sys_Upgrade", {}, 3);
+    openInfo();
+    EXPECT_FALSE(sees("server_mac"));
+    confirm("upgrade_server");
+    waitFor("Gateway Upgrade Error");
+    EXPECT_TRUE(sees(R"(There was an error upgrading the gateway: "3")"));
+}
+
+TEST_P(GatewayInfoJourney, AFailedCheckNeitherSpinsNorReadsAsUpToDate)
+{
+    startConnected(web().settings());
+    using enum sim::WebServices::Fault;
+    for (const auto fault : {Failing, Garbled, Silent}) {
+        web().setFault(FIRMWARE_LIST, fault);
+        InfoView &view = open<InfoView>();
+        waitFor(CHECK_FAILED, BoundedWait::LIMIT + 2s);
+        EXPECT_FALSE(view.strip()->isBusy());
+        EXPECT_FALSE(sees("upgrade_server"));
+        tap("back_button");
+    }
+}
+
+TEST_P(GatewayInfoJourney, OldFirmwareIsNotChecked)
+{
+    gateway.firmware.version = OLD_FIRMWARE;
+    openInfo();
+    clock.advance(5s);
+    EXPECT_THAT(web().requests(FIRMWARE_LIST), IsEmpty());
+}
+
+TEST_P(GatewayInfoJourney, AFactoryResetClosesJoiningFirstAndTheConnectionLast)
+{
+    openInfo();
+    communications().startDeviceDiscovery(250, 1);
+    waitUntil([&] { return communications().InDiscovery(); });
+    finishRequests();
+    gateway.server.forgetRequests();
+
+    confirm("factory_reset");
+    waitFor("Factory reset...");
+    EXPECT_THAT(gateway.server.methods().first(2), ElementsAre("Node_PermitJoin", "Sys_FactoryReset"));
+    EXPECT_THAT(gateway.home.areas.all(), IsEmpty());
+    EXPECT_FALSE(isEnabled("factory_reset"));
+    EXPECT_TRUE(communications().IsConnected());
+
+    waitUntilGone("Info View", 4s);
+    EXPECT_FALSE(communications().IsConnected());
+}
+
+TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)
+{
+    openInfo();
+    waitFor("upgrade_server");
+    communications().closeConnection();
+    confirm("upgrade_server");
+    waitFor("No connection active, please connect first.");
+
+    confirm("factory_reset");
+    waitUntil([&] { return communications().IsConnected(); });
+    finishRequests();
+    EXPECT_THAT(gateway.server.methods(), Each(Not(AnyOf("Sys_Upgrade", "Sys_FactoryReset"))));
+
+    communications().closeConnection();
+    open<InfoView>();
+    EXPECT_FALSE(sees("gateway_info"));
+    EXPECT_FALSE(sees("factory_reset"));
+    EXPECT_TRUE(sees("client_version"));
+    screenshot("info-offline");
+}
+
+IN_BOTH_LAYOUTS(GatewayInfoJourney);
+
+} // namespace

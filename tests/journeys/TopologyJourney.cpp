@@ -1,0 +1,160 @@
+#include "journeys/harness/Journey.h"
+#include "simulator/SampleHome.h"
+#include "ui/views/settings/TopologyView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+constexpr char REQUEST[] = "Nwk_GetTableFromController";
+constexpr char REQUESTING[] = "Requesting Network topology, this may take several minutes...";
+constexpr char PAIR[] = R"([{"table":[{"id":1,"address":0,"records":[
+    {"id":2,"address":9,"type":1,"relationship":1,"link_quality":200}]}]}])";
+
+class TopologyJourney : public Journey
+{
+public:
+    TopologyJourney()
+    {
+        sim::installSampleHome(gateway);
+        startConnected();
+        loadDevices();
+    }
+
+    void openTopology() { view = &open<TopologyView>(quint32(1)); }
+
+    /// The gateway accepts the request, and leaves it to the test to send the table.
+    void openAndKeepWaiting()
+    {
+        gateway.server.faults.answer(REQUEST, {"0"});
+        openTopology();
+        waitFor(REQUESTING);
+    }
+
+    void sendTable(const QString &table) { gateway.server.sendSignal("Nwk_ActiveNwkTable", {table}); }
+
+    Graph &graph() const { return *view->graph()->graph(); }
+    QPoint pointOn(const Vertex &vertex)
+    {
+        return find("graph").mapToScene(graph().mapToParent(vertex.position)).toPoint();
+    }
+
+    TopologyView *view = nullptr;
+};
+
+TEST_P(TopologyJourney, TheUserWorksTheGraph)
+{
+    openTopology();
+    waitFor("Topology loaded.");
+    waitUntilGone("Topology loaded.");
+    EXPECT_THAT(sent(REQUEST), ElementsAre(ElementsAre("1")));
+    EXPECT_THAT(graph().vertices(), Contains(Field(&Vertex::reportedType, Vertex::EndDevice)));
+    EXPECT_EQ(graph().scale(), 1);
+    EXPECT_TRUE(find("graph").contains(graph().position()));
+    screenshot("topology");
+
+    tap("fit");
+    const QSizeF fitted = graph().background().size() * graph().scale();
+    EXPECT_NEAR(std::max(fitted.width() / window().width(), fitted.height() / window().height()), 1, 0.05);
+    screenshot("topology-fit");
+    const double scale = graph().scale();
+    tap("zoom_in");
+    tap("zoom_in");
+    tap("zoom_out");
+    EXPECT_NEAR(graph().scale(), scale + 0.1, 1e-9);
+
+    // Bring a router to the middle by dragging the background.
+    const auto lamp = std::ranges::find(graph().vertices(), "Floor lamp", &Vertex::name);
+    ASSERT_NE(lamp, graph().vertices().end());
+    tap("fit");
+    const QPoint middle = find("graph").mapToScene(find("graph").boundingRect().center()).toPoint();
+    const QPoint corner = find("graph").mapToScene({2, 2}).toPoint();
+    drag(corner, corner + middle - pointOn(*lamp));
+    ASSERT_EQ(pointOn(*lamp), middle);
+
+    const QPoint target = middle + QPoint(60, 80);
+    QTest::mousePress(&window(), Qt::LeftButton, {}, middle);
+    QTest::mouseMove(&window(), target);
+    clock.advance(500ms);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, target);
+    EXPECT_EQ(pointOn(*lamp), target);
+    EXPECT_EQ(graph().active_vertex(), &*lamp);
+    screenshot("topology-selected");
+
+    const QSignalSpy repaints(&graph(), &Graph::changed);
+    clock.advance(5s);
+    EXPECT_EQ(repaints.size(), 0);
+
+    tap("zoom_in");
+    EXPECT_EQ(graph().active_vertex(), nullptr);
+}
+
+TEST_P(TopologyJourney, AFingerDragsAndSelects)
+{
+    openAndKeepWaiting();
+    sendTable(PAIR);
+    waitFor("graph");
+    const Vertex &router = graph().vertices().back();
+    const QPoint target = pointOn(router) + QPoint(40, 120);
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    QTest::touchEvent(&window(), screen.get()).press(0, pointOn(router));
+    QTest::touchEvent(&window(), screen.get()).move(0, target);
+    clock.advance(100ms);
+    QTest::touchEvent(&window(), screen.get()).release(0, target);
+    settle();
+
+    EXPECT_EQ(pointOn(router), target);
+    EXPECT_EQ(graph().active_vertex(), &router);
+    EXPECT_EQ(graph().selected_vertex(), nullptr);
+}
+
+TEST_P(TopologyJourney, OnlyRefreshGoesPastTheCache)
+{
+    openTopology();
+    waitFor("graph");
+    tap("back_button");
+    openTopology();
+    EXPECT_TRUE(sees("graph"));
+    EXPECT_TRUE(isEnabled("fit"));
+    finishRequests();
+    EXPECT_THAT(sent(REQUEST), SizeIs(1));
+
+    gateway.server.faults.refuse(REQUEST, {}, 2);
+    tap("refresh_button");
+    waitFor("Network topology error");
+    EXPECT_TRUE(sees("Resource is busy"));
+    tap("OK");
+    waitUntilGone(REQUESTING, 1s);
+    EXPECT_FALSE(sees("graph"));
+    screenshot("topology-empty");
+
+    tap("refresh_button");
+    waitFor("graph");
+}
+
+TEST_P(TopologyJourney, AnUnreadableTableIsAnErrorAndALateOneIsDrawn)
+{
+    openAndKeepWaiting();
+    screenshot("topology-waiting");
+    waitFor("No answer yet, the gateway may need more time.", BoundedWait::LIMIT);
+    EXPECT_FALSE(view->strip()->isBusy());
+
+    for (const char *table : {"<html>", R"([{"table":[{"id":1}]}])"}) {
+        sendTable(table);
+        waitFor("The network topology could not be read.");
+        EXPECT_NE(view->strip()->text(), "Topology loaded.");
+        tap("OK");
+    }
+
+    sendTable(PAIR);
+    waitFor("Topology loaded.");
+    EXPECT_THAT(graph().vertices(), SizeIs(2));
+}
+
+IN_BOTH_LAYOUTS(TopologyJourney);
+
+} // namespace
