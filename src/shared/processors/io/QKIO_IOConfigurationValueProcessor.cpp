@@ -8,7 +8,7 @@
 namespace {
 
 using Item = QKIO_IOConfigurationValueProcessor::Item;
-using enum Item;
+using enum QKIO_IOConfigurationValueProcessor::Item;
 
 constexpr quint8 PREPARE_MODULE = 0x40;
 constexpr int ZONE_COUNT = 8; ///< A flag byte has a bit for each.
