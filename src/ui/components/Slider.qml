@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import Vellune
@@ -7,6 +9,8 @@ T.Slider {
     id: root
 
     property color color: Theme.accent
+    // Floats above the thumb while that is held.
+    property string dataTip
 
     signal committed
 
@@ -43,5 +47,27 @@ T.Slider {
         color: Theme.card
         border.color: root.color
         border.width: root.visualFocus || root.pressed ? 5 : 2
+    }
+
+    Repeater {
+        model: root.pressed && root.dataTip !== "" ? 1 : 0
+
+        Rectangle {
+            x: root.handle.x + (root.handle.width - width) / 2
+            y: root.handle.y - height - Theme.smallGap
+            width: tip.implicitWidth + Theme.margin
+            height: Theme.wideGap
+            radius: height / 2
+            color: Theme.strip
+
+            Caption {
+                id: tip
+
+                objectName: "data_tip"
+                anchors.centerIn: parent
+                text: root.dataTip
+                color: Theme.inverse
+            }
+        }
     }
 }

@@ -13,8 +13,8 @@ RowLayout {
 
     spacing: 0
 
-    Repeater {
-        model: root.inRow ? 1 : 0
+    ControlPart {
+        shown: root.inRow
 
         RowLayout {
             spacing: 0
@@ -24,7 +24,7 @@ RowLayout {
                 control: root.control
                 direction: Tmpl_DimmerSlider.DOWN
             }
-            DimmerTrack {
+            SliderTrack {
                 control: root.control
             }
             DimmerStepButton {
@@ -34,28 +34,11 @@ RowLayout {
             }
         }
     }
-    Repeater {
-        model: root.inRow ? 0 : 1
+    ControlPart {
+        shown: !root.inRow
 
-        ColumnLayout {
-            spacing: 12
-
-            Heading {
-                objectName: "label_condition_effect"
-                Layout.fillWidth: true
-                text: root.control.caption
-                wrapMode: Text.Wrap
-            }
-            Segments {
-                objectName: "plus_minus_toogle"
-                visible: root.control.currentState === "Condition"
-                model: ["Greater than", "Less than"]
-                currentIndex: root.control.lessThan ? 1 : 0
-                onActivated: index => root.control.setLessThan(index === 1)
-            }
-            DimmerTrack {
-                control: root.control
-            }
+        SliderForm {
+            control: root.control
         }
     }
 }

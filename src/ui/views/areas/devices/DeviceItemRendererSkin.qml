@@ -51,13 +51,6 @@ Tappable {
             spacing: 2
 
             Caption {
-                objectName: "device_state"
-                width: Math.min(implicitWidth, texts.width)
-                rightPadding: Theme.gap
-                visible: text !== ""
-                text: root.device.stateText
-            }
-            Caption {
                 objectName: "desc_2_tf"
                 width: Math.min(implicitWidth, texts.width)
                 rightPadding: 2
@@ -72,6 +65,12 @@ Tappable {
                 text: root.device.line3.trim()
                 font.pixelSize: root.device.line3FontSize || Theme.fontCaption
                 verticalAlignment: root.device.line3AtTop ? Text.AlignTop : Text.AlignVCenter
+            }
+            Caption {
+                objectName: "device_state"
+                width: Math.min(implicitWidth, texts.width)
+                visible: root.device.stateText !== ""
+                text: (root.device.line2 || root.device.line3 ? "  ·  " : "") + root.device.stateText
             }
         }
         Caption {

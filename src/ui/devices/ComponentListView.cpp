@@ -1,0 +1,46 @@
+#include "ui/devices/ComponentListView.h"
+
+#include "shared/extended/ExtendedDevice.h"
+#include "shared/templates/Tmpl_ComponentTemplate.h"
+
+using Control = Tmpl_ComponentTemplate;
+
+ComponentListView::~ComponentListView()
+{
+    releaseControls();
+}
+
+QList<QObject *> ComponentListView::controls() const
+{
+    return {m_controls.begin(), m_controls.end()};
+}
+
+void ComponentListView::opened()
+{
+    showControls(&Inclusion::custom, Control::CUSTOM_STATE);
+}
+
+void ComponentListView::showControls(bool Inclusion::*screen, const QString &state)
+{
+    releaseControls();
+    if (acceptsDevice()) {
+        device()->addListener();
+        for (const ComponentTemplate *component : device()->componentsIn(screen))
+            m_controls.append(&component->ChildGraphicComponent());
+    }
+    for (Control *control : std::as_const(m_controls)) {
+        control->subscribe(Control::CLUSTER_RESPONSE_TIMEOUT, this,
+                           [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+        control->setCurrentState(state);
+        control->addToStage(this);
+    }
+    emit controlsChanged();
+}
+
+void ComponentListView::releaseControls()
+{
+    for (Control *control : std::exchange(m_controls, {})) {
+        control->unsubscribeAll(this);
+        control->removeFromStage(this);
+    }
+}

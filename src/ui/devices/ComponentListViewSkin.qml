@@ -1,0 +1,7 @@
+import Vellune
+
+ComponentListPage {
+    required property ComponentListView view
+
+    listView: view
+}

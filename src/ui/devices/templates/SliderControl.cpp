@@ -1,0 +1,111 @@
+#include "ui/devices/templates/SliderControl.h"
+
+#include <cmath>
+
+int SliderControl::minimum() const
+{
+    return m_range.array.isEmpty() ? int(m_range.min) : 0;
+}
+
+int SliderControl::maximum() const
+{
+    return m_range.array.isEmpty() ? std::max(minimum(), int(m_range.max)) : int(m_range.array.size()) - 1;
+}
+
+const ValueRange::Entry *SliderControl::entryUnderThumb() const
+{
+    return m_position >= 0 && m_position < m_range.array.size() ? &m_range.array[m_position] : nullptr;
+}
+
+void SliderControl::setPosition(int position)
+{
+    m_position = std::clamp(position, minimum(), maximum());
+    emit changed();
+}
+
+void SliderControl::valueToSlider(const QVariant &value)
+{
+    m_position = int(m_range.indexOf(value).value_or(minimum()));
+}
+
+void SliderControl::onStateEntered()
+{
+    m_range = Component().getHelperData().value_or(m_range);
+    dropPending();
+    setEnabled(true);
+    setPosition(m_position);
+}
+
+void SliderControl::updateState()
+{
+    if (!isChoosing() && currentState() != DEVICE_STATE)
+        showEdited();
+    else if (const QVariant level = Component().getProcessedValue(); !isChoosing() && level.isValid())
+        valueToSlider(level);
+    emit changed();
+    setEnabled(true);
+}
+
+void SliderControl::showEdited()
+{
+    const std::optional<RecordState> state = editedState();
+    if (!state)
+        return;
+    valueToSlider(std::floor(numberOf(state->value).value_or(0)));
+    m_lessThan = state->comparison == ValueProcessor::STATE_LESS;
+
+    const ValueRange::Entry *entry = entryUnderThumb();
+    if (!entry)
+        return;
+    const QString name = Component().DefaultValueProcessorName();
+    const QString level = entry->display + unitOf(*state);
+    if (currentState() == CONDITION_STATE)
+        m_caption = name + " is " + (m_lessThan ? "Less than " : "Greater than ") + level;
+    else
+        m_caption = "Change " + name + " to " + level;
+}
+
+void SliderControl::moveThumb(int position)
+{
+    dropPending();
+    m_dragging = true;
+    setPosition(position);
+}
+
+// A press that moved nothing may have been the start of a scroll.
+void SliderControl::releaseThumb()
+{
+    if (!m_dragging)
+        return;
+    dropPending();
+    commitThumb();
+}
+
+void SliderControl::setLessThan(bool lessThan)
+{
+    m_lessThan = lessThan;
+    commitThumb();
+}
+
+void SliderControl::commitThumb()
+{
+    const ValueRange::Entry *entry = entryUnderThumb();
+    if (!entry)
+        return;
+    if (currentState() == DEVICE_STATE)
+        sendPosition();
+    else if (currentState() == CONDITION_STATE)
+        storeEdited({entry->key, m_lessThan ? ValueProcessor::STATE_LESS : ValueProcessor::STATE_GREATER});
+    else
+        storeEdited({.value = entry->key, .ramp = rampToStore()});
+}
+
+void SliderControl::sendPosition()
+{
+    dropPending();
+    const ValueRange::Entry *entry = entryUnderThumb();
+    if (Component().updateValue({entry ? entry->key : m_position}))
+        setEnabled(false);
+    else
+        update();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shared/templates/Tmpl_ComponentTemplate.h"
+
+#include <QtQml/qqmlregistration.h>
+
+/// A slider over the default processor's values. In a row it sends the chosen one; in the editors it sets
+/// the value of a condition, an effect or a scene member.
+///
+/// A position is the index of a value. Only a range without entries has its values for positions.
+class SliderControl : public Tmpl_ComponentTemplate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Components own their controls")
+    Q_PROPERTY(int minimum READ minimum NOTIFY changed)
+    Q_PROPERTY(int maximum READ maximum NOTIFY changed)
+    Q_PROPERTY(int position READ position NOTIFY changed)
+    Q_PROPERTY(QString dataTip READ formatDataTip NOTIFY changed)
+    Q_PROPERTY(bool lessThan MEMBER m_lessThan NOTIFY changed)
+    Q_PROPERTY(QString caption MEMBER m_caption NOTIFY changed)
+
+public:
+    int minimum() const;
+    int maximum() const;
+    int position() const { return m_position; }
+    virtual QString formatDataTip() const = 0;
+
+    Q_INVOKABLE void moveThumb(int position);
+    Q_INVOKABLE void releaseThumb();
+    Q_INVOKABLE void setLessThan(bool lessThan);
+
+signals:
+    void changed();
+
+protected:
+    void updateState() override;
+    void onStateEntered() override;
+    void onRemoved() override { dropPending(); }
+
+    /// The user is still choosing, and a report must not pull the thumb away.
+    virtual bool isChoosing() const { return m_dragging; }
+    virtual void dropPending() { m_dragging = false; }
+    /// What follows the value in the caption.
+    virtual QString unitOf(const RecordState &state) const { return state.format; }
+    /// Stored with the value.
+    virtual std::optional<int> rampToStore() const { return std::nullopt; }
+
+    const ValueRange &range() const { return m_range; }
+    const ValueRange::Entry *entryUnderThumb() const;
+    void setPosition(int position);
+    void commitThumb();
+    void sendPosition();
+
+private:
+    void valueToSlider(const QVariant &value);
+    void showEdited();
+
+    ValueRange m_range;
+    int m_position = 0;
+    bool m_dragging = false;
+    bool m_lessThan = false;
+    QString m_caption;
+};

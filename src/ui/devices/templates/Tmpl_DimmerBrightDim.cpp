@@ -1,0 +1,19 @@
+#include "ui/devices/templates/Tmpl_DimmerBrightDim.h"
+
+#include "shared/processors/x10/X10DimmerValueProcessor.h"
+
+void Tmpl_DimmerBrightDim::dim()
+{
+    send(X10DimmerValueProcessor::DIM_STEP);
+}
+
+void Tmpl_DimmerBrightDim::brighten()
+{
+    send(X10DimmerValueProcessor::BRIGHT_STEP);
+}
+
+void Tmpl_DimmerBrightDim::send(const char *step)
+{
+    if (currentState() == DEVICE_STATE && Component().updateValue({step}))
+        setEnabled(false);
+}

@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Vellune
+
+ColumnLayout {
+    id: root
+
+    required property Tmpl_SimpleValueInput control
+
+    ControlPart {
+        shown: root.control.editing
+
+        RuleValueForm {
+            rule: root.control
+
+            TextField {
+                objectName: "value_tf"
+                label: "Value"
+                field: root.control.input
+                numeric: true
+                suffix: root.control.unit
+                onEditingFinished: root.control.finishTyping()
+            }
+            Caption {
+                objectName: "value_refused"
+                Layout.fillWidth: true
+                visible: root.control.refused
+                text: "This is not a valid value. The one above is kept."
+                color: Theme.danger
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}
