@@ -1,7 +1,9 @@
 #include "shared/processors/ProcessorTable.h"
 #include "shared/processors/network/HueDimmerValueProcessor.h"
 #include "shared/processors/network/IPCameraValueProcessor.h"
+#include "shared/processors/network/MessengerValueProcessor.h"
 #include "shared/processors/network/TCPLightDimmerValueProcessor.h"
+#include "shared/processors/network/TCPLightSwitchValueProcessor.h"
 #include "shared/processors/network/WifiSwitchValueProcessor.h"
 
 ProcessorTable networkProcessors()
@@ -9,7 +11,9 @@ ProcessorTable networkProcessors()
     return {
         PROCESSOR(HueDimmerValueProcessor),
         PROCESSOR(IPCameraValueProcessor),
+        PROCESSOR(MessengerValueProcessor),
         PROCESSOR(TCPLightDimmerValueProcessor),
+        PROCESSOR(TCPLightSwitchValueProcessor),
         PROCESSOR(WifiSwitchValueProcessor),
     };
 }
