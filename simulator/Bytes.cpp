@@ -18,4 +18,10 @@ quint64 fromBigEndian(const Bytes &bytes)
     return value;
 }
 
+Bytes counted(const QString &text)
+{
+    const QByteArray characters = text.toLatin1();
+    return Bytes{quint8(characters.size())} + Bytes(characters.begin(), characters.end());
+}
+
 } // namespace sim

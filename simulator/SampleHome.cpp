@@ -1,6 +1,9 @@
 #include "simulator/SampleHome.h"
 
 #include "simulator/Gateway.h"
+#include "simulator/devices/energy/EvCharger.h"
+#include "simulator/devices/energy/MeteringPlug.h"
+#include "simulator/devices/energy/UtilityMeter.h"
 #include "simulator/devices/insteon/FanController.h"
 #include "simulator/devices/insteon/InsteonMeter.h"
 #include "simulator/devices/insteon/InsteonSwitch.h"
@@ -90,6 +93,21 @@ QList<SampleDevice> sampleDevices()
         {"Garage", "Siren", "QK-Siren", "siren.png"},
         {"Garage", "Range extender", "QK-Repeater", "repeater.png"},
         {"Garden", "Outdoor temperature", "QK-Temperature", "temperature.png"},
+
+        // Plugs, meters, load controllers and chargers
+        {"Living Room", "TV plug", "QK-Plug", "tv.png", with(&MeteringPlug::run, 140, 86'400)},
+        {"Kitchen", "Fridge plug", "QK-Plug Pro", "fridge.png", with(&MeteringPlug::run, 95, 412'700)},
+        {"Garage", "Electricity meter", "QK-Utility Meter", "meter.png", with(&UtilityMeter::showMessage, "Peak rates apply from 4 to 9 PM.", true)},
+        {"Garage", "Water heater", "QK-Load Switch", "water_heater.png", with(&Switch::setOn, true)},
+        {"Garage", "Car charger", "QK-EV Charger", "ev_charger.png", with(&EvCharger::setState, EvCharger::Plugged)},
+        {"Garden", "Pool pump", "QK-Load Controller", "pool.png", with(&Switch::setOn, true)},
+
+        // The gateway's mail service. Lists leave out the first; the second opens the mail account.
+        {"", "Messenger", "Messenger", "messenger.png"},
+        {"", "Mail account", "Vellune Mailer", "messenger.png"},
+
+        // Networked switches
+        {"Bedroom", "Bedroom fan", "Wi-Fi Switch", "network_switch.png", {}, reachedAt("192.168.1.63")},
 
         // Networked thermostats and cameras
         {"Bedroom", "Upstairs thermostat", "IP Thermostat", "network_thermostat.png", {}, reachedAt("192.168.1.64")},

@@ -1,5 +1,9 @@
 #include "simulator/devices/Catalogue.h"
 
+#include "simulator/devices/energy/EvCharger.h"
+#include "simulator/devices/energy/LoadController.h"
+#include "simulator/devices/energy/MeteringPlug.h"
+#include "simulator/devices/energy/UtilityMeter.h"
 #include "simulator/devices/insteon/BatterySensor.h"
 #include "simulator/devices/insteon/DualOutlet.h"
 #include "simulator/devices/insteon/FanController.h"
@@ -12,8 +16,10 @@
 #include "simulator/devices/irrigation/Pluvix.h"
 #include "simulator/devices/networked/CameraEntry.h"
 #include "simulator/devices/networked/HueLight.h"
+#include "simulator/devices/networked/Messenger.h"
 #include "simulator/devices/networked/NetworkThermostat.h"
 #include "simulator/devices/networked/TcpLight.h"
+#include "simulator/devices/networked/WifiSwitch.h"
 #include "simulator/devices/x10/X10LampModule.h"
 #include "simulator/devices/zigbee/ClimateSensors.h"
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
@@ -44,6 +50,7 @@ const QList<Entry> &catalogue()
     static const QList<Entry> entries{
         // The gateway's own radios and modem
         {"Vellune Coordinator", make<Coordinator>},
+        {"Vellune Gateway", make<Coordinator>},
         {"Vellune Meridel", make<Coordinator>},
         {"Vellune SE Coordinator", make<Coordinator>},
         {"Vellune Router", make<Coordinator>},
@@ -89,12 +96,24 @@ const QList<Entry> &catalogue()
         {"Pluvix4", make<SmallPluvix>},
         {"QKFlora", make<Flora>, {"Insteon 4"}},
         {"QKIO", make<IoModule>},
+        // Energy
+        {"QK-EV Charger", make<EvCharger>},
+        {"QK-Load Controller", make<LoadController>},
+        {"QK-Load Switch", make<LoadController>},
+        {"QK-Plug", make<MeteringPlug>},
+        {"QK-Plug Pro", make<MeteringPlug>},
+        {"QK-Utility Meter", make<UtilityMeter>},
 
         // Networked
         {"Hue Light", make<HueLight>, {"Philips Hue"}},
         {"IP Camera", make<CameraEntry>, {"IPCamera"}},
         {"IP Thermostat", make<NetworkThermostat>, {"IPThermostat"}},
         {"TCP Light", make<TcpLight>, {"TCP Lighting"}},
+        {"Wi-Fi Switch", make<WifiSwitch>, {"WeMo Switch", "WeMo Light Switch"}},
+
+        // The gateway's mail service
+        {"Messenger", make<Messenger>},
+        {"Vellune Mailer", make<Messenger>},
     };
     return entries;
 }

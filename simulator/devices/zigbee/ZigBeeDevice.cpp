@@ -42,12 +42,6 @@ int lengthOf(DataType type)
     return type == DataType::UtcTime ? 4 : quint8(type) % 8 + 1;
 }
 
-Bytes counted(const QString &text)
-{
-    const QByteArray characters = text.toLatin1();
-    return Bytes{quint8(characters.size())} + Bytes(characters.begin(), characters.end());
-}
-
 } // namespace
 
 ZigBeeDevice::ZigBeeDevice()
@@ -100,6 +94,8 @@ bool ZigBeeDevice::obey(const Frame &)
 
 void ZigBeeDevice::written(const Attribute &) {}
 
+void ZigBeeDevice::changed(const Attribute &) {}
+
 void ZigBeeDevice::respond(const Frame &request, quint8 command, const Bytes &payload)
 {
     answer(request, command, request.mode & MANUFACTURER_SPECIFIC ? m_manufacturerCode + payload : payload);
@@ -137,8 +133,11 @@ const Attribute *ZigBeeDevice::find(const Frame &frame, quint16 id) const
 
 void ZigBeeDevice::store(const Attribute &attribute, const Bytes &encoded)
 {
-    if (std::exchange(m_attributes.at(attribute), encoded) != encoded && m_reporting)
+    if (std::exchange(m_attributes.at(attribute), encoded) == encoded)
+        return;
+    if (m_reporting)
         report(attribute);
+    changed(attribute);
 }
 
 // [count, id, id, ...]

@@ -47,6 +47,9 @@ protected:
     /// The app has written `attribute`.
     virtual void written(const Attribute &attribute);
 
+    /// `attribute` has another value than before, whoever set it.
+    virtual void changed(const Attribute &attribute);
+
     /// Like `answer`, with the manufacturer code in front where the request had it.
     void respond(const Frame &request, quint8 command, const Bytes &payload);
 

@@ -7,11 +7,18 @@ namespace {
 
 /// These answer any frame with what they remember, so even an empty one gives a value.
 const QStringList ANSWER_FROM_MEMORY{
-    "ActivePowerValueProcessor",     "CustomEndpointSceneControllerValueProcessor",
-    "EVInfoValueProcessor",          "InsLeakSensorValueProcessor",
-    "InsMotionSensorValueProcessor", "InsOpenCloseSensorValueProcessor",
-    "Pluvix16ValueProcessor",        "QKFloraValueProcessor",
-    "SceneActivateValueProcessor",   "SceneDeactivateValueProcessor",
+    "ActivePowerValueProcessor",
+    "CustomEndpointSceneControllerValueProcessor",
+    "EVInfoValueProcessor",
+    "EVStatusValueProcessor",
+    "UtilityMeter_MessagesValueProcessor",
+    "InsLeakSensorValueProcessor",
+    "InsMotionSensorValueProcessor",
+    "InsOpenCloseSensorValueProcessor",
+    "Pluvix16ValueProcessor",
+    "QKFloraValueProcessor",
+    "SceneActivateValueProcessor",
+    "SceneDeactivateValueProcessor",
     "X10DimmerValueProcessor",
 };
 

@@ -1,4 +1,4 @@
-#include "fixtures/DeviceFixture.h"
+#include "fixtures/RuleFixture.h"
 #include "platform/Digest.h"
 #include "shared/processors/zigbee/DimmerConfigurationValueProcessor.h"
 #include "shared/processors/zigbee/Zig_IAS_WarningDevice_Processor.h"
@@ -14,54 +14,7 @@
 namespace {
 
 /// Each ZigBee model of the built-in reference against its simulated device.
-class ZigbeeModelsTest : public DeviceFixture
-{
-protected:
-    static DeviceState stateNamed(const QList<DeviceState> &states, const QString &name)
-    {
-        const auto found = std::ranges::find(states, name, &DeviceState::name);
-        if (found == states.end())
-            throw std::out_of_range("Not offered: " + name.toStdString());
-        return *found;
-    }
-
-    /// The condition that the editor makes of a choice and of what its control then sets.
-    static Condition chooseCondition(ExtendedDevice &device, const QString &name, const ControlValue &value)
-    {
-        const DeviceState state = stateNamed(device.getConditionStates({}), name);
-        state.component->setData(state.data, state.vp_name);
-        state.component->setData(value, state.vp_name);
-        return state.component->InnerCondition().value();
-    }
-
-    static Effect chooseEffect(ExtendedDevice &device, const QString &name, const ControlValue &value = {})
-    {
-        const DeviceState state = stateNamed(device.getEffectStates({}), name);
-        state.component->setData(state.data, state.vp_name);
-        if (state.display_component)
-            state.component->setData(value, state.vp_name);
-        return state.component->InnerEffect().value();
-    }
-
-    /// Does what the gateway does when the effect's wizard fires.
-    void fire(const Effect &effect)
-    {
-        gateway.device(quint16(effect.deviceAddress))
-            .receive({quint8(effect.effectMode), quint8(effect.endPoint), quint16(effect.clusterID),
-                      quint8(effect.commandID), effect.methodArgs});
-        clock.settle();
-    }
-
-    static QStringList activeNames(const QList<DeviceState> &states)
-    {
-        QStringList names;
-        for (const DeviceState &state : states) {
-            if (state.active)
-                names << state.name.trimmed();
-        }
-        return names;
-    }
-};
+using ZigbeeModelsTest = RuleFixture;
 
 TEST_F(ZigbeeModelsTest, TheLockOpensOnlyOnceThePinIsGiven)
 {

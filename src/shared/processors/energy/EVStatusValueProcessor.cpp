@@ -25,7 +25,8 @@ struct Look
 
     DisplayHints hints() const
     {
-        return {.icon = QString("assets/devices/") + picture, .desc3_font = 12, .disable_components = !usable};
+        return {
+            .icon = QString("assets/devices/") + picture, .desc3_font = 12, .disable_components = !usable};
     }
 };
 

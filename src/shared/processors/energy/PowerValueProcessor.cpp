@@ -127,7 +127,8 @@ void PowerValueProcessor::learnSettings(const ClusterObject &frame)
         return;
     for (const auto &[id, value] : scanRepliedRecords(frame, SETTINGS)) {
         if (id == SUMMATION_FORMAT_ID && arrivesFirst(ENERGY_FORMAT))
-            m_energyDigits = saveFormat(value, MeterSettings::ENERGY_DIGITS, MeterSettings::ENERGY_SUPPRESSION);
+            m_energyDigits =
+                saveFormat(value, MeterSettings::ENERGY_DIGITS, MeterSettings::ENERGY_SUPPRESSION);
         else if (id == DEMAND_FORMAT_ID && arrivesFirst(POWER_FORMAT))
             m_powerDigits = saveFormat(value, MeterSettings::POWER_DIGITS, MeterSettings::POWER_SUPPRESSION);
         else if (id == MULTIPLIER_ID && arrivesFirst(MULTIPLIER))

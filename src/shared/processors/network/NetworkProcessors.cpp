@@ -9,11 +9,8 @@
 ProcessorTable networkProcessors()
 {
     return {
-        PROCESSOR(HueDimmerValueProcessor),
-        PROCESSOR(IPCameraValueProcessor),
-        PROCESSOR(MessengerValueProcessor),
-        PROCESSOR(TCPLightDimmerValueProcessor),
-        PROCESSOR(TCPLightSwitchValueProcessor),
-        PROCESSOR(WifiSwitchValueProcessor),
+        PROCESSOR(HueDimmerValueProcessor),      PROCESSOR(IPCameraValueProcessor),
+        PROCESSOR(MessengerValueProcessor),      PROCESSOR(TCPLightDimmerValueProcessor),
+        PROCESSOR(TCPLightSwitchValueProcessor), PROCESSOR(WifiSwitchValueProcessor),
     };
 }
