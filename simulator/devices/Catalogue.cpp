@@ -96,6 +96,7 @@ const QList<Entry> &catalogue()
         {"Pluvix4", make<SmallPluvix>},
         {"QKFlora", make<Flora>, {"Insteon 4"}},
         {"QKIO", make<IoModule>},
+
         // Energy
         {"QK-EV Charger", make<EvCharger>},
         {"QK-Load Controller", make<LoadController>},
