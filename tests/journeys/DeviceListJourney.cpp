@@ -1,37 +1,226 @@
 #include "journeys/harness/Journey.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+#include "simulator/GeneratedHome.h"
+#include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/areas/devices/AreaDevicesView.h"
+
+#include <QSignalSpy>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
+constexpr auto LAMP_SWITCH = "Floor lamp > toggle_button_device";
+
 class DeviceListJourney : public Journey
-{};
+{
+protected:
+    DeviceItemRenderer &row(const QString &name)
+    {
+        return *find("device_list > " + name).property("device").value<DeviceItemRenderer *>();
+    }
+
+    void chooseFromMenu(const QString &entry)
+    {
+        tap("area_devices > Menu");
+        tap(entry);
+    }
+
+    qsizetype devicesAsked() const
+    {
+        return std::ranges::count_if(gateway.devices(),
+                                     [](auto *device) { return !device->frames().isEmpty(); });
+    }
+
+    sim::Switch &lamp() const { return gateway.device<sim::Switch>("Floor lamp"); }
+};
 
 TEST_P(DeviceListJourney, TheDevicesFollowTheirRowsAndTheRowsTheirDevices)
 {
     startInSampleHome();
-    auto &lamp = gateway.device<sim::Switch>("Floor lamp");
     auto &light = gateway.device<sim::Dimmer>("Ceiling light");
     openArea("Living Room");
     EXPECT_THAT(texts("Ceiling light"), ElementsAre("Ceiling light", "70%"));
     EXPECT_THAT(texts("Floor lamp"), ElementsAre("Floor lamp", "On"));
+    EXPECT_EQ(sees("area_devices > back_button"), !isTablet());
+    clock.advance(10s);
     screenshot("device-list");
 
-    tap("Floor lamp > toggle_button_device");
-    EXPECT_FALSE(isEnabled("Floor lamp > toggle_button_device"));
+    // A tap on a control opens nothing, even while that is waiting.
+    const QSignalSpy opened(&row("Floor lamp"), &DeviceItemRenderer::clicked);
+    tap(LAMP_SWITCH);
+    EXPECT_FALSE(isEnabled(LAMP_SWITCH));
+    tap("Floor lamp > component_holder");
     waitFor("Floor lamp > Off");
-    EXPECT_FALSE(lamp.isOn());
-    EXPECT_TRUE(isEnabled("Floor lamp > toggle_button_device"));
+    EXPECT_FALSE(lamp().isOn());
+    EXPECT_TRUE(isEnabled(LAMP_SWITCH));
+    EXPECT_EQ(opened.count(), 0);
 
     slide("Ceiling light", 0.2);
     waitFor("Ceiling light > 20%");
     EXPECT_EQ(light.level(), 51);
+    clock.advance(1s);
 
-    lamp.setOn(true);
+    const QSignalSpy redrawn(&row("Floor lamp"), &DeviceItemRenderer::changed);
     light.setLevel(255);
-    EXPECT_TRUE(isChecked("Floor lamp > toggle_button_device"));
     EXPECT_EQ(find("Ceiling light > slider").property("value"), 100);
+    EXPECT_EQ(row("Ceiling light").property("glowStrength"), 10);
+    EXPECT_EQ(redrawn.count(), 0);
+    lamp().setOn(true);
+    EXPECT_TRUE(isChecked(LAMP_SWITCH));
+
+    lamp().setReporting(false);
+    lamp().setOn(false);
+    if (isTablet())
+        tap("tile_group > Living Room");
+    else
+        chooseFromMenu("Refresh");
+    waitFor("Floor lamp > Off", 1s);
+
+    tap("Floor lamp");
+    EXPECT_EQ(opened.count(), 1);
+}
+
+TEST_P(DeviceListJourney, AnUnreachableDeviceIsRetriedByATap)
+{
+    startInSampleHome();
+    lamp().setMuted(true);
+    openArea("Living Room");
+    EXPECT_TRUE(sees("Floor lamp > busy_indicator"));
+    EXPECT_FALSE(isEnabled(LAMP_SWITCH));
+    screenshot("device-list-waiting");
+
+    waitFor("Floor lamp > retry_label");
+    EXPECT_THAT(texts("Floor lamp"), ElementsAre("Floor lamp", "Unreachable device, \n press for retry"));
+    EXPECT_FALSE(sees("Floor lamp > busy_indicator"));
+    screenshot("device-list-unreachable");
+
+    const QSignalSpy opened(&row("Floor lamp"), &DeviceItemRenderer::clicked);
+    lamp().setMuted(false);
+    tap("Floor lamp");
+    waitFor("Floor lamp > On", 1s);
+    EXPECT_TRUE(isEnabled(LAMP_SWITCH));
+    EXPECT_EQ(opened.count(), 0);
+}
+
+TEST_P(DeviceListJourney, TheRowsCatchUpAfterAReconnection)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    gateway.server.closeLinks();
+    lamp().setOn(false);
+    waitFor("area_devices > Attempting connection...");
+    waitFor("Floor lamp > Off", 5s);
+    waitUntilGone("area_devices > activity_group");
+
+    tap(LAMP_SWITCH);
+    waitUntil([&] { return lamp().isOn(); });
+
+    gateway.server.setOnline(false);
+    waitFor("area_devices > Gateway offline, check connections.");
+}
+
+TEST_P(DeviceListJourney, TheListFollowsItsAreaAndTheNetwork)
+{
+    sim::installGeneratedHome(gateway, {});
+    gateway.addDevice({.address = 5, .model = "Mystery", .name = "First"});
+    gateway.addDevice({.address = 6, .model = "Mystery", .name = "Second"});
+    gateway.addDevice({.address = 7, .model = "Messenger", .name = "Mail"});
+    gateway.home.areas.add({.name = "Hall", .nodes = {6, 7, 5}});
+    startConnected();
+    openArea("Hall");
+    EXPECT_THAT(texts("device_list"), ElementsAre("Second", "First"));
+
+    // The list is built anew from the record that it was opened with, which is outdated by then.
+    Area renamed = dynamic_cast<AreaDevicesView &>(*app->contentActiveView()).area();
+    renamed.areaName = "Porch";
+    app->pushContentView<EmptyView>();
+    communications().saveOrUpdate(renamed);
+    finishRequests();
+    app->popContentView();
+    EXPECT_EQ(textOf("area_devices > title_label"), "Porch");
+
+    gateway.removeDevice(6);
+    EXPECT_THAT(texts("device_list"), IsEmpty());
+    waitFor("First");
+    EXPECT_FALSE(sees("Second"));
+
+    communications().removeDeviceFromArea({.deviceAddress = 7}, renamed);
+    communications().removeDeviceFromArea({.deviceAddress = 5}, renamed);
+    waitFor("There are no devices configured for this area.");
+    EXPECT_THAT(texts("device_list"), IsEmpty());
+    screenshot("device-list-empty");
+}
+
+TEST_P(DeviceListJourney, ADiscoveryIsAskedForOnceAndCountedDownByTheGateway)
+{
+    startInSampleHome();
+    openArea();
+    tap("area_devices > Menu");
+    EXPECT_FALSE(sees("add_existing_device"));
+    EXPECT_FALSE(sees("Stop Discovering"));
+    tap("Add a Device");
+    tap("Discover Devices");
+    tap("No");
+    finishRequests();
+    EXPECT_FALSE(gateway.isJoiningPermitted());
+
+    chooseFromMenu("Add a Device");
+    tap("Discover Devices");
+    tap("Yes");
+    waitFor("Gateway > 249");
+    EXPECT_THAT(sent("Node_PermitJoin"), ElementsAre(ElementsAre("65532", "250")));
+    waitFor("Gateway > 240");
+    tap("area_devices > Menu");
+    screenshot("device-list-menu");
+    tap("Stop Discovering");
+    tap("Yes");
+    finishRequests();
+    EXPECT_FALSE(gateway.isJoiningPermitted());
+    EXPECT_THAT(texts("device_list > Gateway"), ElementsAre("Gateway"));
+
+    chooseFromMenu("Add a Device");
+    tap("Discover Devices");
+    EXPECT_FALSE(sees("message_popup"));
+    waitUntil([&] { return gateway.isJoiningPermitted(); });
+}
+
+TEST_P(DeviceListJourney, ARowJoinsARunningIdentifyAndAsksForAMissingModel)
+{
+    sim::installSampleHome(gateway);
+    const quint16 address = lamp().node.address;
+    auto &stranger = gateway.addDevice({.model = "QK-Switch", .name = "Stranger", .modelKnown = false});
+    startConnected();
+    DeviceDescriptorManager::Instance()
+        .extendDevice(communications().getDevice(address))
+        ->startIdentifyTimer(9s);
+    openArea();
+    showDevice("Floor lamp");
+    waitFor("Floor lamp > 5");
+    screenshot("device-list-identify");
+    waitUntilGone("device_identify", 6s);
+
+    showDevice("Stranger");
+    EXPECT_THAT(stranger.frames(), SizeIs(1));
+}
+
+TEST_P(DeviceListJourney, OnlyTheRowsThatStayNearTheScreenAskTheirDevices)
+{
+    sim::installGeneratedHome(gateway, {.devices = 500});
+    startConnected();
+    openArea();
+    const qsizetype screenful = devicesAsked();
+    EXPECT_GT(screenful, 3);
+    EXPECT_LT(screenful, 20);
+
+    const QString last = gateway.devices().last()->node.name;
+    showDevice(last);
+    EXPECT_THAT(gateway.devices().last()->frames(), testing::Not(IsEmpty()));
+    EXPECT_LT(devicesAsked(), 40);
+    EXPECT_LT(texts("device_list").size(), 60);
 }
 
 IN_BOTH_LAYOUTS(DeviceListJourney);

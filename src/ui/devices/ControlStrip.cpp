@@ -25,24 +25,24 @@ ControlStrip::ControlStrip(QQuickItem *parent)
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
-QList<QObject *> ControlStrip::controls() const
+QVariantList ControlStrip::controls() const
 {
-    QList<QObject *> controls;
+    QVariantList controls;
     for (const ControlHost *host : m_hosts)
-        controls.append(host->control());
+        controls.append(QVariant::fromValue<QObject *>(host->control()));
     return controls;
 }
 
-void ControlStrip::setControls(const QList<QObject *> &controls)
+void ControlStrip::setControls(const QVariantList &controls)
 {
     if (controls == this->controls())
         return;
     qDeleteAll(std::exchange(m_hosts, {}));
-    for (QObject *control : controls) {
+    for (const QVariant &control : controls) {
         auto *host = new ControlHost(this);
         QQmlEngine::setContextForObject(host, qmlContext(this));
         host->setEnabled(m_controlsEnabled);
-        host->setControl(qobject_cast<Tmpl_ComponentTemplate *>(control));
+        host->setControl(control.value<Tmpl_ComponentTemplate *>());
         connect(host, &QQuickItem::implicitWidthChanged, this, &ControlStrip::measure);
         connect(host, &QQuickItem::implicitHeightChanged, this, &ControlStrip::arrange);
         m_hosts.append(host);

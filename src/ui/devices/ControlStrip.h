@@ -11,15 +11,15 @@ class ControlStrip : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QObject *> controls READ controls WRITE setControls NOTIFY controlsChanged)
+    Q_PROPERTY(QVariantList controls READ controls WRITE setControls NOTIFY controlsChanged)
     Q_PROPERTY(
         bool controlsEnabled READ controlsEnabled WRITE setControlsEnabled NOTIFY controlsEnabledChanged)
 
 public:
     explicit ControlStrip(QQuickItem *parent = nullptr);
 
-    QList<QObject *> controls() const;
-    void setControls(const QList<QObject *> &controls);
+    QVariantList controls() const;
+    void setControls(const QVariantList &controls);
 
     bool controlsEnabled() const { return m_controlsEnabled; }
     void setControlsEnabled(bool enabled);

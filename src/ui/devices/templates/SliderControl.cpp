@@ -41,9 +41,19 @@ void SliderControl::updateState()
     if (!isChoosing() && currentState() != DEVICE_STATE)
         showEdited();
     else if (const QVariant level = Component().getProcessedValue(); !isChoosing() && level.isValid())
-        valueToSlider(level);
+        showReported(level);
     emit changed();
     setEnabled(true);
+}
+
+// Most percents read back one lower. If the thumb followed, a step up would never get anywhere.
+void SliderControl::showReported(const QVariant &level)
+{
+    valueToSlider(level);
+    if (m_sentPosition == m_position + 1 && m_range.base_step == 1 && m_range.format == "%")
+        m_position = *m_sentPosition;
+    else
+        m_sentPosition.reset();
 }
 
 void SliderControl::showEdited()
@@ -104,6 +114,7 @@ void SliderControl::sendPosition()
 {
     dropPending();
     const ValueRange::Entry *entry = entryUnderThumb();
+    m_sentPosition = m_position;
     if (Component().updateValue({entry ? entry->key : m_position}))
         setEnabled(false);
     else

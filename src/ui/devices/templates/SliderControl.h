@@ -54,10 +54,12 @@ protected:
 
 private:
     void valueToSlider(const QVariant &value);
+    void showReported(const QVariant &level);
     void showEdited();
 
     ValueRange m_range;
     int m_position = 0;
+    std::optional<int> m_sentPosition; ///< While the device is where it was sent.
     bool m_dragging = false;
     bool m_lessThan = false;
     QString m_caption;

@@ -10,6 +10,19 @@ QString Tmpl_DimmerSlider::formatDataTip() const
     return (entry->display.isEmpty() ? QString::number(position()) : entry->display) + range().format;
 }
 
+// Some processors describe the level themselves.
+QString Tmpl_DimmerSlider::stateText() const
+{
+    return Component().Description2().isEmpty() ? m_reportedText : QString();
+}
+
+void Tmpl_DimmerSlider::updateState()
+{
+    if (const QVariant level = Component().getProcessedValue(); level.isValid())
+        m_reportedText = range().label(level.toInt());
+    SliderControl::updateState();
+}
+
 void Tmpl_DimmerSlider::pressStep(Direction direction)
 {
     if (m_pending == Pending::StepSend) {

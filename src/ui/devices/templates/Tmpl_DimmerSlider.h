@@ -17,6 +17,7 @@ public:
     static constexpr Milliseconds CHANGE_DELAY = 1500ms;
 
     QString formatDataTip() const override;
+    QString stateText() const override;
 
     // The step buttons. A tap follows its release.
     Q_INVOKABLE void pressStep(Tmpl_DimmerSlider::Direction direction);
@@ -24,6 +25,7 @@ public:
     Q_INVOKABLE void tapStep(Tmpl_DimmerSlider::Direction direction);
 
 protected:
+    void updateState() override;
     bool isChoosing() const override { return SliderControl::isChoosing() || m_pending == Pending::StepSend; }
     void dropPending() override;
 
@@ -33,6 +35,7 @@ private:
     void awaitMoreSteps();
     void jumpToEnd(Direction direction);
 
+    QString m_reportedText;
     Pending m_pending = Pending::Nothing;
     Timer m_changeTimer;
 };

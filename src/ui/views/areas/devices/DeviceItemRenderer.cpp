@@ -49,11 +49,11 @@ QString DeviceItemRenderer::name() const
         .arg(name, QString::number(m_record.deviceAddress), m_record.modelId, m_record.userDescriptor);
 }
 
-QList<QObject *> DeviceItemRenderer::controls() const
+QVariantList DeviceItemRenderer::controls() const
 {
-    QList<QObject *> controls;
+    QVariantList controls;
     for (const ComponentTemplate *component : m_shown)
-        controls.append(&component->ChildGraphicComponent());
+        controls.append(QVariant::fromValue(&component->ChildGraphicComponent()));
     return controls;
 }
 

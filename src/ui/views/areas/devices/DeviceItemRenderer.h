@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -22,7 +23,7 @@ class DeviceItemRenderer : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The device list makes its rows")
     Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(QList<QObject *> controls READ controls NOTIFY controlsChanged)
+    Q_PROPERTY(QVariantList controls READ controls NOTIFY controlsChanged)
     Q_PROPERTY(QString stateText READ stateText NOTIFY changed)
     Q_PROPERTY(bool controlsEnabled MEMBER m_controlsEnabled NOTIFY changed)
     Q_PROPERTY(bool busy MEMBER m_busy NOTIFY changed)
@@ -51,7 +52,7 @@ public:
     const std::shared_ptr<ExtendedDevice> &Extended_Device() const { return m_device; }
 
     QString name() const;
-    QList<QObject *> controls() const;
+    QVariantList controls() const;
     QString stateText() const;
     QString identify() const;
     bool Timeout() const { return m_timeout; }

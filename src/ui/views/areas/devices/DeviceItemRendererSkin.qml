@@ -8,7 +8,7 @@ Tappable {
     required property DeviceItemRenderer device
     readonly property int inset: 12
     readonly property bool narrow: width < Theme.narrowWidth
-    readonly property bool stacked: strip.implicitWidth > arrow.x - texts.x - (narrow ? 120 : 180)
+    readonly property bool stacked: strip.implicitWidth > arrow.x - texts.x - (narrow ? 110 : 180)
     readonly property real headHeight: Math.max(stacked ? picture.height + 2 * inset : Theme.rowHeight,
                                                 texts.height + 2 * Theme.gap,
                                                 stacked ? 0 : strip.height + 2 * Theme.gap)
@@ -109,7 +109,9 @@ Tappable {
 
         x: root.width - width - (root.narrow ? Theme.smallGap : root.inset)
         y: Math.round((root.headHeight - height) / 2)
+        width: Theme.iconSize
         name: root.device.timeout ? "refresh" : "chevron_right"
+        size: root.device.timeout ? 20 : Theme.iconSize
         color: Theme.faint
     }
 }

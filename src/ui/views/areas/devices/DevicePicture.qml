@@ -24,7 +24,7 @@ Item {
             color: "transparent"
             border.color: root.device.glowColor
             border.width: 1 + index
-            opacity: root.device.glowStrength / 50
+            opacity: root.device.glowStrength / (35 + 25 * index)
         }
     }
     Picture {

@@ -1,0 +1,165 @@
+#include "journeys/harness/Journey.h"
+#include "platform/Digest.h"
+#include "shared/controllers/PersistenceController.h"
+#include "simulator/SampleHome.h"
+#include "ui/views/HomeView.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class AreasJourney : public Journey
+{
+protected:
+    /// Starts the app and gives all that the overview's strip says, up to `last`. The gateway list may
+    /// cover the overview at once, so the screen can't tell.
+    QStringList stripTextsUntil(const QString &last)
+    {
+        start();
+        BusyNotificator *strip = HomeView::shown()->main_tab_navigator()->activeView()->strip();
+        QStringList said{strip->text()};
+        const QObject listener;
+        QObject::connect(strip, &BusyNotificator::changed, &listener, [&] { said << strip->text(); });
+        waitUntil([&] { return said.contains(last); });
+        said.removeDuplicates();
+        return said;
+    }
+
+    void deleteArea(const QString &name)
+    {
+        hold("tile_group > " + name);
+        tap("Delete");
+        tap("Yes");
+        EXPECT_TRUE(sees("Deleting..."));
+    }
+
+    void storeCloudCredentials(const QString &password)
+    {
+        web().cloud.addUser({.email = "sam@example.test", .password = "long enough"});
+        PersistenceController::Instance().saveEncrypted(PersistenceController::CLOUD_USERNAME,
+                                                        "sam@example.test");
+        PersistenceController::Instance().saveEncrypted(PersistenceController::CLOUD_PASS, password);
+    }
+};
+
+TEST_P(AreasJourney, TheOverviewConnectsAndCountsTheDevices)
+{
+    gateway.home.areas.add({.name = "<b>The winter garden behind the old garage</b>", .nodes = {5}});
+    gateway.settings.pinDigest = sha1Text(sim::SAMPLE_PIN);
+    gateway.settings.recoveryMail = "sam@example.test";
+    gateway.addDevice({.address = 5, .model = "QK-Switch"});
+    gateway.addDevice({.model = "Messenger"});
+    gateway.addDevice({.model = "messenger"});
+    addConnection();
+    start();
+    waitFor("Attempting connection...");
+    screenshot("areas-connecting");
+
+    waitFor("area_-2 > Devices: 2");
+    EXPECT_THAT(texts("tile_group"),
+                ElementsAre("All Devices", "Devices: 2", "<b>The winter garden behind the old garage</b>",
+                            "Devices: 1"));
+    waitUntilGone("areas > activity_group");
+
+    for (const char *count : {"Devices: 3", "Devices: 4"}) {
+        gateway.join({.model = "QK-Switch"});
+        waitFor("area_-2 > " + QString(count));
+    }
+
+    gateway.home.areas.add({.name = "Attic"});
+    tap("home > Menu");
+    tap("Refresh");
+    waitFor("Attic");
+    waitFor("areas > No items updated", 1s);
+    screenshot("areas");
+}
+
+TEST_P(AreasJourney, AWrongPasswordIsTold)
+{
+    Connection connection = gatewayConnection();
+    connection.Password = sha1Text(u"wrong");
+    addConnection(connection);
+    const QString error = "Incorrect Gateway Password, please check and retry.";
+    EXPECT_THAT(stripTextsUntil(error), ElementsAre("Attempting connection...", error));
+    EXPECT_FALSE(communications().IsConnected());
+}
+
+TEST_P(AreasJourney, AnOfflineGatewayIsTold)
+{
+    addConnection();
+    gateway.server.faults.drop("Sys_Authenticate", sim::ALWAYS);
+    const QString error = "Gateway offline, check connections.";
+    EXPECT_THAT(stripTextsUntil(error), ElementsAre("Attempting connection...", error));
+}
+
+TEST_P(AreasJourney, AListThatNeverComesEndsInAnError)
+{
+    sim::installSampleHome(gateway);
+    gateway.server.faults.drop("Areas_GetAreas", sim::ALWAYS);
+    addConnection();
+    start();
+    waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_FALSE(sees("areas > busy_indicator"));
+}
+
+TEST_P(AreasJourney, AnAreaIsCalledDeletedOnlyWhenItIsGone)
+{
+    startInSampleHome();
+    hold("All Devices");
+    EXPECT_FALSE(sees("delete_overlay"));
+    EXPECT_FALSE(sees("device_list"));
+    if (isTablet())
+        openArea("Kitchen");
+
+    gateway.server.faults.refuse("Areas_RemoveArea");
+    deleteArea("Kitchen");
+    waitFor("The area could not be deleted, please try again.");
+    tap("OK");
+
+    deleteArea("Kitchen");
+    waitFor("Area deleted.");
+    tap("OK");
+    EXPECT_FALSE(sees("Kitchen"));
+    EXPECT_FALSE(sees("device_list"));
+    EXPECT_THAT(gateway.home.areas, SizeIs(4));
+}
+
+TEST_P(AreasJourney, TheWayToTheSecurityPageTakesThePinOfAGatewayThatHasOne)
+{
+    sim::installSampleHome(gateway);
+    gateway.settings.recoveryMail.clear();
+    addConnection();
+    start();
+    waitFor("pin_popup");
+    tap("Cancel");
+    communications().GetRecoverMail(true);
+    finishRequests();
+    EXPECT_FALSE(sees("pin_popup"));
+    EXPECT_FALSE(communications().firs_time_run);
+
+    start();
+    waitFor("pin_popup");
+    type("pin_txt", sim::SAMPLE_PIN.toString());
+    tap("OK");
+    waitUntil([] { return communications().firs_time_run; });
+}
+
+TEST_P(AreasJourney, StoredCredentialsLogInBeforeAnyConnection)
+{
+    storeCloudCredentials("long enough");
+    start(web().settings());
+    waitUntil([] { return communications().UserLoggedIn(); });
+
+    app.reset();
+    addConnection();
+    PersistenceController::Instance().saveEncrypted(PersistenceController::CLOUD_PASS, "outdated");
+    start();
+    waitFor("Login error");
+    EXPECT_THAT(gateway.server.methods(), IsEmpty());
+}
+
+IN_BOTH_LAYOUTS(AreasJourney);
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+#include "simulator/SampleHome.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+#include "simulator/devices/zigbee/DoorLock.h"
+#include "ui/AppWindow.h"
+#include "utils/Files.h"
+
+#include <QQmlComponent>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// A dimmer of the values 10, 15, ... 90, with a switch of its own beside it.
+constexpr auto COARSE_DIMMER = R"(
+    <ModelIndicators><version>1000</version><Model>
+        <ModelName>QK-Dimmer</ModelName><DeviceView>Dev_Dimmer</DeviceView>
+        <Components>
+            <ComponentTemplate name="Switch" type="Tmpl_SimpleSwitch" endpoint="1" include_in="device">
+                <ValueProcessors><ValueProcessor name="Switch" type="SwitchValueProcessor" cluster_id="6"/></ValueProcessors>
+            </ComponentTemplate>
+            <ComponentTemplate name="Dimmer" type="Tmpl_DimmerSlider" endpoint="1" include_in="device">
+                <ValueProcessors><ValueProcessor name="Level" type="DimmerValueProcessor" cluster_id="8">
+                    <data type="Range"><min>10</min><max>90</max><step>5</step></data>
+                </ValueProcessor></ValueProcessors>
+            </ComponentTemplate>
+            <ComponentTemplate name="Other" type="Tmpl_UpdateButton" endpoint="1" include_in="device" group="2"/>
+        </Components>
+    </Model></ModelIndicators>)";
+
+class QuickControlsJourney : public Journey
+{
+protected:
+    /// The commands that the light has received since the last call, as "cluster:command:first byte".
+    QStringList takeCommands()
+    {
+        constexpr quint8 ATTRIBUTE_ACCESS = 0x80;
+        finishRequests();
+        QStringList commands;
+        for (const sim::Frame &frame : light().frames()) {
+            if (!(frame.mode & ATTRIBUTE_ACCESS))
+                commands << QString::asprintf("%d:%d:%d", frame.cluster, frame.command,
+                                              frame.payload.value(0));
+        }
+        light().forgetFrames();
+        return commands;
+    }
+
+    ComponentTemplate &component(const QString &device)
+    {
+        const auto record = communications().getDevice(gateway.device(device).node.address);
+        return *DeviceDescriptorManager::Instance().extendDevice(record)->Components().first();
+    }
+
+    /// Shows the control as the editors do.
+    void edit(ComponentTemplate &component, const char *state)
+    {
+        editor.reset();
+        QObject *page = &open<EmptyView>();
+        QQmlComponent form(app->window().engine());
+        form.setData("import QtQuick; import QtQuick.Layouts; import Vellune\n"
+                     "Form { id: form; property var edited; anchors.topMargin: Theme.barHeight; Section { "
+                     "ControlHost {"
+                     " Layout.fillWidth: true; control: form.edited } } }",
+                     {});
+        component.ChildGraphicComponent().setCurrentState(state);
+        component.ChildGraphicComponent().addToStage(page);
+        editor.reset(form.createWithInitialProperties(
+            {{"parent", QVariant::fromValue(&find("content_pane"))},
+             {"edited", QVariant::fromValue(&component.ChildGraphicComponent())}}));
+        ASSERT_TRUE(editor) << form.errorString();
+    }
+
+    void TearDown() override { editor.reset(); }
+
+    sim::Dimmer &light() const { return gateway.device<sim::Dimmer>("Ceiling light"); }
+
+    std::unique_ptr<QObject> editor;
+};
+
+TEST_P(QuickControlsJourney, ALockOpensOnlyWithThePin)
+{
+    startInSampleHome();
+    const auto &lock = gateway.device<sim::DoorLock>("Front door");
+    const QString toggle = "Front door > toggle_button_device";
+    openArea("Living Room");
+    showDevice("Front door");
+
+    tap(toggle);
+    tap("Cancel");
+    EXPECT_FALSE(isChecked(toggle));
+    clock.advance(5s);
+    EXPECT_TRUE(lock.isLocked());
+
+    tap(toggle);
+    type("pin_txt", sim::SAMPLE_PIN.toString());
+    tap("OK");
+    waitFor("Front door > Unlocked");
+    EXPECT_FALSE(lock.isLocked());
+
+    tap(toggle);
+    waitFor("Front door > Locked");
+}
+
+TEST_P(QuickControlsJourney, TheStepButtonsGatherTapsAndJumpWhenHeld)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    for (const char *button : {"right_btn", "right_btn", "left_btn", "right_btn"}) {
+        hold("Ceiling light > " + QString(button), 1s);
+        light().report(sim::Dimmer::LEVEL);
+    }
+    EXPECT_THAT(takeCommands(), IsEmpty());
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), ElementsAre("8:4:183"));
+    tap("Ceiling light > right_btn");
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), ElementsAre("8:4:186"));
+
+    hold("Ceiling light > left_btn", 1600ms);
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), ElementsAre("6:0:0", "8:4:0"));
+    hold("Ceiling light > right_btn", 1600ms);
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), ElementsAre("6:1:0", "8:4:255"));
+
+    tap("Ceiling light > left_btn");
+    app->popContentView();
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
+TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
+{
+    ASSERT_TRUE(writePrivateFile(folder.filePath("data/ModelReference.xml"), COARSE_DIMMER));
+    gateway.addDevice({.model = "QK-Dimmer", .name = "Ceiling light"});
+    light().setLevel(20);
+    startConnected();
+    openArea();
+    EXPECT_EQ(find("slider").property("value"), 2);
+    EXPECT_FALSE(sees("update_button"));
+    EXPECT_LT(find("slider").mapToScene({}).x(), find("toggle_button_device").mapToScene({}).x());
+    screenshot("slider-and-switch");
+
+    tapAt("slider", 0.5);
+    EXPECT_THAT(takeCommands(), ElementsAre("8:4:50"));
+    tap("right_btn");
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), ElementsAre("8:4:55"));
+    tap("toggle_button_device");
+    EXPECT_THAT(takeCommands(), ElementsAre("6:0:0"));
+}
+
+TEST_P(QuickControlsJourney, InTheEditorsASwitchStepsThroughItsChoices)
+{
+    startInSampleHome();
+    ComponentTemplate &lamp = component("Floor lamp");
+    const auto captionsOfTaps = [&] {
+        QStringList captions;
+        for (int taps = 0; taps < 3; ++taps) {
+            tap("toggle_button");
+            captions << textOf("label_condition_effect");
+        }
+        return captions;
+    };
+
+    lamp.setInitialData(std::nullopt, Effect());
+    lamp.setData({"off_val"});
+    edit(lamp, Tmpl_ComponentTemplate::EFFECT_STATE);
+    EXPECT_THAT(captionsOfTaps(), ElementsAre("Turn On", "Toggle", "Turn Off"));
+
+    lamp.setInitialData(Condition());
+    lamp.setData({"off_val"});
+    edit(lamp, Tmpl_ComponentTemplate::CONDITION_STATE);
+    EXPECT_THAT(captionsOfTaps(), ElementsAre("is On", "is Off", "is On"));
+    screenshot("switch-condition");
+}
+
+TEST_P(QuickControlsJourney, InTheEditorsASliderWritesTheRecordEvenAfterAnUnansweredSend)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    light().setMuted(true);
+    slide("Ceiling light", 0.1);
+    takeCommands();
+
+    ComponentTemplate &dimmer = component("Ceiling light");
+    dimmer.setInitialData(Condition());
+    dimmer.setData({40, Comparison::STATE_GREATER});
+    edit(dimmer, Tmpl_ComponentTemplate::CONDITION_STATE);
+    EXPECT_EQ(textOf("label_condition_effect"), "Level is Greater than 40%");
+    tap("Less than");
+    slide("slider", 0.6);
+    EXPECT_EQ(textOf("label_condition_effect"), "Level is Less than 60%");
+    screenshot("dimmer-condition");
+
+    dimmer.setInitialData(std::nullopt, Effect());
+    edit(dimmer, Tmpl_ComponentTemplate::EFFECT_STATE);
+    slide("slider", 1);
+    EXPECT_EQ(textOf("label_condition_effect"), "Change Level to 100%");
+    EXPECT_EQ(dimmer.InnerEffect()->methodArgs.value(0), 255);
+
+    dimmer.setInitialSceneResponderData(scnResponder());
+    edit(dimmer, Tmpl_ComponentTemplate::SCENE_RESPONDER_STATE);
+    slide("slider", 0.2);
+    EXPECT_THAT(dimmer.InnerSceneResponder()->ResponderExtField, ElementsAre(0, 8, 1, 51));
+    EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
+IN_BOTH_LAYOUTS(QuickControlsJourney);
+
+} // namespace
