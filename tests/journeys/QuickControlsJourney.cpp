@@ -1,6 +1,7 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "simulator/SampleHome.h"
+#include "simulator/devices/energy/UtilityMeter.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/DoorLock.h"
 #include "ui/AppWindow.h"
@@ -151,6 +152,32 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_THAT(takeCommands(), ElementsAre("8:4:55"));
     tap("toggle_button_device");
     EXPECT_THAT(takeCommands(), ElementsAre("6:0:0"));
+}
+
+TEST_P(QuickControlsJourney, AMessageIsConfirmedAndARefreshPassesTheCache)
+{
+    startInSampleHome();
+    auto &meter = gateway.device<sim::UtilityMeter>("Electricity meter");
+    openArea();
+    showDevice("Electricity meter");
+    EXPECT_EQ(textOf("Electricity meter > message"), "Peak rates apply from 4 to 9 PM.");
+    screenshot("utility-message");
+    tap("Confirm message");
+    EXPECT_FALSE(sees("Electricity meter > confirm_btn"));
+    waitUntil([&] { return !meter.hasMessage(); });
+
+    meter.showMessage("Outage at noon", false);
+    meter.cancelMessage(true);
+    EXPECT_EQ(textOf("Electricity meter > message"), "Outage at noon");
+    EXPECT_EQ(textOf("Electricity meter > confirm_btn"), "Confirm cancel");
+
+    sim::Device &sensor = gateway.device("Outdoor temperature");
+    showDevice("Outdoor temperature");
+    sensor.forgetFrames();
+    tap("Outdoor temperature > update_button");
+    finishRequests();
+    EXPECT_THAT(sensor.frames(), testing::Not(IsEmpty()));
+    EXPECT_FALSE(sees("Outdoor temperature > busy_indicator"));
 }
 
 TEST_P(QuickControlsJourney, InTheEditorsASwitchStepsThroughItsChoices)

@@ -8,6 +8,7 @@
 #include "ui/devices/templates/Tmpl_IAS_WarningDevice.h"
 #include "ui/devices/templates/Tmpl_MotionSensor.h"
 #include "ui/devices/templates/Tmpl_NumericStepper.h"
+#include "ui/devices/templates/Tmpl_DisplayValue.h"
 #include "ui/devices/templates/Tmpl_SimpleSwitch.h"
 #include "ui/devices/templates/Tmpl_SimpleValue.h"
 #include "ui/devices/templates/Tmpl_SimpleValueInput.h"
@@ -28,6 +29,7 @@ void registerControls(DeviceDescriptorManager &registry)
     registerControl<Tmpl_IAS_WarningDevice>(registry);
     registerControl<Tmpl_MotionSensor>(registry);
     registerControl<Tmpl_NumericStepper>(registry);
+    registerControl<Tmpl_DisplayValue>(registry);
     registerControl<Tmpl_SimpleSwitch>(registry);
     registerControl<Tmpl_SimpleValue>(registry);
     registerControl<Tmpl_SimpleValueInput>(registry);
