@@ -154,7 +154,7 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_THAT(takeCommands(), ElementsAre("6:0:0"));
 }
 
-TEST_P(QuickControlsJourney, AMessageIsConfirmedAndARefreshPassesTheCache)
+TEST_P(QuickControlsJourney, AUtilitysMessageIsConfirmed)
 {
     startInSampleHome();
     auto &meter = gateway.device<sim::UtilityMeter>("Electricity meter");
@@ -170,14 +170,22 @@ TEST_P(QuickControlsJourney, AMessageIsConfirmedAndARefreshPassesTheCache)
     meter.cancelMessage(true);
     EXPECT_EQ(textOf("Electricity meter > message"), "Outage at noon");
     EXPECT_EQ(textOf("Electricity meter > confirm_btn"), "Confirm cancel");
+}
 
-    sim::Device &sensor = gateway.device("Outdoor temperature");
-    showDevice("Outdoor temperature");
-    sensor.forgetFrames();
-    tap("Outdoor temperature > update_button");
+TEST_P(QuickControlsJourney, TheRefreshButtonPassesTheCache)
+{
+    ASSERT_TRUE(writePrivateFile(folder.filePath("data/ModelReference.xml"),
+                                 QByteArray(COARSE_DIMMER).replace(R"(group="2")", "")));
+    gateway.addDevice({.model = "QK-Dimmer", .name = "Ceiling light"});
+    startConnected();
+    openArea();
+    light().setReporting(false);
+    light().setLevel(30);
+    tap("update_button");
     finishRequests();
-    EXPECT_THAT(sensor.frames(), testing::Not(IsEmpty()));
-    EXPECT_FALSE(sees("Outdoor temperature > busy_indicator"));
+    EXPECT_THAT(texts("Ceiling light"), ElementsAre("Ceiling light", "30  ·  On"));
+    EXPECT_FALSE(sees("Ceiling light > busy_indicator"));
+    screenshot("three-controls");
 }
 
 TEST_P(QuickControlsJourney, InTheEditorsASwitchStepsThroughItsChoices)
