@@ -24,7 +24,7 @@ public:
     static constexpr Milliseconds JOIN_TIME = 3s;
     static constexpr Milliseconds UPGRADE_TIME = 5s;
     static constexpr Milliseconds SHUTDOWN_TIME = 1s;
-    static constexpr Milliseconds BOOT_TIME = 10s;
+    static constexpr Milliseconds BOOT_TIME = 8s;
 
     Gateway();
 

@@ -95,6 +95,8 @@ public:
     /// Back to the home screen, on a phone and on a tablet respectively.
     void popContentFirstView();
     void popMenuFirstView();
+    /// Whichever of the two suits the layout.
+    void popToHome() { IsTablet() ? popMenuFirstView() : popContentFirstView(); }
     const std::any &popedContentViewReturnedObject() const { return m_content.returnedObject(); }
 
     static std::unique_ptr<FTPClient> createFTPClient();

@@ -14,6 +14,7 @@ Rectangle {
     property alias actions: actionSlot.data
     // Opened by the bar's last button and by the Menu key.
     property CalloutMenu menu
+    property alias menuIconName: menuButton.iconName
     default property alias content: body.data
 
     color: Theme.page

@@ -1,6 +1,8 @@
 #include "ui/views/Destinations.h"
 
 #include "ui/views/areas/AreasView.h"
+#include "ui/views/settings/SecuritySettingsView.h"
+#include "ui/views/settings/SettingsView.h"
 
 ViewFactory destinations::areas()
 {
@@ -54,7 +56,7 @@ ViewFactory destinations::newScene()
 
 ViewFactory destinations::security()
 {
-    return {};
+    return viewOf<SecuritySettingsView>();
 }
 
 ViewFactory destinations::account()
@@ -63,6 +65,11 @@ ViewFactory destinations::account()
 }
 
 ViewFactory destinations::settings()
+{
+    return viewOf<SettingsView>();
+}
+
+ViewFactory destinations::discovery()
 {
     return {};
 }

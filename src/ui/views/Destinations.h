@@ -21,5 +21,6 @@ ViewFactory newScene();
 ViewFactory account();
 ViewFactory security();
 ViewFactory settings();
+ViewFactory discovery();
 
 } // namespace destinations

@@ -1,0 +1,145 @@
+#include "ui/views/settings/NetworkSettingsView.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+
+namespace {
+
+constexpr Milliseconds REBOOT_TIME = 10s;
+
+CommunicationsController &controller()
+{
+    return CommunicationsController::Instance();
+}
+
+bool anyEdited(std::initializer_list<const FormField *> fields)
+{
+    return std::ranges::any_of(fields, &FormField::isEdited);
+}
+
+/// Runs to its end whether or not the page stays.
+void rebootAndReconnect()
+{
+    controller().rebootController();
+    MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");
+    callLater(REBOOT_TIME, &Quenlith::Instance(), [] {
+        controller().closeConnection();
+        Quenlith::Instance().popToHome();
+        controller().connectToAvailableConnections();
+        MessagePopup::close();
+    });
+}
+
+} // namespace
+
+NetworkSettingsView::NetworkSettingsView()
+    : ServerSettingsView("Network Settings", "Settings have been changed, do you want to save this changes?",
+                         ServerSettings::NETWORK_SETTINGS)
+    , m_hasAddressSettings(controller().IsFeaturePresent("network_settings"))
+    , m_hasTftp(controller().IsFeaturePresent("tftp_support"))
+    , m_hasDynamicDns(controller().IsFeaturePresent("dns_network"))
+{}
+
+bool NetworkSettingsView::DHCPsettingsChanged() const
+{
+    return anyEdited({m_dhcp, m_ipAddress, m_subnetMask, m_gateway, m_dns1, m_dns2, m_tftp});
+}
+
+bool NetworkSettingsView::DYNSettingsChanged() const
+{
+    return anyEdited(
+        {m_dynamicDns, m_dynamicDnsUser, m_dynamicDnsPass, m_dynamicDnsPeriod, m_dynamicDnsAlias});
+}
+
+bool NetworkSettingsView::isChanged() const
+{
+    const bool groupChanged = DHCPsettingsChanged() || DYNSettingsChanged();
+    return isEditable() && groupChanged && (m_hasAddressSettings || PortChanged());
+}
+
+void NetworkSettingsView::save()
+{
+    if (!(m_hasAddressSettings ? DHCPsettingsChanged() || DYNSettingsChanged() : PortChanged())) {
+        MessagePopup::show("Error", "Your Gateway does not support this feature, please contact Tech Support "
+                                    "for details.");
+    } else if (isEditable() && checkChangesSendable()) {
+        MessagePopup::confirm(
+            "Reset required",
+            "Saving settings will require restarting the gateway. Do you wish to do that now?", this,
+            [this] { commit(); });
+    }
+}
+
+void NetworkSettingsView::fill(const ServerSettings &settings)
+{
+    m_dhcp->report(settings.IsDHCP_On());
+    m_ipAddress->report(settings.IpAddress());
+    m_subnetMask->report(settings.SubnetMask());
+    m_gateway->report(settings.Gateway());
+    m_dns1->report(settings.DNS_1());
+    m_dns2->report(settings.DNS_2());
+    m_port->report(settings.Port());
+    m_tftp->report(settings.TFTP());
+    m_dynamicDns->report(settings.IsDynamicDNS_On());
+    m_dynamicDnsUser->report(settings.DynamicDNS_User());
+    m_dynamicDnsPass->report(settings.DynamicDNS_Pass());
+    m_dynamicDnsPeriod->report(settings.DynamicDNS_Period());
+    m_dynamicDnsAlias->report(settings.DynamicDNS_Alias());
+}
+
+bool NetworkSettingsView::isComplete(const ServerSettings &settings) const
+{
+    return settings.hasNetworkSettings() && (settings.hasDynamicDnsSettings() || !m_hasDynamicDns);
+}
+
+bool NetworkSettingsView::checkChangesSendable()
+{
+    return checkSendable((!lanChanged() || settings()->hasNetworkSettings())
+                         && (!DYNSettingsChanged() || settings()->hasDynamicDnsSettings()));
+}
+
+// Reports may have come in, or the connection gone, while the question was open.
+void NetworkSettingsView::commit()
+{
+    m_awaitedReplies = int(lanChanged()) + int(DYNSettingsChanged());
+    if (m_awaitedReplies == 0 || !checkChangesSendable())
+        return;
+
+    m_allAccepted = true;
+    setEditable(false);
+    MessagePopup::showBusy("Saving", "Saving network settings", false, this);
+    m_saving.start([this] { finishSave(false); });
+    controller().subscribe(VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, this,
+                           &NetworkSettingsView::onSavedInfoArrived);
+    if (lanChanged()) {
+        controller().forgetInfo(InfoKind::NWK_SETTINGS_INFO_ARRIVED);
+        controller().setNetworkSettings({m_dhcp->isOn(), m_ipAddress->text(), m_subnetMask->text(),
+                                         m_gateway->text(), m_dns1->text(), m_dns2->text(), m_port->text(),
+                                         m_tftp->text()});
+    }
+    if (DYNSettingsChanged()) {
+        controller().forgetInfo(InfoKind::DYN_SETTINGS_INFO_ARRIVED);
+        controller().setDynamicDNSSettings({m_dynamicDns->isOn(), m_dynamicDnsUser->text(),
+                                            m_dynamicDnsPass->text(), m_dynamicDnsPeriod->text(),
+                                            m_dynamicDnsAlias->text()});
+    }
+}
+
+void NetworkSettingsView::onSavedInfoArrived(bool accepted)
+{
+    m_allAccepted &= accepted;
+    if (--m_awaitedReplies == 0)
+        finishSave(m_allAccepted);
+}
+
+void NetworkSettingsView::finishSave(bool accepted)
+{
+    m_saving.finish();
+    controller().unsubscribe(VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, this);
+    if (accepted) {
+        rebootAndReconnect();
+        return;
+    }
+    MessagePopup::finishBusy("Error", "There was an error when saving your settings, please try again!");
+    setEditable(true);
+}

@@ -1,0 +1,210 @@
+#include "ui/views/settings/SecuritySettingsView.h"
+
+#include "platform/Digest.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+#include "ui/views/settings/LocationSettingsView.h"
+#include "utils/Validator.h"
+
+namespace {
+
+constexpr int PIN_LENGTH = 4;
+constexpr Milliseconds LOADED_NOTICE_TIME = 100ms;
+constexpr Milliseconds REREAD_DELAY = 5s;
+constexpr Milliseconds SAVE_LIMIT = 30s;
+constexpr Milliseconds COMPLETION_DELAY = 500ms;
+
+CommunicationsController &controller()
+{
+    return CommunicationsController::Instance();
+}
+
+bool gatewayLacksPin()
+{
+    return controller().CachedPIN() == CommunicationsController::QWEY_YTE;
+}
+
+} // namespace
+
+SecuritySettingsView::SecuritySettingsView()
+    : View("Security Settings")
+{}
+
+void SecuritySettingsView::back()
+{
+    if (!checkPinIsSet())
+        return;
+    if (m_email->text().isEmpty() && !holdsPin())
+        MessagePopup::show("Missing security data", "Recovery Email cannot be empty.");
+    else if (settingsChanged())
+        askToSave("The security settings have been changed, do you want to save them?",
+                  MessagePopup::YES_NO_TYPE);
+    else
+        close();
+}
+
+void SecuritySettingsView::save()
+{
+    if (checkPinIsSet())
+        askToSave("Are you sure you want to change security settings?", MessagePopup::YES_NO_CANCEL_TYPE);
+}
+
+void SecuritySettingsView::opened()
+{
+    strip()->showBusy("Loading...");
+    m_loading.start([this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    controller().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
+                           &SecuritySettingsView::onInfo);
+    controller().subscribe(VelluneCommunicationEvent::SET_PASSWORD_RESPONSE, this,
+                           &SecuritySettingsView::onPasswordAnswered);
+    controller().GetPin();
+    controller().GetRecoverMail();
+}
+
+bool SecuritySettingsView::holdsPin() const
+{
+    return m_pin->text().size() == PIN_LENGTH;
+}
+
+bool SecuritySettingsView::settingsChanged() const
+{
+    return m_pin->isEdited() || m_password->isEdited() || emailChanged();
+}
+
+bool SecuritySettingsView::checkPinIsSet() const
+{
+    if (holdsPin() || !gatewayLacksPin())
+        return true;
+    MessagePopup::show("Missing security data", "Please set a 4 digit number for the PIN.");
+    return false;
+}
+
+bool SecuritySettingsView::validate_security_fields() const
+{
+    QString error;
+    if (m_pin->isEdited() && !holdsPin())
+        error = "PIN must be a 4 digit number.";
+    else if (m_pin->isEdited() && m_pin->text() != m_pinConfirmation->text())
+        error = "PIN confirmation does not match.";
+    else if (!Validator::validateEmail(m_email->text()))
+        error = "Invalid Recovery Email.";
+    if (m_password->isEdited() && m_password->text() != m_passwordConfirmation->text())
+        error += "\nPassword confirmation does not match.";
+
+    if (!error.isEmpty())
+        MessagePopup::show("Error", error);
+    return error.isEmpty();
+}
+
+void SecuritySettingsView::askToSave(const QString &question, MessagePopup::Kind kind)
+{
+    if (validate_security_fields()) {
+        MessagePopup::show("Save", question, kind, this,
+                           {.onOK = [this] { saveSettings(); }, .onNo = [this] { close(); }});
+    }
+}
+
+void SecuritySettingsView::saveSettings()
+{
+    m_completionTimer.stop();
+    Unconfirmed &sent = m_unconfirmed.emplace(Unconfirmed());
+    if (m_password->isEdited()) {
+        sent.password = true;
+        controller().setPassword(m_password->text());
+    }
+    if (m_pin->isEdited()) {
+        sent.pinDigest = sha1Text(m_pin->text());
+        controller().setPIN(m_pin->text());
+    }
+    if (emailChanged()) {
+        sent.email = m_email->text();
+        controller().setRecoveryEmail(m_email->text());
+    }
+
+    // The controller needs the new values even if the user has left the page.
+    callLater(REREAD_DELAY, &Quenlith::Instance(), [] {
+        controller().GetPin(true);
+        controller().GetRecoverMail(true);
+    });
+    MessagePopup::showBusy("Saving settings...", "Saving security settings", false, this);
+    m_errorTimer.startOnce(SAVE_LIMIT, [] {
+        MessagePopup::finishBusy("Error saving settings...",
+                                 "Error saving security settings, please try again.");
+    });
+}
+
+void SecuritySettingsView::onInfo(const ControllerInfo &info)
+{
+    if (info.State == InfoKind::PIN_ARRIVED)
+        onPinReported();
+    else if (info.State == InfoKind::RECOVER_EMAIL_ARRIVED)
+        onEmailReported();
+}
+
+void SecuritySettingsView::onPinReported()
+{
+    m_pin->setPrompt(gatewayLacksPin() ? "Please set a PIN." : "");
+    if (!std::exchange(m_pinReported, true)) {
+        if (gatewayLacksPin())
+            m_missingData = m_pin->prompt() + "\r\n";
+        showMissingData();
+    }
+
+    if (m_unconfirmed && m_unconfirmed->pinDigest == controller().CachedPIN())
+        m_unconfirmed->pinDigest.reset();
+    checkAfterSave();
+}
+
+void SecuritySettingsView::onEmailReported()
+{
+    const QString address = controller().RecoverEmail().value_or(QString());
+    m_email->report(address);
+    m_email->setPrompt(address.isEmpty() ? "Please set a Recovery Email." : "");
+    if (!std::exchange(m_emailReported, true)) {
+        m_loading.finish();
+        strip()->show(true, LOADED_NOTICE_TIME);
+        if (address.isEmpty())
+            m_missingData += (m_missingData.isEmpty() ? "" : "\n") + m_email->prompt() + "\r\n";
+        showMissingData();
+    }
+
+    if (m_unconfirmed && m_unconfirmed->email == address)
+        m_unconfirmed->email.reset();
+    checkAfterSave();
+}
+
+void SecuritySettingsView::showMissingData() const
+{
+    if (!m_missingData.isEmpty())
+        MessagePopup::show("Missing security data.", m_missingData);
+}
+
+// The controller has stored an accepted password with the connection.
+void SecuritySettingsView::onPasswordAnswered(bool accepted)
+{
+    if (!accepted || !m_unconfirmed)
+        return;
+    m_unconfirmed->password = false;
+    checkAfterSave();
+}
+
+void SecuritySettingsView::checkAfterSave()
+{
+    if (m_unconfirmed && m_unconfirmed->isEmpty())
+        m_completionTimer.startOnce(COMPLETION_DELAY, [this] { complete(); });
+}
+
+void SecuritySettingsView::complete()
+{
+    m_errorTimer.stop();
+    m_unconfirmed.reset();
+    if (std::exchange(controller().firs_time_run, false)) {
+        MessagePopup::show("Location Settings", "Let's make sure your Location Settings are correct.",
+                           MessagePopup::OK_TYPE, &Quenlith::Instance(), {.onCommit = [] {
+                               Quenlith::Instance().pushContentView<LocationSettingsView>();
+                           }});
+    } else {
+        MessagePopup::finishBusy("Settings saved", "Your security settings have been saved.");
+    }
+    close();
+}

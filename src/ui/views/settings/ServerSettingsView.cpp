@@ -1,0 +1,108 @@
+#include "ui/views/settings/ServerSettingsView.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+#include "ui/Quenlith.h"
+#include "ui/views/settings/ConnectionProgress.h"
+#include "ui/views/settings/SettingsView.h"
+
+namespace {
+
+constexpr Milliseconds LOADED_NOTICE_TIME = 100ms;
+constexpr auto NOT_CONNECTED = "Not connected";
+constexpr auto PLEASE_CONNECT = "Please connect to a Gateway.";
+
+CommunicationsController &controller()
+{
+    return CommunicationsController::Instance();
+}
+
+quint32 mainCoordinator()
+{
+    return DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress();
+}
+
+} // namespace
+
+ServerSettingsView::ServerSettingsView(const QString &title, const QString &question,
+                                       ServerSettings::Mode mode)
+    : EditorView(title, question, "Save settings")
+    , m_mode(mode)
+{}
+
+void ServerSettingsView::opened()
+{
+    if (!controller().IsConnected()) {
+        connectToGateway();
+        return;
+    }
+    m_settings = std::make_unique<ServerSettings>(mainCoordinator());
+    m_settings->subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
+                          &ServerSettingsView::onInfoArrived);
+    read();
+    setEditable(true);
+}
+
+void ServerSettingsView::setEditable(bool editable)
+{
+    m_editable = editable;
+    emit editableChanged();
+}
+
+bool ServerSettingsView::checkSendable(bool wereRead)
+{
+    if (!controller().IsConnected()) {
+        MessagePopup::show(NOT_CONNECTED, PLEASE_CONNECT);
+        return false;
+    }
+    if (!wereRead) {
+        MessagePopup::show("Error",
+                           "The settings have not been read from the Gateway yet, please try again.");
+        read();
+    }
+    return wereRead;
+}
+
+void ServerSettingsView::read()
+{
+    strip()->showBusy("Loading...");
+    m_reading.start([this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    m_settings->getInitialState(true, m_mode);
+}
+
+void ServerSettingsView::onInfoArrived()
+{
+    fill(*m_settings);
+    if (m_reading.isActive())
+        strip()->show(true, LOADED_NOTICE_TIME);
+    if (isComplete(*m_settings))
+        m_reading.finish();
+}
+
+void ServerSettingsView::connectToGateway()
+{
+    controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
+                           &ServerSettingsView::onStateChange);
+    controller().subscribe(VelluneCommunicationEvent::NO_CONNECTION_CONFIGURED, this,
+                           [this] { sendToGatewayList(NOT_CONNECTED, PLEASE_CONNECT); });
+    controller().subscribe(VelluneCommunicationEvent::NO_CONNECTION_ACTIVE, this, [this] {
+        sendToGatewayList("Connection error", "No default connection active, please select at least one");
+    });
+    controller().connectToAvailableConnections();
+}
+
+void ServerSettingsView::onStateChange(const CommunicationStateChange &change)
+{
+    showConnectionProgress(*strip(), change);
+    if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS) {
+        strip()->hide();
+        controller().pingController(mainCoordinator());
+    }
+}
+
+void ServerSettingsView::sendToGatewayList(const QString &title, const QString &message)
+{
+    strip()->hide();
+    MessagePopup::show(title, message, MessagePopup::OK_TYPE, this,
+                       {.onCommit = [] { Quenlith::Instance().pushContentView<SettingsView>(); }});
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shared/extended/ServerSettings.h"
+#include "ui/navigation/EditorView.h"
+
+struct CommunicationStateChange;
+
+/// A page that edits values of the gateway's `ServerSettings`. Opened without a connection, it starts the
+/// connection cycle, reads nothing and stays disabled.
+class ServerSettingsView : public EditorView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+    Q_PROPERTY(bool editable READ isEditable NOTIFY editableChanged)
+
+public:
+    ServerSettingsView(const QString &title, const QString &question, ServerSettings::Mode mode);
+
+    bool isEditable() const { return m_editable; }
+
+signals:
+    void editableChanged();
+
+protected:
+    void opened() override;
+
+    /// Reports the model's values to the fields.
+    virtual void fill(const ServerSettings &settings) = 0;
+    /// The gateway has told all that the page shows.
+    virtual bool isComplete(const ServerSettings &settings) const = 0;
+
+    /// Null on a page that was opened without a connection.
+    const ServerSettings *settings() const { return m_settings.get(); }
+    void setEditable(bool editable);
+
+    /// A request carries whole groups of values, so a group that was never read would be wiped. Unless the
+    /// changes can go out, this tells the user why and gives false.
+    bool checkSendable(bool wereRead);
+
+private:
+    void read();
+    void onInfoArrived();
+    void connectToGateway();
+    void onStateChange(const CommunicationStateChange &change);
+    void sendToGatewayList(const QString &title, const QString &message);
+
+    const ServerSettings::Mode m_mode;
+    std::unique_ptr<ServerSettings> m_settings;
+    BoundedWait m_reading;
+    bool m_editable = false;
+};

@@ -1,0 +1,235 @@
+#include "ui/views/settings/SettingsView.h"
+
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/PersistenceController.h"
+#include "ui/Quenlith.h"
+#include "ui/views/Destinations.h"
+#include "ui/views/settings/ConnectionProgress.h"
+#include "ui/views/settings/EditSettingsView.h"
+
+namespace {
+
+constexpr Milliseconds RECONNECT_DELAY = 1000ms;
+constexpr Milliseconds REFILL_DELAY = 300ms;
+constexpr auto WRONG_PASSWORD = "Incorrect password, please check your password and try again.";
+
+CommunicationsController &controller()
+{
+    return CommunicationsController::Instance();
+}
+
+PersistenceController &store()
+{
+    return PersistenceController::Instance();
+}
+
+EditSettingsView *shownEditor()
+{
+    return qobject_cast<EditSettingsView *>(Quenlith::Instance().contentActiveView());
+}
+
+bool isOnline(const Connection &connection)
+{
+    return connection.DefaultConnection && controller().IsConnected();
+}
+
+QString detailOf(const Connection &connection)
+{
+    if (connection.DefaultConnection)
+        return isOnline(connection) ? "Online" : "Offline";
+    const QString local = connection.LocalHostName.value_or(QString());
+    return local.isEmpty() ? connection.Hostname.value_or(QString()) : local;
+}
+
+} // namespace
+
+SettingsView::SettingsView()
+    : View("My Gateways")
+    , m_servers{{"connectionId", &Connection::ConnectionID},
+                {"name", &Connection::ConnectionName},
+                {"summary", detailOf},
+                {"isDefault", &Connection::DefaultConnection},
+                {"online", isOnline}}
+{}
+
+SettingsView *SettingsView::onMenuPane()
+{
+    return qobject_cast<SettingsView *>(Quenlith::Instance().menuActiveView());
+}
+
+bool SettingsView::isLogged()
+{
+    return controller().UserLoggedIn() && !controller().UserLoggedOut();
+}
+
+void SettingsView::updateList(bool connectToDefault)
+{
+    if (const auto visit = returnedObject<EditSettingsView::Visit>()) {
+        connectToDefault = !visit->disabled_server;
+        m_popToAreas = true;
+    }
+    fillList();
+
+    if (store().loadActiveConnections().isEmpty()) {
+        m_switching = false;
+    } else if (connectToDefault && !controller().IsConnected()) {
+        awaitOutcome();
+        // Also after this view has gone, but not at the cost of a connection that has been made meanwhile.
+        callLater(RECONNECT_DELAY, &Quenlith::Instance(), [] {
+            if (!controller().IsConnected())
+                controller().connectToAvailableConnections(true);
+        });
+    }
+    m_popToAreas |= connectToDefault && m_servers.count() > 0;
+    emit changed();
+}
+
+void SettingsView::fillList()
+{
+    m_servers.setRows(store().loadConnections());
+}
+
+int SettingsView::editedId() const
+{
+    return shownEditor() ? shownEditor()->connectionId() : 0;
+}
+
+void SettingsView::back()
+{
+    const bool unsecured = controller().CachedPIN() == CommunicationsController::QWEY_YTE
+                           || controller().RecoverEmail() == QString();
+    if (isTablet() && unsecured) {
+        MessagePopup::show("Security Settings Error",
+                           "Please make sure your security settings are saved correctly.");
+        return;
+    }
+    Quenlith::Instance().popToHome();
+}
+
+void SettingsView::switchTo(int connectionId)
+{
+    if (!store().updateConnection(connectionId,
+                                  [](Connection &stored) { stored.DefaultConnection = true; })) {
+        MessagePopup::show("Error", "Error saving data, please try again!");
+        return;
+    }
+    m_popToAreas = true;
+    CacheManager::Instance().clearAll();
+    controller().closeConnection();
+    awaitOutcome();
+    controller().connectToAvailableConnections(true);
+
+    strip()->showBusy("Connecting...");
+    limitAttempt();
+    m_switching = true;
+    fillList();
+    emit changed();
+}
+
+void SettingsView::edit(int connectionId)
+{
+    const std::optional<Connection> connection = store().findConnection(connectionId);
+    if (!connection)
+        return;
+    strip()->hide();
+    if (isTablet())
+        Quenlith::Instance().replaceContentView<EditSettingsView>(*connection);
+    else
+        Quenlith::Instance().pushContentView<EditSettingsView>(*connection);
+}
+
+void SettingsView::remove(int connectionId)
+{
+    MessagePopup::showBusy("Delete Gateway", "Deleting...");
+    const std::optional<Connection> connection = store().findConnection(connectionId);
+    if (!connection || !store().deleteServerConnection(*connection)) {
+        MessagePopup::finishBusy("Error", "Error deleting Gateway, please try again.");
+        return;
+    }
+
+    if (isLogged())
+        controller().CloudUnlinkGateway(*connection);
+    callLater(REFILL_DELAY, this, [this] { fillList(); });
+    MessagePopup::finishBusy("Delete Gateway", "Gateway deleted.");
+    if (isTablet())
+        Quenlith::Instance().replaceContentView<EmptyView>();
+}
+
+void SettingsView::add()
+{
+    strip()->hide();
+    Quenlith::Instance().pushContentView<EditSettingsView>(Connection());
+}
+
+void SettingsView::discover()
+{
+    Quenlith::Instance().pushContentView(destinations::discovery());
+}
+
+void SettingsView::openAccount()
+{
+    if (isTablet())
+        Quenlith::Instance().replaceContentView<EmptyView>();
+    Quenlith::Instance().pushOverHome(destinations::account());
+}
+
+void SettingsView::opened()
+{
+    controller().subscribe(VelluneCommunicationEvent::BACK_BUTTON, this, &SettingsView::onBackKey,
+                           {.priority = 1});
+    controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
+                           &SettingsView::fillList);
+    if (Navigator *content = Quenlith::Instance().ContentViewNavigator(); content != navigator())
+        connect(content, &Navigator::activeViewChanged, this, &SettingsView::changed);
+    updateList();
+}
+
+// The editor beside the list hears the key too, and going home would take its question away.
+void SettingsView::onBackKey()
+{
+    if (!shownEditor() || !shownEditor()->isChanged())
+        back();
+}
+
+void SettingsView::awaitOutcome()
+{
+    controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
+                           &SettingsView::onStateChange);
+}
+
+void SettingsView::onStateChange(const CommunicationStateChange &change)
+{
+    using enum CommunicationState;
+    if (change.State == ON_CONNECTIONSUCCESS || change.State == ON_SERVER_READY)
+        return;
+
+    if (change.State == ON_CONNECTION_SOURCE_CHANGED)
+        limitAttempt();
+    else
+        m_attempt.finish();
+    showInStrip(change);
+    m_switching = false;
+    emit changed();
+
+    if (change.State == ON_AUTHENTICATIONSUCCESS && m_popToAreas)
+        Quenlith::Instance().popToHome();
+}
+
+void SettingsView::showInStrip(const CommunicationStateChange &change)
+{
+    if (shownEditor())
+        strip()->hide();
+    else if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
+        strip()->showNotice("Authentication successful.", 0ms);
+    else if (change.State == CommunicationState::ON_AUTHETICATIONERROR)
+        strip()->showAlert(change.Data.isEmpty() ? WRONG_PASSWORD : change.Data, 0ms);
+    else
+        showConnectionProgress(*strip(), change);
+}
+
+// A connection without a usable address has no outcome.
+void SettingsView::limitAttempt()
+{
+    m_attempt.start([this] { onStateChange({CommunicationState::ON_CONNECTIONERROR}); });
+}

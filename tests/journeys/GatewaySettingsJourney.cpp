@@ -1,0 +1,310 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/PersistenceController.h"
+#include "simulator/SampleHome.h"
+#include "ui/views/HomeView.h"
+#include "ui/views/settings/LocationSettingsView.h"
+
+using namespace testing;
+
+namespace {
+
+using WebFault = sim::WebServices::Fault;
+
+constexpr char NOT_READ[] = "The settings have not been read from the Gateway yet, please try again.";
+constexpr char NETWORK_ERROR[] = "There was an error when saving your settings, please try again!";
+constexpr char SECURITY_ERROR[] = "Error saving security settings, please try again.";
+constexpr char SECURITY_SAVED[] = "Your security settings have been saved.";
+constexpr char UNSUPPORTED[] =
+    "Your Gateway does not support this feature, please contact Tech Support for details.";
+
+class GatewaySettingsJourney : public Journey
+{
+public:
+    GatewaySettingsJourney() { gateway.settings.location = {"-07:00", "Denver", "39.7392", "-104.9903"}; }
+
+    void openPage(const QString &button)
+    {
+        startConnected(web().settings());
+        tap("home > Menu");
+        tap("Settings");
+        tap("server_list > Home");
+        tap(button);
+        if (sees("pin_popup")) {
+            type("pin_txt", sim::SAMPLE_PIN.toString());
+            tap("OK");
+        }
+        clock.advance(1s);
+    }
+
+    void dismiss(const QString &message)
+    {
+        waitFor(message);
+        tap("OK");
+    }
+
+    void saveAndConfirm()
+    {
+        tap("save_btn");
+        tap("Yes");
+    }
+
+    void hearHeartbeat()
+    {
+        communications().pingController(0, true);
+        finishRequests();
+    }
+
+    void search(const QString &city)
+    {
+        type("city_tf", city);
+        tap("Search");
+    }
+
+    void typeTwice(const QString &field, const QString &text)
+    {
+        type(field, text);
+        type("confirm_" + field, text);
+    }
+};
+
+TEST_P(GatewaySettingsJourney, ACitySearchFillsTheLocationThatIsSaved)
+{
+    openPage("Location");
+    EXPECT_EQ(textOf("time_zone_tf"), "-07:00");
+    EXPECT_EQ(textOf("country_tf > value"), "United States");
+    EXPECT_EQ(textOf("sunrise_tf > value"), "6:42 AM");
+    screenshot("location");
+
+    search("");
+    dismiss("Please enter a city name or a Zip code");
+    search("New York");
+    waitFor("40.7128");
+    EXPECT_EQ(web().requests(sim::WebServices::SUN_TIMES).last().query, "location=New%20York");
+    EXPECT_EQ(web().requests(sim::WebServices::GEOLOCATION).last().query, "city=New%2520York");
+    search("Łódź");
+    waitFor("Poland");
+    hearHeartbeat();
+
+    tap("save_btn");
+    screenshot("location-saved");
+    dismiss("Settings Saved");
+    finishRequests();
+    EXPECT_EQ(gateway.settings.location, (sim::Location{"+01:00", "Łódź", "51.7592", "19.4560"}));
+    EXPECT_TRUE(sees("gateway_editor"));
+}
+
+TEST_P(GatewaySettingsJourney, AFailedSearchKeepsThePlaceAndATimeZoneAloneIsAChange)
+{
+    openPage("Location");
+    search("Atlantis");
+    waitFor("The location could not be found.");
+    EXPECT_EQ(textOf("time_zone_tf"), "-07:00");
+    const std::pair<WebFault, QString> failures[] = {
+        {WebFault::Failing, "The search failed, please try again."},
+        {WebFault::Garbled, "The location could not be found."},
+        {WebFault::Silent, BoundedWait::NO_ANSWER}};
+    for (const auto &[fault, error] : failures) {
+        web().setFault(sim::WebServices::GEOLOCATION, fault);
+        search("Denver");
+        waitFor(error);
+    }
+
+    type("time_zone_tf", "-06:00");
+    tap("location_page > Back");
+    tap("Yes");
+    finishRequests();
+    EXPECT_EQ(gateway.settings.location, (sim::Location{"-06:00", "Denver", "39.7392", "-104.9903"}));
+}
+
+TEST_P(GatewaySettingsJourney, ALocationThatWasNeverReadIsNotOverwritten)
+{
+    gateway.server.faults.drop("Sys_GetTimeSettings");
+    openPage("Location");
+    type("city_tf", "Boulder");
+    waitFor(BoundedWait::NO_ANSWER);
+    tap("save_btn");
+    dismiss(NOT_READ);
+    EXPECT_THAT(sent("Sys_SetTimeSettings"), IsEmpty());
+
+    waitFor("39.7392");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_EQ(gateway.settings.location, (sim::Location{"-07:00", "Boulder", "39.7392", "-104.9903"}));
+}
+
+TEST_P(GatewaySettingsJourney, APageWithoutAConnectionLeadsToTheGatewayList)
+{
+    startConnected();
+    PersistenceController::Instance().deleteServerConnection(communications().CurrentConnection().value());
+    open<LocationSettingsView>();
+    dismiss("Please connect to a Gateway.");
+    EXPECT_TRUE(sees("gateway_list"));
+}
+
+TEST_P(GatewaySettingsJourney, NetworkSettingsAreSavedAndTheAppReconnects)
+{
+    openPage("Network");
+    EXPECT_FALSE(isEnabled("ip_address_tf"));
+    screenshot("network");
+    tap("dhcp_toggle");
+    type("ip_address_tf", "192.168.1.77");
+    type("port_tf", "15001");
+    tap("dynamic_dns_toggle");
+    type("dynamic_dns_pass", "s3cret");
+    hearHeartbeat();
+    EXPECT_THAT(texts(), Not(Contains("s3cret")));
+    screenshot("network-edited");
+
+    gateway.server.forgetRequests();
+    tap("network_page > Back");
+    tap("Yes");
+    EXPECT_TRUE(sees("Reset required"));
+    tap("Yes");
+    waitFor("Rebooting");
+    waitUntilGone("message_popup");
+    waitUntil([] { return HomeView::shown() && communications().IsConnected(); });
+    EXPECT_EQ(gateway.settings.lan,
+              (sim::LanSettings{.dhcp = false, .address = "192.168.1.77", .port = 15001}));
+    EXPECT_EQ(gateway.settings.dynamicDns, (sim::DynamicDns{.enabled = true, .password = "s3cret"}));
+    EXPECT_THAT(sent("Sys_Reboot"), SizeIs(1));
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+}
+
+TEST_P(GatewaySettingsJourney, EitherNetworkReplyCanFailTheSave)
+{
+    openPage("Network");
+    type("tftp_tf", "192.168.1.11");
+    type("dynamic_dns_user", "sam");
+    for (const char *method : {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"}) {
+        gateway.server.faults.refuse(method);
+        saveAndConfirm();
+        dismiss(NETWORK_ERROR);
+        gateway.server.faults.drop(method);
+        saveAndConfirm();
+        dismiss(NETWORK_ERROR);
+    }
+    EXPECT_THAT(sent("Sys_Reboot"), IsEmpty());
+    EXPECT_TRUE(isEnabled("tftp_tf"));
+    EXPECT_EQ(textOf("dynamic_dns_user"), "sam");
+}
+
+TEST_P(GatewaySettingsJourney, NetworkSettingsThatWereNeverReadAreNotSent)
+{
+    gateway.server.faults.drop("Sys_GetNetworkSettings");
+    openPage("Network");
+    type("tftp_tf", "192.168.1.11");
+    tap("save_btn");
+    dismiss(NOT_READ);
+
+    waitUntil([&] { return !textOf("port_tf").isEmpty(); });
+    saveAndConfirm();
+    waitFor("Rebooting");
+    EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.tftp = "192.168.1.11"});
+    EXPECT_THAT(sent("Sys_SetDYNSettings"), IsEmpty());
+}
+
+TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
+{
+    gateway.firmware.version = "0.9";
+    openPage("Network");
+    EXPECT_FALSE(sees("dhcp_toggle") || sees("tftp_tf") || sees("dynamic_dns"));
+    tap("save_btn");
+    dismiss(UNSUPPORTED);
+
+    type("port_tf", "15001");
+    saveAndConfirm();
+    waitFor("Rebooting");
+    EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = 15001});
+}
+
+TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)
+{
+    openPage("Security");
+    EXPECT_EQ(textOf("email_name_ti"), sim::SAMPLE_RECOVERY_MAIL.toString());
+    EXPECT_FALSE(sees("confirm_pin_txt"));
+    screenshot("security");
+
+    const auto expectError = [&](const QString &error) {
+        tap("save_btn");
+        EXPECT_EQ(app->messagePopup()->message(), error);
+        tap("OK");
+    };
+    type("email_name_ti", "sam");
+    expectError("Invalid Recovery Email.");
+    type("pin_txt", "987");
+    expectError("PIN must be a 4 digit number.");
+    type("pin_txt", "9876");
+    type("pass_txt", "new secret");
+    expectError("PIN confirmation does not match.\nPassword confirmation does not match.");
+
+    type("confirm_pin_txt", "9876");
+    type("confirm_pass_txt", "new secret");
+    type("email_name_ti", "sam@example.org");
+    communications().GetPin();
+    communications().GetRecoverMail();
+    hearHeartbeat();
+    screenshot("security-edited");
+    saveAndConfirm();
+    dismiss(SECURITY_SAVED);
+    EXPECT_EQ(gateway.settings.pinDigest, sha1Text(u"9876"));
+    EXPECT_EQ(gateway.settings.passwordDigest, sha1Text(u"new secret"));
+    EXPECT_EQ(gateway.settings.recoveryMail, "sam@example.org");
+
+    // The editor beneath was opened with the old password.
+    type("server_name_ti", "Renamed");
+    tap("save_btn");
+    EXPECT_EQ(communications().CurrentConnection()->Password, gateway.settings.passwordDigest);
+}
+
+TEST_P(GatewaySettingsJourney, OnlyTheValuesSentConfirmASecuritySave)
+{
+    openPage("Security");
+    const auto expectFailure = [&](const char *method) {
+        gateway.server.faults.refuse(method);
+        saveAndConfirm();
+        dismiss(SECURITY_ERROR);
+    };
+    type("email_name_ti", "sam@example.org");
+    expectFailure("Sys_SetRecoverMail");
+    typeTwice("pin_txt", "9876");
+    expectFailure("Sys_SetPin");
+    typeTwice("pass_txt", "new secret");
+    expectFailure("Sys_SetPassword");
+    gateway.server.faults.drop("Sys_SetPassword");
+    saveAndConfirm();
+    dismiss(SECURITY_ERROR);
+    EXPECT_EQ(communications().CurrentConnection()->Password, sha1Text(sim::DEFAULT_PASSWORD));
+
+    type("pass_txt", "");
+    saveAndConfirm();
+    dismiss(SECURITY_SAVED);
+}
+
+TEST_P(GatewaySettingsJourney, AnUnsecuredGatewayIsLedThroughSecurityToLocation)
+{
+    addConnection();
+    start(web().settings());
+    waitFor("security_page");
+    finishRequests();
+    EXPECT_EQ(app->messagePopup()->message(), "Please set a PIN.\r\n\nPlease set a Recovery Email.\r\n");
+    screenshot("security-missing");
+    tap("OK");
+    tap("security_page > Back");
+    dismiss("Please set a 4 digit number for the PIN.");
+    if (isTablet()) {
+        press(Qt::Key_Escape);
+        dismiss("Please make sure your security settings are saved correctly.");
+    }
+
+    typeTwice("pin_txt", "9876");
+    type("email_name_ti", "sam@example.org");
+    tap("security_page > Back");
+    tap("Yes");
+    dismiss("Let's make sure your Location Settings are correct.");
+    EXPECT_TRUE(sees("location_page"));
+    EXPECT_FALSE(communications().firs_time_run);
+}
+
+IN_BOTH_LAYOUTS(GatewaySettingsJourney);
+
+} // namespace

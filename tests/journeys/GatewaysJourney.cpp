@@ -1,0 +1,335 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/PersistenceController.h"
+#include "simulator/SampleCloud.h"
+#include "simulator/SampleHome.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/HomeView.h"
+#include "ui/views/settings/EditSettingsView.h"
+#include "ui/views/settings/SettingsView.h"
+
+#include <QDir>
+
+using namespace testing;
+
+namespace {
+
+constexpr char OFFLINE[] = "Gateway offline, check connections.";
+
+class GatewaysJourney : public Journey
+{
+public:
+    GatewaysJourney()
+    {
+        for (sim::Gateway *each : {&gateway, &cabin}) {
+            each->settings.pinDigest = sha1Text(sim::SAMPLE_PIN);
+            each->settings.recoveryMail = sim::SAMPLE_RECOVERY_MAIL.toString();
+        }
+    }
+
+    static QList<Connection> saved() { return PersistenceController::Instance().loadConnections(); }
+
+    /// "Home", connected, and "Cabin".
+    void startWithTwoGateways()
+    {
+        addConnection();
+        addConnection({.ConnectionName = "Cabin",
+                       .Hostname = "127.0.0.1",
+                       .Port = cabin.port(),
+                       .Password = cabin.settings.passwordDigest});
+        startConnected();
+        openList();
+    }
+
+    void openList()
+    {
+        tap("home > Menu");
+        tap("Settings");
+    }
+
+    void openEditor(const QString &name) { tap("server_list > " + name); }
+
+    void addGateway()
+    {
+        tap("gateway_list > Menu");
+        tap("Add a Gateway");
+    }
+
+    void waitForHomeOf(const QString &name)
+    {
+        waitUntil([&] { return HomeView::shown() && HomeView::shown()->title() == name; });
+        finishRequests();
+        EXPECT_TRUE(communications().IsConnected());
+    }
+
+    void dismiss(const QString &message)
+    {
+        waitFor(message);
+        tap("OK");
+    }
+
+    sim::Gateway cabin;
+};
+
+TEST(EditSettingsView, TheDefaultNameFollowsTheHighestNumber)
+{
+    const auto after = [](const QStringList &names) {
+        QList<Connection> servers;
+        for (const QString &name : names)
+            servers.append({.ConnectionName = name});
+        return EditSettingsView::defaultName(servers);
+    };
+    EXPECT_EQ(after({"Home", "7"}), "My Gateway 1");
+    EXPECT_EQ(after({"My Gateway 2", "My Gateway abc", "Home"}), "My Gateway 3");
+    EXPECT_EQ(after({"Not My Gateway 11.7", "My Gateway 9"}), "My Gateway 12");
+}
+
+TEST_P(GatewaysJourney, AFirstGatewayIsAddedAndItsDevicesAreWorked)
+{
+    sim::installSampleHome(gateway);
+    start({{"secrets/default_gateway_password", "vellune"}});
+    openList();
+    screenshot("gateways-empty");
+    addGateway();
+    EXPECT_EQ(textOf("server_name_ti"), "My Gateway 1");
+    EXPECT_EQ(textOf("port_ti"), "50333");
+    EXPECT_FALSE(isEnabled("security_button"));
+    screenshot("gateway-new");
+
+    tap("save_btn");
+    dismiss("Please fill all the fields");
+    type("private_host_ip_ti", "localhost");
+    tap("Connect");
+    dismiss("Please make sure the IP Address, Port and Password fields are entered correctly.");
+    EXPECT_THAT(saved(), IsEmpty());
+
+    type("private_host_ip_ti", "127.0.0.1");
+    type("private_port_ti", QString::number(gateway.port()));
+    tap("Connect");
+    waitForHomeOf("My Gateway 1");
+    ASSERT_THAT(saved(), SizeIs(1));
+    EXPECT_EQ(saved()[0].Password, sha1Text(u"vellune"));
+    EXPECT_TRUE(saved()[0].Reachable);
+
+    openArea("Living Room");
+    tap("Floor lamp > toggle_button_device");
+    waitFor("Floor lamp > Off");
+    EXPECT_FALSE(gateway.device<sim::Switch>("Floor lamp").isOn());
+    slide("Ceiling light", 0.2);
+    waitFor("Ceiling light > 20%");
+    EXPECT_EQ(gateway.device<sim::Dimmer>("Ceiling light").level(), 51);
+}
+
+TEST_P(GatewaysJourney, AForgottenPasswordIsRecovered)
+{
+    Connection connection = gatewayConnection();
+    connection.Password = sha1Text(u"forgotten");
+    addConnection(connection);
+    start();
+    waitFor("Incorrect password, please check your password and try again.");
+    screenshot("gateways-wrong-password");
+
+    openEditor("Home");
+    gateway.server.faults.drop("Sys_GetRecoverMail");
+    tap("recover_password");
+    dismiss("Unable to send the request.\r\n Please try again.");
+
+    gateway.server.faults.refuse("Sys_RecoverPwd");
+    tap("recover_password");
+    waitFor("Yes");
+    EXPECT_THAT(textOf("message_label").toStdString(), HasSubstr("sam.rivera@example.com"));
+    screenshot("gateway-recovery");
+    tap("Yes");
+    dismiss("The temporary password was not sent, please contact support!");
+
+    tap("recover_password");
+    tap("Yes");
+    waitUntil([&] { return !app->messagePopup()->isBusy(); });
+    EXPECT_TRUE(textOf("message_label").startsWith("The temporary password was sent."));
+    tap("OK");
+
+    type("password_ti", gateway.settings.temporaryPassword);
+    tap("Connect");
+    waitForHomeOf("Home");
+}
+
+TEST_P(GatewaysJourney, AnOfflineGatewayIsReportedAndReachedOnceItIsBack)
+{
+    gateway.server.setOnline(false);
+    addConnection();
+    start();
+    waitFor(OFFLINE);
+    EXPECT_TRUE(sees("offline_icon"));
+    screenshot("gateways-offline");
+
+    // Turning the default connection's switch off tries it again.
+    gateway.server.setOnline(true);
+    tap("Use Home");
+    waitForHomeOf("Home");
+}
+
+TEST_P(GatewaysJourney, SwitchingMovesTheAppToTheOtherGateway)
+{
+    startWithTwoGateways();
+    EXPECT_TRUE(sees("online_icon"));
+    screenshot("gateways");
+
+    cabin.server.setOnline(false);
+    tap("Use Cabin");
+    waitFor(OFFLINE);
+    EXPECT_TRUE(isChecked("Use Cabin"));
+    EXPECT_FALSE(isChecked("Use Home"));
+    EXPECT_FALSE(saved()[1].Reachable);
+
+    cabin.server.setOnline(true);
+    tap("Use Cabin");
+    waitForHomeOf("Cabin");
+    EXPECT_EQ(gateway.server.linkCount(), 0);
+    EXPECT_EQ(cabin.server.linkCount(), 1);
+}
+
+TEST_P(GatewaysJourney, AConnectionWithoutAnAddressDoesNotLockTheList)
+{
+    addConnection();
+    addConnection({.ConnectionName = "Nowhere"});
+    startConnected();
+    openList();
+    tap("Use Nowhere");
+    waitFor(OFFLINE);
+    tap("Use Home");
+    waitForHomeOf("Home");
+}
+
+TEST_P(GatewaysJourney, EditingTheConnectedGatewayKeepsItsLinkAndItsPassword)
+{
+    startWithTwoGateways();
+    gateway.server.forgetRequests();
+    openEditor("Home");
+    EXPECT_TRUE(sees("Port not configured"));
+    screenshot("gateway-editor");
+    type("password_ti", "vellune");
+    EXPECT_FALSE(isEnabled("save_btn"));
+
+    type("password_ti", "");
+    type("server_name_ti", "<b>Town house</b>");
+    tap("save_btn");
+    clock.advance(2s);
+    EXPECT_TRUE(sees("server_list > <b>Town house</b>"));
+    EXPECT_EQ(saved()[0].Password, gateway.settings.passwordDigest);
+    EXPECT_EQ(saved()[0].Port, 0);
+    EXPECT_THAT(sent("Sys_Authenticate"), IsEmpty());
+}
+
+TEST_P(GatewaysJourney, TheBackKeyAsksAboutChanges)
+{
+    startWithTwoGateways();
+    openEditor("Cabin");
+    type("server_name_ti", "Dropped");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(textOf("message_label"), "Changes have been made.  Save changes?");
+    tap("No");
+    EXPECT_FALSE(sees("gateway_editor"));
+
+    openEditor("Cabin");
+    type("host_ip_ti", "cabin.example");
+    press(Qt::Key_Escape);
+    tap("Yes");
+    waitForHomeOf("Home");
+    EXPECT_EQ(saved()[1].ConnectionName, "Cabin");
+    EXPECT_EQ(saved()[1].Hostname, "cabin.example");
+    EXPECT_EQ(saved()[1].UserHost, "cabin.example");
+    EXPECT_EQ(saved()[1].UserPort, cabin.port());
+}
+
+TEST_P(GatewaysJourney, TheEditorLeadsToTheInformationPageAndTheImagePush)
+{
+    startWithTwoGateways();
+    openEditor("Home");
+    tap("Information");
+    EXPECT_TRUE(sees("gateway_info"));
+    app->popContentView();
+    settle();
+
+    dynamic_cast<EditSettingsView &>(*app->contentActiveView()).ftp_server_image_clickHandler();
+    EXPECT_TRUE(sees("ftp_host"));
+}
+
+TEST_P(GatewaysJourney, DisconnectStaysDisconnected)
+{
+    startWithTwoGateways();
+    openEditor("Home");
+    tap("Disconnect");
+    EXPECT_EQ(textOf("enableServerButton"), "Connect");
+    EXPECT_FALSE(isEnabled("network_button"));
+    if (!isTablet())
+        tap("Back");
+
+    clock.advance(5s);
+    EXPECT_TRUE(sees("offline_icon"));
+    EXPECT_EQ(gateway.server.linkCount(), 0);
+    EXPECT_TRUE(saved()[0].DefaultConnection);
+}
+
+TEST_P(GatewaysJourney, AStoreThatCannotBeWrittenKeepsTheForm)
+{
+    startWithTwoGateways();
+    openEditor("Cabin");
+    const QString file = folder.filePath("FXAppCache.json");
+    ASSERT_TRUE(QFile::remove(file) && QDir().mkdir(file));
+
+    cabin.server.setOnline(false);
+    type("server_name_ti", "Lodge");
+    tap("Connect");
+    dismiss("Error saving data, please try again!");
+    waitFor(OFFLINE);
+    EXPECT_EQ(textOf("server_name_ti"), "Lodge");
+    EXPECT_TRUE(isEnabled("Connect"));
+}
+
+TEST_P(GatewaysJourney, DeletingTheDefaultConnectionClosesItsLink)
+{
+    startWithTwoGateways();
+    hold("server_list > Home");
+    screenshot("gateways-delete");
+    tap("Delete");
+    tap("Yes");
+    dismiss("Gateway deleted.");
+    waitUntilGone("server_list > Home");
+    EXPECT_TRUE(isChecked("Use Cabin"));
+    EXPECT_THAT(saved(), SizeIs(1));
+    EXPECT_EQ(gateway.server.linkCount(), 0);
+}
+
+TEST_P(GatewaysJourney, ACloudUsersChangesReachTheAccount)
+{
+    sim::installSampleCloud(web().cloud, gateway, cabin);
+    startConnected(web().settings());
+    communications().CloudLogin(sim::SAMPLE_RECOVERY_MAIL.toString(), sim::SAMPLE_CLOUD_PASSWORD.toString());
+    waitUntil(&SettingsView::isLogged);
+    const QString user = communications().CloudData()->user_id;
+    const auto isLinked = [&] {
+        return std::ranges::any_of(web().cloud.gateways, [&](const sim::CloudGateway &record) {
+            return record.name == "Lodge" && record.owner == user;
+        });
+    };
+    openList();
+    EXPECT_TRUE(sees("account_btn2"));
+
+    addGateway();
+    type("server_name_ti", "Lodge");
+    type("private_host_ip_ti", "127.0.0.1");
+    type("private_port_ti", QString::number(cabin.port()));
+    type("password_ti", "vellune");
+    tap("Connect");
+    waitForHomeOf("Lodge");
+    EXPECT_TRUE(isLinked());
+
+    openList();
+    hold("server_list > Lodge");
+    tap("Delete");
+    tap("Yes");
+    waitUntil(std::not_fn(isLinked));
+}
+
+IN_BOTH_LAYOUTS(GatewaysJourney);
+
+} // namespace
