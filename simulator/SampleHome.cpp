@@ -1,6 +1,7 @@
 #include "simulator/SampleHome.h"
 
 #include "simulator/Gateway.h"
+#include "simulator/SampleWizards.h"
 #include "simulator/devices/energy/EvCharger.h"
 #include "simulator/devices/energy/MeteringPlug.h"
 #include "simulator/devices/energy/UtilityMeter.h"
@@ -151,9 +152,6 @@ void installDevices(Gateway &gateway)
 
 void installAutomation(Gateway &gateway)
 {
-    constexpr quint8 CLUSTER_COMMAND = 0x12;
-    constexpr quint8 AT_SUNSET = 3;
-    constexpr quint8 DEVICE_STATE = 1;
     constexpr quint16 ON_OFF = Switch::ON_OFF.cluster;
 
     const auto address = [&](const char *name) { return gateway.device(name).node.address; };
@@ -162,9 +160,6 @@ void installAutomation(Gateway &gateway)
     };
     const auto dimmed = [&](const char *name, quint8 level) {
         return SceneResponder{address(name), 1, {0, Dimmer::LEVEL.cluster, 1, level}};
-    };
-    const auto turn = [&](const char *effect, const char *name, bool on, quint32 delay = 0) {
-        return Effect{0, effect, CLUSTER_COMMAND, address(name), 1, ON_OFF, on, {}, delay};
     };
 
     Home &home = gateway.home;
@@ -179,18 +174,6 @@ void installAutomation(Gateway &gateway)
                      .group = 1,
                      .number = 2,
                      .responders = {dimmed("Bedside lamp", 153), switched("Coffee maker", true)}});
-
-    home.wizards.add({.name = "Path lights at dusk",
-                      .conditions = {{.name = "Sunset", .timeType = AT_SUNSET}},
-                      .effects = {turn("Light the path", "Path lights", true)}});
-    home.wizards.add({.name = "Coffee maker safety",
-                      .conditions = {{.name = "Brewing",
-                                      .type = DEVICE_STATE,
-                                      .address = address("Coffee maker"),
-                                      .endpoint = 1,
-                                      .cluster = ON_OFF,
-                                      .value = {quint8(DataType::Boolean), 1}}},
-                      .effects = {turn("Switch off", "Coffee maker", false, 1800)}});
 
     home.bindings.append({address("Garage light"), 1, ON_OFF, address("Path lights"), 1});
     home.linkKeys.append(
@@ -221,6 +204,7 @@ void installSampleHome(Gateway &gateway)
 
     installDevices(gateway);
     installAutomation(gateway);
+    installSampleWizards(gateway);
     installLog(gateway);
 }
 

@@ -12,7 +12,7 @@ Labelled {
 
     property FormField field
     property int currentIndex: field ? field.index : 0
-    property list<string> model
+    property var model: []
     readonly property int lineHeight: 36
 
     signal activated(int index)
@@ -69,6 +69,7 @@ Labelled {
             boundsBehavior: Flickable.StopAtBounds
             onContentHeightChanged: if (!moving) align()
             onHeightChanged: align()
+            onModelChanged: align()
             onMovementEnded: root.choose(Math.round((contentY - originY) / root.lineHeight) + 1)
 
             delegate: Label {

@@ -2,10 +2,33 @@
 
 #include "ui/navigation/Skins.h"
 
+namespace {
+
+// A repeater leaves its delegates to be deleted later, when the view that they bind to would be gone.
+void destroySkin(QQuickItem *skin)
+{
+    if (!skin)
+        return;
+    QList<QPointer<QQuickItem>> items{skin};
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        for (QQuickItem *child : items[index]->childItems())
+            items.append(child);
+    }
+    for (const QPointer<QQuickItem> &item : std::as_const(items))
+        delete item;
+}
+
+} // namespace
+
 ViewHost::ViewHost(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setClip(true);
+}
+
+ViewHost::~ViewHost()
+{
+    destroySkin(m_skin);
 }
 
 void ViewHost::setNavigator(Navigator *navigator)
@@ -36,7 +59,7 @@ void ViewHost::geometryChange(const QRectF &now, const QRectF &before)
 
 void ViewHost::showActiveView()
 {
-    delete m_skin;
+    destroySkin(m_skin);
     if (!isComponentComplete() || !m_navigator || !m_navigator->activeView())
         return;
     m_skin = createSkin(m_navigator->activeView(), "view", this);

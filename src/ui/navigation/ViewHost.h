@@ -14,6 +14,7 @@ class ViewHost : public QQuickItem
 
 public:
     explicit ViewHost(QQuickItem *parent = nullptr);
+    ~ViewHost() override;
 
     Navigator *navigator() const { return m_navigator; }
     void setNavigator(Navigator *navigator);

@@ -1,5 +1,7 @@
 #include "ui/views/Destinations.h"
 
+#include "ui/views/actions/ActionsView.h"
+#include "ui/views/actions/EditActionView.h"
 #include "ui/views/areas/AreasView.h"
 #include "ui/views/settings/SecuritySettingsView.h"
 #include "ui/views/settings/SettingsView.h"
@@ -36,12 +38,12 @@ ViewFactory destinations::editDevice(const Device &, const Area &)
 
 ViewFactory destinations::wizards()
 {
-    return {};
+    return viewOf<ActionsView>();
 }
 
 ViewFactory destinations::newWizard()
 {
-    return {};
+    return viewOf<EditActionView>();
 }
 
 ViewFactory destinations::scenes()

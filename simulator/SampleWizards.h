@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sim {
+
+class Gateway;
+
+/// The wizards of the sample home, whose devices must be there. They start today.
+void installSampleWizards(Gateway &gateway);
+
+} // namespace sim

@@ -1,0 +1,150 @@
+#include "ui/views/actions/ActionsView.h"
+
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+#include "ui/views/Deletion.h"
+#include "ui/views/WhenConnected.h"
+#include "ui/views/actions/EditActionView.h"
+#include "ui/views/actions/Wizards.h"
+
+namespace {
+
+constexpr Milliseconds FILL_DELAY = 100ms;
+constexpr Milliseconds NOTICE_TIME = 600ms;
+
+QString conditionsSummary(const Action &wizard)
+{
+    QStringList lines;
+    for (const Condition &condition : wizard.conditionList) {
+        const QString logic = condition.conditionLogic == Condition::AND ? " AND " : " OR ";
+        if (condition.active)
+            lines.append((condition.conditionOrder > 0 ? logic : "") + wizards::conditionSummary(condition));
+    }
+    return lines.join(u'\n');
+}
+
+QString effectsSummary(const Action &wizard)
+{
+    QStringList lines;
+    for (const Effect &effect : wizard.effectList) {
+        if (const auto line = wizards::effectSummary(effect); line && effect.active())
+            lines.append(*line);
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+ActionsView::ActionsView()
+    : View("Wizards")
+    , m_rows{{"wizardId", &Action::actionID},
+             {"name", &Action::actionName},
+             {"switchedOn", &Action::actionActive},
+             {"conditions", conditionsSummary},
+             {"effects", effectsSummary}}
+{}
+
+void ActionsView::openWizard(int index)
+{
+    const Action *wizard = m_rows.at(index);
+    if (!wizard)
+        return;
+    Quenlith &app = Quenlith::Instance();
+    if (isTablet()) {
+        // Another wizard's editor may lie beneath that of one of its conditions.
+        app.replaceContentView<EmptyView>();
+        app.replaceContentView<EditActionView>(*wizard);
+    } else {
+        app.pushContentView<EditActionView>(*wizard);
+    }
+}
+
+void ActionsView::switchWizard(int index, bool active)
+{
+    m_rows.update(index, [&](Action &wizard) {
+        CommunicationsController::Instance().changeActionState(wizard, active);
+    });
+    if (!wizards::readsSingleItems())
+        getActionsFromServer(true);
+}
+
+void ActionsView::deleteWizard(int index)
+{
+    if (!m_rows.at(index))
+        return;
+    deleteWithPopup("Wizard", [this, wizard = *m_rows.at(index)] {
+        m_rows.setRows({});
+        CommunicationsController::Instance().remove(wizard);
+        CommunicationsController::Instance().getActions(true);
+        awaitList("Loading...");
+        if (isTablet())
+            Quenlith::Instance().replaceContentView<EmptyView>();
+    });
+}
+
+void ActionsView::opened()
+{
+    auto &communications = CommunicationsController::Instance();
+    communications.subscribe(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, this,
+                             &ActionsView::checkCachedActions);
+    communications.subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this, &ActionsView::onRequestFailed);
+    whenConnected(*this, [this] { getActionsFromServer(); });
+}
+
+void ActionsView::getActionsFromServer(bool force)
+{
+    const auto cached = CommunicationsController::Instance().getActions(force);
+    m_servedFromCache = cached && !force;
+    awaitList(m_servedFromCache ? "Updating..." : "Loading...");
+    if (m_servedFromCache)
+        m_pendingFill.startOnce(FILL_DELAY, [this, cached] { checkCachedActions(*cached); });
+}
+
+void ActionsView::awaitList(const QString &text)
+{
+    m_pendingFill.stop();
+    beginWait(text, [this] { m_rows.setRows(m_lastList); });
+}
+
+void ActionsView::checkCachedActions(const QList<Action> &actions)
+{
+    m_lastList = actions;
+    m_pendingFill.stop();
+    endWait();
+    m_rows.setRows(m_lastList);
+    m_empty = m_lastList.isEmpty();
+    emit emptyChanged();
+
+    if (m_empty) {
+        strip()->showAlert("There are no wizards configured.", 0ms);
+    } else if (m_servedFromCache) {
+        const bool old = CacheManager::Instance().oldObject(CommunicationsController::ACTIONS_KEY);
+        strip()->showNotice(old ? "Items updated" : "No items updated", NOTICE_TIME);
+    } else {
+        strip()->hide();
+    }
+    waitForDevices();
+}
+
+// The summaries need the devices.
+void ActionsView::waitForDevices()
+{
+    auto &communications = CommunicationsController::Instance();
+    if (communications.getDevicesCount() > 0 || communications.getDevices())
+        return;
+    strip()->showBusy("Loading Devices...");
+    m_deviceWait.start([this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    communications.subscribe(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, this, [this] {
+        m_deviceWait.finish();
+        getActionsFromServer();
+    });
+}
+
+void ActionsView::onRequestFailed(const QString &method)
+{
+    if (!isBusy() || !method.startsWith("Action_GetAction"))
+        return;
+    failWait(BoundedWait::NO_ANSWER);
+    m_rows.setRows(m_lastList);
+}

@@ -1,0 +1,175 @@
+#include "ui/views/actions/EditActionView.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+#include "ui/views/WhenConnected.h"
+#include "ui/views/actions/Wizards.h"
+#include "ui/views/actions/conditions/EditConditionView.h"
+#include "ui/views/actions/effects/EditEffectView.h"
+
+namespace {
+
+constexpr Milliseconds LOADING_TIME = 1000ms;
+
+QList<Action> cachedWizards()
+{
+    return CommunicationsController::Instance().getActions().value_or(QList<Action>());
+}
+
+Action newWizard()
+{
+    return {
+        .actionID = UNSAVED_ID, .actionName = wizards::newWizardName(cachedWizards()), .actionActive = true};
+}
+
+} // namespace
+
+EditActionView::EditActionView(const std::optional<Action> &wizard)
+    : EditorView({}, "Do you want to save changes made to this action?")
+    , m_opened(wizard ? *wizard : newWizard())
+    , m_wizard(m_opened)
+{
+    setTitle("Wizard:" + m_wizard.actionName);
+    // Built anew, it would show the wizard as it was first opened while the next list is being read.
+    setKeptWhenCovered(true);
+
+    for (const WizardItemList *list : std::initializer_list<WizardItemList *>{&m_conditions, &m_effects}) {
+        connect(list, &WizardItemList::changing, this, &EditActionView::limitWait);
+        connect(list, &WizardItemList::removed, this, [this] {
+            CommunicationsController::Instance().getActions(true);
+            waitForList();
+        });
+    }
+}
+
+void EditActionView::save()
+{
+    if (!validName()) {
+        MessagePopup::show("Warning", "This name is already in use, please write a different one");
+        return;
+    }
+    if (isChanged() || m_wizard != m_opened)
+        store();
+    if (isTablet())
+        Quenlith::Instance().replaceContentView<EmptyView>();
+    else
+        close();
+}
+
+void EditActionView::opened()
+{
+    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, this,
+                                                   &EditActionView::onListArrived);
+    uncovered();
+    whenConnected(*this, [this] { waitForDevices(); });
+}
+
+void EditActionView::uncovered()
+{
+    m_name->reset(m_opened.actionName);
+    m_conditions.cancelReordering();
+    fillLists();
+    if (CommunicationsController::Instance().GettingActions())
+        waitForList();
+}
+
+void EditActionView::openNewItem(Item item, const Action &wizard)
+{
+    if (item == Item::Condition)
+        Quenlith::Instance().pushContentView<EditConditionView>(wizard);
+    else
+        Quenlith::Instance().pushContentView<EditEffectView>(wizard);
+}
+
+bool EditActionView::validName() const
+{
+    return !m_name->isEdited()
+           || std::ranges::count(cachedWizards(), m_name->text(), &Action::actionName) == 0;
+}
+
+void EditActionView::addItem(Item item)
+{
+    if (!isNew()) {
+        openNewItem(item, m_wizard);
+        return;
+    }
+    m_pendingItem = item;
+    save();
+}
+
+void EditActionView::store()
+{
+    auto &communications = CommunicationsController::Instance();
+    if (m_name->isEdited())
+        m_wizard.actionName = m_name->text();
+    if (isNew())
+        openPendingItemOnceAdded();
+    communications.saveOrUpdate(m_wizard);
+    if (isNew() || !wizards::readsSingleItems())
+        communications.getActions(true);
+}
+
+// The id comes after this view has gone, so the app waits for it.
+void EditActionView::openPendingItemOnceAdded() const
+{
+    constexpr auto ADDED = VelluneCommunicationEvent::ON_ADD_ACTION_SUCCEEDED;
+    auto &communications = CommunicationsController::Instance();
+    Quenlith *app = &Quenlith::Instance();
+
+    // The wait for a wizard that the gateway refused must not take this one's id.
+    communications.unsubscribe(ADDED, app);
+    if (!m_pendingItem)
+        return;
+    const auto open = [item = *m_pendingItem, unsaved = m_wizard](int id) {
+        Action wizard = unsaved;
+        wizard.actionID = id;
+        openNewItem(item, wizard);
+    };
+    communications.subscribe(ADDED, app, open, {.once = true});
+}
+
+void EditActionView::fillLists()
+{
+    const QList<Action> cached = cachedWizards();
+    if (const auto found = std::ranges::find(cached, m_wizard.actionID, &Action::actionID);
+        found != cached.end())
+        m_wizard = *found;
+    m_listWait.finish();
+    m_conditions.fill();
+    m_effects.fill();
+}
+
+void EditActionView::onListArrived()
+{
+    if (m_pendingItem)
+        MessagePopup::close();
+    fillLists();
+}
+
+// The summaries need the devices.
+void EditActionView::waitForDevices()
+{
+    auto &communications = CommunicationsController::Instance();
+    communications.subscribe(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, this,
+                             &EditActionView::fillLists);
+    communications.subscribe(VelluneCommunicationEvent::ON_NEW_NODE_ADDED, this, &EditActionView::fillLists);
+    communications.getDevices();
+}
+
+void EditActionView::waitForList()
+{
+    m_conditions.setEnabled(false);
+    m_effects.setEnabled(false);
+    strip()->Label("Loading...");
+    strip()->show(true, LOADING_TIME);
+    limitWait();
+}
+
+void EditActionView::limitWait()
+{
+    m_listWait.start([this] {
+        m_conditions.fill();
+        m_effects.fill();
+        strip()->showAlert(BoundedWait::NO_ANSWER);
+    });
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/models/FormField.h"
+#include "ui/navigation/EditorView.h"
+#include "ui/views/actions/conditions/ConditionList.h"
+#include "ui/views/actions/effects/EffectList.h"
+
+/// The wizard editor. Save stores the name, or a new wizard; the rows and their editors send their own
+/// changes, and are filled again from each wizard list that arrives.
+class EditActionView : public EditorView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+    Q_PROPERTY(FormField *name MEMBER m_name CONSTANT)
+    Q_PROPERTY(ConditionList *conditions READ conditions CONSTANT)
+    Q_PROPERTY(EffectList *effects READ effects CONSTANT)
+
+public:
+    /// Without a wizard it makes a new one.
+    explicit EditActionView(const std::optional<Action> &wizard = std::nullopt);
+
+    ConditionList *conditions() { return &m_conditions; }
+    EffectList *effects() { return &m_effects; }
+
+    // These save a new wizard first, and open the item's editor once the gateway has given it an id.
+    Q_INVOKABLE void new_condition() { addItem(Item::Condition); }
+    Q_INVOKABLE void new_effect() { addItem(Item::Effect); }
+
+    bool isChanged() const override { return isNew() || m_name->isEdited(); }
+    void save() override;
+
+protected:
+    void opened() override;
+    void uncovered() override;
+
+private:
+    enum class Item { Condition, Effect };
+
+    static void openNewItem(Item item, const Action &wizard);
+
+    bool isNew() const { return m_wizard.actionID == UNSAVED_ID; }
+    bool validName() const;
+    void addItem(Item item);
+    void store();
+    void openPendingItemOnceAdded() const;
+
+    void fillLists();
+    void onListArrived();
+    void waitForDevices();
+    void waitForList();
+    void limitWait();
+
+    const Action m_opened;
+    Action m_wizard;
+    std::optional<Item> m_pendingItem;
+    FormField *const m_name = new FormField(this, m_wizard.actionName);
+    ConditionList m_conditions{m_wizard};
+    EffectList m_effects{m_wizard};
+    BoundedWait m_listWait;
+};

@@ -1,0 +1,152 @@
+#include "ui/views/actions/conditions/ConditionList.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+#include "ui/views/Deletion.h"
+#include "ui/views/actions/Wizards.h"
+#include "ui/views/actions/conditions/EditConditionView.h"
+
+namespace {
+
+constexpr Milliseconds LOGIC_DELAY = 1500ms;
+constexpr Milliseconds RELOAD_AFTER_OFF = 1500ms;
+constexpr Milliseconds RELOAD_AFTER_ON = 2500ms;
+
+QList<StatesButton::Entry> entriesFor(const Condition &condition)
+{
+    if (condition.conditionOrder == 0)
+        return {{"disable", "disable"}, {"enable", "enable"}};
+    return {{"disable", "disable"}, {"or", "or"}, {"and", "and"}};
+}
+
+QString entryOf(const Condition &condition)
+{
+    if (!condition.active)
+        return "disable";
+    if (condition.conditionOrder == 0)
+        return "enable";
+    return condition.conditionLogic == Condition::AND ? "and" : "or";
+}
+
+} // namespace
+
+ConditionList::ConditionList(const Action &wizard)
+    : WizardItemList(wizard)
+    , m_rows{{"conditionId", &Condition::conditionID},
+             {"name", &Condition::conditionName},
+             {"summary", wizards::conditionSummary},
+             {"switchedOn", &Condition::active},
+             {"stateButton", [this](const Condition &condition) { return buttonOf(condition); }}}
+{}
+
+void ConditionList::fill()
+{
+    QList<Condition> conditions = m_wizard.conditionList;
+    for (Condition &condition : conditions) {
+        if (const ChosenLogic chosen = m_chosenLogic.value(condition.conditionID);
+            Clock::elapsed() < chosen.sentAt)
+            condition.conditionLogic = chosen.logic;
+        buttonOf(condition)->setStates(entriesFor(condition));
+        showState(condition);
+    }
+    m_rows.setRows(conditions);
+    setEnabled(true);
+    m_showsArrows = false;
+    emit orderingChanged();
+}
+
+void ConditionList::edit(int index)
+{
+    if (const Condition *condition = m_rows.at(index); condition && !m_showsArrows)
+        Quenlith::Instance().pushContentView<EditConditionView>(m_wizard, *condition);
+}
+
+void ConditionList::remove(int index)
+{
+    if (const Condition *condition = m_rows.at(index)) {
+        deleteWithPopup("Condition",
+                        [&] { CommunicationsController::Instance().remove(*condition, m_wizard); });
+        emit removed();
+    }
+}
+
+void ConditionList::toggleReordering()
+{
+    setReordering(!m_reordering);
+    if (m_reordering)
+        return;
+    auto &communications = CommunicationsController::Instance();
+    for (const Condition &condition : QList(m_rows.rows()))
+        communications.saveOrUpdate(condition, m_wizard);
+    communications.getActions(true);
+}
+
+void ConditionList::move(int index, int step)
+{
+    if (!m_rows.at(index) || !m_rows.at(index + step))
+        return;
+    QList<Condition> conditions = m_rows.rows();
+    std::swap(conditions[index].conditionOrder, conditions[index + step].conditionOrder);
+    conditions.swapItemsAt(index, index + step);
+    m_rows.setRows(conditions);
+    showState(conditions[index]);
+    showState(conditions[index + step]);
+}
+
+StatesButton *ConditionList::buttonOf(const Condition &condition)
+{
+    StatesButton *&button = m_buttons[condition.conditionID];
+    if (!button) {
+        button = new StatesButton(this);
+        connect(button, &StatesButton::tapped, this,
+                [this, id = condition.conditionID] { updateConditionStateLogic(id); });
+    }
+    return button;
+}
+
+void ConditionList::showState(const Condition &condition)
+{
+    buttonOf(condition)->setInnerState(entryOf(condition));
+}
+
+void ConditionList::updateConditionStateLogic(int conditionId)
+{
+    const QList<Condition> &rows = m_rows.rows();
+    const auto row = std::ranges::find(rows, conditionId, &Condition::conditionID);
+    m_rows.update(row - rows.begin(), [this](Condition &condition) {
+        const QVariant key = buttonOf(condition)->getInnerKey();
+        if (key == "disable")
+            switchOff(condition);
+        else
+            switchOn(condition, key == "and" ? Condition::AND : Condition::OR);
+    });
+}
+
+void ConditionList::switchOff(Condition &condition)
+{
+    condition.active = false;
+    condition.conditionLogic = Condition::OR;
+    CommunicationsController::Instance().changeConditionState(condition, m_wizard);
+    awaitChange(RELOAD_AFTER_OFF);
+}
+
+void ConditionList::switchOn(Condition &condition, quint32 logic)
+{
+    auto &communications = CommunicationsController::Instance();
+    if (!std::exchange(condition.active, true))
+        communications.changeConditionState(condition, m_wizard);
+    condition.conditionLogic = logic;
+
+    // The controller owns the call, so that it is made although the user leaves.
+    m_chosenLogic.insert(condition.conditionID, {logic, Clock::elapsed() + LOGIC_DELAY});
+    callLater(LOGIC_DELAY, &communications, [&communications, condition, wizard = m_wizard] {
+        communications.saveOrUpdate(condition, wizard);
+    });
+    awaitChange(RELOAD_AFTER_ON);
+}
+
+void ConditionList::setReordering(bool reordering)
+{
+    m_reordering = m_showsArrows = reordering;
+    emit orderingChanged();
+}

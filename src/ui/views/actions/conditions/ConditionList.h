@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/components/StatesButton.h"
+#include "ui/views/actions/WizardItemList.h"
+
+/// A wizard's condition rows. Each switches its condition off and on, and joins it to those before it.
+class ConditionList : public WizardItemList
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The wizard editor owns its lists")
+    Q_PROPERTY(bool reordering MEMBER m_reordering NOTIFY orderingChanged)
+    Q_PROPERTY(bool showsArrows MEMBER m_showsArrows NOTIFY orderingChanged)
+
+public:
+    explicit ConditionList(const Action &wizard);
+
+    /// Shows the wizard's conditions as they are now.
+    void fill();
+
+    AbstractRowModel *rows() override { return &m_rows; }
+    void edit(int index) override;
+    void remove(int index) override;
+
+    /// The Edit/Done button. No request carries the order, so the gateway's comes back after Done.
+    Q_INVOKABLE void toggleReordering();
+    /// Leaves the mode without sending anything.
+    void cancelReordering() { setReordering(false); }
+    /// Exchanges a row with the one above (-1) or below (1).
+    Q_INVOKABLE void move(int index, int step);
+
+signals:
+    void orderingChanged();
+
+private:
+    struct ChosenLogic
+    {
+        quint32 logic = Condition::AND;
+        Milliseconds sentAt{};
+    };
+
+    StatesButton *buttonOf(const Condition &condition);
+    void showState(const Condition &condition);
+    void updateConditionStateLogic(int conditionId);
+    void switchOff(Condition &condition);
+    void switchOn(Condition &condition, quint32 logic);
+    void setReordering(bool reordering);
+
+    RowModel<Condition> m_rows;
+    QHash<int, StatesButton *> m_buttons;  ///< By condition id.
+    QHash<int, ChosenLogic> m_chosenLogic; ///< Shown in place of the gateway's until it is sent.
+    bool m_reordering = false;
+    bool m_showsArrows = false;
+};

@@ -1,0 +1,493 @@
+#include "journeys/WizardPrinters.h"
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/CacheManager.h"
+#include "simulator/SampleHome.h"
+#include "ui/views/actions/EditActionView.h"
+#include "ui/views/actions/Wizards.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr quint8 CLUSTER_COMMAND = 0x12;
+constexpr quint16 GONE = 0x7777;
+
+quint32 localTime(int month, int day, int hour, int minute)
+{
+    return quint32(QDateTime({2025, month, day}, {hour, minute}).toSecsSinceEpoch());
+}
+
+/// A home with a lamp, a dimmer and the wizard "Evening". Today is 12 March 2025.
+class WizardsJourney : public Journey
+{
+protected:
+    WizardsJourney()
+    {
+        gateway.addDevice({.address = LAMP, .model = "QK-Switch", .name = "Lamp"});
+        gateway.addDevice({.address = DIMMER, .model = "QK-Dimmer", .name = "Dimmer"});
+        gateway.home.wizards.add(
+            {.name = "Evening",
+             .conditions = {{.name = "Seven", .timeType = 1, .startTime = localTime(3, 31, 19, 5)},
+                            {.name = "Dim",
+                             .logic = 1,
+                             .type = 1,
+                             .address = DIMMER,
+                             .endpoint = 1,
+                             .cluster = 8,
+                             .value = {0x20, 127},
+                             .startTime = localTime(3, 1, 8, 0),
+                             .comparison = 2}},
+             .effects = {{0, "Light", CLUSTER_COMMAND, LAMP, 1, 6, 1, {}, 90}}});
+    }
+
+    sim::Wizard &wizard(int index = 0) { return gateway.home.wizards.begin()[index]; }
+    sim::Condition &condition(int index) { return wizard().conditions.begin()[index]; }
+    sim::Effect &effect(int index = 0) { return wizard().effects.begin()[index]; }
+
+    /// Lets the delayed requests go out, and the strip leave.
+    void rest()
+    {
+        clock.advance(3s);
+        finishRequests();
+        settle();
+    }
+
+    void showList()
+    {
+        startConnected();
+        tap("wizards_tab");
+        rest();
+    }
+
+    void openEvening()
+    {
+        showList();
+        tap("Evening");
+    }
+
+    void addWizard()
+    {
+        tap("home > menu_callout");
+        tap("Add a Wizard");
+    }
+
+    void save()
+    {
+        tap("save_btn");
+        rest();
+    }
+
+    void expectMessage(const QString &title, const QString &message)
+    {
+        EXPECT_EQ(app->messagePopup()->title(), title);
+        EXPECT_TRUE(sees(message)) << message;
+        tap("OK");
+    }
+
+    void deleteRow(const QString &row, const QString &item)
+    {
+        hold(row);
+        tap("delete_button");
+        tap("Yes");
+        expectMessage("Delete " + item, item + " deleted.");
+        rest();
+    }
+
+    static constexpr quint16 LAMP = 5;
+    static constexpr quint16 DIMMER = 6;
+};
+
+TEST_P(WizardsJourney, BuildsAWizardFromNothing)
+{
+    gateway.home.wizards.clear();
+    showList();
+    EXPECT_TRUE(sees("There are no wizards configured."));
+    screenshot("wizards-none");
+
+    addWizard();
+    EXPECT_TRUE(sees("Wizard:New Wizard_1"));
+    screenshot("wizard-new");
+    type("action_name", "Porch <b>");
+    tap("New condition");
+    waitFor("Condition:New Condition_1");
+    choose("type_spinner", "Time window");
+    choose("window_cent_time > Hour", "6");
+    choose("window_cent_time > Minute", "45");
+    choose("window_cent_time > AM/PM", "PM");
+    choose("window_offsetpicker > hours_spinner", "2");
+    screenshot("condition-window");
+    tap("label_days_repeat");
+    tap("Sat");
+    tap("Sun");
+    screenshot("condition-days");
+    tap("done_button");
+    EXPECT_TRUE(sees("Weekdays"));
+    tap("start_date");
+    choose("Month", "Apr");
+    screenshot("condition-date");
+    tap("done_button");
+    EXPECT_TRUE(sees("Next: 12 Apr 2025"));
+    save();
+
+    tap("Porch <b>");
+    tap("New condition");
+    choose("device_list", "Lamp");
+    choose("sel_dev_states", "Switch Is Off");
+    save();
+    tap("New effect");
+    choose("device_list", "Dimmer");
+    choose("sel_dev_states", "Change Level");
+    slide("component_holder", 1);
+    tap("No delay");
+    choose("minutes_spinner", "1");
+    choose("seconds_spinner", "30");
+    screenshot("effect-delay");
+    tap("done_button");
+    EXPECT_TRUE(sees("1 minute 30 seconds"));
+    screenshot("effect-level");
+    save();
+
+    ASSERT_EQ(gateway.home.wizards.size(), 1);
+    EXPECT_EQ(wizard().name, "Porch <b>");
+    EXPECT_TRUE(wizard().active);
+    ASSERT_EQ(wizard().conditions.size(), 2);
+    EXPECT_EQ(condition(0), (sim::Condition{.id = condition(0).id,
+                                            .name = "New Condition_1",
+                                            .timeType = 12,
+                                            .startTime = localTime(4, 12, 18, 45),
+                                            .offsetTime = 7200,
+                                            .days = 31}));
+    EXPECT_EQ(condition(1), (sim::Condition{.id = condition(1).id,
+                                            .name = "New Condition_2",
+                                            .type = 1,
+                                            .address = LAMP,
+                                            .endpoint = 1,
+                                            .cluster = 6,
+                                            .value = {0x10, 0},
+                                            .startTime = condition(1).startTime}));
+    ASSERT_EQ(wizard().effects.size(), 1);
+    EXPECT_EQ(
+        effect(),
+        (sim::Effect{effect().id, "New Effect_1", CLUSTER_COMMAND, DIMMER, 1, 8, 4, {255, 255, 255}, 90}));
+    EXPECT_EQ(textOf("effect_summary"), "After 1 minute 30 seconds, Change Level to 100% on Dimmer");
+}
+
+TEST_P(WizardsJourney, ShowsTheSampleHome)
+{
+    gateway.home.wizards.clear();
+    sim::installSampleHome(gateway);
+    showList();
+    EXPECT_TRUE(sees("15 minutes before Sunset Every Day, next on 12 Mar 2025"));
+    screenshot("wizards");
+    tap("Weekday wake-up");
+    EXPECT_TRUE(sees("After 10 minutes, Turn On Coffee maker"));
+    screenshot("wizard");
+}
+
+TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
+{
+    showList();
+    EXPECT_TRUE(sees("At 7:05 PM Every Day, next on 31 Mar 2025\n"
+                     " OR When Dimmer: Level is Greater than 49% Every Day, next on 1 Mar 2025"));
+    gateway.server.faults.refuse("Action_EnableDisableAction");
+    tap("enabled_button");
+    rest();
+    EXPECT_TRUE(isChecked("enabled_button"));
+
+    gateway.server.forgetRequests();
+    tap("enabled_button");
+    rest();
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Action_EnableDisableAction", "Action_GetAction"));
+    EXPECT_FALSE(wizard().active);
+    EXPECT_FALSE(isChecked("enabled_button"));
+
+    if (isTablet())
+        tap("Evening");
+    deleteRow("actions_list > Evening", "Wizard");
+    EXPECT_EQ(gateway.home.wizards.size(), 0);
+    EXPECT_FALSE(sees("Evening"));
+    EXPECT_TRUE(sees("There are no wizards configured."));
+}
+
+TEST_P(WizardsJourney, TheListOutlastsAGatewayThatFails)
+{
+    showList();
+    gateway.server.faults.drop("Action_GetActions");
+    gateway.server.faults.refuse("Action_RemoveAction");
+    deleteRow("Evening", "Wizard");
+    waitFor("Evening");
+
+    clock.advance(30s);
+    CacheManager::Instance().clearAll();
+    gateway.server.faults.fail("Action_GetActions");
+    tap("areas_tab");
+    tap("wizards_tab");
+    waitFor(BoundedWait::NO_ANSWER);
+
+    gateway.server.setOnline(false);
+    communications().closeConnection();
+    open<EditActionView>();
+    waitFor("Gateway offline, check connections.");
+}
+
+TEST_P(WizardsJourney, RenamesUnlessTheNameIsTaken)
+{
+    gateway.home.wizards.add({.name = "Morning"});
+    openEvening();
+    type("action_name", "Morning");
+    tap("save_btn");
+    expectMessage("Warning", "This name is already in use, please write a different one");
+    EXPECT_EQ(textOf("action_name"), "Morning");
+
+    type("action_name", "morning");
+    if (isTablet()) {
+        EXPECT_FALSE(sees("back_button"));
+        tap("save_btn");
+    } else {
+        tap("back_button");
+        EXPECT_TRUE(sees("Do you want to save changes made to this action?"));
+        tap("Yes");
+    }
+    rest();
+    EXPECT_EQ(wizard().name, "morning");
+    EXPECT_FALSE(sees("action_name"));
+    EXPECT_TRUE(sees("morning"));
+}
+
+TEST_P(WizardsJourney, ARefusedWizardOpensNoEditorForTheNextOne)
+{
+    showList();
+    gateway.server.faults.refuse("Action_AddAction");
+    addWizard();
+    tap("New effect");
+    rest();
+    addWizard();
+    save();
+    EXPECT_EQ(gateway.home.wizards.size(), 2);
+    EXPECT_FALSE(sees("effect_name"));
+}
+
+TEST_P(WizardsJourney, RowsSwitchJoinAndDeleteWithAndWithoutSingleReads)
+{
+    const sim::Wizard original = wizard();
+    for (const bool readsSingleItems : {true, false}) {
+        SCOPED_TRACE(readsSingleItems);
+        wizard() = original;
+        if (!readsSingleItems)
+            gateway.firmware.version = OLD_FIRMWARE;
+        openEvening();
+        gateway.server.forgetRequests();
+
+        tap("Or");
+        rest();
+        EXPECT_EQ(condition(1).logic, 0);
+        EXPECT_THAT(sent("Action_EnableDisableCondition"), IsEmpty());
+        EXPECT_EQ(sent("Action_GetActions").size(), readsSingleItems ? 0 : 1);
+        tap("And");
+        rest();
+        EXPECT_FALSE(condition(1).active);
+
+        // The gateway still holds AND when it confirms the state.
+        tap("Disabled");
+        finishRequests();
+        EXPECT_TRUE(sees("Or"));
+        rest();
+        EXPECT_EQ(condition(1), original.conditions.all()[1]);
+
+        tap("Enabled");
+        tap("toggle_active");
+        rest();
+        EXPECT_FALSE(condition(0).active);
+        EXPECT_FALSE(effect().active);
+
+        deleteRow("Seven", "Condition");
+        deleteRow("Light", "Effect");
+        EXPECT_THAT(wizard().conditions.ids(), ElementsAre(original.conditions.ids()[1]));
+        EXPECT_EQ(wizard().effects.size(), 0);
+        EXPECT_FALSE(sees("edit_btn"));
+    }
+}
+
+TEST_P(WizardsJourney, ReorderingMovesRowsButChangesNothingStored)
+{
+    const sim::Wizard before = wizard();
+    openEvening();
+    tap("edit_btn");
+    EXPECT_FALSE(isEnabled("Seven > up_btn"));
+    tap("Seven > down_btn");
+    EXPECT_LT(find("Dim").y(), find("Seven").y());
+    screenshot("wizard-order");
+    tap("Seven");
+    EXPECT_FALSE(sees("condition_name"));
+
+    tap("Done");
+    rest();
+    EXPECT_EQ(sent("Action_SetConditionData").size(), 2);
+    EXPECT_EQ(wizard(), before);
+    EXPECT_GT(find("Dim").y(), find("Seven").y());
+}
+
+TEST_P(WizardsJourney, AnInvalidConditionIsRefusedAndKept)
+{
+    openEvening();
+    tap("New condition");
+    screenshot("condition-new");
+    tap("back_button");
+    tap("Yes");
+    expectMessage("Device Status condition", "A Device must be selected for Device Status Condition");
+
+    choose("type_spinner", "Time window");
+    choose("hours_spinner", "0");
+    tap("save_btn");
+    expectMessage("Interval condition", "Minimum Window Duration Time allowed is 1 min");
+    choose("type_spinner", "Interval");
+    choose("hours_spinner", "0");
+    tap("save_btn");
+    expectMessage("Interval condition", "Minimum Interval Time allowed is 1 min");
+    choose("days_spinner", "2");
+    screenshot("condition-interval");
+    type("condition_name", "");
+    tap("save_btn");
+    expectMessage("Data mising", "You must write a name for this condition;");
+    finishRequests();
+    EXPECT_THAT(sent("Action_AddCondition"), IsEmpty());
+
+    type("condition_name", "Often");
+    save();
+    ASSERT_EQ(wizard().conditions.size(), 3);
+    EXPECT_EQ(condition(2), (sim::Condition{.id = condition(2).id,
+                                            .name = "Often",
+                                            .timeType = 2,
+                                            .startTime = localTime(3, 12, 10, 30),
+                                            .offsetTime = 2 * 86400}));
+}
+
+TEST_P(WizardsJourney, SavesTheSunTimeThatItShows)
+{
+    openEvening();
+    const qsizetype listeners = communications().subscriptionCount();
+    tap("Seven");
+    screenshot("condition-fixed");
+    tap("Sunrise");
+    waitFor("6:42 AM");
+    tap("Sunset");
+    EXPECT_TRUE(sees("6:27 PM"));
+    choose("minutes_spinner", "30");
+    screenshot("condition-sunset");
+    choose("type_spinner", "Random time");
+    choose("type_spinner", "Fixed time");
+    tap("label_days_repeat");
+    tap("Even days");
+    tap("done_button");
+    EXPECT_TRUE(sees("Next: 2 Apr 2025"));
+    save();
+    EXPECT_EQ(condition(0).timeType, 8);
+    EXPECT_EQ(condition(0).offsetTime, 1800);
+    EXPECT_EQ(condition(0).daysSet, 1);
+    EXPECT_EQ(communications().subscriptionCount(), listeners);
+
+    tap("Seven");
+    tap("plus_minus_toogle");
+    save();
+    EXPECT_EQ(condition(0).timeType, 7);
+    tap("Seven");
+    tap("Sunrise");
+    choose("minutes_spinner", "0");
+    save();
+    EXPECT_EQ(condition(0).timeType, 4);
+}
+
+TEST_P(WizardsJourney, AnotherDeviceOrStateKeepsTheLogicButNotTheComparison)
+{
+    sim::Condition expected = condition(1);
+    openEvening();
+    tap("Dim");
+    screenshot("condition-device");
+    EXPECT_FALSE(isEnabled("device_list"));
+    tap("back_button");
+    tap("Dim");
+    choose("sel_dev_states", "Switch Is On");
+    save();
+    expected.cluster = 6;
+    expected.value = {0x10, 1};
+    expected.comparison = 0;
+    EXPECT_EQ(condition(1), expected);
+
+    tap("Dim");
+    tap("lock_toggle");
+    choose("device_list", "Lamp");
+    save();
+    expected.address = LAMP;
+    EXPECT_EQ(condition(1), expected);
+}
+
+TEST_P(WizardsJourney, AnEffectKeepsItsUnlistedDeviceUntilAnotherIsChosen)
+{
+    effect().address = GONE;
+    effect().delay = 90000;
+    sim::Effect expected = effect();
+    openEvening();
+    tap("Light");
+    screenshot("effect-unlisted");
+    type("effect_name", "");
+    tap("save_btn");
+    expectMessage("Data mising", "You must write a name for this effect");
+    type("effect_name", expected.name = "Renamed");
+    save();
+    EXPECT_EQ(effect(), expected);
+
+    tap("Renamed");
+    tap("lock_toggle");
+    choose("device_list", "Lamp");
+    choose("sel_dev_states", "Turn Off Switch");
+    tap("back_button");
+    EXPECT_TRUE(sees("This effect has been changed, do you want to save the changes?"));
+    tap("Yes");
+    rest();
+    expected.address = LAMP;
+    expected.command = 0;
+    EXPECT_EQ(effect(), expected);
+}
+
+TEST_P(WizardsJourney, AnEffectWithoutADeviceIsRefusedUntilTheDevicesArrive)
+{
+    effect() = {
+        .id = effect().id, .name = "Nothing", .endpoint = sim::NOT_CHOSEN, .cluster = sim::NOT_CHOSEN};
+    openEvening();
+    deleteRow("Nothing", "Effect");
+    EXPECT_EQ(wizard().effects.size(), 0);
+
+    CacheManager::Instance().clearCache(CommunicationsController::DEVICES_KEY);
+    tap("New effect");
+    tap("save_btn");
+    expectMessage("Data mising", "You must select a device and an action for this effect");
+    finishRequests();
+    EXPECT_EQ(textOf("device_list"), "Lamp");
+    save();
+    ASSERT_EQ(wizard().effects.size(), 1);
+    EXPECT_EQ(effect(), (sim::Effect{effect().id, "New Effect_1", CLUSTER_COMMAND, LAMP, 1, 6, 1}));
+}
+
+IN_BOTH_LAYOUTS(WizardsJourney);
+
+TEST(WizardNames, FollowTheHighestNumber)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, "1"},
+        {{"New %1_1", "New %1_7", "Hall New %1_3", "Lamp 9"}, "8"},
+        {{"My New %1_2.9", "New %1_x", "New %1_5 b"}, "3"},
+    };
+    for (const auto &[names, number] : cases) {
+        QList<Action> existing;
+        Action wizard;
+        for (QString name : names) {
+            existing.append({.actionName = QString(name).replace("%1", "Wizard")});
+            wizard.effectList.append({.effectName = name.replace("%1", "Effect")});
+        }
+        EXPECT_EQ(wizards::newWizardName(existing), "New Wizard_" + number);
+        EXPECT_EQ(wizards::newEffectName(wizard), "New Effect_" + number);
+    }
+}
+
+} // namespace
