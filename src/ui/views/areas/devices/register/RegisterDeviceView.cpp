@@ -1,0 +1,82 @@
+#include "ui/views/areas/devices/register/RegisterDeviceView.h"
+
+#include "shared/Settings.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/components/popups/MessagePopup.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int MAC_LENGTH = 16;
+constexpr auto FAILURE_TITLE = "Registration Failed";
+
+void keepHexDigits(FormField &field)
+{
+    static const QRegularExpression others("[^0-9A-Fa-f]");
+    if (field.text().contains(others))
+        field.reset(field.text().remove(others));
+}
+
+} // namespace
+
+RegisterDeviceView::RegisterDeviceView(quint32 coordinator)
+    : EditorView("Device Registration", "You made some changes, do you want to save them??", "Save?")
+    , m_coordinator(coordinator)
+{
+    connect(m_mac, &FormField::userEdited, this, [this] { keepHexDigits(*m_mac); });
+    connect(m_key, &FormField::userEdited, this, &RegisterDeviceView::onKeyEdited);
+}
+
+void RegisterDeviceView::onKeyEdited()
+{
+    const QString code = Settings::Instance().keyLookupCode();
+    if (!code.isEmpty() && m_key->text() == code) {
+        m_lookupOffered = true;
+        emit lookupOfferedChanged();
+    }
+    keepHexDigits(*m_key);
+}
+
+void RegisterDeviceView::lookUp()
+{
+    const QStringList table = Settings::Instance().MacKeyData();
+    for (qsizetype i = 0; i + 1 < table.size(); i += 2) {
+        if (table[i].compare(m_mac->text(), Qt::CaseInsensitive) == 0)
+            return m_key->reset(table[i + 1]);
+    }
+}
+
+bool RegisterDeviceView::isChanged() const
+{
+    return !m_mac->text().isEmpty() && !m_key->text().isEmpty();
+}
+
+bool RegisterDeviceView::validData() const
+{
+    return m_mac->text().size() == MAC_LENGTH && !m_key->text().isEmpty();
+}
+
+void RegisterDeviceView::save()
+{
+    if (!validData())
+        return MessagePopup::show("Invalid MAC", "Error, MAC address must be 16 characters!");
+
+    MessagePopup::showBusy("Saving", "Registering your device, please wait...");
+    m_answer.start([] { MessagePopup::finishBusy(FAILURE_TITLE, BoundedWait::NO_ANSWER); });
+    CommunicationsController &communications = CommunicationsController::Instance();
+    communications.subscribe(VelluneCommunicationEvent::REGISTER_DEVICES_LIST_CHANGED, this,
+                             &RegisterDeviceView::onRegisterDevicesChanged, {.once = true});
+    communications.registerNode(m_coordinator, m_mac->text(), m_key->text());
+}
+
+void RegisterDeviceView::onRegisterDevicesChanged(bool registered)
+{
+    m_answer.finish();
+    if (!registered)
+        return MessagePopup::finishBusy(
+            FAILURE_TITLE, "The device could not be registered. Check its address and key, and try again.");
+
+    MessagePopup::finishBusy("Device Registered", "Your device was registered successfully.");
+    close();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/models/FormField.h"
+#include "ui/navigation/EditorView.h"
+
+/// Registers one device with a Smart Energy coordinator, by its EUI-64 address and key.
+class RegisterDeviceView : public EditorView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+    Q_PROPERTY(FormField *mac MEMBER m_mac CONSTANT)
+    Q_PROPERTY(FormField *key MEMBER m_key CONSTANT)
+    Q_PROPERTY(bool lookupOffered READ isLookupOffered NOTIFY lookupOfferedChanged)
+
+public:
+    explicit RegisterDeviceView(quint32 coordinator);
+
+    /// The installer's code has been typed into the key field.
+    bool isLookupOffered() const { return m_lookupOffered; }
+    /// Fills in the key that the settings hold for the address, if they hold one.
+    Q_INVOKABLE void lookUp();
+
+    bool isChanged() const override;
+    void save() override;
+
+signals:
+    void lookupOfferedChanged();
+
+private:
+    void onKeyEdited();
+    bool validData() const;
+    void onRegisterDevicesChanged(bool registered);
+
+    quint32 m_coordinator;
+    FormField *const m_mac = new FormField(this);
+    FormField *const m_key = new FormField(this);
+    bool m_lookupOffered = false;
+    BoundedWait m_answer;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "qkFramework/BusinessObjects/RegisterTable.h"
+#include "ui/models/RowModel.h"
+#include "ui/navigation/View.h"
+
+#include <list>
+
+/// The devices that are registered with a Smart Energy coordinator, by address and link key.
+class RegisterDevicesListView : public View
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+    Q_PROPERTY(AbstractRowModel *devices READ devices CONSTANT)
+    Q_PROPERTY(bool requesting READ isRequesting NOTIFY tableChanged)
+    Q_PROPERTY(bool empty READ isEmpty NOTIFY tableChanged)
+    Q_PROPERTY(bool keysShown MEMBER m_keysShown NOTIFY keysShownChanged)
+
+public:
+    explicit RegisterDevicesListView(quint32 coordinator);
+
+    AbstractRowModel *devices() { return &m_devices; }
+    bool isRequesting() const { return m_tableTimeout.isActive(); }
+    /// The coordinator has said that it has no devices.
+    bool isEmpty() const { return m_listed && m_devices.rows().isEmpty(); }
+
+    Q_INVOKABLE void addDevice();
+    Q_INVOKABLE void deleteDevice(int index);
+
+signals:
+    void tableChanged();
+    void keysShownChanged();
+
+protected:
+    void opened() override;
+
+private:
+    void requestList();
+    void onDataArrived(const std::optional<RegisterTable> &table);
+    void showRetrievalError();
+    void onDeviceDeleted(bool deleted);
+    void abandonDeletions();
+
+    quint32 m_coordinator;
+    RowModel<RegisterTable::Entry> m_devices{{"ieee", &RegisterTable::Entry::ieee},
+                                             {"key", &RegisterTable::Entry::key}};
+    bool m_listed = false;
+    bool m_keysShown = false;
+    Timer m_tableTimeout;
+    /// The time-out of each unanswered deletion, oldest first, which is the order of the answers.
+    std::list<Timer> m_deletions;
+};

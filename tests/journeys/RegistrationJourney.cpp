@@ -1,0 +1,129 @@
+#include "journeys/harness/Journey.h"
+#include "ui/views/areas/devices/register/RegisterDevicesListView.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+const QString METER = "00124B0001AA0001";
+const QString METER_KEY = "5A6967426565416C6C69616E63650001";
+const QString DISPLAY = "00124B0001AA0002";
+const QString RETRIEVAL_ERROR = "Error retriving registered devices list, please try again";
+
+class RegistrationJourney : public Journey
+{
+protected:
+    RegistrationJourney()
+    {
+        gateway.home.linkKeys = {{coordinator, METER, METER_KEY}, {coordinator, DISPLAY, "AB"}};
+    }
+
+    void openList(const QVariantMap &settings = {})
+    {
+        startConnected(settings);
+        open<RegisterDevicesListView>(quint32(coordinator));
+        finishRequests();
+    }
+
+    void deleteRow(const QString &ieee)
+    {
+        hold(ieee);
+        tap("Delete");
+        tap("Yes");
+    }
+
+    const quint16 coordinator = gateway.addDevice({.model = "Vellune SE Coordinator"}).node.address;
+};
+
+TEST_P(RegistrationJourney, RegistersADeviceAndDropsAnother)
+{
+    openList();
+    EXPECT_FALSE(sees("Key\n" + METER_KEY));
+    tap("keys_button");
+    EXPECT_TRUE(sees("Key\n" + METER_KEY));
+    screenshot("registered-devices");
+
+    tap("add_button");
+    type("mac_tf", "00:12:4b:00:01:aa:00:03 x");
+    tap("save_btn");
+    EXPECT_TRUE(sees("Invalid MAC"));
+    tap("OK");
+    type("key_tf", "c0-FFee");
+    screenshot("register-device");
+
+    gateway.server.faults.refuse("Node_RegisterNode");
+    tap("back_button");
+    tap("Yes");
+    waitFor("Registration Failed");
+    tap("OK");
+    EXPECT_EQ(textOf("mac_tf"), "00124b0001aa0003");
+    tap("save_btn");
+    waitFor("Your device was registered successfully.");
+    tap("OK");
+    waitFor("00124b0001aa0003");
+    EXPECT_EQ(gateway.home.linkKeys.last().key, "c0FFee");
+
+    gateway.server.faults.refuse("Node_DropNode");
+    deleteRow(METER);
+    waitFor("There was an error deleting the device, please try again.");
+    tap("OK");
+    gateway.server.forgetRequests();
+    deleteRow(DISPLAY);
+    waitUntilGone(DISPLAY);
+    clock.advance(30s);
+    EXPECT_TRUE(sees("Registered device deleted."));
+    EXPECT_TRUE(sees(METER));
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Node_DropNode", "Node_GetApsLinkKeyTable"));
+}
+
+TEST_P(RegistrationJourney, AnUnreadableTableIsNotAnEmptyOneAndALateOneIsShown)
+{
+    gateway.server.faults.answer("Node_GetApsLinkKeyTable", {"0"}, sim::ALWAYS);
+    openList();
+    gateway.server.sendSignal("Node_GetApsLinkKeyRsp", {"1", "not JSON"});
+    waitFor(RETRIEVAL_ERROR, 1s);
+    EXPECT_FALSE(sees("No registered devices"));
+
+    open<RegisterDevicesListView>(quint32(coordinator));
+    clock.advance(7s);
+    EXPECT_FALSE(isEnabled("devices_list"));
+    waitFor(RETRIEVAL_ERROR, 2s);
+    gateway.server.sendSignal("Node_GetApsLinkKeyRsp", {"1", R"({"keys": []})"});
+    waitFor("There are no devices registered");
+    screenshot("registered-devices-empty");
+}
+
+TEST_P(RegistrationJourney, ADeletionThatIsAnsweredLateEndsWithItsOutcome)
+{
+    openList();
+    gateway.server.faults.delay("Node_DropNode", 9s);
+    deleteRow(METER);
+    waitFor("Error deleting registered device");
+    waitFor("Registered device deleted.");
+    waitUntilGone(METER);
+}
+
+TEST_P(RegistrationJourney, OnlyTheConfiguredCodeOffersTheLookUp)
+{
+    openList();
+    tap("add_button");
+    type("key_tf", "7");
+    press(Qt::Key_Backspace);
+    EXPECT_FALSE(sees("lookup_btn"));
+
+    openList({{"registration/lookup_code", "731"},
+              {"registration/mac_key_data", QStringList{DISPLAY, "AB", METER, METER_KEY}}});
+    tap("add_button");
+    type("key_tf", "1731");
+    EXPECT_FALSE(sees("lookup_btn"));
+    type("key_tf", "731");
+    tap("lookup_btn");
+    EXPECT_EQ(textOf("key_tf"), "731");
+    type("mac_tf", METER.toLower());
+    tap("lookup_btn");
+    EXPECT_EQ(textOf("key_tf"), METER_KEY);
+}
+
+IN_BOTH_LAYOUTS(RegistrationJourney);
+
+} // namespace
