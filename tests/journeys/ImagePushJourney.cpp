@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "simulator/ftp/FtpService.h"
+#include "ui/views/settings/EditSettingsView.h"
 #include "ui/views/settings/FTPImageSync.h"
 
 using namespace testing;
@@ -26,7 +27,12 @@ public:
         startConnected(settings);
     }
 
-    void openPush() { open<FTPImageSync>(communications().CurrentConnection()); }
+    /// No control leads to the page, only this handler.
+    void openPush()
+    {
+        open<EditSettingsView>(communications().CurrentConnection().value()).ftp_server_image_clickHandler();
+        settle();
+    }
 
     /// The simulated service isn't on the usual port, so that has to be typed before a push.
     void openAndDecline()
