@@ -1,7 +1,8 @@
 import QtQuick
 import Vellune
 
-// Hidden, the handle is only a grip, so that it doesn't lie over the title.
+// The handle takes taps on its whole square, but is drawn only above the bar's title: as a tab, or as a grip
+// while hidden.
 Tappable {
     id: root
 
@@ -12,7 +13,7 @@ Tappable {
     width: 40
     height: 40
     text: "Notifications"
-    opacity: visualFocus ? 1 : control.hidden ? 0.2 : 0.7
+    opacity: control.hidden && !visualFocus ? 0.2 : 1
     onClicked: control.openCallout()
 
     background: Item {
@@ -20,16 +21,16 @@ Tappable {
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.control.hidden ? 9 : -Theme.radius
             width: root.control.hidden ? 32 : 40
-            height: root.control.hidden ? 4 : 40
+            height: root.control.hidden ? 4 : 18 - y
             radius: Math.min(Theme.radius, height / 2)
             color: root.control.hidden ? Theme.inverse : Theme.accent
         }
         Icon {
-            x: 10
-            y: 6
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 2
             visible: !root.control.hidden
             name: root.control.unread ? "notifications_active" : "notifications_none"
-            size: 20
+            size: 14
             color: Theme.inverse
         }
     }
