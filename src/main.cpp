@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlExtensionPlugin>
 #include <QRegularExpression>
 
@@ -80,6 +81,8 @@ int main(int argc, char *argv[])
     const Arguments arguments = readArguments(argc, argv);
 
     const QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("vellune");
+    QGuiApplication::setWindowIcon(QIcon(":/assets/icons/vellune.png"));
     SystemClock clock;
     AppCore core(arguments.dataFolder);
     const Quenlith app(core, arguments.options);
