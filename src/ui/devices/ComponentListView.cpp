@@ -10,9 +10,12 @@ ComponentListView::~ComponentListView()
     releaseControls();
 }
 
-QList<QObject *> ComponentListView::controls() const
+QVariantList ComponentListView::controls() const
 {
-    return {m_controls.begin(), m_controls.end()};
+    QVariantList controls;
+    for (Control *control : m_controls)
+        controls.append(QVariant::fromValue(control));
+    return controls;
 }
 
 void ComponentListView::opened()

@@ -14,13 +14,13 @@ class ComponentListView : public DeviceView
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Navigators make views")
-    Q_PROPERTY(QList<QObject *> controls READ controls NOTIFY controlsChanged)
+    Q_PROPERTY(QVariantList controls READ controls NOTIFY controlsChanged)
 
 public:
     using DeviceView::DeviceView;
     ~ComponentListView() override;
 
-    QList<QObject *> controls() const;
+    QVariantList controls() const;
 
 signals:
     void controlsChanged();

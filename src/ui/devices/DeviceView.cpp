@@ -2,7 +2,6 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/ConfigurationManager.h"
-#include "shared/extended/ExtendedDevice.h"
 #include "ui/Quenlith.h"
 #include "ui/views/Destinations.h"
 

@@ -18,6 +18,16 @@ Command write(zcl::Attribute attribute, qint64 value)
 
 } // namespace
 
+double CalibrationValueProcessor::asStored(const QString &context, double number)
+{
+    return context == CALIBRATION ? toByte(number) : hundredthsOf(number) / 100.0;
+}
+
+quint16 CalibrationValueProcessor::hundredthsOf(double number)
+{
+    return toUInt16(clampValue(number * 100, 1));
+}
+
 std::optional<Command> CalibrationValueProcessor::readCommand(const ReadRequest &)
 {
     return zcl::read({CURRENT.id, VOLTAGE.id, LOW_TO_HIGH.id, HIGH_TO_LOW.id, CALIBRATION_BYTE.id})
@@ -33,8 +43,7 @@ std::optional<Command> CalibrationValueProcessor::changeCommand(const ControlVal
         return write(CALIBRATION_BYTE, toByte(*number));
     if (value.context != LOW_HIGH && value.context != HIGH_LOW)
         return std::nullopt;
-    return write(value.context == LOW_HIGH ? LOW_TO_HIGH : HIGH_TO_LOW,
-                 toUInt16(clampValue(*number * 100, 1)));
+    return write(value.context == LOW_HIGH ? LOW_TO_HIGH : HIGH_TO_LOW, hundredthsOf(*number));
 }
 
 QVariant CalibrationValueProcessor::processClusterResponse(const ClusterObject &frame)

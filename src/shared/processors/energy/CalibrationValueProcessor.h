@@ -25,9 +25,15 @@ public:
 
     using ValueProcessor::ValueProcessor;
 
+    /// What the device reports once it has taken that change.
+    static double asStored(const QString &context, double number);
+
     QVariant processClusterResponse(const ClusterObject &frame) override;
 
 protected:
     std::optional<Command> readCommand(const ReadRequest &request) override;
     std::optional<Command> changeCommand(const ControlValue &value) override;
+
+private:
+    static quint16 hundredthsOf(double number);
 };

@@ -1,4 +1,5 @@
 #include "ui/devices/Registration.h"
+#include "ui/devices/templates/Tmpl_Calibration.h"
 #include "ui/devices/templates/Tmpl_DimmerBrightDim.h"
 #include "ui/devices/templates/Tmpl_DimmerConfiguration.h"
 #include "ui/devices/templates/Tmpl_DimmerSlider.h"
@@ -20,6 +21,7 @@
 
 void registerControls(DeviceDescriptorManager &registry)
 {
+    registerControl<Tmpl_Calibration>(registry);
     registerControl<Tmpl_DimmerBrightDim>(registry);
     registerControl<Tmpl_DimmerConfiguration>(registry);
     registerControl<Tmpl_DimmerSlider>(registry);

@@ -24,6 +24,6 @@ void SensorIndicator::updateState()
 SensorIndicator::Look SensorIndicator::look() const
 {
     if (!m_value)
-        return {};
+        return {"No report yet"};
     return *m_value ? m_tripped : m_idle;
 }

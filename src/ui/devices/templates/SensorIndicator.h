@@ -4,7 +4,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-/// Shows a two-state sensor as a picture and a word. It shows nothing until the sensor has reported.
+/// Shows a two-state sensor as a picture and a word. Sensors can't be read, so there is no picture until
+/// one has reported.
 class SensorIndicator : public Tmpl_ComponentTemplate
 {
     Q_OBJECT

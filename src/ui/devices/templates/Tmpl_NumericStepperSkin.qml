@@ -17,7 +17,7 @@ ColumnLayout {
             enabled: root.control.hasSetPoint
             control: root.control.stepper
             label: root.control.Name
-            text: root.control.stepper.text || "–"
+            text: root.control.stepper.text || "--°"
         }
     }
     ControlPart {

@@ -12,8 +12,8 @@ RowLayout {
 
     spacing: 0
 
-    Repeater {
-        model: root.inRow ? 1 : 0
+    ControlPart {
+        shown: root.inRow
 
         DynamicToggleSkin {
             objectName: "toggle_button_device"
@@ -23,8 +23,8 @@ RowLayout {
             onToggled: root.control.flip(checked)
         }
     }
-    Repeater {
-        model: root.inRow ? 0 : 1
+    ControlPart {
+        shown: !root.inRow
 
         RowLayout {
             spacing: Theme.margin

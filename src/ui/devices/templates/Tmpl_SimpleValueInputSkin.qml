@@ -21,7 +21,8 @@ ColumnLayout {
                 field: root.control.input
                 numeric: true
                 suffix: root.control.unit
-                onEditingFinished: root.control.finishTyping()
+                // The focus also goes while the skin is being destroyed.
+                onEditingFinished: root?.control.finishTyping()
             }
             Caption {
                 objectName: "value_refused"

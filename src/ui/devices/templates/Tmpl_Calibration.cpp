@@ -1,0 +1,88 @@
+#include "ui/devices/templates/Tmpl_Calibration.h"
+
+#include "platform/Numbers.h"
+#include "ui/components/popups/MessagePopup.h"
+
+using Processor = CalibrationValueProcessor;
+
+std::array<Tmpl_Calibration::Setting, 3> Tmpl_Calibration::settings() const
+{
+    return {{{m_lowHigh, Processor::LOW_HIGH, 655.35},
+             {m_highLow, Processor::HIGH_LOW, 655.35},
+             {m_calibration, Processor::CALIBRATION, 255}}};
+}
+
+void Tmpl_Calibration::save(FormField *field)
+{
+    const auto all = settings();
+    const auto setting = std::ranges::find(all, field, &Setting::field);
+    if (setting == all.end() || currentState() != CUSTOM_STATE)
+        return;
+
+    const std::optional<double> number = wholeNumber(field->text());
+    if (!number || *number < 0 || *number > setting->maximum) {
+        MessagePopup::show("Invalid data", "The number you entered is invalid please enter a value from 0 to "
+                                               + QString::number(setting->maximum));
+        return;
+    }
+    showSaving({field, Processor::asStored(setting->context, *number)});
+    Component().updateValue({.value = *number, .context = setting->context});
+}
+
+void Tmpl_Calibration::updateState()
+{
+    const auto reported = held<Calibration>(Component().getProcessedValue());
+    if (!reported || currentState() != CUSTOM_STATE)
+        return;
+    if (reported->voltage && reported->current)
+        m_measurement = QString("%1 Volts at %2 Amps").arg(*reported->voltage).arg(*reported->current);
+    showSetting(m_lowHigh, reported->low_high);
+    showSetting(m_highLow, reported->high_low);
+    showSetting(m_calibration, reported->calibration);
+}
+
+void Tmpl_Calibration::onAdded()
+{
+    if (currentState() == CUSTOM_STATE)
+        m_readDelay.startOnce(READ_DELAY, [this] { Component().requestInitialState(); });
+}
+
+void Tmpl_Calibration::onRemoved()
+{
+    m_readDelay.stop();
+    m_saveGuard.stop();
+    m_fromSave.reset();
+    for (const Setting &setting : settings())
+        setting.field->reset();
+}
+
+// Another value than the saved one may answer an earlier read, so only the guard ends a save with an error.
+void Tmpl_Calibration::showSetting(FormField *field, std::optional<double> reported)
+{
+    if (!reported)
+        return;
+    const QString text = QString::number(*reported);
+    if (m_fromSave && m_fromSave->field == field && m_fromSave->expected == *reported) {
+        field->reset(text);
+        finishSaving("Saved", "Your configuration was successfully saved");
+    } else {
+        field->report(text);
+    }
+}
+
+void Tmpl_Calibration::showSaving(const PendingSave &save)
+{
+    m_fromSave = save;
+    // The popup goes with the screen, as the guard does.
+    MessagePopup::showBusy("Saving", "Saving configuration", false, host());
+    m_saveGuard.startOnce(SAVE_LIMIT, [this] {
+        finishSaving("Error", "There was an error saving your configuration, please try again");
+    });
+}
+
+void Tmpl_Calibration::finishSaving(const QString &title, const QString &message)
+{
+    m_fromSave.reset();
+    m_saveGuard.stop();
+    MessagePopup::finishBusy(title, message);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shared/processors/energy/CalibrationValueProcessor.h"
+#include "shared/templates/Tmpl_ComponentTemplate.h"
+#include "ui/models/FormField.h"
+
+/// A load controller's measurements, its two switching thresholds and its calibration byte. Each setting is
+/// saved by itself, and counts as saved once the device reports it.
+class Tmpl_Calibration : public Tmpl_ComponentTemplate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Components own their controls")
+    Q_PROPERTY(QString measurement MEMBER m_measurement NOTIFY redrawn)
+    Q_PROPERTY(FormField *lowHigh MEMBER m_lowHigh CONSTANT)
+    Q_PROPERTY(FormField *highLow MEMBER m_highLow CONSTANT)
+    Q_PROPERTY(FormField *calibration MEMBER m_calibration CONSTANT)
+
+public:
+    static constexpr Milliseconds READ_DELAY = 1s;
+    static constexpr Milliseconds SAVE_LIMIT = 8s;
+
+    Q_INVOKABLE void save(FormField *field);
+
+protected:
+    void updateState() override;
+    void onAdded() override;
+    void onRemoved() override;
+
+private:
+    struct Setting
+    {
+        FormField *field;
+        const char *context;
+        double maximum;
+    };
+    struct PendingSave
+    {
+        FormField *field;
+        double expected;
+    };
+
+    std::array<Setting, 3> settings() const;
+    void showSetting(FormField *field, std::optional<double> reported);
+    void showSaving(const PendingSave &save);
+    void finishSaving(const QString &title, const QString &message);
+
+    QString m_measurement;
+    FormField *const m_lowHigh = new FormField(this);
+    FormField *const m_highLow = new FormField(this);
+    FormField *const m_calibration = new FormField(this);
+    std::optional<PendingSave> m_fromSave;
+    Timer m_saveGuard;
+    Timer m_readDelay;
+};

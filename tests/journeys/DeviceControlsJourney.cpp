@@ -1,0 +1,353 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+#include "simulator/devices/energy/LoadController.h"
+#include "simulator/devices/insteon/BatterySensor.h"
+#include "simulator/devices/insteon/FanController.h"
+#include "simulator/devices/insteon/InsteonThermostat.h"
+#include "simulator/devices/x10/X10LampModule.h"
+#include "simulator/devices/zigbee/ConfigurableDimmer.h"
+#include "simulator/devices/zigbee/Thermostat.h"
+#include "simulator/devices/zigbee/ZoneSensor.h"
+#include "ui/devices/Dev_KRTView.h"
+#include "ui/devices/Dev_QKIOView.h"
+
+using sim::ConfigurableDimmer;
+using sim::LoadController;
+using sim::Thermostat;
+
+namespace {
+
+class DeviceControlsJourney : public Journey
+{
+protected:
+    void SetUp() override { startInSampleHome(); }
+
+    void showRow(const QString &area, const QString &device)
+    {
+        openArea(area);
+        showDevice(device);
+    }
+
+    /// Lets time pass a second at a time, so that each request meets its answer.
+    void pass(std::chrono::seconds time)
+    {
+        for (; time > 0s; --time) {
+            clock.advance(1s);
+            finishRequests();
+        }
+        settle();
+    }
+
+    static qsizetype writesTo(const sim::Device &device)
+    {
+        constexpr quint8 ATTRIBUTE_ACCESS = 0x80;
+        constexpr quint8 WRITE = 0x02;
+        return std::ranges::count_if(device.frames(), [](const sim::Frame &frame) {
+            return (frame.mode & ATTRIBUTE_ACCESS) && frame.command == WRITE;
+        });
+    }
+};
+
+TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
+{
+    auto &thermostat = gateway.device<Thermostat>("Thermostat");
+    showRow("Living Room", "Thermostat");
+    const QString row = "device_list > Thermostat > ";
+    EXPECT_EQ(textOf(row + "text_value"), "68");
+    EXPECT_EQ(textOf(row + "device_state").trimmed(), "·  Heat");
+    screenshot("thermostat-row");
+
+    for (int taps = 0; taps < 3; ++taps) {
+        tap(row + "up");
+        thermostat.report(Thermostat::HEATING_SET_POINT);
+        pass(1s);
+    }
+    EXPECT_EQ(writesTo(thermostat), 0);
+    pass(3s);
+    EXPECT_EQ(writesTo(thermostat), 1);
+    EXPECT_EQ(thermostat.value(Thermostat::HEATING_SET_POINT), 2166);
+    EXPECT_EQ(textOf(row + "text_value"), "71");
+
+    tap(row + "Mode");
+    EXPECT_FALSE(isEnabled(row + "Mode"));
+    pass(2s);
+    EXPECT_EQ(thermostat.value(Thermostat::MODE), Thermostat::Cool);
+    tap(row + "down");
+    pass(3s);
+    EXPECT_EQ(thermostat.value(Thermostat::COOLING_SET_POINT), 2555);
+
+    tap(row + "Fan");
+    for (int taps = 0; taps < 2; ++taps) {
+        tap(row + "Mode");
+        pass(2s);
+    }
+    EXPECT_EQ(thermostat.value(Thermostat::FAN_MODE), Thermostat::FanOn);
+    EXPECT_EQ(thermostat.value(Thermostat::MODE), Thermostat::Off);
+    EXPECT_FALSE(isEnabled(row + "up"));
+    screenshot("thermostat-off");
+}
+
+TEST_P(DeviceControlsJourney, AStepIsSentAfterLeavingAndNeverBeyondTheRange)
+{
+    auto &thermostat = gateway.device<Thermostat>("Thermostat");
+    thermostat.set(Thermostat::HEATING_SET_POINT, 3445);
+    showRow("Living Room", "Thermostat");
+    for (int taps = 0; taps < 4; ++taps)
+        tap("device_list > Thermostat > up");
+    app->popContentView();
+    pass(2s);
+    EXPECT_EQ(thermostat.value(Thermostat::HEATING_SET_POINT), 3500);
+}
+
+TEST_P(DeviceControlsJourney, AStateThatTheDeviceDidNotTakeGoesBack)
+{
+    auto &thermostat = gateway.device<Thermostat>("Thermostat");
+    showRow("Living Room", "Thermostat");
+    const QString mode = "device_list > Thermostat > Mode";
+
+    for (const int answer : {int(Thermostat::Heat), 7}) {
+        tap(mode);
+        finishRequests();
+        EXPECT_EQ(textOf(mode + " > state_name"), "Cool");
+        thermostat.set(Thermostat::MODE, answer);
+        pass(2s);
+        EXPECT_EQ(textOf(mode + " > state_name"), "Heat");
+        EXPECT_TRUE(isEnabled(mode));
+    }
+
+    thermostat.setMuted(true);
+    tap(mode);
+    waitFor("device_list > Thermostat > retry_label");
+    EXPECT_EQ(textOf(mode + " > state_name"), "Heat");
+}
+
+TEST_P(DeviceControlsJourney, AnInsteonThermostatIsWorkedFromItsRow)
+{
+    const auto &thermostat = gateway.device<sim::InsteonThermostat>("Workshop thermostat");
+    showRow("Garage", "Workshop thermostat");
+    pass(2s);
+    tap("Workshop thermostat > up");
+    pass(4s);
+    EXPECT_EQ(thermostat.heatingSetPoint(), 69);
+
+    tap("Workshop thermostat > Mode");
+    waitFor("Workshop thermostat > 76");
+    EXPECT_EQ(thermostat.mode(), sim::InsteonThermostat::Mode::Cool);
+    screenshot("garage-rows");
+}
+
+TEST_P(DeviceControlsJourney, AFanAndAnX10LampAreStepped)
+{
+    const auto &fan = gateway.device<sim::FanController>("Ceiling fan");
+    showRow("Bedroom", "Ceiling fan");
+    for (const int speed : {254, 255, 0, 1}) {
+        tap("Ceiling fan > states_button");
+        pass(2s);
+        EXPECT_EQ(fan.speed(), speed);
+    }
+
+    const auto &lamp = gateway.device<sim::X10LampModule>("Dresser lamp");
+    showDevice("Dresser lamp");
+    for (const char *button : {"left_btn", "left_btn", "right_btn"}) {
+        tap("Dresser lamp > " + QString(button));
+        pass(2s);
+    }
+    EXPECT_EQ(lamp.brightness(), sim::X10LampModule::BRIGHTEST - 1);
+    screenshot("bedroom-rows");
+}
+
+TEST_P(DeviceControlsJourney, SensorsShowTheirReports)
+{
+    struct Case
+    {
+        QString device, tripped, picture, idle;
+    };
+    const Case cases[] = {
+        {"Hall motion", "Motion", "open_image", "No motion"},
+        {"Panic button", "Panic", "dev_image", "No alarm"},
+        {"Side door", "Open", "open_image", "Closed"},
+        {"Sink leak sensor", "Leak", "dev_image", "Dry"},
+        {"Siren", "Sounding", "dev_image", "Silent"},
+        {"Smoke detector", "Smoke", "dev_image", "No smoke"},
+    };
+    openArea();
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.device.toStdString());
+        auto &sensor = gateway.device<sim::ZoneSensor>(one.device);
+        const QString row = "device_list > " + one.device + " > ";
+        showDevice(one.device);
+        EXPECT_EQ(textOf(row + "device_state"), "No report yet");
+        sensor.setStatus(0);
+        pass(1s);
+        EXPECT_EQ(textOf(row + "device_state"), one.idle);
+        EXPECT_EQ(find(row + "component_holder").width(), one.picture == "dev_image" ? 0 : 52);
+
+        sensor.setStatus(sim::ZoneSensor::Alarm1);
+        pass(1s);
+        EXPECT_EQ(textOf(row + "device_state"), one.tripped);
+        EXPECT_EQ(find(row + "component_holder").width(), 52);
+        EXPECT_TRUE(sees(row + one.picture));
+    }
+    screenshot("sensor-rows");
+
+    showDevice("Kitchen window");
+    gateway.device<sim::BatterySensor>("Kitchen window").setTripped(true);
+    waitFor("Kitchen window > Open");
+}
+
+TEST_P(DeviceControlsJourney, ADimmersSettingsAreReadAndWritten)
+{
+    auto &dimmer = gateway.device<ConfigurableDimmer>("Dining lights");
+    openDevice("Dining lights");
+    EXPECT_TRUE(sees("100%"));
+    screenshot("dimmer-settings");
+
+    slide("on_level_slider", 0.5);
+    EXPECT_FALSE(isEnabled("on_level_slider"));
+    choose("minutes_spinner", "1");
+    pass(1s);
+    EXPECT_EQ(dimmer.value(ConfigurableDimmer::ON_LEVEL), 127);
+    EXPECT_TRUE(isEnabled("on_level_slider"));
+    choose("seconds_spinner", "5");
+    pass(4s);
+    EXPECT_EQ(dimmer.value(ConfigurableDimmer::TRANSITION_TENTHS), 650);
+    EXPECT_EQ(writesTo(dimmer), 2);
+
+    choose("minutes_spinner", "55");
+    choose("hours_spinner", "1");
+    EXPECT_EQ(find("minutes_spinner").property("currentIndex"), 49);
+    tap("back_button");
+    pass(3s);
+    EXPECT_EQ(dimmer.value(ConfigurableDimmer::TRANSITION_TENTHS), 65530);
+
+    openDevice("Ceiling light");
+    EXPECT_TRUE(sees("Nothing to set here"));
+    screenshot("dimmer-without-settings");
+}
+
+TEST_P(DeviceControlsJourney, SettingsThatWereNeverReadTakeNoInput)
+{
+    gateway.device("Dining lights").setMuted(true);
+    openDevice("Dining lights");
+    waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_FALSE(isEnabled("on_level_slider"));
+    EXPECT_FALSE(isEnabled("seconds_spinner"));
+    screenshot("dimmer-unanswered");
+}
+
+TEST_P(DeviceControlsJourney, ALoadControllerOptsOutAndIsCalibrated)
+{
+    auto &controller = gateway.device<LoadController>("Pool pump");
+    openDevice("Pool pump");
+    pass(2s);
+    EXPECT_THAT(textOf("current_voltage_tf").toStdString(), testing::MatchesRegex(".+ Volts at .+ Amps"));
+    screenshot("load-controller");
+
+    tap("toggle_button_device");
+    pass(2s);
+    EXPECT_EQ(controller.value(LoadController::OPTED_OUT), 1);
+    EXPECT_TRUE(isChecked("toggle_button_device"));
+
+    type("calib_tf", "255");
+    type("low_high_tf", "12.345");
+    tap("save_low_high");
+    waitFor("Saved");
+    tap("OK");
+    EXPECT_EQ(textOf("low_high_tf"), "12.34");
+    EXPECT_EQ(controller.value(LoadController::LOW_TO_HIGH), 1234);
+
+    type("high_low_tf", "655.35");
+    for (const char *button : {"save_calib", "save_high_low"}) {
+        tap(button);
+        waitFor("Saved");
+        tap("OK");
+    }
+    EXPECT_EQ(controller.value(LoadController::CALIBRATION), 255);
+    EXPECT_EQ(controller.value(LoadController::HIGH_TO_LOW), 65535);
+}
+
+TEST_P(DeviceControlsJourney, ACalibrationThatIsInvalidOrNotTakenIsNotCalledSaved)
+{
+    auto &controller = gateway.device<LoadController>("Pool pump");
+    openDevice("Pool pump");
+    pass(2s);
+    const QString refusal = "The number you entered is invalid please enter a value from 0 to ";
+    for (const char *text : {"655.36", "-0.01", "", "1x"}) {
+        type("low_high_tf", text);
+        tap("save_low_high");
+        EXPECT_TRUE(sees(refusal + "655.35")) << text;
+        tap("OK");
+    }
+    type("calib_tf", "256");
+    tap("save_calib");
+    EXPECT_TRUE(sees(refusal + "255"));
+    tap("OK");
+    EXPECT_EQ(writesTo(controller), 0);
+
+    type("calib_tf", "7");
+    tap("save_calib");
+    finishRequests();
+    controller.set(LoadController::CALIBRATION, 9);
+    waitFor("There was an error saving your configuration, please try again");
+    tap("OK");
+    EXPECT_EQ(textOf("calib_tf"), "7");
+
+    controller.setMuted(true);
+    tap("save_calib");
+    app->popContentView();
+    pass(10s);
+    EXPECT_FALSE(MessagePopup::Instance().isOpen());
+}
+
+TEST_P(DeviceControlsJourney, ATwoSpeedLoadHasASlider)
+{
+    const auto &controller = gateway.device<LoadController>("Pool pump");
+    DeviceDescriptorManager::Instance()
+        .extendDevice(communications().getDevice(controller.node.address))
+        ->setCurrentGroup(2);
+    showRow("Garden", "Pool pump");
+    slide("Pool pump > slider", 1);
+    EXPECT_FALSE(isEnabled("Pool pump > slider"));
+    pass(2s);
+    EXPECT_EQ(controller.value(LoadController::LEVEL), 255);
+    EXPECT_TRUE(isEnabled("Pool pump > slider"));
+    screenshot("speed-slider");
+}
+
+TEST_P(DeviceControlsJourney, AChargerListsItsIdentity)
+{
+    openDevice("Car charger");
+    pass(2s);
+    for (const char *entry : {"Charger ID", "Firmware version", "Serial", "Location"})
+        EXPECT_EQ(texts("entry_" + QString(entry)).size(), 2) << entry;
+    screenshot("charger");
+}
+
+TEST_P(DeviceControlsJourney, AViewListsNothingForADeviceOfAnotherClass)
+{
+    const auto dimmer = DeviceDescriptorManager::Instance().extendDevice(
+        communications().getDevice(gateway.device("Dining lights").node.address));
+    EXPECT_TRUE(open<Dev_KRTView>(DeviceViewData{dimmer}).controls().isEmpty());
+    EXPECT_TRUE(open<Dev_QKIOView>(DeviceViewData{}).controls().isEmpty());
+    EXPECT_FALSE(sees("configuration_button"));
+    tap("edit_device");
+    EXPECT_EQ(textOf("content_pane > title_label"), "QKIO");
+}
+
+TEST_P(DeviceControlsJourney, ASceneIsStartedAndStoppedFromItsRow)
+{
+    sim::Device &scene = gateway.device("Party scene");
+    showRow("Living Room", "Party scene");
+    for (const auto &[button, command] : {std::pair("Activate", 1), {"Deactivate", 0}, {"Activate", 1}}) {
+        scene.forgetFrames();
+        tap("Party scene > " + QString(button));
+        pass(2s);
+        ASSERT_EQ(scene.frames().size(), 1) << button;
+        EXPECT_EQ(scene.frames().first().command, command);
+    }
+    screenshot("scene-row");
+}
+
+IN_BOTH_LAYOUTS(DeviceControlsJourney);
+
+} // namespace
