@@ -16,6 +16,17 @@ bool isText(pugi::xml_node node)
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
+// Leaf by leaf, since pugixml frees a subtree by recursion and a peer may nest without end.
+void removeChildren(pugi::xml_node element)
+{
+    for (pugi::xml_node node = element; element.first_child();) {
+        while (node.first_child())
+            node = node.first_child();
+        const pugi::xml_node leaf = std::exchange(node, node.parent());
+        node.remove_child(leaf);
+    }
+}
+
 QByteArray writable(const QString &text)
 {
     QString kept;
@@ -147,7 +158,7 @@ XmlElement XmlElement::appendChild(const char *name, const QString &text)
 void XmlElement::setText(const QString &text)
 {
     pugi::xml_node node(m_node);
-    node.remove_children();
+    removeChildren(node);
     node.text().set(writable(text).constData());
 }
 

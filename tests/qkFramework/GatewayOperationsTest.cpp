@@ -57,6 +57,47 @@ TEST_F(GatewayOperations, AnUnreadableStatusIsAFailure)
     EXPECT_EQ(recovery.all(), ota.all());
 }
 
+TEST_F(GatewayOperations, AReplyThatIsTooShortFailsItsRequest)
+{
+    const auto failures = listen(ObjectEvent::REQUEST_FAILED);
+    const auto pins = listen(ObjectEvent::PIN_ARRIVED);
+    faults.refuse("Sys_GetPin");
+    controller->GetPin();
+    gateway.server.sendSignal("Node_ClusterCmdRsp");
+    run();
+    EXPECT_THAT(failures.all(), ElementsAre("Sys_GetPin"));
+    EXPECT_TRUE(pins.isEmpty());
+}
+
+TEST_F(GatewayOperations, HolidayChangesAreFollowedByOneReading)
+{
+    for (const QString method : {"Holidays_AddHoliday", "Holidays_RemoveHoliday"}) {
+        gateway.home.holidays.append(0x1A + gateway.home.holidays.size());
+        const QString reply =
+            "<zbpPacketResponse><methodName>" + method + "</methodName></zbpPacketResponse>";
+        gateway.server.sendRaw((reply.toUtf8() + '\0').repeated(50));
+        run();
+    }
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Holidays_GetHolidays", "Holidays_GetHolidays"));
+    EXPECT_THAT(lists.holidays, ElementsAre(0x1A, 0x1B));
+}
+
+TEST_F(GatewayOperations, AHistoryIsGivenOnceItIsRecorded)
+{
+    const auto recorded = listen(ObjectEvent::REG_NODE_HISTORY_RESPONSE);
+    const auto histories = listen(ObjectEvent::GET_NODE_HISTORY_RESPONSE);
+    gateway.addDevice({.address = 5, .model = "QK-Switch"});
+    controller->NodeGetNodeHistory(5, 1, 6, 0, 0, 100);
+    controller->NodeRegNodeHistory(9, 1, 6, 0);
+    controller->NodeRegNodeHistory(5, 1, 6, 0);
+    controller->NodeGetNodeHistory(5, 1, 6, 0, 0, 100);
+    run();
+    EXPECT_THAT(recorded.all(), ElementsAre(false, true));
+    ASSERT_EQ(histories.count(), 2);
+    EXPECT_FALSE(histories.all().first().has_value());
+    EXPECT_TRUE(histories.last().value().contains("values"));
+}
+
 TEST_F(GatewayOperations, AReplyWithoutAHandlerIsRaisedUnderItsOwnName)
 {
     const auto replies = listen(Event<QStringList>{"Sys_SetPinArrived"});

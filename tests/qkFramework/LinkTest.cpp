@@ -178,6 +178,9 @@ TEST_F(Link, GarbageIsDroppedAndWrappedPacketsAreFound)
         "<a><b></a>",
         signal + signal,
         "<x><error>idle</error></x>",
+        "<x><error/><Arguments>" + QByteArray("<a>").repeated(240'000) + QByteArray("</a>").repeated(240'000)
+            + "</Arguments></x>",
+        "<x>" + signal + QByteArray("<a/>").repeated(500'000) + "</x>",
         "<zbpPacketSignal><signalName>Node_ClusterCmdRsp</signalName></zbpPacketSignal>",
         QByteArray("<a>").repeated(100'000) + signal + QByteArray("</a>").repeated(100'000)};
     gateway.server.sendRaw(messages.join('\0') + '\0');
@@ -211,6 +214,11 @@ TEST_F(Link, AHandlerMayDestroyTheControllerWhichLeavesNoTimer)
     destroyOn(ObjectEvent::SCENE_LIST_CHANGED, [&] { controller->SaveScene({.scnID = UNSAVED_ID}); });
     destroyOn(ObjectEvent::SCENE_LIST_CHANGED, [&] { controller->FactoryReset(); });
     destroyOn(ObjectEvent::REQUEST_FAILED, [&] { faults.fail("Sys_Ping"); });
+    destroyOn(ObjectEvent::REQUEST_FAILED, [&] { faults.answer("Sys_Ping", {"0", "1", "2"}); });
+    destroyOn(ObjectEvent::AREA_LIST_CHANGED, [&] {
+        faults.answer("Areas_AddArea", {"0"});
+        controller->SaveArea({.areaID = UNSAVED_ID});
+    });
     destroyOn(VelluneEvent::ON_CONNECTIONCLOSE, [&] { faults.closeLink("Sys_Ping"); });
     destroyOn(ObjectEvent::AREA_LIST_CHANGED, [&] {
         faults.drop("Areas_RemoveArea");

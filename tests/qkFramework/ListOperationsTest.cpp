@@ -148,6 +148,7 @@ TEST_F(Lists, AFailedWalkKeepsTheListAndCanBeRepeated)
         SCOPED_TRACE(method);
         readAll();
         const auto changes = listen(changed);
+        const auto failures = listen(ObjectEvent::REQUEST_FAILED);
         faults.fail(method);
         faults.drop(method);
         faults.answer(method, {"1"});
@@ -156,6 +157,7 @@ TEST_F(Lists, AFailedWalkKeepsTheListAndCanBeRepeated)
             clock.advance(11s);
         }
         EXPECT_TRUE(changes.isEmpty());
+        EXPECT_EQ(failures.all(), QStringList(3, method));
         expectListsMatchGateway();
         EXPECT_EQ(changes.count(), 1);
     }
@@ -285,6 +287,16 @@ TEST_F(Lists, UnsavedRecordsAreNotRemovedFromTheGateway)
     controller->RemoveAction({.actionID = UNSAVED_ID});
     run();
     EXPECT_THAT(gateway.server.methods(), IsEmpty());
+}
+
+TEST_F(Lists, ANewControllerKeepsThemUnlessToldToClear)
+{
+    readAll();
+    makeController();
+    EXPECT_EQ(controller->AreaList().size(), 2);
+
+    const VelluneController fresh(lists, "127.0.0.1", gateway.port(), 10, {.clear = true});
+    EXPECT_EQ(lists.devices.size() + lists.areas.size() + lists.scenes.size() + lists.actions.size(), 0);
 }
 
 TEST_F(Lists, OnlyAnAcceptedFactoryResetEmptiesThem)

@@ -83,6 +83,30 @@ TEST(Replies, ABrokenNodeListGivesTheNodesBeforeTheBreak)
     EXPECT_EQ(devices[0].Params.value("port"), "80");
 }
 
+TEST(Replies, NoListIsLongerThanTheAddressSpace)
+{
+    TestClock clock;
+    const struct
+    {
+        const char *head, *item, *separator, *tail;
+        std::function<void(const Reply &)> parse;
+    } cases[] = {
+        {"0|[", "{}", ",", "]", NodeMgmt::getDeviceList2},
+        {"0|[", R"({"parameters":{}})", ",", "", NodeMgmt::getDeviceList2},
+        {"0|[", "1", ",", "]", SystemMgmt::getUnusedCtrlListResponse},
+        {"0|", "1", "\n", "", SystemMgmt::getLogListRespose},
+        {"0|", "1", "^^", "", SystemMgmt::getLogListRespose},
+        {R"(0|{"keys":[)", "0", ",", "]}", NodeMgmt::getRegisterNodeResponse},
+        {R"(0|{"entries":[)", "0", ",", "]}", NodeMgmt::getBindTableResponse},
+    };
+    for (const auto &[head, item, separator, tail, parse] : cases) {
+        const QString longest = head + QStringList(Reply::MOST_ITEMS, item).join(separator);
+        EXPECT_NO_THROW(parse(reply(longest + tail))) << head << item;
+        EXPECT_THROW(parse(reply(longest + separator + item + tail)), Reply::Unreadable) << head << item;
+    }
+    EXPECT_THROW(Reply::parseJson('[' + QString("[0],").repeated(1'000'000) + "0]"), Reply::Unreadable);
+}
+
 TEST(Replies, BindingRecordsAreReadWhileTheyAreWhole)
 {
     const BindTable table = NodeMgmt::getBindTableResponse(reply(

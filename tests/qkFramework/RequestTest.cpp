@@ -1,3 +1,5 @@
+#include "simulator/gateway/Request.h"
+
 #include "qkFramework/Controllers/BOControllers/ActionMgmt.h"
 #include "qkFramework/Controllers/BOControllers/AreaMgmt.h"
 #include "qkFramework/Controllers/BOControllers/HolidayMgmt.h"
@@ -5,6 +7,7 @@
 #include "qkFramework/Controllers/BOControllers/NwkMgmt.h"
 #include "qkFramework/Controllers/BOControllers/SceneMgmt.h"
 #include "qkFramework/Controllers/BOControllers/SystemMgmt.h"
+#include "simulator/gateway/Method.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,11 @@ void expectRequests(const char *object, const QList<std::pair<QString, QString>>
         const XmlElement packet = XmlElement::parse(text.toUtf8());
         EXPECT_EQ(packet.child("Object").text(), object) << expected;
         EXPECT_EQ(outline(packet), expected);
+
+        const sim::Request request = sim::Request::parse(text.toUtf8()).value();
+        const sim::Method *method = sim::Method::find(request.object, request.method);
+        ASSERT_TRUE(method) << "The simulator lacks " << expected;
+        EXPECT_EQ(method->mismatch(request), "") << expected;
     }
 }
 

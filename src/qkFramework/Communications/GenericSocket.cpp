@@ -20,6 +20,7 @@ constexpr int MOST_SECURITY_RETRIES = 4;
 constexpr int TIMEOUTS_TO_DROP = 3;
 constexpr int TIMED_OUT_IDS_KEPT = 16;
 constexpr int ID_COUNT = 65535;
+constexpr qsizetype MOST_TAGS = 500'000; // Once parsed, a tag takes some thirty times its length.
 
 constexpr auto AUTHENTICATE = "Sys_Authenticate";
 constexpr auto CODE_REFUSED = "4";
@@ -197,13 +198,14 @@ void GenericSocket::onReplyTimeout()
 
 void GenericSocket::receive(const QByteArray &text)
 {
-    if (!text.contains('<')) {
+    const qsizetype tags = text.count('<');
+    if (tags == 0) {
         m_authenticationTimer.stop();
         return;
     }
 
-    QString reason;
-    const XmlElement message = XmlElement::parse(text, &reason);
+    QString reason = "Too many elements";
+    const XmlElement message = tags <= MOST_TAGS ? XmlElement::parse(text, &reason) : XmlElement();
     if (!message)
         qCWarning(trace).noquote() << "ERROR parsing packet:" << reason;
     else if (message.child("error"))

@@ -1,8 +1,12 @@
 #include "qkFramework/Communications/Reply.h"
 
+#include "platform/Trace.h"
+
 #include <QSet>
 
 namespace {
+
+constexpr qsizetype MOST_JSON_VALUES = 16 * Reply::MOST_ITEMS;
 
 std::optional<quint64> readHex(QStringView digits)
 {
@@ -72,7 +76,7 @@ QStringList Reply::list(qsizetype position) const
         return {};
     removeFirst(items, '[');
     removeFirst(items, ']');
-    return items.split(',');
+    return split(items, ",");
 }
 
 QList<quint32> Reply::hexList(qsizetype position) const
@@ -110,4 +114,34 @@ QList<int> Reply::ids(qsizetype position) const
 quint32 Reply::hexValue(QStringView digits)
 {
     return quint32(readHex(digits).value_or(0));
+}
+
+void Reply::checkItemCount(qsizetype count)
+{
+    if (count > MOST_ITEMS)
+        throw Unreadable("A list is too long");
+}
+
+QStringList Reply::split(const QString &text, const QString &separator)
+{
+    checkItemCount(text.count(separator) + 1);
+    return text.split(separator);
+}
+
+QJsonDocument Reply::parseJson(QStringView text, QJsonParseError *error)
+{
+    // Every value but the outermost follows one of these.
+    if (text.count(u',') + text.count(u'[') + text.count(u'{') > MOST_JSON_VALUES)
+        throw Unreadable("The JSON text has too many values");
+    return QJsonDocument::fromJson(text.toUtf8(), error);
+}
+
+std::optional<QJsonObject> Reply::parseObject(QStringView text, const char *complaint)
+{
+    QJsonParseError error;
+    const QJsonDocument document = parseJson(text, &error);
+    if (document.isObject())
+        return document.object();
+    qCWarning(trace).noquote() << complaint << (document.isNull() ? error.errorString() : "not an object");
+    return std::nullopt;
 }

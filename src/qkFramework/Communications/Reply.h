@@ -3,12 +3,14 @@
 #include "platform/Xml.h"
 #include "qkFramework/BusinessObjects/Types.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <stdexcept>
 
 /// Reads the arguments of a reply or signal by position. Reading one that isn't there throws
-/// `Unreadable`; one that is there but malformed reads as empty or 0.
+/// `Unreadable`, as does a list longer than any gateway's; one that is merely malformed reads as empty or 0.
 class Reply
 {
 public:
@@ -16,6 +18,10 @@ public:
     {
         using std::runtime_error::runtime_error;
     };
+
+    /// Addresses and ids have 16 bits, so no sound list is longer. A record costs far more memory than the
+    /// few bytes that call for it, so the length of a message is no bound.
+    static constexpr qsizetype MOST_ITEMS = 0x10000;
 
     explicit Reply(const XmlElement &packet);
     explicit Reply(QStringList arguments);
@@ -57,6 +63,14 @@ public:
     }
 
     static quint32 hexValue(QStringView digits);
+
+    /// These three throw `Unreadable` rather than build something of an absurd size.
+    static void checkItemCount(qsizetype count);
+    static QStringList split(const QString &text, const QString &separator);
+    static QJsonDocument parseJson(QStringView text, QJsonParseError *error = nullptr);
+
+    /// None, with a trace that starts with `complaint`, unless the text is a JSON object.
+    static std::optional<QJsonObject> parseObject(QStringView text, const char *complaint);
 
 private:
     QList<int> ids(qsizetype position) const;

@@ -17,6 +17,7 @@ struct Kind<Condition>
     static constexpr auto LIST = &Action::conditionList;
     static constexpr auto ID = &Condition::conditionID;
     static constexpr auto ACTIVE = &Condition::active;
+    static constexpr auto REFRESHED = "Get Condition Completed";
     static constexpr auto get = ActionMgmt::getActionCondition;
     static constexpr auto read = ActionMgmt::setActionConditionData;
     static constexpr auto add = ActionMgmt::addActionCondition;
@@ -31,6 +32,7 @@ struct Kind<Effect>
     static constexpr auto LIST = &Action::effectList;
     static constexpr auto ID = &Effect::effectID;
     static constexpr auto ACTIVE = &Effect::effectEnable;
+    static constexpr auto REFRESHED = "Get Effect Complete";
     static constexpr auto get = ActionMgmt::getActionEffect;
     static constexpr auto read = ActionMgmt::setActionEffectData;
     static constexpr auto add = ActionMgmt::addActionEffect;
@@ -107,16 +109,16 @@ void ActionOperations::appendItemSteps(ListWalk::Steps &steps, const Action &act
 
 void ActionOperations::refresh(int actionId)
 {
-    m_actions.requestRefresh(actionId, ActionMgmt::getAction(actionId),
-                             [](Action &action, const Reply &reply) {
-                                 // The reply has only the ids of the conditions and effects.
-                                 const Action before = action;
-                                 ActionMgmt::setActionData(action, reply);
-                                 if (!before.conditionList.isEmpty())
-                                     action.conditionList = before.conditionList;
-                                 if (!before.effectList.isEmpty())
-                                     action.effectList = before.effectList;
-                             });
+    const auto read = [](Action &action, const Reply &reply) {
+        // The reply has only the ids of the conditions and effects.
+        const Action before = action;
+        ActionMgmt::setActionData(action, reply);
+        if (!before.conditionList.isEmpty())
+            action.conditionList = before.conditionList;
+        if (!before.effectList.isEmpty())
+            action.effectList = before.effectList;
+    };
+    m_actions.requestRefresh("Get Action Completed", actionId, ActionMgmt::getAction(actionId), read);
 }
 
 void ActionOperations::save(const Action &action)
@@ -187,8 +189,10 @@ void ActionOperations::refreshItem(int actionId, int itemId)
 {
     m_channel.fetch(Kind<Item>::get(actionId, itemId), [this, actionId, itemId](const Reply &reply) {
         m_actions.update(actionId, onItem<Item>(itemId, [&](Item &item) { Kind<Item>::read(item, reply); }));
-        if (findItem<Item>(m_actions.find(actionId), itemId))
+        if (findItem<Item>(m_actions.find(actionId), itemId)) {
+            qCDebug(trace) << Kind<Item>::REFRESHED;
             m_actions.announce();
+        }
     });
 }
 

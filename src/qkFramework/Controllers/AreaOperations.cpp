@@ -20,7 +20,7 @@ void AreaOperations::walk()
 
 void AreaOperations::refresh(int areaId)
 {
-    m_areas.requestRefresh(areaId, AreaMgmt::getArea(areaId), AreaMgmt::setAreaData);
+    m_areas.requestRefresh("Get Area Completed", areaId, AreaMgmt::getArea(areaId), AreaMgmt::setAreaData);
 }
 
 void AreaOperations::save(const Area &area)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Trace.h"
 #include "qkFramework/Controllers/ListWalk.h"
 
 /// The first record with that id, or null.
@@ -119,14 +120,17 @@ public:
     }
 
     /// Reads a record again with `fill(record, reply)`, and announces the list if it holds the record.
+    /// `title` is for the trace.
     template<typename Fill>
-    void requestRefresh(Id id, const QString &request, Fill fill)
+    void requestRefresh(const char *title, Id id, const QString &request, Fill fill)
     {
-        m_channel.fetch(request, [this, id, fill](const Reply &reply) {
+        m_channel.fetch(request, [this, title, id, fill](const Reply &reply) {
             const bool listed = find(id) != nullptr;
             update(id, [&](Record &record) { fill(record, reply); });
-            if (listed)
+            if (listed) {
+                qCDebug(trace) << title;
                 announce();
+            }
         });
     }
 

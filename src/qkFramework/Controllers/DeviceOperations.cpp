@@ -62,14 +62,17 @@ void DeviceOperations::readAllAtOnce()
 
 void DeviceOperations::refresh(quint32 address)
 {
-    m_devices.requestRefresh(address, NodeMgmt::GetNode(address), nodeReader(m_coordinators));
+    m_devices.requestRefresh("Get Device Completed", address, NodeMgmt::GetNode(address),
+                             nodeReader(m_coordinators));
 }
 
 void DeviceOperations::save(const Device &device)
 {
     const auto read = [this, device](const Reply &reply) {
-        if (reply.accepted())
+        if (reply.accepted()) {
             m_devices.replace(device);
+            qCDebug(trace) << "Changed local Device List";
+        }
         if (!m_devices.find(device.deviceAddress) || m_devices.announce())
             m_channel.raise(ObjectEvent::NODE_INFO_CHANGED);
     };

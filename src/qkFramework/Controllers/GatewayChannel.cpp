@@ -58,13 +58,20 @@ void GatewayChannel::send(const QString &request)
 
 void GatewayChannel::fetch(const QString &request, Handler read, std::function<void()> failed)
 {
-    m_link.writeToSocket(request,
-                         [read = std::move(read), failed = std::move(failed)](const XmlElement &packet) {
-                             if (packet)
-                                 PacketTrace::reply(packet);
-                             if ((!packet || !tryToRead(read, packet)) && failed)
-                                 failed();
-                         });
+    const auto settle = [this, read = std::move(read), failed = std::move(failed)](const XmlElement &packet) {
+        if (packet) {
+            PacketTrace::reply(packet);
+            if (tryToRead(read, packet))
+                return;
+        }
+        const QPointer<QObject> alive(this);
+        if (failed)
+            failed();
+        // The link itself reports a request that got no reply.
+        if (packet && alive)
+            reportUnreadable(packet);
+    };
+    m_link.writeToSocket(request, settle);
 }
 
 void GatewayChannel::change(const QString &request, std::function<void(bool)> done)
@@ -111,9 +118,19 @@ bool GatewayChannel::deliver(const XmlElement &packet, const QString &name, cons
                              const char *suffix)
 {
     const QPointer<QObject> alive(this);
-    if (const Handler handler = routes.value(name))
-        return tryToRead(handler, packet) && alive;
+    if (const Handler handler = routes.value(name)) {
+        if (tryToRead(handler, packet))
+            return !alive.isNull();
+        reportUnreadable(packet);
+        return false;
+    }
 
     const std::string type = name.toStdString() + suffix;
     return raise(Event<QStringList>{type}, Reply(packet).texts());
+}
+
+void GatewayChannel::reportUnreadable(const XmlElement &packet)
+{
+    if (packet.name() == "zbpPacketResponse")
+        raise(ObjectEvent::REQUEST_FAILED, packet.child("methodName").text());
 }

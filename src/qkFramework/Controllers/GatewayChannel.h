@@ -9,6 +9,8 @@
 /// What the collaborators of a `VelluneController` talk through: it sends their requests, brings each
 /// reply to its own handler, and raises their events on the controller.
 ///
+/// A reply that its handler cannot read is raised as `REQUEST_FAILED`, like one that never came.
+///
 /// Raising an event may destroy the controller with all its collaborators. So raise last, or go on only
 /// if `raise` returns true.
 class GatewayChannel : public QObject
@@ -59,6 +61,7 @@ private:
 
     void dispatch(const XmlElement &message);
     bool deliver(const XmlElement &packet, const QString &name, const Routes &routes, const char *suffix);
+    void reportUnreadable(const XmlElement &packet);
 
     GenericSocket &m_link;
     EventSource &m_controller;

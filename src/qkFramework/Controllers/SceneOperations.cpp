@@ -27,6 +27,7 @@ void SceneOperations::refresh(int scnId)
     const auto read = [this, scnId](const Reply &reply) {
         m_scenes.update(scnId, [&](zScene &scene) { SceneMgmt::setSceneData(scene, reply); });
         m_refreshing = false;
+        qCDebug(trace) << "Scene Item Completed";
         m_scenes.announce();
     };
     m_channel.fetch(SceneMgmt::getScene(scnId), read, [this] { m_refreshing = false; });

@@ -7,7 +7,6 @@
 #include "qkFramework/Controllers/BOControllers/SystemMgmt.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
@@ -76,13 +75,10 @@ void routePlainSignals(GatewayChannel &channel)
 
 std::optional<QJsonObject> parseLog(const QString &text)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (document.isObject())
-        return document.object();
-    qCWarning(trace).noquote() << "JSON parse error:"
-                               << (document.isNull() ? error.errorString() : "not an object");
-    return std::nullopt;
+    std::optional<QJsonObject> log = Reply::parseObject(text, "JSON parse error:");
+    if (log)
+        Reply::checkItemCount(log->value("values").toArray().size());
+    return log;
 }
 
 } // namespace
@@ -150,10 +146,26 @@ void VelluneController::Collaborators::routeLog()
 
 void VelluneController::Collaborators::routeHolidays()
 {
-    channel.routeReply("Holidays_GetHolidays",
-                       [this](const Reply &reply) { lists.holidays = HolidayMgmt::getHolidayList(reply); });
+    channel.routeReply("Holidays_GetHolidays", std::bind_front(&Collaborators::onHolidays, this));
     for (const char *methodName : {"Holidays_AddHoliday", "Holidays_RemoveHoliday"})
-        channel.routeReply(methodName, [this](const Reply &) { channel.send(HolidayMgmt::getHolidays()); });
+        channel.routeReply(methodName, [this](const Reply &) { readHolidays(); });
+}
+
+// One reading serves any number of changes, so a flood of them cannot crowd out other requests.
+void VelluneController::Collaborators::readHolidays()
+{
+    if (std::exchange(m_readingHolidays, true))
+        return;
+    const auto read = [this](const Reply &reply) {
+        m_readingHolidays = false;
+        onHolidays(reply);
+    };
+    channel.fetch(HolidayMgmt::getHolidays(), read, [this] { m_readingHolidays = false; });
+}
+
+void VelluneController::Collaborators::onHolidays(const Reply &reply)
+{
+    lists.holidays = HolidayMgmt::getHolidayList(reply);
 }
 
 void VelluneController::Collaborators::onAuthentication(const Reply &reply)
@@ -199,6 +211,8 @@ void VelluneController::Collaborators::onLogSignal(const Reply &signal)
         return;
     }
     QJsonArray entries = lists.logJson.take("values").toArray();
+    if (entries.size() >= Reply::MOST_ITEMS)
+        entries.removeFirst();
     entries.append(newEntries.first());
     lists.logJson.insert("values", entries);
     channel.raise(ObjectEvent::LOG_LIST_CHANGED, LogFormat::Json);

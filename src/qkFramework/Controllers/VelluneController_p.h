@@ -38,7 +38,11 @@ private:
     void routeSessionReplies();
     void routeLog();
     void routeHolidays();
+    void readHolidays();
+    void onHolidays(const Reply &reply);
     void onAuthentication(const Reply &reply);
     void onFactoryReset(const Reply &reply);
     void onLogSignal(const Reply &signal);
+
+    bool m_readingHolidays = false;
 };

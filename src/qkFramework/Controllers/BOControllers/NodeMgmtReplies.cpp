@@ -1,13 +1,12 @@
 #include "platform/Json.h"
-#include "platform/Trace.h"
 #include "qkFramework/Controllers/BOControllers/NodeMgmt.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
 constexpr int IEEE_BYTES = 8;
+constexpr auto JSON_COMPLAINT = "Error in JSON:";
 
 // Gateways write some numbers as JSON texts, and some texts as JSON numbers.
 quint32 numberOf(const QJsonValue &value)
@@ -15,15 +14,11 @@ quint32 numberOf(const QJsonValue &value)
     return quint32(value.toVariant().toLongLong());
 }
 
-std::optional<QJsonObject> parseObject(QStringView text, const char *complaint = "Error in JSON:")
+QJsonArray itemsOf(const QJsonValue &list)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (document.isNull()) {
-        qCWarning(trace).noquote() << complaint << error.errorString();
-        return std::nullopt;
-    }
-    return document.object();
+    const QJsonArray items = list.toArray();
+    Reply::checkItemCount(items.size());
+    return items;
 }
 
 Device deviceOf(const QJsonObject &node)
@@ -51,10 +46,12 @@ QList<Device> salvageDevices(QStringView text)
             const qsizetype braces = line.indexOf(u"}}", start);
             if (braces < 0)
                 break;
-            const auto node = parseObject(line.sliced(start, braces + 2 - start), "Error: JSON parsing:");
+            const auto node =
+                Reply::parseObject(line.sliced(start, braces + 2 - start), "Error: JSON parsing:");
             if (!node)
                 return devices;
             devices.append(deviceOf(*node));
+            Reply::checkItemCount(devices.size());
             start = line.indexOf(u'{', braces);
         }
     }
@@ -64,7 +61,7 @@ QList<Device> salvageDevices(QStringView text)
 DeviceParams paramsOf(const QString &parameterText)
 {
     DeviceParams params;
-    const QStringList items = parameterText.split(',');
+    const QStringList items = Reply::split(parameterText, ",");
     for (qsizetype i = 0; i + 1 < items.size(); i += 2) {
         if (!items[i].isEmpty() && !items[i + 1].isEmpty())
             params.insert(items[i], items[i + 1]);
@@ -132,12 +129,12 @@ QList<Device> NodeMgmt::getDeviceList2(const Reply &reply)
 {
     // A refusal without a list must not pass for a home without devices.
     const QString text = reply.accepted() ? reply.textOr(1, {}) : reply.text(1);
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    const QJsonDocument document = Reply::parseJson(text);
     if (!document.isArray())
         return salvageDevices(text);
 
     QList<Device> devices;
-    for (const QJsonArray nodes = document.array(); const QJsonValue node : nodes) {
+    for (const QJsonArray nodes = itemsOf(document.array()); const QJsonValue node : nodes) {
         if (node.isObject())
             devices.append(deviceOf(node.toObject()));
     }
@@ -167,7 +164,7 @@ PermitJoinInfo NodeMgmt::getPermitJoinResponse(const Reply &reply)
 
 std::optional<QJsonObject> NodeMgmt::getNodeHistoryResponse(const Reply &reply)
 {
-    return parseObject(reply.textOr(1, {}));
+    return Reply::parseObject(reply.textOr(1, {}), JSON_COMPLAINT);
 }
 
 ClusterObject NodeMgmt::getClusterResponse(const Reply &signal)
@@ -188,12 +185,12 @@ std::optional<quint32> NodeMgmt::getNodeAddress(const Reply &signal)
 
 std::optional<RegisterTable> NodeMgmt::getRegisterNodeResponse(const Reply &signal)
 {
-    const std::optional<QJsonObject> json = parseObject(signal.textOr(1, {}));
+    const std::optional<QJsonObject> json = Reply::parseObject(signal.textOr(1, {}), JSON_COMPLAINT);
     if (!json)
         return std::nullopt;
 
     RegisterTable table;
-    for (const QJsonArray keys = json->value("keys").toArray(); const QJsonValue entry : keys)
+    for (const QJsonArray keys = itemsOf(json->value("keys")); const QJsonValue entry : keys)
         table.keys.append(RegisterTable::Entry{.ieee = textOf(entry["ieee"]), .key = textOf(entry["key"])});
     return table;
 }
@@ -202,10 +199,10 @@ BindTable NodeMgmt::getBindTableResponse(const Reply &signal)
 {
     BindTable table{.Address = signal.optionalHex(0)};
     if (signal.text(1).contains("entries")) {
-        const std::optional<QJsonObject> json = parseObject(signal.text(1));
+        const std::optional<QJsonObject> json = Reply::parseObject(signal.text(1), JSON_COMPLAINT);
         if (!json)
             throw Reply::Unreadable("The binding table is not JSON");
-        table.Bindings = bindingsOf(json->value("entries").toArray());
+        table.Bindings = bindingsOf(itemsOf(json->value("entries")));
         if (!table.Bindings.isEmpty())
             table.BindCountResponse = quint32(table.Bindings.size());
     } else {

@@ -17,7 +17,7 @@ constexpr int FIRST_REFUSING_CODE = 4;
 
 QStringList csvTextToArray(QString line)
 {
-    return line.remove('"').split("^^");
+    return Reply::split(line.remove('"'), "^^");
 }
 
 // The gateway counts its local clock time as if it were UTC.
@@ -319,7 +319,7 @@ TimeVars SystemMgmt::getTimeVarsDictionary(const Reply &reply)
 
 QList<Log> SystemMgmt::getLogListRespose(const Reply &reply)
 {
-    const QStringList lines = reply.text(1).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = Reply::split(reply.text(1), "\n");
     const QStringList header = csvTextToArray(lines.value(0));
     const auto column = [&](const char *name) { return std::max<qsizetype>(header.indexOf(name), 0); };
     const qsizetype id = column("id");
@@ -331,7 +331,7 @@ QList<Log> SystemMgmt::getLogListRespose(const Reply &reply)
     QList<Log> entries;
     for (const QString &line : lines) {
         const QStringList fields = csvTextToArray(line);
-        if (fields.value(id) == "id")
+        if (line.isEmpty() || fields.value(id) == "id")
             continue;
         entries.append(Log{.id = int(leadingInteger(fields.value(id)).value_or(0)),
                            .type = int(leadingInteger(fields.value(type)).value_or(0)),

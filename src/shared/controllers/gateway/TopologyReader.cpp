@@ -1,10 +1,10 @@
 #include "shared/controllers/gateway/TopologyReader.h"
 
+#include "qkFramework/Communications/Reply.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/ModelCatalog.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace {
 
@@ -20,7 +20,13 @@ QString cacheKey(quint32 address)
 
 bool isReadable(const QString &text)
 {
-    return QJsonDocument::fromJson(text.toUtf8())[0]["table"].isArray();
+    try {
+        const QJsonValue table = Reply::parseJson(text)[0]["table"];
+        Reply::checkItemCount(table.toArray().size());
+        return table.isArray();
+    } catch (const Reply::Unreadable &) {
+        return false;
+    }
 }
 
 } // namespace
