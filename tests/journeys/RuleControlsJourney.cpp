@@ -45,13 +45,13 @@ protected:
              device, state);
     }
 
-    void editResponder(const QString &device, const scnResponder &responder)
+    void editResponder(const QString &device, const scnResponder &responder, const QString &state = {})
     {
         edit({&Inclusion::scene_responder,
               [](ExtendedDevice &one) { return one.getSceneResponderStates({}); },
               [=](const DeviceState &chosen) { chosen.component->setInitialSceneResponderData(responder); },
               Control::SCENE_RESPONDER_STATE},
-             device, {});
+             device, state);
     }
 
     ComponentTemplate &edited() const { return *m_picker->state()->component; }
@@ -211,6 +211,59 @@ TEST_P(RuleControlsJourney, ASceneMemberHasALevelAndARamp)
     EXPECT_EQ(textOf("label_condition_effect"), "Change Level to 60");
     EXPECT_EQ(textOf("ramp_label"), "Ramp rate: 1.5 mins");
     screenshot("ramp-responder");
+}
+
+TEST_P(RuleControlsJourney, AConditionLeavesOutTheChannelsThatWereNotTapped)
+{
+    editCondition("Workshop I/O", "Input");
+    tap("tile D Input 2 > states_button");
+    tap("tile A Input 6 > states_button");
+    tap("tile A Input 6 > states_button");
+    EXPECT_EQ(conditionText(), "Input 2 is ON and 6 is OFF");
+    screenshot("io-condition");
+
+    editCondition("Workshop I/O", "Output");
+    EXPECT_FALSE(sees("D Input 1"));
+    tap("tile Output 1 > states_button");
+    reopen();
+    tap("tile Output 3 > states_button");
+    EXPECT_EQ(conditionText(), "Outputs 1,3 are ON");
+}
+
+TEST_P(RuleControlsJourney, AnEffectSwitchesOneRelayOrSetsThemAll)
+{
+    editEffect("Workshop I/O", "Control Outputs");
+    EXPECT_EQ(effectText(), "Turn OFF Output 1");
+    tap("tile R1 > states_button");
+    EXPECT_EQ(effectText(), "Turn ON Output 1") << "the last relay can't be left out";
+
+    tap("tile R4 > states_button");
+    EXPECT_EQ(effectText(), "Set: Relays ON:R1, R4 Relays OFF:R2, R3");
+    screenshot("io-effect");
+    tap("tile R1 > states_button");
+    tap("tile R1 > states_button");
+    EXPECT_EQ(effectText(), "Turn ON Output 4");
+}
+
+TEST_P(RuleControlsJourney, ASceneMemberHasEachRelayOnOrOff)
+{
+    scnResponder stored;
+    stored.ResponderExtField = {0, 0, 0x80, 0b0011};
+    editResponder("Workshop I/O", stored, "Multiple Outputs");
+    EXPECT_EQ(edited().InnerSceneResponder()->ResponderExtField, stored.ResponderExtField);
+    for (const QString relay : {"R1", "R3", "R4", "R4", "R4"})
+        tap("tile " + relay + " > states_button");
+    EXPECT_THAT(edited().InnerSceneResponder()->ResponderExtField, ElementsAre(0, 0, 0x80, 0b1110));
+    screenshot("io-responder");
+}
+
+TEST_P(RuleControlsJourney, AWaterBudgetIsStoredAtOnce)
+{
+    editEffect("Lawn sprinklers", "Change timer to");
+    slide("slider", 1);
+    EXPECT_EQ(textOf("label_effect"), "Change timer to 250%");
+    EXPECT_EQ(effectText(), "Change Timer to 250% of");
+    screenshot("budget-effect");
 }
 
 IN_BOTH_LAYOUTS(RuleControlsJourney);

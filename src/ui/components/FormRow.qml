@@ -14,20 +14,26 @@ RowLayout {
     Layout.fillHeight: false
     spacing: Theme.gap
 
-    ColumnLayout {
-        Layout.minimumWidth: Math.min(implicitWidth, 96)
-        Layout.fillHeight: false
+    // Not a layout: a nested one keeps the places that its wrapped texts had at an earlier width.
+    Column {
+        Layout.fillWidth: true
+        Layout.preferredWidth: Math.ceil(Math.max(labelText.implicitWidth, detailText.implicitWidth))
+        Layout.minimumWidth: Math.min(Layout.preferredWidth, 96)
         spacing: 2
         opacity: enabled ? 1 : Theme.disabledOpacity
 
         Label {
-            Layout.fillWidth: true
-            Layout.minimumHeight: root.detail === "" ? 28 : 0
+            id: labelText
+
+            width: parent.width
+            height: Math.max(implicitHeight, root.detail === "" ? 28 : 0)
             text: root.label
             wrapMode: Text.Wrap
         }
         Caption {
-            Layout.fillWidth: true
+            id: detailText
+
+            width: parent.width
             visible: text !== ""
             text: root.detail
             wrapMode: Text.Wrap

@@ -10,7 +10,7 @@ Tappable {
 
     property bool deletable: false
     readonly property LongPressEvent longPress: LongPressEvent {
-        onLongPressCommit: root.offerDeletion()
+        onLongPressCommit: root.held()
         onLongPressClick: root.tapped()
     }
     readonly property DeleteOverlay overlay: DeleteOverlay {
@@ -18,6 +18,8 @@ Tappable {
     }
 
     signal tapped
+    // A long press, a right click or the Insert key.
+    signal held
     signal deleteConfirmed
 
     function offerDeletion() {
@@ -31,12 +33,17 @@ Tappable {
     onReleased: longPress.release()
     onCanceled: longPress.release()
     onClicked: longPress.click()
+    onHeld: offerDeletion()
     Keys.onDeletePressed: offerDeletion()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Insert)
+            held();
+    }
 
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        onClicked: root.offerDeletion()
+        onClicked: root.held()
     }
 
     Repeater {

@@ -13,6 +13,9 @@ Labelled {
     property FormField field
     property int currentIndex: field ? field.index : 0
     property var model: []
+    // For a wheel whose label stands elsewhere.
+    property string accessibleName: label
+    readonly property bool turning: wheel.moving
     readonly property int lineHeight: 36
 
     signal activated(int index)
@@ -38,7 +41,7 @@ Labelled {
         focusPolicy: Qt.StrongFocus
         opacity: enabled ? 1 : Theme.disabledOpacity
         Accessible.role: Accessible.SpinBox
-        Accessible.name: root.label
+        Accessible.name: root.accessibleName
         Keys.onUpPressed: root.choose(root.currentIndex - 1)
         Keys.onDownPressed: root.choose(root.currentIndex + 1)
 

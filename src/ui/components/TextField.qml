@@ -16,6 +16,8 @@ Labelled {
     property bool numeric: false
     // A unit at the end of the box.
     property string suffix
+    // For a field whose label stands elsewhere.
+    property string accessibleName: label || prompt
     property alias maximumLength: input.maximumLength
     property alias readOnly: input.readOnly
     property alias input: input
@@ -46,7 +48,7 @@ Labelled {
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: (root.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone)
                           | (root.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
-        Accessible.name: root.label || root.prompt
+        Accessible.name: root.accessibleName
         onTextEdited: {
             root.field?.edit(text);
             root.edited(text);

@@ -12,7 +12,16 @@ DevicePage {
 
     deviceView: listView
 
+    Connections {
+        function onControlsChanged() {
+            form.contentY = 0;
+        }
+
+        target: root.listView
+    }
     Form {
+        id: form
+
         objectName: "content_group"
 
         DeviceHeader {

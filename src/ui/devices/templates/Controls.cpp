@@ -8,8 +8,11 @@
 #include "ui/devices/templates/Tmpl_EmergencyPanic.h"
 #include "ui/devices/templates/Tmpl_EventParticipation.h"
 #include "ui/devices/templates/Tmpl_IAS_WarningDevice.h"
+#include "ui/devices/templates/Tmpl_IOLinc.h"
 #include "ui/devices/templates/Tmpl_MotionSensor.h"
 #include "ui/devices/templates/Tmpl_NumericStepper.h"
+#include "ui/devices/templates/Tmpl_Pluvix16.h"
+#include "ui/devices/templates/Tmpl_QKIO.h"
 #include "ui/devices/templates/Tmpl_SimpleSwitch.h"
 #include "ui/devices/templates/Tmpl_SimpleValue.h"
 #include "ui/devices/templates/Tmpl_SimpleValueInput.h"
@@ -29,9 +32,12 @@ void registerControls(DeviceDescriptorManager &registry)
     registerControl<Tmpl_EmergencyPanic>(registry);
     registerControl<Tmpl_EventParticipation>(registry);
     registerControl<Tmpl_IAS_WarningDevice>(registry);
+    registerControl<Tmpl_IOLinc>(registry);
     registerControl<Tmpl_MotionSensor>(registry);
     registerControl<Tmpl_NumericStepper>(registry);
     registerControl<Tmpl_DisplayValue>(registry);
+    registerControl<Tmpl_Pluvix16>(registry);
+    registerControl<Tmpl_QKIO>(registry);
     registerControl<Tmpl_SimpleSwitch>(registry);
     registerControl<Tmpl_SimpleValue>(registry);
     registerControl<Tmpl_SimpleValueInput>(registry);

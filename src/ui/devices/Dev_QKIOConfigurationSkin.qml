@@ -1,0 +1,8 @@
+import Vellune
+
+ComponentListPage {
+    required property ComponentListView view
+
+    listView: view
+    editVisible: false
+}

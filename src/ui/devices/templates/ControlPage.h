@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shared/templates/Tmpl_ComponentTemplate.h"
+#include "ui/components/BoundedWait.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class BusyNotificator;
+
+/// What a `PagedControl` shows in one view state. It lives as long as its control, and tells of its waits
+/// in the status strip of the view that shows it.
+class ControlPage : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit ControlPage(Tmpl_ComponentTemplate &control);
+
+    void enter();
+    void leave();
+
+    /// Takes over the component's values; called only between `enter` and `leave`.
+    virtual void redraw() = 0;
+
+protected:
+    virtual void entered() {}
+    virtual void left() {}
+
+    /// The device has failed to answer: free whatever waited for it.
+    virtual void giveUp() {}
+
+    Tmpl_ComponentTemplate &control() const { return m_control; }
+    ComponentTemplate &component() const { return m_control.Component(); }
+    ExtendedDevice &device() const { return component().ParentExtendedDevice(); }
+
+    /// Waits for the device until `endWait`, behind the strip's spinner if there is a text. A wait that
+    /// takes too long fails by itself.
+    void beginWait(const QString &text = {});
+    void endWait();
+    void failWait(const QString &error);
+    bool isWaiting() const { return m_wait.isActive(); }
+
+private:
+    BusyNotificator *strip() const;
+
+    Tmpl_ComponentTemplate &m_control;
+    BoundedWait m_wait;
+    bool m_shown = false;
+};

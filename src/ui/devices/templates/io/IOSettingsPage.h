@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ui/devices/templates/ControlPage.h"
+#include "ui/devices/templates/DeviceField.h"
+#include "ui/devices/templates/io/IOItem.h"
+
+/// The name and the settings of one input or output of the I/O module.
+class IOSettingsPage : public ControlPage
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Controls own their pages")
+    Q_PROPERTY(QString heading READ heading NOTIFY channelChanged)
+    Q_PROPERTY(bool output READ isOutput NOTIFY channelChanged)
+    Q_PROPERTY(bool analog READ isAnalog NOTIFY channelChanged)
+    Q_PROPERTY(FormField *name MEMBER m_name CONSTANT)
+    Q_PROPERTY(DeviceField *group MEMBER m_group CONSTANT)
+    Q_PROPERTY(DeviceField *timer MEMBER m_timer CONSTANT)
+    Q_PROPERTY(DeviceField *ignoreOnToOff MEMBER m_ignoreOnToOff CONSTANT)
+    Q_PROPERTY(DeviceField *actuateOutput MEMBER m_actuateOutput CONSTANT)
+    Q_PROPERTY(DeviceField *offToOnCmd1 MEMBER m_offToOnCmd1 CONSTANT)
+    Q_PROPERTY(DeviceField *offToOnCmd2 MEMBER m_offToOnCmd2 CONSTANT)
+    Q_PROPERTY(DeviceField *offToOnTrip MEMBER m_offToOnTrip CONSTANT)
+    Q_PROPERTY(DeviceField *onToOffCmd1 MEMBER m_onToOffCmd1 CONSTANT)
+    Q_PROPERTY(DeviceField *onToOffCmd2 MEMBER m_onToOffCmd2 CONSTANT)
+    Q_PROPERTY(DeviceField *onToOffTrip MEMBER m_onToOffTrip CONSTANT)
+
+public:
+    /// `channel` tells which one to show, whenever the page is entered.
+    IOSettingsPage(Tmpl_ComponentTemplate &control, std::function<IOItem()> channel);
+
+    QString heading() const { return m_channel.defaultName(); }
+    bool isOutput() const { return m_channel.isOutput(); }
+    bool isAnalog() const { return m_channel.isAnalog(); }
+
+    /// A setting differs from the module's. The name doesn't count.
+    bool changesMade() const;
+    /// False when a field is not valid: the user has been told, and nothing has been saved.
+    bool saveChanges();
+
+    void redraw() override;
+
+signals:
+    void channelChanged();
+
+protected:
+    void entered() override;
+
+private:
+    struct Setting;
+
+    /// Those of the channel on show.
+    QList<Setting> settings() const;
+    void write(const Setting &setting);
+
+    std::function<IOItem()> m_selectedChannel;
+    IOItem m_channel;
+
+    FormField *const m_name = new FormField(this);
+    DeviceField *const m_group = new DeviceField(this);
+    DeviceField *const m_timer = new DeviceField(this);
+    DeviceField *const m_ignoreOnToOff = new DeviceField(this);
+    DeviceField *const m_actuateOutput = new DeviceField(this);
+    DeviceField *const m_offToOnCmd1 = new DeviceField(this);
+    DeviceField *const m_offToOnCmd2 = new DeviceField(this);
+    DeviceField *const m_offToOnTrip = new DeviceField(this);
+    DeviceField *const m_onToOffCmd1 = new DeviceField(this);
+    DeviceField *const m_onToOffCmd2 = new DeviceField(this);
+    DeviceField *const m_onToOffTrip = new DeviceField(this);
+};

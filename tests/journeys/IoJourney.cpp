@@ -1,0 +1,184 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/PersistenceController.h"
+#include "simulator/devices/insteon/IoLinc.h"
+#include "simulator/devices/io/IoModule.h"
+
+using sim::IoModule;
+
+namespace {
+
+class IoJourney : public Journey
+{
+protected:
+    void SetUp() override { startInSampleHome(); }
+
+    IoModule &module() { return gateway.device<IoModule>("Workshop I/O"); }
+
+    void openModule()
+    {
+        openDevice("Workshop I/O");
+        waitUntil([&] { return texts("Output 1").contains("Off"); });
+    }
+
+    void waitUntilEnabled(const QString &target)
+    {
+        waitUntil([&] { return isEnabled(target); });
+    }
+
+    QString stateOf(const QString &row) { return texts(row).value(1); }
+};
+
+TEST_P(IoJourney, TheListFollowsTheModuleAndSwitchesItsOutputs)
+{
+    openModule();
+    EXPECT_EQ(stateOf("Digital input 1"), "On");
+    module().setInput(5, true);
+    EXPECT_EQ(stateOf("Analog input 6"), "On");
+    screenshot("io-list");
+
+    tap("Switch Output 3");
+    waitUntil([&] { return isEnabled("Switch Output 3"); }, 1s);
+    EXPECT_EQ(module().relays(), 0b0100);
+    EXPECT_EQ(stateOf("Output 3"), "On");
+    screenshot("io-outputs");
+
+    module().setMuted(true);
+    tap("Switch Output 1");
+    EXPECT_FALSE(isEnabled("Switch Output 1"));
+    waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_TRUE(isEnabled("Switch Output 1"));
+    EXPECT_FALSE(isChecked("Switch Output 1"));
+    EXPECT_TRUE(isChecked("Switch Output 3"));
+
+    tap("Switch Output 1");
+    module().setMuted(false);
+    module().send({.payload = {0xAB, 0x45, 0xFF}});
+    EXPECT_TRUE(isEnabled("Switch Output 1"));
+    EXPECT_FALSE(isChecked("Switch Output 1"));
+    waitFor("The device refused the command.");
+}
+
+TEST_P(IoJourney, AnInputsPageWritesOnlyWhatWasEdited)
+{
+    module().memory[0x12 + 4 * 5] = 0x34;
+    module().memory[0x13 + 4 * 5] = 0x12;
+    openModule();
+    tap("Analog input 6");
+    waitUntilEnabled("on_to_off_trip_1_tf");
+    EXPECT_EQ(textOf("group_tf"), "06");
+    EXPECT_EQ(textOf("off_to_on_trip_1_tf"), "4660");
+    screenshot("io-analog-input");
+
+    auto expected = module().memory;
+    expected[IoModule::Groups + 5] = 0x2A;
+    expected[IoModule::ActuateOutput] = 1 << 5;
+    expected[0x14 + 4 * 5] = 0x04;
+    expected[0x15 + 4 * 5] = 0x01;
+    type("name_tf", "Tank level");
+    tap("actuate_output_ts > switch");
+    type("on_to_off_trip_1_tf", "260");
+    for (const char *wrong : {"", "G1", "-1"}) {
+        type("group_tf", wrong);
+        tap("save_btn");
+        EXPECT_TRUE(sees("Invalid value")) << wrong;
+        tap("OK");
+    }
+    type("group_tf", "2a");
+    tap("back_button");
+    EXPECT_TRUE(sees("Changes have been made.  Save changes?"));
+    tap("Yes");
+    waitUntil([&] { return module().memory == expected; });
+    find("Tank level");
+    EXPECT_EQ(PersistenceController::Instance().load(QString("%1_Analog_5").arg(module().node.address)),
+              "Tank level");
+
+    tap("Digital input 2");
+    waitUntilEnabled("on_to_off_cmd2_tf");
+    EXPECT_EQ(textOf("group_tf"), "02");
+    EXPECT_FALSE(sees("on_to_off_trip_1_tf"));
+    type("name_tf", "Not saved");
+    tap("back_button");
+    EXPECT_FALSE(sees("Unsaved changes"));
+    find("Digital input 2");
+}
+
+TEST_P(IoJourney, AnOutputsPageSavesItsTimerAndAnUnreadPageOnlyItsName)
+{
+    openModule();
+    tap("Output 2");
+    waitUntilEnabled("timer_tf");
+    type("timer_tf", "45");
+    screenshot("io-output");
+    tap("save_btn");
+    waitUntil([&] { return module().memory[IoModule::OutputTimers + 1] == 45; });
+
+    module().memory[IoModule::ActuateOutput] = 0xFF;
+    const auto before = module().memory;
+    module().setMuted(true);
+    tap("Digital input 2");
+    EXPECT_FALSE(isEnabled("actuate_output_ts > switch"));
+    waitFor(BoundedWait::NO_ANSWER);
+    screenshot("io-input-unread");
+    module().setMuted(false);
+    type("name_tf", "Gate");
+    tap("save_btn");
+    clock.advance(20s);
+    find("Gate");
+    EXPECT_EQ(module().memory, before);
+}
+
+TEST_P(IoJourney, TheModulesFlagsAndHouseCodeAreSet)
+{
+    openModule();
+    tap("configuration_button");
+    waitUntilEnabled("x10_house_tf");
+    EXPECT_TRUE(isChecked("broadcast > switch"));
+    screenshot("io-configuration");
+
+    type("x10_house_tf", "c");
+    tap("output_timers > switch");
+    EXPECT_FALSE(isEnabled("output_timers > switch"));
+    waitUntilEnabled("output_timers > switch");
+    EXPECT_EQ(module().configuration, IoModule::AnalogInputs | IoModule::Broadcast | IoModule::TimersOn);
+    EXPECT_EQ(textOf("x10_house_tf"), "C");
+
+    tap("save_x10_btn");
+    waitUntilEnabled("x10_house_tf");
+    EXPECT_EQ(module().memory[IoModule::House], 2);
+    type("x10_house_tf", "");
+    tap("save_x10_btn");
+    EXPECT_TRUE(sees("Invalid house code"));
+    tap("OK");
+    clock.advance(2s);
+
+    module().setMuted(true);
+    tap("back_button");
+    tap("configuration_button");
+    EXPECT_EQ(textOf("x10_house_tf"), "C") << "from the cache";
+    tap("broadcast > switch");
+    waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_TRUE(isChecked("broadcast > switch"));
+    EXPECT_TRUE(isEnabled("broadcast > switch"));
+}
+
+TEST_P(IoJourney, AnIoLincShowsItsInputAndSwitchesItsRelay)
+{
+    auto &linc = gateway.device<sim::IoLinc>("Garage door");
+    linc.setInputClosed(true);
+    openDevice("Garage door");
+    waitUntil([&] { return stateOf("Digital input 1") == "On" && stateOf("Output 1") == "Off"; });
+    clock.advance(1s);
+
+    tap("Switch Output 1");
+    waitUntilEnabled("Switch Output 1");
+    EXPECT_TRUE(linc.isOn());
+    EXPECT_TRUE(isChecked("Switch Output 1"));
+    screenshot("io-linc");
+
+    tap("Digital input 1");
+    EXPECT_TRUE(sees("IO Linc"));
+}
+
+IN_BOTH_LAYOUTS(IoJourney);
+
+} // namespace
