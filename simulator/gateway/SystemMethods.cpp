@@ -1,4 +1,5 @@
 #include "simulator/Gateway.h"
+#include "simulator/devices/zigbee/ZigBeeDevice.h"
 #include "simulator/gateway/Link.h"
 #include "simulator/gateway/LogFormats.h"
 #include "simulator/gateway/Method.h"
@@ -122,9 +123,22 @@ Reply acknowledge(Call &)
     return Reply::ok();
 }
 
+// Nothing is downloaded: an address that ends in "<version>/<model>.ota" says what the image is.
 Reply loadDeviceImage(Call &call)
 {
-    return Reply::okIf(!QUrl(call.text()).host().isEmpty());
+    const QUrl address(call.text());
+    if (address.host().isEmpty())
+        return Reply::refused();
+
+    const QString model = address.fileName().remove(".ota");
+    const quint16 version = address.path().section('/', -2, -2).toUShort(nullptr, 0);
+    callLater(Gateway::UPGRADE_TIME, &call.gateway, [&gateway = call.gateway, model, version] {
+        for (Device *device : gateway.devices()) {
+            if (auto *radio = dynamic_cast<ZigBeeDevice *>(device); radio && radio->node.model == model)
+                radio->installFirmware(version);
+        }
+    });
+    return Reply::ok();
 }
 
 Reply upgrade(Call &call)

@@ -17,7 +17,7 @@ QString imagePath(const GatewayRelease &release)
 
 QString imagePath(const DeviceRelease &release)
 {
-    return QStringLiteral("transceiver/%1/image.ota").arg(release.version);
+    return QStringLiteral("transceiver/%1/%2.ota").arg(release.version, release.modelId);
 }
 
 } // namespace

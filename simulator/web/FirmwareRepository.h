@@ -30,7 +30,7 @@ public:
 
     /// The newest release of each type. The first is also the current image for a push over FTP.
     QList<GatewayRelease> gatewayReleases{{"Vellune Gateway", "2.5.0", "131"}};
-    QList<DeviceRelease> deviceReleases{{"QK-Dimmer", "QK-Dimmer", "0x001D0000"}};
+    QList<DeviceRelease> deviceReleases{{"QK-Dimmer", "QK-Dimmer", "0x1D"}};
 
     /// What the image of a version holds: the same at every call, with every byte value in it.
     static QByteArray image(const QString &version);

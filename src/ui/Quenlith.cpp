@@ -2,8 +2,10 @@
 
 #include "shared/AppCore.h"
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/MediaManager.h"
 #include "ui/AppWindow.h"
 #include "ui/devices/Registration.h"
+#include "ui/media/SystemMediaDevices.h"
 #include "ui/views/HomeView.h"
 #include "ui/views/settings/ImagePush.h"
 #include "utils/desktop/FTPClientDesktop.h"
@@ -27,9 +29,11 @@ bool shows(const View *view, const char *className)
 Quenlith::Quenlith(AppCore &core, const Options &options)
     : m_imagePush(std::make_unique<ImagePush>())
     , m_window(std::make_unique<AppWindow>(options.size, options.animated))
+    , m_mediaDevices(std::make_unique<SystemMediaDevices>(*m_window))
 {
     registerDeviceInterface();
     core.start();
+    MediaManager::Instance().setDevices(m_mediaDevices.get());
 
     m_window->setTitle("Vellune");
     m_window->setMinimumSize(SMALLEST_WINDOW.boundedTo(options.size));
@@ -50,6 +54,8 @@ Quenlith::~Quenlith()
 {
     m_window->disconnect(this);
     m_window->setSource({});
+    // Delegates are deleted late, and must not outlive the views that they are bound to.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (Navigator *pane : {&m_menu, &m_content}) {
         pane->reset();
         pane->commit();

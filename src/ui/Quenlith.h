@@ -15,6 +15,7 @@ class AppWindow;
 class FileDownloader;
 class FTPClient;
 class ImagePush;
+class MediaDevices;
 
 /// The root of the user interface: it starts the core, owns the window, the panes and the shared popups,
 /// chooses the layout and answers the Back and Menu keys. It opens no gateway connection itself.
@@ -140,4 +141,5 @@ private:
     Navigator m_menu;
     Navigator m_content;
     std::unique_ptr<AppWindow> m_window;
+    std::unique_ptr<MediaDevices> m_mediaDevices;
 };

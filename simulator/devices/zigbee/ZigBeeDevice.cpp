@@ -46,11 +46,16 @@ int lengthOf(DataType type)
 
 ZigBeeDevice::ZigBeeDevice()
 {
-    define(APPLICATION_VERSION, 0x1C);
     define(HARDWARE_VERSION, 2);
     define(MODEL, QString());
     define(IDENTIFY_TIME, 0);
-    define(FILE_VERSION, 0x001C0000);
+    installFirmware(0x1C);
+}
+
+void ZigBeeDevice::installFirmware(quint16 version)
+{
+    define(APPLICATION_VERSION, quint8(version));
+    define(FILE_VERSION, qint64(version) << 16);
 }
 
 qint64 ZigBeeDevice::value(const Attribute &attribute) const

@@ -30,6 +30,9 @@ public:
 
     void report(const Attribute &attribute);
 
+    /// Makes it the application version and the upper half of the file version.
+    void installFirmware(quint16 version);
+
     /// A device that doesn't report changes still answers reads.
     void setReporting(bool reporting) { m_reporting = reporting; }
 

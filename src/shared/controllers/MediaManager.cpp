@@ -94,7 +94,7 @@ void MediaManager::requestCamera(QObject *display)
 {
     closeCamera();
     if (!IsCameraAvailable())
-        return;
+        return raise(ON_CAMERA_ERROR);
 
     CameraMode mode;
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::MacOS
@@ -158,7 +158,7 @@ bool MediaManager::uploadPicData(const QImage &picture, const QString &name, con
                               .headers = {{"Content-type", "multipart/form-data; boundary=" + m_boundary}},
                               .body = multipartBody(m_boundary, name.toUtf8(), jpeg),
                               .uploadProgress = [this](HttpProgress progress) { raise(PROGRESS, progress); }};
-    HttpClient::Instance().send(request, this, [this](const HttpResponse &response) {
+    m_upload = HttpClient::Instance().send(request, this, [this](const HttpResponse &response) {
         if (!response.ok())
             return raise(IO_ERROR, response.error);
         const bool saved = isTruthy(QJsonDocument::fromJson(response.body)["success"]);

@@ -25,6 +25,8 @@ public:
     /// which this carries.
     static constexpr Event<QString> ON_MEDIA_ERROR{"on_media_error"};
     static constexpr Event<> ON_CANCEL_SELECTION{"on_cancel_selection"};
+    /// The camera could not be opened, or has stopped.
+    static constexpr Event<> ON_CAMERA_ERROR{"on_camera_error"};
     /// These two carry the text of the service's reply.
     static constexpr Event<QString> ON_SAVE_SUCCESFUL{"on_save_succesful"};
     static constexpr Event<QString> ON_SAVE_ERROR{"on_save_error"};
@@ -56,6 +58,8 @@ public:
 
     /// False when nothing was sent and no event will follow: there is no picture, or no such context.
     bool uploadPic(const QString &context = AREAS_CONTEXT);
+    /// No event follows for the upload started last.
+    void abortUpload() { m_upload.abort(); }
 
 private:
     bool uploadPicData(const QImage &picture, const QString &name, const QString &context);
@@ -65,4 +69,5 @@ private:
     bool m_isCameraOpen = false;
     LoadedPicture m_current;
     QByteArray m_boundary;
+    HttpClient::Handle m_upload;
 };

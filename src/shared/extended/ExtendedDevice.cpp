@@ -59,6 +59,13 @@ bool ExtendedDevice::equals(const Device &device) const
     return completed(*this, *m_model) == completed(device, *m_model);
 }
 
+Device ExtendedDevice::record() const
+{
+    Device device;
+    device.setDeviceInfo(*this);
+    return device;
+}
+
 std::optional<QString> ExtendedDevice::IDAddress() const
 {
     const bool isX10 = deviceCategory.contains(u"X10", Qt::CaseInsensitive) || modelId.contains(u"X10");

@@ -44,6 +44,9 @@ public:
     /// The gateway's record of the device still says what this was made from.
     bool equals(const Device &device) const;
 
+    /// The gateway's record of the device, without the identify countdown.
+    Device record() const;
+
     /// The address as it is printed on the device.
     std::optional<QString> IDAddress() const;
 

@@ -78,8 +78,8 @@ void Picture::load()
     m_download.abort();
 
     QPixmap picture;
-    if (!m_image.isNull())
-        picture = QPixmap::fromImage(m_image);
+    if (const auto image = m_image.value<QImage>(); !image.isNull())
+        picture = QPixmap::fromImage(image);
     else if (!isRemote(m_source))
         picture = builtIn(m_source);
     else if (!QPixmapCache::find(m_source, &picture))

@@ -14,8 +14,8 @@ class Picture : public QQuickPaintedItem
     QML_ELEMENT
     Q_PROPERTY(QString source MEMBER m_source NOTIFY sourceChanged)
     Q_PROPERTY(QString fallback MEMBER m_fallback NOTIFY sourceChanged)
-    /// Shown in place of `source`: a camera frame, a captured photo.
-    Q_PROPERTY(QImage image MEMBER m_image NOTIFY sourceChanged)
+    /// A `QImage`, which QML has no type for, shown in place of `source`: a camera frame, a photo.
+    Q_PROPERTY(QVariant image MEMBER m_image NOTIFY sourceChanged)
     Q_PROPERTY(double radius MEMBER m_radius NOTIFY shapeChanged)
     /// Fills the item and cuts off the rest, where otherwise the whole picture is fitted in.
     Q_PROPERTY(bool crop MEMBER m_crop NOTIFY shapeChanged)
@@ -42,7 +42,7 @@ private:
 
     QString m_source;
     QString m_fallback;
-    QImage m_image;
+    QVariant m_image;
     double m_radius = 0;
     bool m_crop = false;
     bool m_loaded = false;

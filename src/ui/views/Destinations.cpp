@@ -2,7 +2,10 @@
 
 #include "ui/views/actions/ActionsView.h"
 #include "ui/views/actions/EditActionView.h"
+#include "ui/views/areas/AreaDeviceRelationView.h"
 #include "ui/views/areas/AreasView.h"
+#include "ui/views/areas/EditAreaView.h"
+#include "ui/views/areas/devices/EditDeviceView.h"
 #include "ui/views/settings/SecuritySettingsView.h"
 #include "ui/views/settings/SettingsView.h"
 
@@ -13,27 +16,27 @@ ViewFactory destinations::areas()
 
 ViewFactory destinations::newArea()
 {
-    return {};
+    return viewOf<EditAreaView>();
 }
 
-ViewFactory destinations::editArea(const Area &)
+ViewFactory destinations::editArea(const Area &area)
 {
-    return {};
+    return viewOf<EditAreaView>(area);
 }
 
-ViewFactory destinations::areaMembers(const Area &)
+ViewFactory destinations::areaMembers(const Area &area)
 {
-    return {};
+    return viewOf<AreaDeviceRelationView>(area);
 }
 
-ViewFactory destinations::newDevice(const Area &)
+ViewFactory destinations::newDevice(const Area &area)
 {
-    return {};
+    return viewOf<EditDeviceView>(EditDeviceView::AddManually{area});
 }
 
-ViewFactory destinations::editDevice(const Device &, const Area &)
+ViewFactory destinations::editDevice(const Device &device, const Area &area)
 {
-    return {};
+    return viewOf<EditDeviceView>(device, area);
 }
 
 ViewFactory destinations::wizards()
@@ -72,6 +75,11 @@ ViewFactory destinations::settings()
 }
 
 ViewFactory destinations::discovery()
+{
+    return {};
+}
+
+ViewFactory destinations::bindings(const std::shared_ptr<ExtendedDevice> &)
 {
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "ui/navigation/View.h"
 
+class ExtendedDevice;
 struct Area;
 struct Device;
 
@@ -22,5 +23,8 @@ ViewFactory account();
 ViewFactory security();
 ViewFactory settings();
 ViewFactory discovery();
+
+// From the device editor
+ViewFactory bindings(const std::shared_ptr<ExtendedDevice> &device);
 
 } // namespace destinations

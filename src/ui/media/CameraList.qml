@@ -1,0 +1,5 @@
+import QtMultimedia
+
+MediaDevices {
+    readonly property int count: videoInputs.length
+}

@@ -1,0 +1,6 @@
+import QtQuick.Dialogs
+
+FileDialog {
+    title: "Choose a picture"
+    fileMode: FileDialog.OpenFile
+}

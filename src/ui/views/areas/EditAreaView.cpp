@@ -1,0 +1,111 @@
+#include "ui/views/areas/EditAreaView.h"
+
+#include "platform/Numbers.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+#include "ui/views/HomeView.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr QStringView NAME_PREFIX = u"New Area_";
+
+quint32 numberIn(const QString &name)
+{
+    constexpr double WRAP = 0x1p32;
+    const qsizetype start = name.indexOf(NAME_PREFIX);
+    if (start < 0)
+        return 0;
+    const double number = wholeNumber(name.mid(start + NAME_PREFIX.size())).value_or(0);
+    return quint32(qint64(std::fmod(number, WRAP)));
+}
+
+void reloadOverviewBeside()
+{
+    auto *home = qobject_cast<HomeView *>(Quenlith::Instance().menuActiveView());
+    View *tab = home ? home->main_tab_navigator()->activeView() : nullptr;
+    if (tab && tab->inherits("AreasView"))
+        tab->refresh();
+}
+
+} // namespace
+
+EditAreaView::EditAreaView(const std::optional<Area> &area)
+    : EditorView(area ? QString("Edit " + area->areaName) : QString("New Area"),
+                 "Do you want to save changes made to this area?", "Area")
+    , m_area(area.value_or(Area{.areaID = UNSAVED_ID, .picName = "default.jpg"}))
+{
+    setKeptWhenCovered(true);
+    connect(m_name, &FormField::changed, this, [this] { m_area->areaName = m_name->text(); });
+    connect(&m_picture, &PictureChooser::nameChanged, this, [this] { m_area->picName = m_picture.name(); });
+    connect(&m_picture, &PictureChooser::ownPictureWanted, this, [this](MediaEditView::Request request) {
+        Quenlith::Instance().pushContentView<MediaEditView>(request, *m_area);
+    });
+}
+
+QString EditAreaView::nextAreaName(const QList<Area> &areas)
+{
+    qint64 highest = 0;
+    for (const Area &area : areas)
+        highest = std::max<qint64>(highest, numberIn(area.areaName));
+    return NAME_PREFIX.toString() + QString::number(highest + 1);
+}
+
+void EditAreaView::save()
+{
+    if (isChanged()) {
+        auto &communications = CommunicationsController::Instance();
+        communications.saveOrUpdate(*m_area);
+        if (isNew() || !communications.IsFeaturePresent("get_single_item"))
+            communications.getAreas(true);
+        reloadOverviewBeside();
+        m_area.markSaved();
+        m_saved = true;
+    }
+    close();
+}
+
+void EditAreaView::opened()
+{
+    if (isNew())
+        m_area->areaName =
+            nextAreaName(CommunicationsController::Instance().getAreas().value_or(QList<Area>()));
+    m_name->reset(m_area->areaName);
+    m_picture.setName(m_area->picName);
+}
+
+void EditAreaView::uncovered()
+{
+    const std::optional<Area> sent = returnedObject<Area>();
+    if (!sent)
+        return;
+    m_picture.setName(sent->picName);
+
+    // Until the gateway has told the id of a new area, saving would add it a second time.
+    if (isNew())
+        beginWait("Saving...");
+    auto &communications = CommunicationsController::Instance();
+    communications.subscribe(
+        VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, this,
+        [this, picture = sent->picName](const QList<Area> &areas) { findAreaSavedWith(picture, areas); });
+    communications.getAreas();
+}
+
+std::any EditAreaView::createReturnObject() const
+{
+    return m_saved ? std::any(m_area.original()) : std::any();
+}
+
+/// No two uploads have the same name, so the picture tells the area.
+void EditAreaView::findAreaSavedWith(const QString &picture, const QList<Area> &areas)
+{
+    endWait();
+    const auto stored = std::ranges::find(areas, picture, &Area::picName);
+    if (stored == areas.end())
+        return;
+    m_area = WorkingCopy(*stored);
+    m_area->areaName = m_name->text();
+    m_area->picName = m_picture.name();
+    m_saved = true;
+}

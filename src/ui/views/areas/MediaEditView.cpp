@@ -1,0 +1,119 @@
+#include "ui/views/areas/MediaEditView.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/MediaManager.h"
+#include "shared/extended/ExtendedDevice.h"
+#include "ui/components/popups/MessagePopup.h"
+
+#include <QQuickItemGrabResult>
+
+namespace {
+
+constexpr auto SAVE_ERROR = "Error saving the picture, please try again";
+
+} // namespace
+
+MediaEditView::MediaEditView(Request request, Subject subject)
+    : View("Edit Picture Source")
+    , m_request(request)
+    , m_subject(std::move(subject))
+{}
+
+void MediaEditView::showCameraIn(QQuickItem *holder)
+{
+    m_videoHolder = holder;
+    MediaManager::Instance().requestCamera(holder);
+}
+
+void MediaEditView::take()
+{
+    m_grab = m_videoHolder ? m_videoHolder->grabToImage() : nullptr;
+    if (m_grab) {
+        connect(m_grab.get(), &QQuickItemGrabResult::ready, this,
+                [this] { MediaManager::Instance().setBitmapData(m_grab->image()); });
+    }
+}
+
+void MediaEditView::chooseFile()
+{
+    MediaManager::Instance().requestPictures();
+}
+
+void MediaEditView::save()
+{
+    MediaManager &media = MediaManager::Instance();
+    const bool isArea = std::holds_alternative<Area>(m_subject);
+    if (!media.uploadPic(isArea ? MediaManager::AREAS_CONTEXT : MediaManager::DEVICE_CONTEXT)) {
+        MessagePopup::show("Error", SAVE_ERROR);
+        return;
+    }
+    m_uploadName = media.LastName();
+    MessagePopup::showBusy("Uploading...", "Saving the picture, please wait...");
+    emit changed();
+}
+
+void MediaEditView::opened()
+{
+    MediaManager &media = MediaManager::Instance();
+    media.subscribe(MediaManager::ON_MEDIA_LOADED, this, &MediaEditView::onMediaLoaded);
+    media.subscribe(MediaManager::ON_CANCEL_SELECTION, this, &MediaEditView::onSelectionCancelled);
+    media.subscribe(MediaManager::ON_CAMERA_ERROR, this, &MediaEditView::onCameraError);
+    media.subscribe(MediaManager::ON_SAVE_SUCCESFUL, this, &MediaEditView::onUploaded);
+    media.subscribe(MediaManager::ON_SAVE_ERROR, this, [this] { onUploadFailed(SAVE_ERROR); });
+    media.subscribe(MediaManager::IO_ERROR, this,
+                    [this] { onUploadFailed("Error uploading the picture, please try again"); });
+    if (!usesCamera())
+        chooseFile();
+}
+
+void MediaEditView::leaving()
+{
+    MediaManager::Instance().closeCamera();
+    if (m_uploadName) {
+        MediaManager::Instance().abortUpload();
+        MessagePopup::close();
+    }
+}
+
+void MediaEditView::onMediaLoaded(const LoadedPicture &picture)
+{
+    m_image = picture.bd;
+    emit changed();
+}
+
+void MediaEditView::onSelectionCancelled()
+{
+    if (!hasImage())
+        close();
+}
+
+void MediaEditView::onCameraError()
+{
+    m_cameraFailed = true;
+    emit changed();
+}
+
+void MediaEditView::onUploaded()
+{
+    if (!m_uploadName)
+        return;
+    const QString picture = "server://" + *std::exchange(m_uploadName, std::nullopt);
+    if (Area *area = std::get_if<Area>(&m_subject)) {
+        area->picName = picture;
+        CommunicationsController::Instance().saveOrUpdate(*area);
+        m_savedArea = *area;
+    } else {
+        ExtendedDevice &device = *std::get<std::shared_ptr<ExtendedDevice>>(m_subject);
+        device.devicePicture = picture;
+        CommunicationsController::Instance().saveOrUpdate(device.record());
+    }
+    MessagePopup::finishBusy("Upload complete", "The picture was successfuly saved");
+    close();
+}
+
+void MediaEditView::onUploadFailed(const QString &reason)
+{
+    m_uploadName.reset();
+    MessagePopup::finishBusy("Error", reason);
+    emit changed();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Http.h"
+#include "shared/extended/ExtendedDevice.h"
+#include "ui/components/BusyNotificator.h"
+
+/// The firmware section of the device editor: the versions that a device reports, the upgrade that the
+/// device firmware list has for it, and a charger's image commands.
+class DeviceFirmware : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The device editor owns it")
+    Q_PROPERTY(QString versions READ versions NOTIFY changed)
+    Q_PROPERTY(bool upgradeOffered READ isUpgradeOffered NOTIFY changed)
+    Q_PROPERTY(bool chargerCommands READ hasChargerCommands NOTIFY changed)
+
+public:
+    DeviceFirmware(std::shared_ptr<ExtendedDevice> device, BusyNotificator *strip);
+
+    /// Shows the cached versions, and asks the device for the others that its model declares.
+    void load();
+
+    /// A line for each version known so far.
+    QString versions() const { return m_lines.join('\n'); }
+    bool isUpgradeOffered() const;
+    bool hasChargerCommands() const;
+
+    Q_INVOKABLE void upgrade();
+    Q_INVOKABLE void loadChargerImage100() { m_device->DownloadChargerNewImage(0); }
+    Q_INVOKABLE void loadChargerImage101() { m_device->DownloadChargerNewImage(1); }
+    Q_INVOKABLE void evseForceUpdate() { m_device->evseForceUpdate(); }
+
+signals:
+    void changed();
+
+private:
+    struct VersionKind;
+
+    void load(const VersionKind &kind);
+    void onDeviceVersionInfoArrived(const VersionInfo &record);
+    void showDeviceVersionInfo(const VersionInfo &record);
+    void checkFirmwareList();
+    bool isUpdatable() const;
+
+    std::shared_ptr<ExtendedDevice> m_device;
+    BusyNotificator *m_strip;
+    QStringList m_lines;
+    std::optional<int> m_fileVersion;
+    bool m_hasChargerVersion = false;
+    HttpClient::Handle m_listRequest;
+};

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Vellune
+
+Section {
+    id: root
+
+    required property DeviceFirmware control
+
+    objectName: "firmware_group"
+    visible: control.versions !== ""
+    title: "Firmware"
+
+    Label {
+        objectName: "device_address_tf1"
+        Layout.fillWidth: true
+        topPadding: Theme.smallGap
+        text: root.control.versions
+        wrapMode: Text.Wrap
+        lineHeight: 1.35
+    }
+    DefaultButtonSkin {
+        objectName: "update_fw_btn"
+        visible: root.control.upgradeOffered
+        text: "Upgrade firmware"
+        iconName: "system_update_alt"
+        onClicked: root.control.upgrade()
+    }
+    Flow {
+        Layout.fillWidth: true
+        visible: root.control.chargerCommands
+        spacing: Theme.gap
+
+        DefaultButtonSkinGray {
+            objectName: "update_charger100_btn"
+            text: "Load image 100"
+            onClicked: root.control.loadChargerImage100()
+        }
+        DefaultButtonSkinGray {
+            objectName: "update_charger101_btn"
+            text: "Load image 101"
+            onClicked: root.control.loadChargerImage101()
+        }
+        DefaultButtonSkinGray {
+            objectName: "update_evseforce_btn"
+            text: "Force EVSE update"
+            onClicked: root.control.evseForceUpdate()
+        }
+    }
+}

@@ -1,0 +1,230 @@
+#include "ui/views/areas/devices/EditDeviceView.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/devices/Dev_SECoordinator.h"
+#include "shared/devices/Dev_UtilityMeter.h"
+#include "ui/Quenlith.h"
+#include "ui/devices/Registration.h"
+#include "ui/views/Destinations.h"
+#include "ui/views/areas/AreaDeviceRelationView.h"
+#include "ui/views/areas/devices/register/RegisterDevicesListView.h"
+#include "ui/views/settings/TopologyView.h"
+
+namespace {
+
+constexpr Milliseconds DEVICE_VIEW_CLOSE_DELAY = 300ms;
+
+template<typename DeviceClass>
+bool is(const ExtendedDevice &device)
+{
+    return dynamic_cast<const DeviceClass *>(&device) != nullptr;
+}
+
+void closeRemovedDeviceView()
+{
+    const View *top = Quenlith::Instance().contentActiveView();
+    if (top && !top->inherits("AreaDevicesView"))
+        Quenlith::Instance().popContentView();
+}
+
+} // namespace
+
+EditDeviceView::EditDeviceView(const Device &device, const std::optional<Area> &area)
+    : EditorView({}, "The device has changed, do you want to save the changes?")
+    , m_device(DeviceDescriptorManager::Instance().extendDevice(device))
+    , m_area(area)
+    , m_firmware(m_device, strip())
+{
+    setKeptWhenCovered(true);
+    showRecord();
+    connect(&m_picture, &PictureChooser::ownPictureWanted, this, [this](MediaEditView::Request request) {
+        Quenlith::Instance().pushContentView<MediaEditView>(request, m_device);
+    });
+}
+
+EditDeviceView::EditDeviceView(const AddManually &addition)
+    : EditDeviceView(Device{.devicePicture = "default.png", .deviceName = "New Device"}, addition.area)
+{
+    setTitle("Add device manually");
+    m_manualForm = std::make_unique<ManualDeviceForm>();
+    m_picture.setOffersOwnPictures(false);
+}
+
+QString EditDeviceView::hardwareAddress() const
+{
+    return m_device->modelId == "zbpScene" ? QString() : m_device->IDAddress().value_or(QString());
+}
+
+bool EditDeviceView::hasGroups() const
+{
+    return std::ranges::any_of(quickControls(),
+                               [](const ComponentTemplate *control) { return control->Group() > 1; });
+}
+
+QString EditDeviceView::groupName() const
+{
+    QStringList names;
+    for (const ComponentTemplate *control : quickControls()) {
+        if (control->Group() == m_device->CurrentGroup())
+            names.append(control->Name());
+    }
+    return names.join(' ');
+}
+
+bool EditDeviceView::isOrdinaryDevice() const
+{
+    return !isAddManually() && !isCoordinator() && !is<Dev_UtilityMeter>(*m_device);
+}
+
+bool EditDeviceView::isCoordinator() const
+{
+    return is<Dev_Coordinator>(*m_device);
+}
+
+bool EditDeviceView::hasBindings() const
+{
+    return isOrdinaryDevice() && m_device->Bindings() && !m_device->Bindings()->items.isEmpty();
+}
+
+bool EditDeviceView::hasTopology() const
+{
+    return isCoordinator() && CommunicationsController::Instance().IsFeaturePresent("get_network_topology");
+}
+
+bool EditDeviceView::hasRegister() const
+{
+    return is<Dev_SECoordinator>(*m_device);
+}
+
+bool EditDeviceView::isChanged() const
+{
+    return m_name->isEdited() || m_picture.name() != m_storedPicture
+           || (m_manualForm && m_manualForm->wasKindChosen());
+}
+
+void EditDeviceView::save()
+{
+    if (m_manualForm) {
+        if (!m_manualForm->submit(m_name->text(), m_picture.name(), m_area))
+            return;
+    } else if (isChanged()) {
+        m_device->deviceName = m_name->text();
+        m_device->devicePicture = m_picture.name();
+        CommunicationsController::Instance().saveOrUpdate(m_device->record());
+    }
+    close();
+}
+
+void EditDeviceView::nextGroup()
+{
+    if (m_device->hasGroupChangeConditions() && !m_device->nextGroupAvailable()) {
+        MessagePopup::show("Control group", m_device->getNextGroupUnavailableMessage());
+        return;
+    }
+    m_device->setCurrentGroup(m_device->CurrentGroup() % m_device->NumGroups() + 1);
+    emit changed();
+}
+
+void EditDeviceView::toggleIdentify()
+{
+    auto &communications = CommunicationsController::Instance();
+    if (m_device->identifyTimerInitiated) {
+        m_device->stopIdentifyTimer();
+        communications.stopIdentifyDevice(m_device->deviceAddress);
+    } else {
+        m_device->startIdentifyTimer();
+        communications.identifyDevice(m_device->deviceAddress);
+    }
+    showIdentifyState();
+}
+
+void EditDeviceView::remove()
+{
+    if (m_area) {
+        MessagePopup::confirm("Remove device", "Are you sure you want to remove this device?", this,
+                              [this] { removeConfirmed(); });
+    }
+}
+
+void EditDeviceView::leaveAndRejoin()
+{
+    MessagePopup::confirm("Remove device", "Are you sure you want to remove and rejoin this device?", this,
+                          [this] {
+                              CommunicationsController::Instance().remove(m_device->record(), m_area, false);
+                              CommunicationsController::Instance().leaveNetworkAndRejoin(m_device->record());
+                              close();
+                          });
+}
+
+void EditDeviceView::openAreas()
+{
+    Quenlith::Instance().pushContentView<AreaDeviceRelationView>(m_device->record());
+}
+
+void EditDeviceView::openSettings()
+{
+    const auto definition = DeviceDescriptorManager::Instance().getViewDefinition(*m_device);
+    Quenlith::Instance().pushContentView(deviceViewOf(definition, {m_device, m_area}));
+}
+
+void EditDeviceView::openTopology()
+{
+    if (hasTopology())
+        Quenlith::Instance().pushContentView<TopologyView>(m_device->deviceAddress);
+}
+
+void EditDeviceView::openRegister()
+{
+    Quenlith::Instance().pushContentView<RegisterDevicesListView>(m_device->deviceAddress);
+}
+
+void EditDeviceView::openBindings()
+{
+    Quenlith::Instance().pushContentView(destinations::bindings(m_device));
+}
+
+void EditDeviceView::opened()
+{
+    if (!isAddManually())
+        m_firmware.load();
+}
+
+// The picture view, or another editor further up, may have saved the device meanwhile.
+void EditDeviceView::uncovered()
+{
+    showRecord();
+}
+
+/// The components that a group is made of: read-outs and value inputs don't count.
+QList<ComponentTemplate *> EditDeviceView::quickControls() const
+{
+    QList<ComponentTemplate *> controls = m_device->componentsIn(&Inclusion::device);
+    controls.removeIf([](const ComponentTemplate *control) {
+        return control->Type() == "Tmpl_SimpleValue" || control->Type() == "Tmpl_SimpleValueInput";
+    });
+    return controls;
+}
+
+void EditDeviceView::showRecord()
+{
+    setTitle(m_device->deviceName);
+    m_name->report(m_device->deviceName);
+    if (std::exchange(m_storedPicture, m_device->devicePicture) != m_device->devicePicture)
+        m_picture.setName(m_storedPicture);
+    showIdentifyState();
+}
+
+void EditDeviceView::showIdentifyState()
+{
+    m_identifyLabel = m_device->identifyTimerInitiated ? "Stop Identify" : "Identify";
+    emit changed();
+}
+
+void EditDeviceView::removeConfirmed()
+{
+    CommunicationsController::Instance().remove(m_device->record(), m_area);
+    CommunicationsController::Instance().getDevices(std::nullopt, true);
+    close();
+    if (!m_device->CustomViewName().isEmpty() || m_device->ConfigurationViewName())
+        callLater(DEVICE_VIEW_CLOSE_DELAY, &Quenlith::Instance(), closeRemovedDeviceView);
+}

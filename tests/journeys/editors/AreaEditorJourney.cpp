@@ -1,0 +1,301 @@
+#include "journeys/editors/EditorJourney.h"
+#include "shared/controllers/MediaManager.h"
+#include "ui/AppWindow.h"
+#include "ui/media/SystemMediaDevices.h"
+#include "ui/views/areas/AreaDeviceRelationView.h"
+#include "ui/views/areas/EditAreaView.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class AreaEditorJourney : public EditorJourney
+{
+protected:
+    void openPictureView(const QString &source)
+    {
+        tap("pic_callout");
+        tap(source);
+    }
+
+    QString uploadedPicture() { return "server://" + web().pictures.files.keys().value(0); }
+};
+
+TEST(AreaNames, ANewAreaTakesTheNumberAfterTheHighest)
+{
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, "New Area_1"},
+        {{"New Area_3", "Kitchen New Area_7", "New Area_x", "new area_9"}, "New Area_8"},
+        {{"New Area_2.9"}, "New Area_3"},
+        {{"New Area_4294967301", "New Area_1e300"}, "New Area_6"},
+    };
+    for (const auto &[names, expected] : cases) {
+        QList<Area> areas;
+        for (const QString &name : names)
+            areas.append({.areaName = name});
+        EXPECT_EQ(EditAreaView::nextAreaName(areas), expected);
+    }
+}
+
+TEST_P(AreaEditorJourney, AnAreaIsCreatedOnceWithAnUploadedPicture)
+{
+    startInSampleHome();
+    open<EditAreaView>();
+    EXPECT_EQ(textOf("name_field"), "New Area_1");
+    type("name_field", "Studio");
+    screenshot("area-editor");
+    tap("pic_callout");
+    screenshot("area-pictures");
+    tap("gallery");
+    EXPECT_EQ(media.pickersOpened, 1);
+    EXPECT_FALSE(isEnabled("save_btn"));
+    screenshot("picture-none");
+    pick(writePhoto());
+    screenshot("picture-chosen");
+
+    gateway.server.faults.delay("Areas_AddArea", 2s);
+    tap("save_btn");
+    expectMessage("Upload complete", "The picture was successfuly saved");
+    EXPECT_FALSE(isEnabled("save_btn")) << "the area has no id yet";
+    waitUntil([&] { return isEnabled("save_btn"); });
+    ASSERT_TRUE(storedArea("Studio"));
+    EXPECT_EQ(storedArea("Studio")->picture, uploadedPicture());
+    EXPECT_TRUE(find("pic_callout > picture").property("loaded").toBool());
+
+    type("name_field", "Music room");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_THAT(sent("Areas_AddArea"), SizeIs(1));
+    ASSERT_TRUE(storedArea("Music room"));
+    EXPECT_EQ(storedArea("Music room")->picture, uploadedPicture());
+}
+
+TEST_P(AreaEditorJourney, ARefusedNewAreaCanBeSavedAgain)
+{
+    startInSampleHome();
+    gateway.server.faults.refuse("Areas_AddArea");
+    open<EditAreaView>();
+    openPictureView("gallery");
+    pick(writePhoto());
+    tap("save_btn");
+    expectMessage("Upload complete", "The picture was successfuly saved");
+    finishRequests();
+    EXPECT_FALSE(storedArea("New Area_1"));
+
+    tap("save_btn");
+    EXPECT_EQ(area("New Area_1").picName, uploadedPicture());
+}
+
+TEST_P(AreaEditorJourney, LeavingWithChangesAsks)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    tap("save_btn");
+    EXPECT_FALSE(isShowing("EditAreaView"));
+
+    for (const QString answer : {"No", "Yes"}) {
+        finishRequests();
+        EXPECT_THAT(sent("Areas_EditArea"), IsEmpty());
+        open<EditAreaView>(area("Kitchen"));
+        tap("pic_callout");
+        tap("office.jpg");
+        tap("Edit Kitchen > back_button");
+        EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
+        tap(answer);
+        EXPECT_FALSE(isShowing("EditAreaView"));
+    }
+    finishRequests();
+    EXPECT_EQ(storedArea("Kitchen")->picture, "/office.jpg");
+}
+
+TEST_P(AreaEditorJourney, TheLocalAreaIsRenamedWithoutTheGateway)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("All Devices"));
+    type("name_field", "Everything");
+    tap("save_btn");
+    EXPECT_EQ(area("Everything").areaID, Area::LOCAL_ID);
+    EXPECT_THAT(sent("Areas_EditArea"), IsEmpty());
+}
+
+TEST_P(AreaEditorJourney, AFailedUploadKeepsTheOldPicture)
+{
+    using Fault = sim::WebServices::Fault;
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    openPictureView("gallery");
+    pick(writePhoto());
+
+    for (const auto &[fault, text] : {std::pair{Fault::Garbled, "Error saving the picture, please try again"},
+                                      {Fault::Failing, "Error uploading the picture, please try again"},
+                                      {Fault::Silent, "Error uploading the picture, please try again"}}) {
+        web().setFault(sim::WebServices::PICTURES, fault);
+        tap("save_btn");
+        expectMessage("Error", text);
+        EXPECT_TRUE(isShowing("MediaEditView"));
+    }
+    tap("Edit Picture Source > back_button");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_THAT(sent("Areas_EditArea"), IsEmpty());
+}
+
+TEST_P(AreaEditorJourney, WhatGivesNoPictureGetsAMessage)
+{
+    media.cameras = 0;
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    openPictureView("camera");
+    expectMessage("Error", "Camera not available on this device");
+
+    openPictureView("gallery");
+    pick(writeFile("text.jpg", "no picture"));
+    expectMessage("Error", "The file could not be read as a picture, please select a different one");
+    pick(writeFile("huge.jpg", QByteArray(3'000'000, 'x')));
+    expectMessage("Error", "File size exceeds 2MB please select a different one");
+    EXPECT_FALSE(isEnabled("save_btn"));
+
+    tap("choose_btn");
+    EXPECT_EQ(media.pickersOpened, 2);
+    MediaManager::Instance().cancelSelection();
+    settle();
+    EXPECT_TRUE(isShowing("EditAreaView"));
+}
+
+TEST_P(AreaEditorJourney, TheLastPhotoIsUploadedAndTheCameraAlwaysReleased)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    openPictureView("camera");
+    EXPECT_TRUE(media.isCameraOpen());
+    MediaManager::Instance().raise(MediaManager::ON_CAMERA_ERROR);
+    screenshot("picture-camera-failed");
+    EXPECT_FALSE(isEnabled("take_btn"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(media.isCameraOpen());
+
+    openPictureView("camera");
+    EXPECT_FALSE(isEnabled("save_btn"));
+    for (const QColor color : {Qt::red, Qt::blue}) {
+        clock.advance(1s);
+        media.pointCameraAt(color);
+        tap("take_btn");
+        waitUntil([&] {
+            return app->contentActiveView()->property("hasImage").toBool()
+                   && find("take_img").property("image").value<QImage>().pixelColor(9, 9) == color;
+        });
+    }
+    screenshot("picture-camera");
+    tap("save_btn");
+    expectMessage("Upload complete", "The picture was successfuly saved");
+    EXPECT_FALSE(media.isCameraOpen());
+    finishRequests();
+    ASSERT_THAT(web().pictures.files, SizeIs(1));
+    EXPECT_GT(QImage::fromData(web().pictures.files.first()).pixelColor(100, 100).blue(), 240);
+    EXPECT_EQ(storedArea("Kitchen")->picture, uploadedPicture());
+
+    tap("Edit Kitchen > back_button");
+    EXPECT_FALSE(isShowing("EditAreaView")) << "nothing is left to save";
+}
+
+TEST_P(AreaEditorJourney, ThePlatformsPickerDeliversAFileOrCancels)
+{
+    startInSampleHome();
+    SystemMediaDevices platform(app->window());
+    MediaManager::Instance().setDevices(&platform);
+    const QString photo = writePhoto();
+    open<EditAreaView>(area("Kitchen"));
+    openPictureView("gallery");
+    screenshot("picture-picker");
+    tap("Cancel");
+    EXPECT_TRUE(isShowing("EditAreaView"));
+
+    openPictureView("gallery");
+    press(Qt::Key_L, Qt::ControlModifier);
+    for (const QChar character : photo)
+        QCoreApplication::postEvent(&app->window(), new QKeyEvent(QEvent::KeyPress, 0, {}, character));
+    settle();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(isEnabled("save_btn"));
+}
+
+IN_BOTH_LAYOUTS(AreaEditorJourney);
+
+class MembershipJourney : public EditorJourney
+{};
+
+TEST_P(MembershipJourney, AnAreaTakesAndGivesUpDevices)
+{
+    startInSampleHome();
+    open<AreaDeviceRelationView>(area("Kitchen"));
+    waitFor("No items updated");
+    screenshot("membership-devices");
+    EXPECT_FALSE(isChecked("Floor lamp > switch"));
+
+    tap("Floor lamp > switch");
+    EXPECT_TRUE(sees("The device is being added"));
+    expectMessage("Operation successful", "Device successfully added");
+    tap("Coffee maker > switch");
+    expectMessage("Operation successful", "Device successfully removed");
+    EXPECT_TRUE(holds("Kitchen", "Floor lamp"));
+    EXPECT_FALSE(holds("Kitchen", "Coffee maker"));
+    EXPECT_TRUE(isChecked("Floor lamp > switch"));
+    EXPECT_THROW(find("Messenger"), std::runtime_error);
+}
+
+TEST_P(MembershipJourney, AChangeThatDidNotHappenIsAnErrorAndIsTakenBack)
+{
+    startInSampleHome();
+    open<AreaDeviceRelationView>(device("Floor lamp"));
+    screenshot("membership-areas");
+    EXPECT_THAT(texts("items_list"), testing::Not(testing::Contains("All Devices")));
+
+    sim::Faults &faults = gateway.server.faults;
+    faults.refuse("Areas_AddNode");
+    faults.answer("Areas_AddNode", {"0"});
+    faults.drop("Areas_AddNode");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        tap("items_list > Kitchen > switch");
+        expectMessage("Error", "The device could not be added, please try again.");
+        EXPECT_FALSE(isChecked("items_list > Kitchen > switch"));
+    }
+
+    faults.refuse("Areas_RemoveNode");
+    tap("items_list > Living Room > switch");
+    expectMessage("Error", "The device could not be removed, please try again.");
+    EXPECT_TRUE(isChecked("items_list > Living Room > switch"));
+}
+
+TEST_P(MembershipJourney, AnEmptyFreshListClearsTheRows)
+{
+    startInSampleHome();
+    const Area kitchen = area("Kitchen");
+    clock.advance(481s);
+    gateway.server.faults.answer("Node_GetAllNodesJson", {"0", "[]"}, sim::ALWAYS);
+    open<AreaDeviceRelationView>(kitchen);
+    EXPECT_TRUE(sees("Floor lamp"));
+    waitFor("There are no items configured.");
+    EXPECT_FALSE(sees("Floor lamp"));
+    screenshot("membership-empty");
+}
+
+TEST_P(MembershipJourney, ItConnectsByItselfOrSaysWhyNot)
+{
+    startInSampleHome();
+    const Device lamp = device("Floor lamp");
+    communications().closeConnection();
+    open<AreaDeviceRelationView>(lamp);
+    waitFor("items_list > Living Room");
+    EXPECT_TRUE(isEnabled("items_list > Living Room > switch"));
+    finishRequests();
+
+    gateway.server.setOnline(false);
+    communications().closeConnection();
+    open<AreaDeviceRelationView>(lamp);
+    waitFor("Gateway offline, check connections.");
+}
+
+IN_BOTH_LAYOUTS(MembershipJourney);
+
+} // namespace

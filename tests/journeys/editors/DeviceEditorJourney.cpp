@@ -1,0 +1,367 @@
+#include "journeys/editors/EditorJourney.h"
+#include "shared/controllers/PersistenceController.h"
+#include "simulator/devices/energy/EvCharger.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/areas/devices/EditDeviceView.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class DeviceEditorJourney : public EditorJourney
+{
+protected:
+    void addManually() { open<EditDeviceView>(EditDeviceView::AddManually{area("All Devices")}); }
+
+    void command(const QString &entry)
+    {
+        tap("content_pane > menu_callout");
+        tap(entry);
+    }
+
+    void leave() { tap("content_pane > back_button"); }
+    QStringList versions() { return textOf("device_address_tf1").split('\n'); }
+    qsizetype listRequests() { return web().requests("/repo/transceiver/firmware.json").size(); }
+};
+
+TEST_P(DeviceEditorJourney, ADeviceIsAddedRenamedMovedAndRemoved)
+{
+    startInSampleHome();
+    tap("Kitchen");
+    finishRequests();
+    command("add_device_button");
+    tap("add_manually_button");
+    screenshot("device-add-insteon");
+    choose("device_type_spinner", "Philips Hue");
+    type("name_tf", "Pendant");
+    type("host", "10.0.0.9");
+    type("port", "80");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_TRUE(holds("Kitchen", "Pendant"));
+
+    editDevice("Pendant", "Kitchen");
+    type("name_tf", "Desk light");
+    tap("pic_callout");
+    screenshot("device-pictures");
+    tap("lamp.png");
+    tap("add_remove_from_area_button");
+    tap("items_list > Kitchen > switch");
+    expectMessage("Operation successful", "Device successfully removed");
+    tap("items_list > Bedroom > switch");
+    expectMessage("Operation successful", "Device successfully added");
+    leave();
+    leave();
+    EXPECT_TRUE(sees("The device has changed, do you want to save the changes?"));
+    tap("Yes");
+    finishRequests();
+    EXPECT_EQ(gateway.device("Desk light").node.picture, "lamp.png");
+    EXPECT_FALSE(holds("Kitchen", "Desk light"));
+    EXPECT_TRUE(holds("Bedroom", "Desk light"));
+
+    editDevice("Desk light", "Bedroom");
+    command("remove_dev");
+    tap("Yes");
+    finishRequests();
+    EXPECT_THAT(sent("Areas_RemoveNode"), SizeIs(2));
+    EXPECT_FALSE(gateway.findDevice("Desk light"));
+}
+
+TEST_P(DeviceEditorJourney, RemovingADeviceClosesItsOwnViewButNotTheList)
+{
+    startInSampleHome();
+    tap("Kitchen");
+    finishRequests();
+    for (const QString name : {"Coffee maker", "Dining lights"}) {
+        tap(name + " > device_image");
+        if (!isShowing("EditDeviceView"))
+            tap("edit_device");
+        command("remove_dev");
+        tap("Yes");
+        clock.advance(2s);
+        EXPECT_FALSE(gateway.findDevice(name));
+        EXPECT_TRUE(isShowing("AreaDevicesView")) << name;
+    }
+}
+
+TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
+{
+    startInSampleHome();
+    const QList<Device> before = loadDevices();
+    for (const char *method : {"Node_InsX10AddDevice", "Node_SetNodeInfo", "Node_LeaveNetwork"})
+        gateway.server.faults.refuse(method);
+
+    addManually();
+    type("id_tf", "1A.2B.3C");
+    tap("save_btn");
+    editDevice("Floor lamp");
+    type("name_tf", "Uplighter");
+    tap("save_btn");
+    editDevice("Floor lamp");
+    EXPECT_EQ(textOf("name_tf"), "Floor lamp");
+    command("remove_dev");
+    tap("Yes");
+    clock.advance(2s);
+    finishRequests();
+    EXPECT_THAT(sent("Node_LeaveNetwork"), SizeIs(1));
+    EXPECT_THAT(sent("Areas_RemoveNode"), IsEmpty());
+    EXPECT_EQ(communications().getDevices(), before);
+}
+
+TEST_P(DeviceEditorJourney, EveryKindIsAddedAsAModelThatTheAppKnows)
+{
+    struct Case
+    {
+        QString kind;
+        QString model;
+        QMap<QString, QString> choices;
+        QMap<QString, QString> texts{{"host", "10.0.0.9"}, {"port", "81"}};
+    };
+    const Case cases[] = {
+        {"INSTEON", "Insteon Fan", {{"category_ds", "Fan controller"}}, {{"id_tf", "1a.2b.3c"}}},
+        {"X10", "X10 Dimmer", {{"house_code", "P"}, {"unit_code", "16"}, {"x10_type", "X10 Dimmer"}}, {}},
+        {"IP Camera",
+         "IP Camera",
+         {},
+         {{"host", "cam"}, {"port", "81"}, {"ip_camera_path", "/a.cgi"}, {"ip_camera_password", "s3"}}},
+        {"IP Thermostat", "IP Thermostat"},
+        {"Belkin WeMo", "Wi-Fi Switch"},
+        {"TCP Lighting", "TCP Light"},
+    };
+    startInSampleHome();
+    for (const Case &added : cases) {
+        SCOPED_TRACE(qPrintable(added.kind));
+        addManually();
+        choose("device_type_spinner", added.kind);
+        type("name_tf", "My " + added.kind);
+        for (const auto &[chooser, entry] : added.choices.asKeyValueRange())
+            choose(chooser, entry);
+        for (const auto &[field, text] : added.texts.asKeyValueRange())
+            type(field, text);
+        if (added.kind == "X10" || added.kind == "IP Camera")
+            screenshot("device-add-" + added.kind.toLower().remove(' '));
+        tap("save_btn");
+        finishRequests();
+        EXPECT_EQ(device("My " + added.kind).modelId, added.model);
+        EXPECT_TRUE(DeviceDescriptorManager::Instance().modelDefaults(added.model));
+    }
+    EXPECT_EQ(sent("Node_InsX10AddDevice").last(),
+              (QStringList{"My X10", "P16", "0", "default.png", "0", "2"}));
+    EXPECT_EQ(device("My IP Camera").Params, (DeviceParams{{"ip", "cam"},
+                                                           {"port", "81"},
+                                                           {"picture_path", "/a.cgi"},
+                                                           {"control_path", ""},
+                                                           {"username", ""},
+                                                           {"pass", "s3"},
+                                                           {"upside_down", "0"}}));
+}
+
+TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
+{
+    const auto expectRefusal = [&](const QString &field, const QString &text, const QString &title) {
+        type(field, text);
+        tap("save_btn");
+        EXPECT_EQ(app->messagePopup()->title(), title) << field << ": " << text;
+        tap("OK");
+    };
+    startInSampleHome();
+    addManually();
+    type("name_tf", "");
+    for (const char *id : {"", "1A2B3C", "1A.2B.3C4", "1.A2B.3C", "1A.2B..C"})
+        expectRefusal("id_tf", id, "Incorrect INSTEON Id");
+    expectRefusal("id_tf", "ZZ.ZZ.ZZ", "Missing data");
+
+    choose("device_type_spinner", "IP Camera");
+    expectRefusal("host", "cam", "Missing data");
+    type("port", "80");
+    for (const char *path : {"/a.JPG", "/a.jpg.", "snapshot", "/a,b.jpg"})
+        expectRefusal("ip_camera_path", path, "Invalid data");
+    choose("device_type_spinner", "TCP Lighting");
+    expectRefusal("host", "bridge", "Missing data");
+
+    finishRequests();
+    EXPECT_THAT(sent("Node_ManualAddDevice") + sent("Node_InsX10AddDevice"), IsEmpty());
+}
+
+TEST_P(DeviceEditorJourney, AnOldGatewayIsOfferedOnlyWhatItKnows)
+{
+    gateway.firmware.version = OLD_FIRMWARE;
+    startInSampleHome();
+    editDevice("Ceiling light");
+    waitFor("firmware_group");
+    finishRequests();
+    EXPECT_EQ(listRequests(), 0);
+
+    addManually();
+    leave();
+    EXPECT_FALSE(sees("Add device manually"));
+    addManually();
+    EXPECT_EQ(textOf("category_ds"), "Dimmer");
+    EXPECT_FALSE(find("device_type_spinner").property("model").toStringList().contains("Belkin WeMo"));
+    choose("device_type_spinner", "X10");
+    EXPECT_FALSE(sees("x10_type"));
+    leave();
+    tap("Yes");
+    finishRequests();
+    EXPECT_EQ(gateway.device("New Device").node.model, "X10 Switch");
+}
+
+TEST_P(DeviceEditorJourney, EachClassOfDeviceHasItsOwnActions)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"Gateway", {"settings_btn", "topology_btn"}},
+        {"Electricity meter", {}},
+        {"Floor lamp", {"menu_callout", "manage_bindings_btn"}},
+        {"Reading light", {"menu_callout"}},
+        {"Energy coordinator", {"settings_btn", "topology_btn", "register_btn"}},
+    };
+    startInSampleHome();
+    for (const auto &[name, expected] : cases) {
+        editDevice(name);
+        for (const QString action :
+             {"menu_callout", "manage_bindings_btn", "settings_btn", "topology_btn", "register_btn"})
+            EXPECT_EQ(sees("content_pane > " + action), expected.contains(action)) << name << ": " << action;
+        EXPECT_FALSE(sees("control_group"));
+    }
+    waitFor("firmware_group");
+    screenshot("device-coordinator");
+    tap("register_btn");
+    EXPECT_TRUE(isShowing("RegisterDevicesListView"));
+    leave();
+    tap("topology_btn");
+    EXPECT_TRUE(isShowing("TopologyView"));
+}
+
+TEST_P(DeviceEditorJourney, ADeviceIdentifiesItselfAndRejoins)
+{
+    startInSampleHome();
+    const auto identifyTime = [&] {
+        finishRequests();
+        return gateway.device<sim::Switch>("Floor lamp").value(sim::ZigBeeDevice::IDENTIFY_TIME);
+    };
+    editDevice("Floor lamp");
+    command("Identify");
+    EXPECT_EQ(identifyTime(), 1200);
+    leave();
+    editDevice("Floor lamp", "Living Room");
+    command("Stop Identify");
+    EXPECT_EQ(identifyTime(), 0);
+
+    const QString address = QString::number(device("Floor lamp").deviceAddress);
+    tap("content_pane > menu_callout");
+    screenshot("device-menu");
+    tap("leave_rejoin");
+    tap("Yes");
+    finishRequests();
+    EXPECT_THAT(sent("Node_LeaveNetwork"), ElementsAre(QStringList{"1", address}));
+    waitUntil([&] { return gateway.findDevice("Floor lamp"); });
+    EXPECT_FALSE(holds("Living Room", "Floor lamp"));
+}
+
+TEST_P(DeviceEditorJourney, ALaterSaveKeepsTheUploadedPicture)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    type("name_tf", "Uplighter");
+    tap("pic_callout");
+    tap("bulb.png");
+    tap("pic_callout");
+    tap("gallery");
+    pick(writePhoto());
+    tap("save_btn");
+    expectMessage("Upload complete", "The picture was successfuly saved");
+    finishRequests();
+    const QString uploaded = "server://" + web().pictures.files.keys().value(0);
+    EXPECT_EQ(gateway.device("Floor lamp").node.picture, uploaded);
+
+    tap("save_btn");
+    finishRequests();
+    EXPECT_EQ(gateway.device("Uplighter").node.picture, uploaded);
+}
+
+TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewer)
+{
+    startInSampleHome();
+    editDevice("Ceiling light");
+    waitFor("update_fw_btn");
+    EXPECT_THAT(versions(), ElementsAre("Firmware Version: 1C", "File Version: 1C"));
+    screenshot("device-editor");
+
+    const auto upgrade = [&] {
+        tap("update_fw_btn");
+        tap("Yes");
+        clock.advance(10s);
+        return gateway.device<sim::Dimmer>("Ceiling light").value(sim::Dimmer::APPLICATION_VERSION);
+    };
+    gateway.server.faults.refuse("Sys_LoadOTAImageFromUrl");
+    EXPECT_EQ(upgrade(), 0x1C);
+    EXPECT_EQ(upgrade(), 0x1D);
+    leave();
+
+    clock.advance(120s);
+    editDevice("Ceiling light");
+    waitFor("Firmware Version: 1D\nFile Version: 1D");
+    EXPECT_FALSE(sees("update_fw_btn"));
+    EXPECT_EQ(listRequests(), 1);
+
+    editDevice("Floor lamp");
+    waitFor("Firmware Version: 1C\nFile Version: 1C");
+    finishRequests();
+    EXPECT_FALSE(sees("update_fw_btn"));
+}
+
+TEST_P(DeviceEditorJourney, VersionsAskedForByAClosedEditorServeTheNext)
+{
+    startInSampleHome();
+    editDevice("Car charger");
+    leave();
+    clock.advance(3s);
+    editDevice("Car charger");
+    EXPECT_THAT(versions(), SizeIs(3));
+    screenshot("device-charger");
+
+    auto &charger = gateway.device<sim::EvCharger>("Car charger");
+    charger.forgetFrames();
+    for (const char *button : {"update_charger100_btn", "update_charger101_btn", "update_evseforce_btn"})
+        tap(button);
+    clock.advance(5s);
+    ASSERT_THAT(charger.frames(), SizeIs(3));
+    EXPECT_EQ(charger.frames()[0].payload.value(3), 0);
+    EXPECT_EQ(charger.frames()[1].payload.value(3), 1);
+    EXPECT_EQ(charger.forcedUpdates(), 1);
+}
+
+TEST_P(DeviceEditorJourney, ALoadControllerChangesItsGroupUnlessBothLoadsAreOn)
+{
+    startInSampleHome();
+    const auto pump = DeviceDescriptorManager::Instance().extendDevice(device("Pool pump"));
+    const auto switchLoads = [&](const QString &token) {
+        for (const char *load : {"Load 1", "Load 2"})
+            pump->component(load)->updateValue({.value = token});
+        clock.advance(2s);
+    };
+    const auto storedGroup = [&] {
+        return PersistenceController::Instance()
+            .load("group_" + QString::number(pump->deviceAddress))
+            .toInt();
+    };
+    switchLoads("on_val");
+    editDevice("Pool pump");
+    EXPECT_TRUE(textOf("active_group_name").startsWith("Load 1 Load 2"));
+    screenshot("device-groups");
+    tap("toggle_controls_btn");
+    expectMessage("Control group", pump->getNextGroupUnavailableMessage());
+
+    switchLoads("off_val");
+    tap("toggle_controls_btn");
+    EXPECT_EQ(textOf("active_group_name"), "Speed");
+    EXPECT_EQ(storedGroup(), 2);
+    tap("toggle_controls_btn");
+    EXPECT_EQ(storedGroup(), 1);
+}
+
+IN_BOTH_LAYOUTS(DeviceEditorJourney);
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/MediaDevices.h"
+
+/// Stands in for the platform: a camera that shows one colour, and a picker that stays open until the test
+/// answers the media manager.
+class TestMediaDevices : public MediaDevices
+{
+public:
+    int cameraCount() const override { return cameras; }
+    void openCamera(const CameraMode &mode, QObject *display) override;
+    void closeCamera() override { m_open = false; }
+    void openFilePicker(const QString &, const QString &) override { ++pickersOpened; }
+
+    bool isCameraOpen() const { return m_open; }
+    void pointCameraAt(const QColor &color);
+
+    int cameras = 1;
+    int pickersOpened = 0;
+
+private:
+    QPointer<QObject> m_live;
+    bool m_open = false;
+};
+
+/// The sample home with the web services, and the stand-in for camera and picker.
+class EditorJourney : public Journey
+{
+protected:
+    EditorJourney();
+
+    void startInSampleHome();
+
+    // The app's records.
+    Device device(const QString &name);
+    Area area(const QString &name);
+    /// The gateway's; null when it has none of that name.
+    sim::Area *storedArea(const QString &name);
+    bool holds(const QString &areaName, const QString &deviceName);
+
+    void editDevice(const QString &name, const QString &fromArea = "All Devices");
+    bool isShowing(const char *viewClass) const { return app->contentActiveView()->inherits(viewClass); }
+    void expectMessage(const QString &title, const QString &text);
+
+    QString writeFile(const QString &name, const QByteArray &content);
+    QString writePhoto();
+    void pick(const QString &path);
+
+    TestMediaDevices media;
+};
