@@ -218,6 +218,21 @@ TEST_F(ConfigurationTest, ThePackagedPicturesAreDistinctAndServeEveryModel)
     }
 }
 
+TEST_F(ConfigurationTest, ThePictureListsNameThePackagedPictures)
+{
+    start({});
+    const XmlElement lists = XmlElement::parse(readFile(":/assets/data/images.xml").value());
+    const auto namesIn = [&](const char *list) {
+        QStringList names;
+        for (const XmlElement &name : lists.child(list).children("name"))
+            names.append(name.text());
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(namesIn("devices"), manager->getDeviceImageList());
+    EXPECT_EQ(namesIn("area"), manager->getAreasImageList());
+}
+
 TEST_F(ConfigurationTest, OnlyTheDesktopBuildAnnouncesANewerVersion)
 {
     EventLog shown(messages, UserMessages::SHOW);

@@ -55,7 +55,10 @@ void ClusterRouter::withdraw(const ComponentTemplate &sender)
 void ClusterRouter::onCommunicationStateChanged(const CommunicationStateChange &change)
 {
     using enum CommunicationState;
-    if (change.State == ON_CONNECTIONERROR || change.State == ON_AUTHETICATIONERROR) {
+    // The command's address means another device on another gateway.
+    const bool isElsewhere = change.State == ON_AUTHENTICATIONSUCCESS
+                             && !CommunicationsController::Instance().isSameGatewayAsBefore();
+    if (isElsewhere || change.State == ON_CONNECTIONERROR || change.State == ON_AUTHETICATIONERROR) {
         giveUp();
     } else if (change.State == ON_SERVER_READY) {
         if (const ComponentTemplate *sender = std::exchange(m_sender, nullptr))

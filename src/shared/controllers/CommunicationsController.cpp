@@ -31,18 +31,28 @@ void CommunicationsController::LoadConfiguration()
                       [this](const ::Configuration &configuration) { m_configuration = configuration; },
                       {.priority = 10});
     manager.subscribe(ConfigurationManager::ON_FEATURES_COMPLETE, this,
-                      [this](const FeatureList &features) { m_features = features; });
+                      &CommunicationsController::onFeaturesLoaded);
     manager.loadConfiguration();
+}
+
+void CommunicationsController::onFeaturesLoaded(const FeatureList &features)
+{
+    m_features = features;
+    if (std::exchange(m_connectsOnceLoaded, false))
+        connectToAvailableConnections();
 }
 
 void CommunicationsController::connectToAvailableConnections(bool force)
 {
-    m_parts->connection.connectToAvailableConnections(force);
+    m_connectsOnceLoaded = ConfigurationManager::Instance().isLoadingFeatures();
+    if (!m_connectsOnceLoaded)
+        m_parts->connection.connectToAvailableConnections(force);
 }
 
 void CommunicationsController::connect(const QString &host, int port, const QString &passwordDigest,
                                        double communicationTime, const std::optional<QString> &gatewayId)
 {
+    m_connectsOnceLoaded = false;
     m_parts->connection.connectDirectly({host, port}, passwordDigest, communicationTime, gatewayId);
 }
 
@@ -54,6 +64,11 @@ void CommunicationsController::closeConnection()
 bool CommunicationsController::IsConnected() const
 {
     return m_parts->connection.isConnected();
+}
+
+bool CommunicationsController::isSameGatewayAsBefore() const
+{
+    return m_parts->connection.isSameGatewayAsBefore();
 }
 
 std::optional<Connection> CommunicationsController::CurrentConnection() const

@@ -41,13 +41,15 @@ public:
 
     // The connection
     /// Tries the addresses of the default connection in turn. Unless forced, it leaves a running cycle
-    /// alone.
+    /// alone. While the feature list is being fetched it waits, as that decides what the gateway is asked.
     void connectToAvailableConnections(bool force = false);
     /// Makes one attempt in place of any cycle. A failure ends in one final state.
     void connect(const QString &host, int port, const QString &passwordDigest, double communicationTime,
                  const std::optional<QString> &gatewayId = std::nullopt);
     void closeConnection();
     bool IsConnected() const;
+    /// False when the gateway that authenticated last may be another than the one before it.
+    bool isSameGatewayAsBefore() const;
     /// The saved connection that authenticated last, as it is stored now.
     std::optional<Connection> CurrentConnection() const;
     QString ServerHID() const;
@@ -215,11 +217,13 @@ private:
     struct Collaborators;
 
     VelluneController *gateway() const;
+    void onFeaturesLoaded(const FeatureList &features);
     void forgetGatewayState();
 
     QString m_client = "mobile";
     ::Configuration m_configuration;
     FeatureList m_features;
+    bool m_connectsOnceLoaded = false;
     ModelCatalog *m_catalog = nullptr;
     std::unique_ptr<Collaborators> m_parts;
 };

@@ -53,6 +53,7 @@ void ConfigurationManager::loadConfiguration()
         return;
     }
     m_configuration = Configuration::read(XmlElement::parse(*document), Settings::Instance());
+    m_loadingFeatures = true;
     raise(ON_CONFIGURATION_COMPLETE, m_configuration);
     readFeatures();
     CheckDesktopUpdate();
@@ -61,6 +62,7 @@ void ConfigurationManager::loadConfiguration()
 void ConfigurationManager::readFeatures()
 {
     m_features.load(m_configuration.version_features, [this](const XmlElement &document, const QString &) {
+        m_loadingFeatures = false;
         if (document)
             raise(ON_FEATURES_COMPLETE, FeatureList(document));
         else

@@ -29,6 +29,7 @@ public:
     /// Raises `ON_CONFIGURATION_COMPLETE` at once, and `ON_FEATURES_COMPLETE` when the remote copy has
     /// come or failed: also at once when it has no address.
     void loadConfiguration();
+    bool isLoadingFeatures() const { return m_loadingFeatures; }
     /// Empty until loaded.
     const Configuration &configuration() const { return m_configuration; }
 
@@ -58,6 +59,7 @@ private:
     Configuration m_configuration;
     VersionedDocument m_features;
     VersionedDocument m_modelReference;
+    bool m_loadingFeatures = false;
     bool m_modelReferenceParsed = false;
     QStringList m_deviceImages;
     QStringList m_areaImages;

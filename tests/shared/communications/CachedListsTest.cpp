@@ -152,8 +152,8 @@ TEST_F(CachedListsTest, OnlyUnnamedDevicesAreNamed)
          "switch.png"},
         {{.modelId = "Odd", .devicePicture = "default.png", .deviceName = "Mine"}, "Mine", "default.png"},
         {{.userDescriptor = "Box", .modelId = "Odd"}, "Device (Odd)", ""},
-        {{.userDescriptor = "Box"}, "Device (Box)", ""},
-        {{}, "Unknown Device", ""},
+        {{.userDescriptor = "Box", .modelId = ""}, "Device (Box)", ""},
+        {{.modelId = ""}, "Unknown Device", ""},
     };
     for (const auto &[listed, name, picture] : cases) {
         const Device named = app.filterDevicesPerArea({listed}, std::nullopt).at(0);
@@ -161,6 +161,50 @@ TEST_F(CachedListsTest, OnlyUnnamedDevicesAreNamed)
         EXPECT_EQ(named.devicePicture, picture);
         EXPECT_EQ(named.modelId, listed.modelId.trimmed());
     }
+}
+
+TEST_F(CachedListsTest, AnEmptyModelIdIsUnknownButAMissingOneIsLeftAlone)
+{
+    connect();
+    gateway.server.faults.answer("Node_GetAllNodesJson", {"0", R"([{"id":1,"model":""},{"id":2}])"});
+    EXPECT_THAT(column(loadDevices(), &Device::deviceName), ElementsAre("Unknown Device", ""));
+}
+
+TEST_F(CachedListsTest, AnotherGatewayIsNeverShownWithTheLastOnesDevices)
+{
+    connect();
+    loadDevices();
+    sim::Gateway other;
+    other.addDevice({.address = 90, .model = "QK-Switch"});
+    other.server.faults.fail("Node_GetAllNodesJson", sim::ALWAYS);
+    Connection connection = gatewayConnection();
+    connection.LocalPort = other.port();
+    addConnection(connection);
+    connect();
+
+    app.getDevices();
+    app.remove(Device{.deviceAddress = 90});
+    clock.advance(5s);
+    EXPECT_THAT(devices.last(), IsEmpty());
+}
+
+TEST_F(CachedListsTest, AWizardListIsAnnouncedOnlyWithEveryWizardRead)
+{
+    connect();
+    ::Action wizard = loadWizard();
+    gateway.home.wizards.add({.id = 40, .name = "Dawn"});
+    gateway.home.wizards.add({.id = 41, .name = ""});
+    actions.clear();
+    app.getActions(true);
+    app.changeActionState(wizard, false);
+    traffic();
+
+    for (const QList<::Action> &list : actions.all())
+        EXPECT_THAT(column(list, &::Action::actionName),
+                    AnyOf(ElementsAre("Dusk"), ElementsAre("Dusk", "Dawn", "")));
+    EXPECT_THAT(actions.last(), SizeIs(3));
+    clock.advance(10s);
+    EXPECT_THAT(traffic(), IsEmpty()) << "an empty name is a name, and is not asked for again";
 }
 
 TEST_F(CachedListsTest, AnAreaGivesItsDevicesInTheOrderOfItsNodes)
@@ -272,6 +316,25 @@ TEST_F(CachedListsTest, ARemovalIsFollowedByAFreshList)
     EXPECT_THAT(column(devices.last(), &Device::deviceName), ElementsAre("Spots"));
     EXPECT_THAT(actions.last(), IsEmpty());
     EXPECT_THAT(scenes.last(), IsEmpty());
+}
+
+TEST_F(CachedListsTest, ADeviceThatLeavesToRejoinIsListedAgain)
+{
+    connect();
+    const Device lamp = loadDevices().at(0);
+    traffic();
+    app.leaveNetworkAndRejoin(lamp);
+    EXPECT_TRUE(CacheManager::Instance().oldObject(CommunicationsController::AREAS_KEY));
+    EXPECT_EQ(app.getDevicesCount(), 0);
+    finishRequests();
+    EXPECT_THAT(sent("Node_LeaveNetwork"), ElementsAre(ElementsAre("1", "26")));
+    EXPECT_THAT(traffic().first(3),
+                ElementsAre("Node_LeaveNetwork", "Areas_GetAreas", "Node_GetAllNodesJson"));
+    EXPECT_EQ(app.getDevice(26), std::nullopt);
+
+    clock.advance(sim::Gateway::JOIN_TIME);
+    traffic();
+    EXPECT_NE(app.getDevice(26), std::nullopt);
 }
 
 TEST_F(CachedListsTest, OnlyTheNextNewNodeGoesIntoTheAreaOfAManualAddition)

@@ -1,6 +1,7 @@
 #include "fixtures/CoreFixture.h"
 #include "platform/Digest.h"
 #include "shared/controllers/CacheManager.h"
+#include "shared/controllers/NotificationsManager.h"
 #include "shared/controllers/PersistenceController.h"
 
 using namespace testing;
@@ -287,6 +288,26 @@ TEST_F(ConnectionCycleTest, ADirectAttemptEndsInOneStateAndTouchesNoSavedConnect
     EXPECT_EQ(stored(), before);
     EXPECT_THAT(connectDirectly(gateway.port(), before->Password),
                 ElementsAre(ON_CONNECTIONSUCCESS, ON_AUTHENTICATIONSUCCESS, ON_SERVER_READY));
+}
+
+TEST_F(ConnectionCycleTest, ADirectAttemptForgetsTheLastGatewaysLog)
+{
+    connectToGateway();
+    NotificationsManager::Instance().addNotification("Door opened", {.logId = 7});
+    communications().connect("127.0.0.1", offline.port(), {}, 10);
+    EXPECT_THAT(NotificationsManager::Instance().Notifications(), IsEmpty());
+}
+
+TEST_F(ConnectionCycleTest, TheFirstConnectionWaitsForTheFeatureList)
+{
+    web().setFault(sim::WebServices::VERSION_FEATURES, sim::WebServices::Fault::Silent);
+    restart(web().settings());
+    addConnection();
+    communications().connectToAvailableConnections();
+    clock.advance(10s);
+
+    EXPECT_THAT(sent("Sys_GetLogJson"), SizeIs(1));
+    EXPECT_THAT(sent("Sys_GetLog"), IsEmpty());
 }
 
 TEST_F(ConnectionCycleTest, ALateAcceptanceOfAFailedAttemptDoesNotCount)

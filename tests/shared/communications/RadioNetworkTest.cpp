@@ -102,6 +102,21 @@ TEST_F(RadioNetworkTest, BindsAndUnbinds)
     EXPECT_THAT(gateway.home.bindings, IsEmpty());
 }
 
+TEST_F(RadioNetworkTest, EachHistoryRegistrationGetsItsVerdict)
+{
+    gateway.addDevice({.address = 26, .model = "QK-Switch"});
+    connectToGateway();
+    const EventLog verdicts(app, Events::REGNODEHISTORY_ARRIVED);
+    gateway.server.faults.refuse("Node_RegNodeHistory");
+    gateway.server.faults.fail("Node_RegNodeHistory");
+    for (const quint32 attribute : {1, 2, 3})
+        app.registerNodeHistory(26, 1, 6, attribute);
+    finishRequests();
+
+    EXPECT_THAT(verdicts.all(), ElementsAre(false, false, true));
+    EXPECT_THAT(gateway.home.histories, ElementsAre(sim::HistorySource{26, 1, 6, 3}));
+}
+
 TEST_F(RadioNetworkTest, TopologyIsCachedByCoordinator)
 {
     connectToGateway();

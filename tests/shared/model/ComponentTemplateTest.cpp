@@ -268,6 +268,42 @@ TEST_F(ComponentTemplateTest, ChoosingAGatewayDropsAWaitingCommand)
     EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
 }
 
+TEST_F(ComponentTemplateTest, AWaitingCommandNeverReachesAnotherGateway)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    const Connection home = communications().CurrentConnection().value();
+    sim::Gateway other;
+    Connection moved = home;
+    moved.LocalPort = other.port();
+
+    const auto turnOn = [&] { lamp.updateValue({.value = "on_val"}, {.auto_request_initial_state = false}); };
+    const std::function<void()> routes[] = {
+        [&] {
+            turnOn();
+            communications().connect("127.0.0.1", other.port(), home.Password, 10);
+        },
+        [&] {
+            addConnection(moved);
+            turnOn();
+        },
+        [&] {
+            addConnection(moved);
+            communications().connectToAvailableConnections();
+            turnOn();
+        },
+    };
+    for (const auto &leadElsewhere : routes) {
+        addConnection(home);
+        connectToGateway();
+        communications().closeConnection();
+        other.server.forgetRequests();
+        leadElsewhere();
+        clock.advance(10s);
+        EXPECT_THAT(other.server.methods(), testing::Contains("Sys_GetFWVersion"));
+        EXPECT_THAT(other.server.methods(), testing::Not(testing::Contains("Node_ClusterCommand")));
+    }
+}
+
 TEST_F(ComponentTemplateTest, LeavingTheScreenWithdrawsAWaitingCommand)
 {
     ComponentTemplate &lamp = component(SWITCH, "Switch");

@@ -21,13 +21,20 @@ QJsonArray itemsOf(const QJsonValue &list)
     return items;
 }
 
+/// Never null, which would say that the gateway gave no model id.
+QString givenModel(const QString &text)
+{
+    return text.isEmpty() ? QString("") : text;
+}
+
 Device deviceOf(const QJsonObject &node)
 {
+    const QJsonValue model = node["model"];
     Device device{.deviceAddress = numberOf(node["id"]),
                   .deviceIEEEAddress = textOf(node["hid"]),
                   .deviceDescriptor = numberOf(node["node_descriptor"]),
                   .userDescriptor = textOf(node["user_descriptor"]),
-                  .modelId = textOf(node["model"]),
+                  .modelId = model.isUndefined() || model.isNull() ? QString() : givenModel(textOf(model)),
                   .devicePicture = textOf(node["image"]),
                   .deviceCategory = textOf(node["category"]),
                   .deviceName = textOf(node["name"])};
@@ -148,7 +155,7 @@ void NodeMgmt::setNodeData(Device &device, const Reply &reply, const Coordinator
               .deviceDescriptor = reply.hex(3),
               .userDescriptor = reply.text(4),
               .neighbors = reply.list(5),
-              .modelId = reply.text(7),
+              .modelId = givenModel(reply.text(7)),
               .devicePicture = reply.text(9),
               .deviceCategory = reply.text(10),
               .deviceName = reply.text(8),

@@ -24,6 +24,8 @@ QString unknownModelName(const Device &device)
 
 void applyModelDefaults(Device &device, ModelCatalog *catalog)
 {
+    if (device.modelId.isNull())
+        return;
     device.modelId = device.modelId.trimmed();
     const auto model = catalog ? catalog->modelDefaults(device.modelId) : std::nullopt;
 

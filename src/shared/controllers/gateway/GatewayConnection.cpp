@@ -66,6 +66,8 @@ void GatewayConnection::connectDirectly(const Endpoint &endpoint, const QString 
 {
     m_inCycle = false;
     m_isDirect = true;
+    CacheManager::Instance().clearAll();
+    NotificationsManager::Instance().clearNotifications();
     attempt(endpoint, passwordDigest, communicationTime, gatewayId);
 }
 
@@ -185,6 +187,7 @@ void GatewayConnection::onAuthenticated()
     m_inCycle = false;
     endAttempt(true);
     m_current = m_lastTried;
+    identifyGateway();
     m_gateway->subscribe(ObjectEvent::SYS_FW_VERSION_ARRIVED, this, &GatewayConnection::onFWVersionArrived,
                          {.once = true});
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this,
@@ -197,6 +200,18 @@ void GatewayConnection::onAuthenticated()
     m_front.getAreas(true);
     m_heartbeat.startRepeating(HEARTBEAT_PERIOD, [this] { heartBeat(); });
     announce(CommunicationState::ON_AUTHENTICATIONSUCCESS);
+}
+
+void GatewayConnection::identifyGateway()
+{
+    std::optional<Identity> identity;
+    if (!m_isDirect)
+        identity = Identity(endpointsOf(*m_lastTried), m_gatewayId);
+    m_isSameGateway = identity && identity == m_identity;
+    m_identity = identity;
+    // An edit announces its list even when that could not be read, which would show the last gateway's.
+    if (!m_isSameGateway)
+        m_lists = {};
 }
 
 void GatewayConnection::onFWVersionArrived(const FirmwareVersion &firmware)

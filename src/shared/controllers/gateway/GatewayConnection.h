@@ -20,6 +20,8 @@ public:
     {
         QString host;
         int port = 0;
+
+        bool operator==(const Endpoint &) const = default;
     };
 
     explicit GatewayConnection(CommunicationsController &front);
@@ -35,11 +37,16 @@ public:
     bool isConnected() const;
     /// The attempt was made directly, so its gateway need not be the one of `currentConnection`.
     bool isDirect() const { return m_isDirect; }
+    /// The last two authentications used the same saved addresses and gateway id.
+    bool isSameGatewayAsBefore() const { return m_isSameGateway; }
     std::optional<Connection> currentConnection() const;
     QString serverHid() const { return m_serverHid; }
     const FirmwareVersion &firmware() const { return m_firmware; }
 
 private:
+    /// What tells one gateway from another. A connection's id doesn't: it is edited, and given out again.
+    using Identity = std::pair<QList<Endpoint>, std::optional<QString>>;
+
     bool startCycleConnections();
     bool tryNextInCycle();
     bool retryOverall();
@@ -49,6 +56,7 @@ private:
     void onConnected();
     void onConnectionFailed();
     void onAuthenticated();
+    void identifyGateway();
     void onRejected(const QString &message);
     void onFWVersionArrived(const FirmwareVersion &firmware);
     void endAttempt(bool reachable);
@@ -66,6 +74,8 @@ private:
 
     std::optional<Connection> m_lastTried;
     std::optional<Connection> m_current;
+    std::optional<Identity> m_identity; ///< None for a gateway that was reached directly.
+    bool m_isSameGateway = false;
     bool m_inCycle = false;
     QList<Endpoint> m_untried;
     int m_repeats = 0;
