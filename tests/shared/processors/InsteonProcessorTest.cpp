@@ -116,6 +116,24 @@ TEST_F(InsteonProcessorTest, DecodesLoads)
     EXPECT_EQ(output.Description(), "Output On");
 }
 
+TEST_F(InsteonProcessorTest, ARefusalTellsNoState)
+{
+    component.shared.active_state = 4;
+    for (const auto &[type, refusal] : {
+             std::pair{"Ins_SwitchValueProcessor", "AB 11 FF"},
+             {"Ins_DimmerValueProcessor", "AB 19 FF"},
+             {"IOLinc_InputValueProcessor", "AB 19 FF"},
+             {"IOLinc_OutputValueProcessor", "AB 11 FF"},
+             {"FanLincStateValueProcessor", "AB 13 FF"},
+             {"InsThermostatTemperatureValueProcessor", "AB 6A FF"},
+             {"Ins_SetPointValueProcessor", "AB 6A FF"},
+             {"InsThermostatStateValueProcessor", "AB 6B FF"},
+         }) {
+        SCOPED_TRACE(type);
+        expectReplies(make(type, 0), {{0, refusal, {}}});
+    }
+}
+
 TEST_F(InsteonProcessorTest, DecodesSensorsAndTheMeter)
 {
     expectReplies(make("InsOpenCloseSensorValueProcessor", 0), {{0, "CB 11 01", TRIPPED},

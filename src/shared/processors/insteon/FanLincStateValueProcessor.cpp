@@ -57,10 +57,10 @@ std::optional<Command> FanLincStateValueProcessor::changeCommand(const ControlVa
 
 QVariant FanLincStateValueProcessor::processClusterResponse(const ClusterObject &frame)
 {
-    const auto message = Message::of(frame);
-    if (!message || (message->cmd1 != STATUS_REQUEST && !message->commandedState()))
-        return {};
-    return speedOfLevel(message->cmd1 == TURN_OFF ? 0 : message->cmd2);
+    if (answerTo({TURN_OFF}, frame))
+        return int(STOPPED);
+    const auto level = answerTo({STATUS_REQUEST, TURN_ON}, frame);
+    return level ? speedOfLevel(*level) : QVariant();
 }
 
 std::optional<Condition> FanLincStateValueProcessor::updateCondition(const ControlValue &value,

@@ -19,7 +19,7 @@ std::optional<Command> IOLinc_InputValueProcessor::readCommand(const ReadRequest
 QVariant IOLinc_InputValueProcessor::processClusterResponse(const ClusterObject &frame)
 {
     const auto message = Message::of(frame);
-    if (!message || message->isPlain())
+    if (!message || message->isPlain() || message->isRefusal())
         return {};
 
     const bool closed = message->commandedState().value_or(message->cmd2 != 0);

@@ -18,7 +18,7 @@ std::optional<Command> IOLinc_OutputValueProcessor::changeCommand(const ControlV
 QVariant IOLinc_OutputValueProcessor::processClusterResponse(const ClusterObject &frame)
 {
     const auto message = Message::of(frame);
-    if (!message || message->isPlain())
+    if (!message || message->isPlain() || message->isRefusal())
         return {};
 
     const bool on = message->cmd2 == FULL_LEVEL;

@@ -41,7 +41,7 @@ std::optional<Command> Ins_DimmerValueProcessor::changeCommand(const ControlValu
 QVariant Ins_DimmerValueProcessor::processClusterResponse(const ClusterObject &frame)
 {
     const auto message = Message::of(frame);
-    if (!message)
+    if (!message || message->isRefusal())
         return {};
 
     const bool isAnswer = frame.cmdID <= 1 || frame.cmdID == quint32(ParentComponent().EndPoint());

@@ -18,7 +18,7 @@ std::optional<Command> Ins_SwitchValueProcessor::changeCommand(const ControlValu
 QVariant Ins_SwitchValueProcessor::processClusterResponse(const ClusterObject &frame)
 {
     const auto message = Message::of(frame);
-    if (!message)
+    if (!message || message->isRefusal())
         return {};
     // An acknowledgement echoes its command; a status reply has the level.
     const auto commanded = message->commandedState();

@@ -23,10 +23,7 @@ constexpr std::array<ThermostatModeExchange::Status, 8> STATUSES{{
 
 std::optional<int> halfDegreesOf(const ClusterObject &frame)
 {
-    const auto message = Message::of(frame);
-    if (!message || message->cmd1 != GET_ZONE_INFO)
-        return std::nullopt;
-    return message->cmd2;
+    return answerTo({GET_ZONE_INFO}, frame);
 }
 
 Command ThermostatModeExchange::ask()
@@ -43,12 +40,10 @@ Command ThermostatModeExchange::set(const Command &setting)
 
 std::optional<ThermostatModeExchange::Status> ThermostatModeExchange::statusIn(const ClusterObject &frame)
 {
-    const auto message = Message::of(frame);
-    if (!message || message->cmd1 != THERMOSTAT_CONTROL)
+    const auto number = answerTo({THERMOSTAT_CONTROL}, frame);
+    if (!number || std::exchange(m_unacknowledged, std::nullopt) == number)
         return std::nullopt;
-    if (std::exchange(m_unacknowledged, std::nullopt) == message->cmd2)
-        return std::nullopt;
-    return message->cmd2 < STATUSES.size() ? STATUSES[message->cmd2] : Status();
+    return *number < STATUSES.size() ? STATUSES[*number] : Status();
 }
 
 } // namespace insteon
