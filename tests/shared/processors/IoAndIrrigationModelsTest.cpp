@@ -160,7 +160,7 @@ TEST_F(IrrigationModelTest, FloraHasSettingsAMeterAndAHouse)
     change(*irrigation, {.context = "resetmeter"});
     turn("program", 1, true);
     change(*irrigation, {.context = "fast_forward"});
-    EXPECT_EQ(state().value, "Zone 2 Running on Program 1, Rain sensor: ON, Gallons: 0");
+    EXPECT_EQ(state().value, "Zone 2 Running on Program 1, Gallons: 0");
 }
 
 } // namespace

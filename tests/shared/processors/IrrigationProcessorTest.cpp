@@ -86,6 +86,13 @@ TEST_F(PluvixProcessorTest, AStatusReadAlsoAsksForWhatHasLapsed)
 
     clock.advance(121s);
     EXPECT_EQ(frames(read(controller)), everything);
+
+    // Only the first budget after a change is kept.
+    hear(1, "01 06 00 20 50");
+    EXPECT_EQ(frames(read(controller)), everything);
+    change(controller, {.value = 90, .context = "percent"});
+    hear(1, "01 06 00 20 5A");
+    EXPECT_EQ(frames(read(controller)), "12 1F:|12 1D: 00|12 14:");
 }
 
 TEST_F(PluvixProcessorTest, Changes)
@@ -220,7 +227,9 @@ TEST_F(FloraProcessorTest, EachReplyReplacesOnlyItsOwnPart)
              {"2B F3 01", "Zone 2 Running on Program 2, Gallons: 256"},
              {"2B F2 2C", "Zone 2 Running on Program 2, Gallons: 300"},
              {"AB 40 FF", "Zone 2 Running on Program 2, Gallons: 300"},
-             {"2B F0 10", "Zone 2 Running on Program 2, Rain sensor: ON, Gallons: 300"},
+             {"2B F0 10", "Zone 2 Running on Program 2, Gallons: 300, Rain sensor: ON"},
+             {"2B F2 2D", "Zone 2 Running on Program 2, Gallons: 301, Rain sensor: ON"},
+             {"2B F0 00", "Zone 2 Running on Program 2, Gallons: 301"},
              {"68 00 0C 00 27 00", "All Zones OFF, Gallons: 12"},
          })
         EXPECT_EQ(hear(0, payload).value, description);

@@ -120,6 +120,7 @@ std::optional<Command> Pluvix16ValueProcessor::ownChange(const ControlValue &val
 {
     if (const auto percent = value.integer(); percent && value.context == PERCENT) {
         state().percent = toByte(*percent);
+        m_percentArrived = false;
         forget(PERCENT_ENTRY);
         return budgetCommand(*percent);
     }
@@ -231,7 +232,7 @@ void Pluvix16ValueProcessor::takeTimerSet(const PayloadReader &payload)
 void Pluvix16ValueProcessor::takeBudget(int percent)
 {
     state().percent = percent;
-    if (!recall(PERCENT_ENTRY).isValid())
+    if (!std::exchange(m_percentArrived, true))
         remember(PERCENT_ENTRY, percent, SETTINGS_LIFETIME);
 }
 

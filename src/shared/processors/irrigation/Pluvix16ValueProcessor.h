@@ -56,6 +56,7 @@ private:
     int m_secondsLeft = 0;
     bool m_timerRunning = false;
     bool m_programArrived = false;
+    bool m_percentArrived = false;
     Timer m_poll;
     Timer m_countdown;
 };

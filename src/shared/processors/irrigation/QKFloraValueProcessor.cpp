@@ -59,6 +59,9 @@ constexpr int PUMP_VALVE = 8;
 constexpr quint8 HOUSE_ADDRESS = 0x28;
 constexpr auto METER_ENTRY = "_meter";
 
+constexpr auto GALLONS = "Gallons: ";
+constexpr auto RAIN_SENSOR_ON = "Rain sensor: ON";
+
 /// The valve status in the acknowledgement of a command.
 std::optional<quint8> acknowledgedStatus(const ClusterObject &frame)
 {
@@ -189,10 +192,14 @@ void QKFloraValueProcessor::decode(const ClusterObject &frame)
         config->house = m_house;
     }
 
-    QStringList parts{m_valvesText, config && config->rain ? "Rain sensor: ON" : "",
-                      QString("Gallons: %1").arg(m_meterValue)};
-    parts.removeAll(QString());
-    state().value = parts.join(", ");
+    const QString gallons = GALLONS + QString::number(m_meterValue);
+    const auto shown =
+        std::ranges::find_if(m_parts, [](const QString &part) { return part.startsWith(GALLONS); });
+    if (shown != m_parts.end())
+        *shown = gallons;
+    else
+        m_parts.append(gallons);
+    state().value = m_parts.join(", ");
 }
 
 void QKFloraValueProcessor::takeMessage(const ClusterObject &frame)
@@ -226,7 +233,7 @@ void QKFloraValueProcessor::ValveStatusRsp(quint8 status)
     state().program = 0;
     state().zonesOn.clear();
     if (!(status & VALVE_RUNS)) {
-        m_valvesText = ALL_OFF;
+        m_parts = QStringList{ALL_OFF};
         return;
     }
 
@@ -234,10 +241,10 @@ void QKFloraValueProcessor::ValveStatusRsp(quint8 status)
     state().zonesOn.append(valve);
     if (pumps && valve != PUMP_VALVE)
         state().zonesOn.append(PUMP_VALVE);
-    m_valvesText = QString("Zone %1 Running").arg(valve);
+    m_parts = QStringList{QString("Zone %1 Running").arg(valve)};
     if (status & PROGRAM_RUNS) {
         state().program = ((status & PROGRAM_NUMBER) >> 3) + 1;
-        m_valvesText += QString(" on Program %1").arg(state().program);
+        m_parts.first() += QString(" on Program %1").arg(state().program);
     }
 }
 
@@ -254,6 +261,10 @@ void QKFloraValueProcessor::ConfigRegisterRsp(quint8 bits)
                                    .meterBx = bool(bits & METER_BROADCAST_BIT),
                                    .rain = bool(bits & RAIN_BIT),
                                    .operation = !(bits & INHIBITED_BIT)};
+    if (!(bits & RAIN_BIT))
+        m_parts.removeAll(RAIN_SENSOR_ON);
+    else if (!m_parts.contains(RAIN_SENSOR_ON))
+        m_parts.append(RAIN_SENSOR_ON);
 }
 
 RecordState QKFloraValueProcessor::getStateFromEffect(const Effect &effect) const

@@ -38,7 +38,7 @@ private:
     void MeterReadRsp(quint8 command, quint8 value);
     void ConfigRegisterRsp(quint8 bits);
 
-    QString m_valvesText;
+    QStringList m_parts; ///< Of the description, in the order in which they became known.
     int m_meterValue = 0;
     std::optional<QString> m_house;
 };
