@@ -13,21 +13,21 @@ Tappable {
     width: 40
     height: 40
     text: "Notifications"
-    opacity: control.hidden && !visualFocus ? 0.2 : 1
+    opacity: visualFocus ? 1 : control.hidden ? 0.2 : 0.7
     onClicked: control.openCallout()
 
     background: Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.control.hidden ? 9 : -Theme.radius
+            y: root.control.hidden ? 9 : -Theme.radius - root.control.handleY
             width: root.control.hidden ? 32 : 40
-            height: root.control.hidden ? 4 : 18 - y
+            height: root.control.hidden ? 4 : 18 + Theme.radius
             radius: Math.min(Theme.radius, height / 2)
             color: root.control.hidden ? Theme.inverse : Theme.accent
         }
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 2
+            y: 2 - root.control.handleY
             visible: !root.control.hidden
             name: root.control.unread ? "notifications_active" : "notifications_none"
             size: 14
