@@ -86,6 +86,7 @@ TEST_F(Ftp, AFailedLoginRaisesOneError)
         {"PASV", {.reply = "227 Passive (127,0,0,1,999,1)\r\n"}},
         {"PASV", {.reply = "227 Passive (127,0,0,1,0,1)\r\n"}},
         {"LIST", {.reply = "450 Busy\r\n"}},
+        {"LIST", {.reply = "220 Start again\r\n"}},
     };
     for (const auto &[command, fault] : cases) {
         SCOPED_TRACE((command + fault.reply.left(40)).toStdString());

@@ -8,6 +8,8 @@ namespace {
 constexpr Milliseconds CONNECT_LIMIT = 5s;
 constexpr Milliseconds SILENCE_LIMIT = 30s;
 constexpr Milliseconds SEND_TICK = 300ms;
+// Each reply decides the next command, so a confused server could lead the client in a circle for ever.
+constexpr int MOST_COMMANDS = 32;
 
 enum ReplyCode {
     OpeningDataConnection = 150,
@@ -89,6 +91,7 @@ void FTPClientDesktop::close()
 {
     m_isBusy = false;
     m_isFileSent = false;
+    m_commandsSent = 0;
     m_control.reset();
     m_data.reset();
     m_replies = {};
@@ -191,6 +194,8 @@ void FTPClientDesktop::handleReply(const FTPReply &reply)
 
 void FTPClientDesktop::sendCommand(const QString &command)
 {
+    if (++m_commandsSent > MOST_COMMANDS)
+        return failConnection();
     awaitServer(SILENCE_LIMIT);
     m_control->write(command.toUtf8() + '\n');
 }

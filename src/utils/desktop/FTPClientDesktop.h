@@ -53,6 +53,7 @@ private:
     bool m_isUpload = false;
     bool m_isBusy = false; ///< Somebody is waiting for an event.
     bool m_isFileSent = false;
+    int m_commandsSent = 0; ///< On this control connection.
 
     Socket m_control;
     Socket m_data;
