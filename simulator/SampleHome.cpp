@@ -1,6 +1,7 @@
 #include "simulator/SampleHome.h"
 
 #include "simulator/Gateway.h"
+#include "simulator/SampleScenes.h"
 #include "simulator/SampleWizards.h"
 #include "simulator/devices/energy/EvCharger.h"
 #include "simulator/devices/energy/MeteringPlug.h"
@@ -150,34 +151,10 @@ void installDevices(Gateway &gateway)
     gateway.bringNearby({.model = "QK-Switch"});
 }
 
-void installAutomation(Gateway &gateway)
+void installLinkKey(Gateway &gateway)
 {
-    constexpr quint16 ON_OFF = Switch::ON_OFF.cluster;
-
-    const auto address = [&](const char *name) { return gateway.device(name).node.address; };
-    const auto switched = [&](const char *name, bool on) {
-        return SceneResponder{address(name), 1, {0, ON_OFF, 1, on}};
-    };
-    const auto dimmed = [&](const char *name, quint8 level) {
-        return SceneResponder{address(name), 1, {0, Dimmer::LEVEL.cluster, 1, level}};
-    };
-
-    Home &home = gateway.home;
-    home.scenes.add({.name = "Movie night",
-                     .picture = "cinema.jpg",
-                     .group = 1,
-                     .number = 1,
-                     .transitionTime = 2,
-                     .responders = {dimmed("Ceiling light", 51), switched("Floor lamp", false)}});
-    home.scenes.add({.name = "Good morning",
-                     .picture = "kitchen.jpg",
-                     .group = 1,
-                     .number = 2,
-                     .responders = {dimmed("Bedside lamp", 153), switched("Coffee maker", true)}});
-
-    home.bindings.append({address("Garage light"), 1, ON_OFF, address("Path lights"), 1});
-    home.linkKeys.append(
-        {address("Energy coordinator"), "00124B0007E51A90", "83FED3407A939723A5C639B26916D505"});
+    gateway.home.linkKeys.append({gateway.device("Energy coordinator").node.address, "00124B0007E51A90",
+                                  "83FED3407A939723A5C639B26916D505"});
 }
 
 void installLog(Gateway &gateway)
@@ -203,7 +180,9 @@ void installSampleHome(Gateway &gateway)
     gateway.firmware.upgrade = "1.15.0";
 
     installDevices(gateway);
-    installAutomation(gateway);
+    installLinkKey(gateway);
+    installSampleScenes(gateway);
+    installSampleLinks(gateway);
     installSampleWizards(gateway);
     installLog(gateway);
 }

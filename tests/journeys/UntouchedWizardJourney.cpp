@@ -1,6 +1,4 @@
-#include "journeys/WizardPrinters.h"
-#include "journeys/harness/Journey.h"
-#include "shared/controllers/DeviceDescriptorManager.h"
+#include "journeys/AutomationJourney.h"
 #include "ui/views/actions/conditions/EditConditionView.h"
 #include "ui/views/actions/effects/EditEffectView.h"
 
@@ -11,20 +9,9 @@ constexpr quint32 START = 1'741'234'567;
 constexpr quint32 OFFSET = 90'061;
 
 /// Opens stored conditions and effects and saves them as they are, which must change nothing.
-class UntouchedWizardJourney : public Journey
+class UntouchedWizardJourney : public AutomationJourney
 {
 protected:
-    /// Gives the gateway a device of every model, and calls `addItems` for each.
-    void forEveryModel(const std::function<void(ExtendedDevice &)> &addItems)
-    {
-        start();
-        for (const QString &model : DeviceDescriptorManager::Instance().ModelReference().keys())
-            gateway.addDevice({.model = model, .name = model});
-        startConnected();
-        for (const Device &device : loadDevices())
-            addItems(*DeviceDescriptorManager::Instance().extendDevice(device));
-    }
-
     Action storeWizard()
     {
         gateway.home.wizards.add(stored);

@@ -1,5 +1,4 @@
-#include "journeys/WizardPrinters.h"
-#include "journeys/harness/Journey.h"
+#include "journeys/AutomationJourney.h"
 #include "shared/controllers/CacheManager.h"
 #include "simulator/SampleHome.h"
 #include "ui/views/actions/EditActionView.h"
@@ -19,7 +18,7 @@ quint32 localTime(int month, int day, int hour, int minute)
 }
 
 /// A home with a lamp, a dimmer and the wizard "Evening". Today is 12 March 2025.
-class WizardsJourney : public Journey
+class WizardsJourney : public AutomationJourney
 {
 protected:
     WizardsJourney()
@@ -45,14 +44,6 @@ protected:
     sim::Condition &condition(int index) { return wizard().conditions.begin()[index]; }
     sim::Effect &effect(int index = 0) { return wizard().effects.begin()[index]; }
 
-    /// Lets the delayed requests go out, and the strip leave.
-    void rest()
-    {
-        clock.advance(3s);
-        finishRequests();
-        settle();
-    }
-
     void showList()
     {
         startConnected();
@@ -70,28 +61,6 @@ protected:
     {
         tap("home > menu_callout");
         tap("Add a Wizard");
-    }
-
-    void save()
-    {
-        tap("save_btn");
-        rest();
-    }
-
-    void expectMessage(const QString &title, const QString &message)
-    {
-        EXPECT_EQ(app->messagePopup()->title(), title);
-        EXPECT_TRUE(sees(message)) << message;
-        tap("OK");
-    }
-
-    void deleteRow(const QString &row, const QString &item)
-    {
-        hold(row);
-        tap("delete_button");
-        tap("Yes");
-        expectMessage("Delete " + item, item + " deleted.");
-        rest();
     }
 
     static constexpr quint16 LAMP = 5;

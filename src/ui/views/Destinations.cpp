@@ -6,6 +6,9 @@
 #include "ui/views/areas/AreasView.h"
 #include "ui/views/areas/EditAreaView.h"
 #include "ui/views/areas/devices/EditDeviceView.h"
+#include "ui/views/bindings/BindingsView.h"
+#include "ui/views/scenes/EditSceneView.h"
+#include "ui/views/scenes/ScenesView.h"
 #include "ui/views/settings/SecuritySettingsView.h"
 #include "ui/views/settings/SettingsView.h"
 
@@ -51,12 +54,12 @@ ViewFactory destinations::newWizard()
 
 ViewFactory destinations::scenes()
 {
-    return {};
+    return viewOf<ScenesView>();
 }
 
 ViewFactory destinations::newScene()
 {
-    return {};
+    return viewOf<EditSceneView>();
 }
 
 ViewFactory destinations::security()
@@ -79,7 +82,7 @@ ViewFactory destinations::discovery()
     return {};
 }
 
-ViewFactory destinations::bindings(const std::shared_ptr<ExtendedDevice> &)
+ViewFactory destinations::bindings(const std::shared_ptr<ExtendedDevice> &device)
 {
-    return {};
+    return viewOf<BindingsView>(device);
 }

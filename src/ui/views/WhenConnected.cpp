@@ -20,7 +20,8 @@ void showInStrip(BusyNotificator &strip, const CommunicationStateChange &change)
 
 } // namespace
 
-void whenConnected(View &view, const std::function<void()> &onConnected)
+void whenConnected(View &view, const std::function<void()> &onConnected,
+                   const std::function<void()> &onNoGateway)
 {
     auto &communications = CommunicationsController::Instance();
     if (communications.IsConnected()) {
@@ -34,9 +35,10 @@ void whenConnected(View &view, const std::function<void()> &onConnected)
                                  if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
                                      onConnected();
                              });
-    const auto nothingToConnectTo = [&view] {
+    const auto nothingToConnectTo = [&view, onNoGateway] {
         view.strip()->hide();
-        MessagePopup::show("Not connected", "Please connect to a Gateway.");
+        MessagePopup::show("Not connected", "Please connect to a Gateway.", MessagePopup::OK_TYPE,
+                           onNoGateway ? &view : nullptr, {.onCommit = onNoGateway});
     };
     communications.subscribe(VelluneCommunicationEvent::NO_CONNECTION_CONFIGURED, &view, nothingToConnectTo);
     communications.subscribe(VelluneCommunicationEvent::NO_CONNECTION_ACTIVE, &view, nothingToConnectTo);

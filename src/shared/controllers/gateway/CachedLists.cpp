@@ -67,6 +67,7 @@ std::optional<QList<zScene>> CachedLists::getScenes(bool force)
     if (mustAsk(Front::SCENES_KEY, force)) {
         gateway()->subscribe(ObjectEvent::SCENE_LIST_CHANGED, this, &CachedLists::onScenesArrived,
                              {.once = true});
+        gateway()->subscribe(ObjectEvent::SCENE_ADDED, this, &CachedLists::onSceneAdded);
         gateway()->GetScenes();
         requestDevices();
     }
@@ -160,6 +161,14 @@ void CachedLists::onScenesArrived()
     const QList<zScene> scenes = gateway()->SceneList();
     CacheManager::Instance().saveObject(scenes, Front::SCENES_KEY, SCENES_LIFETIME);
     front().raise(VelluneCommunicationEvent::ON_GET_SCENES_SUCCEEDED, scenes);
+}
+
+// A reading that was under way when the scene was saved may have ended just before it was added.
+void CachedLists::onSceneAdded(int id)
+{
+    const auto scenes = cached<zScene>(Front::SCENES_KEY);
+    if (scenes && std::ranges::count(*scenes, id, &zScene::scnID) == 0)
+        onScenesArrived();
 }
 
 QString CachedLists::localAreaKey(const char *prefix) const

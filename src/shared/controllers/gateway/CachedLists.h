@@ -30,6 +30,7 @@ private:
     void onDevicesArrived();
     void onActionsArrived();
     void onScenesArrived();
+    void onSceneAdded(int id);
     QString localAreaKey(const char *prefix) const;
     QString localAreaText(const char *prefix, const QString &fallback) const;
 

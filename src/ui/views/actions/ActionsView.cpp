@@ -1,6 +1,5 @@
 #include "ui/views/actions/ActionsView.h"
 
-#include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
 #include "ui/views/Deletion.h"
@@ -9,9 +8,6 @@
 #include "ui/views/actions/Wizards.h"
 
 namespace {
-
-constexpr Milliseconds FILL_DELAY = 100ms;
-constexpr Milliseconds NOTICE_TIME = 600ms;
 
 QString conditionsSummary(const Action &wizard)
 {
@@ -37,7 +33,7 @@ QString effectsSummary(const Action &wizard)
 } // namespace
 
 ActionsView::ActionsView()
-    : View("Wizards")
+    : AutomationListView("Wizards", CommunicationsController::ACTIONS_KEY, "Action_GetAction")
     , m_rows{{"wizardId", &Action::actionID},
              {"name", &Action::actionName},
              {"switchedOn", &Action::actionActive},
@@ -77,53 +73,31 @@ void ActionsView::deleteWizard(int index)
         m_rows.setRows({});
         CommunicationsController::Instance().remove(wizard);
         CommunicationsController::Instance().getActions(true);
-        awaitList("Loading...");
-        if (isTablet())
-            Quenlith::Instance().replaceContentView<EmptyView>();
+        awaitListAfterRemoval();
     });
 }
 
 void ActionsView::opened()
 {
-    auto &communications = CommunicationsController::Instance();
-    communications.subscribe(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, this,
-                             &ActionsView::checkCachedActions);
-    communications.subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this, &ActionsView::onRequestFailed);
+    AutomationListView::opened();
+    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, this,
+                                                   &ActionsView::checkCachedActions);
     whenConnected(*this, [this] { getActionsFromServer(); });
 }
 
 void ActionsView::getActionsFromServer(bool force)
 {
     const auto cached = CommunicationsController::Instance().getActions(force);
-    m_servedFromCache = cached && !force;
-    awaitList(m_servedFromCache ? "Updating..." : "Loading...");
-    if (m_servedFromCache)
-        m_pendingFill.startOnce(FILL_DELAY, [this, cached] { checkCachedActions(*cached); });
-}
-
-void ActionsView::awaitList(const QString &text)
-{
-    m_pendingFill.stop();
-    beginWait(text, [this] { m_rows.setRows(m_lastList); });
+    if (cached && !force)
+        awaitList([this, cached] { checkCachedActions(*cached); });
+    else
+        awaitList();
 }
 
 void ActionsView::checkCachedActions(const QList<Action> &actions)
 {
     m_lastList = actions;
-    m_pendingFill.stop();
-    endWait();
-    m_rows.setRows(m_lastList);
-    m_empty = m_lastList.isEmpty();
-    emit emptyChanged();
-
-    if (m_empty) {
-        strip()->showAlert("There are no wizards configured.", 0ms);
-    } else if (m_servedFromCache) {
-        const bool old = CacheManager::Instance().oldObject(CommunicationsController::ACTIONS_KEY);
-        strip()->showNotice(old ? "Items updated" : "No items updated", NOTICE_TIME);
-    } else {
-        strip()->hide();
-    }
+    listArrived();
     waitForDevices();
 }
 
@@ -139,12 +113,4 @@ void ActionsView::waitForDevices()
         m_deviceWait.finish();
         getActionsFromServer();
     });
-}
-
-void ActionsView::onRequestFailed(const QString &method)
-{
-    if (!isBusy() || !method.startsWith("Action_GetAction"))
-        return;
-    failWait(BoundedWait::NO_ANSWER);
-    m_rows.setRows(m_lastList);
 }

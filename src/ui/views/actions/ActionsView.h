@@ -2,43 +2,34 @@
 
 #include "qkFramework/BusinessObjects/Action.h"
 #include "ui/models/RowModel.h"
-#include "ui/navigation/View.h"
+#include "ui/views/AutomationListView.h"
 
 /// The wizards tab: every wizard of the gateway, to switch, open or delete.
-class ActionsView : public View
+class ActionsView : public AutomationListView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Navigators make views")
-    Q_PROPERTY(AbstractRowModel *rows READ rows CONSTANT)
-    Q_PROPERTY(bool empty MEMBER m_empty NOTIFY emptyChanged)
 
 public:
     ActionsView();
 
-    AbstractRowModel *rows() { return &m_rows; }
+    AbstractRowModel *rows() override { return &m_rows; }
 
     Q_INVOKABLE void openWizard(int index);
     Q_INVOKABLE void switchWizard(int index, bool active);
     Q_INVOKABLE void deleteWizard(int index);
 
-signals:
-    void emptyChanged();
-
 protected:
     void opened() override;
+    void showLastList() override { m_rows.setRows(m_lastList); }
 
 private:
     void getActionsFromServer(bool force = false);
-    void awaitList(const QString &text);
     void checkCachedActions(const QList<Action> &actions);
     void waitForDevices();
-    void onRequestFailed(const QString &method);
 
     RowModel<Action> m_rows;
-    QList<Action> m_lastList; ///< Comes back when the list that should follow a deletion doesn't.
-    bool m_empty = false;
-    bool m_servedFromCache = false;
-    Timer m_pendingFill;
+    QList<Action> m_lastList;
     BoundedWait m_deviceWait;
 };

@@ -26,4 +26,20 @@ inline void PrintTo(const Effect &item, std::ostream *out)
                 item.arguments, item.delay, item.active);
 }
 
+inline void PrintTo(const Scene &scene, std::ostream *out)
+{
+    printFields(out, scene.id, scene.name, scene.picture, scene.enabled, scene.group, scene.number,
+                scene.transitionTime);
+    for (const SceneController &member : scene.controllers)
+        printFields(out, "| controller", member.address, member.endpoint, member.cluster);
+    for (const SceneResponder &member : scene.responders)
+        printFields(out, "| responder", member.address, member.endpoint, member.state);
+}
+
+inline void PrintTo(const Binding &link, std::ostream *out)
+{
+    printFields(out, link.source, link.sourceEndpoint, link.cluster, link.destination,
+                link.destinationEndpoint);
+}
+
 } // namespace sim

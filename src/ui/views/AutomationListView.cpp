@@ -1,0 +1,73 @@
+#include "ui/views/AutomationListView.h"
+
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
+
+namespace {
+
+constexpr Milliseconds FILL_DELAY = 100ms;
+constexpr Milliseconds NOTICE_TIME = 600ms;
+
+} // namespace
+
+AutomationListView::AutomationListView(const QString &title, const QString &cacheKey,
+                                       const QString &readMethod)
+    : View(title)
+    , m_cacheKey(cacheKey)
+    , m_readMethod(readMethod)
+{}
+
+void AutomationListView::opened()
+{
+    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this,
+                                                   &AutomationListView::onRequestFailed);
+}
+
+void AutomationListView::awaitList(Timer::Callback applyCached)
+{
+    m_servedFromCache = bool(applyCached);
+    beginListWait(m_servedFromCache ? "Updating..." : "Loading...");
+    if (m_servedFromCache)
+        m_pendingFill.startOnce(FILL_DELAY, std::move(applyCached));
+}
+
+void AutomationListView::awaitListAfterRemoval()
+{
+    beginListWait("Loading...");
+    if (isTablet())
+        Quenlith::Instance().replaceContentView<EmptyView>();
+}
+
+void AutomationListView::listArrived()
+{
+    m_pendingFill.stop();
+    endWait();
+    showLastList();
+    m_empty = rows()->count() == 0;
+    emit emptyChanged();
+
+    const bool stale = CacheManager::Instance().oldObject(m_cacheKey);
+    if (m_servedFromCache && stale)
+        strip()->showNotice("Items updated", NOTICE_TIME);
+    else if (m_empty)
+        strip()->showAlert("There are no " + title().toLower() + " configured.", 0ms);
+    else if (m_servedFromCache)
+        strip()->showNotice("No items updated", NOTICE_TIME);
+    else
+        strip()->hide();
+}
+
+void AutomationListView::beginListWait(const QString &text)
+{
+    m_pendingFill.stop();
+    beginWait(text, [this] { showLastList(); });
+}
+
+void AutomationListView::onRequestFailed(const QString &method)
+{
+    if (!isBusy() || !method.startsWith(m_readMethod))
+        return;
+    failWait(BoundedWait::NO_ANSWER);
+    showLastList();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "qkFramework/BusinessObjects/zScene.h"
+#include "ui/models/RowModel.h"
+#include "ui/views/AutomationListView.h"
+
+/// The scenes tab: every scene of the gateway, to run, stop, open or delete.
+class ScenesView : public AutomationListView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+
+public:
+    ScenesView();
+
+    AbstractRowModel *rows() override { return &m_rows; }
+
+    Q_INVOKABLE void openScene(int index);
+    Q_INVOKABLE void activateScene(int index);
+    Q_INVOKABLE void deactivateScene(int index);
+    Q_INVOKABLE void deleteScene(int index);
+
+protected:
+    void opened() override;
+    void showLastList() override { m_rows.setRows(m_lastList); }
+
+private:
+    void getScenesFromServer();
+    void checkCachedScenes(const QList<zScene> &scenes);
+
+    RowModel<zScene> m_rows;
+    QList<zScene> m_lastList;
+};

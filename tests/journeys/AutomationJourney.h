@@ -1,0 +1,51 @@
+#pragma once
+
+#include "journeys/AutomationPrinters.h"
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+
+/// The steps that the journeys of wizards, scenes and links share.
+class AutomationJourney : public Journey
+{
+protected:
+    /// Lets the delayed requests go out, and the strip leave.
+    void rest()
+    {
+        clock.advance(3s);
+        finishRequests();
+        settle();
+    }
+
+    void save()
+    {
+        tap("save_btn");
+        rest();
+    }
+
+    void expectMessage(const QString &title, const QString &message)
+    {
+        EXPECT_EQ(app->messagePopup()->title(), title);
+        EXPECT_TRUE(sees(message)) << message;
+        tap("OK");
+    }
+
+    void deleteRow(const QString &row, const QString &item)
+    {
+        hold(row);
+        tap("delete_button");
+        tap("Yes");
+        expectMessage("Delete " + item, item + " deleted.");
+        rest();
+    }
+
+    /// Gives the gateway a device of every model, and calls `addItems` for each.
+    void forEveryModel(const std::function<void(ExtendedDevice &)> &addItems)
+    {
+        start();
+        for (const QString &model : DeviceDescriptorManager::Instance().ModelReference().keys())
+            gateway.addDevice({.model = model, .name = model});
+        startConnected();
+        for (const Device &device : loadDevices())
+            addItems(*DeviceDescriptorManager::Instance().extendDevice(device));
+    }
+};

@@ -1,0 +1,301 @@
+#include "journeys/AutomationJourney.h"
+#include "shared/controllers/CacheManager.h"
+#include "simulator/devices/insteon/InsteonSwitch.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/scenes/EditSceneResponderView.h"
+#include "ui/views/scenes/EditSceneView.h"
+#include "ui/views/scenes/ScenesView.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr quint16 LAMP = 5;
+constexpr quint16 DIMMER = 6;
+constexpr quint16 KEYPAD = 7;
+
+/// A home with a lamp, a dimmer, a keypad and the scene "Evening".
+class ScenesJourney : public AutomationJourney
+{
+protected:
+    ScenesJourney()
+    {
+        gateway.addDevice({.address = LAMP, .model = "QK-Switch", .name = "Lamp"});
+        gateway.addDevice({.address = DIMMER, .model = "QK-Dimmer", .name = "Dimmer"});
+        gateway.addDevice({.address = KEYPAD, .model = "QK-Keypad", .name = "Keypad"});
+        gateway.home.scenes.add({.name = "Evening",
+                                 .picture = "default.jpg",
+                                 .group = 3,
+                                 .number = 4,
+                                 .transitionTime = 300,
+                                 .controllers = {{KEYPAD, 2, 6}},
+                                 .responders = {{LAMP, 1, {0, 6, 1, 1}}, {DIMMER, 1, {0, 8, 1, 102}}}});
+    }
+
+    sim::Scene &scene(int index = 0) { return gateway.home.scenes.begin()[index]; }
+
+    void showList()
+    {
+        startConnected();
+        tap("scenes_tab");
+        rest();
+    }
+
+    void addScene()
+    {
+        tap("home > menu_callout");
+        tap("Add a Scene");
+    }
+
+    void addMember(const QString &row, const QString &device, const QString &state)
+    {
+        tap(row);
+        choose("device_list", device);
+        choose("sel_dev_states", state);
+        tap("save_btn");
+    }
+};
+
+TEST_P(ScenesJourney, BuildsRunsAndDeletesAScene)
+{
+    gateway.home.scenes.clear();
+    showList();
+    EXPECT_TRUE(sees("There are no scenes configured."));
+    screenshot("scenes-none");
+
+    addScene();
+    EXPECT_EQ(textOf("scene_name"), "New Scene 1");
+    screenshot("scene-new");
+    type("scene_name", "Tea & <b>");
+    slide("transition_time_sldr", 1);
+    EXPECT_EQ(textOf("trans_text"), "60");
+    addMember("New controller", "Keypad", "Button 3");
+    addMember("New responder", "Lamp", "Switch Turn On");
+    tap("New responder");
+    choose("device_list", "Dimmer");
+    choose("sel_dev_states", "Level");
+    slide("component_holder", 1);
+    screenshot("scene-responder");
+    tap("save_btn");
+    EXPECT_THAT(sent("Scene_AddScene"), IsEmpty());
+    // The cached list runs out meanwhile, so the name check starts a reading that doesn't have the scene.
+    clock.advance(250s);
+    save();
+
+    ASSERT_EQ(gateway.home.scenes.size(), 1);
+    EXPECT_EQ(scene(), (sim::Scene{.id = scene().id,
+                                   .name = "Tea & <b>",
+                                   .picture = "default.jpg",
+                                   .enabled = false,
+                                   .group = 129,
+                                   .number = 129,
+                                   .transitionTime = 60,
+                                   .controllers = {{KEYPAD, 3, 6}},
+                                   .responders = {{LAMP, 1, {0, 6, 1, 1}}, {DIMMER, 1, {0, 8, 1, 255}}}}));
+
+    tap("Tea & <b> > activate_button");
+    rest();
+    EXPECT_TRUE(gateway.device<sim::Switch>(LAMP).isOn());
+    EXPECT_EQ(gateway.device<sim::Dimmer>(DIMMER).level(), 255);
+    tap("Tea & <b> > de_activate_button");
+    rest();
+    EXPECT_FALSE(gateway.device<sim::Switch>(LAMP).isOn());
+    EXPECT_EQ(sent("Scene_ActivateScene").size(), 1);
+
+    if (isTablet())
+        tap("Tea & <b>");
+    deleteRow("scenes_list > Tea & <b>", "Scene");
+    EXPECT_EQ(gateway.home.scenes.size(), 0);
+    EXPECT_TRUE(sees("No scenes yet"));
+    EXPECT_FALSE(sees("scene_name"));
+}
+
+TEST_P(ScenesJourney, EditsAndDeletesMembersOnAnOldGateway)
+{
+    gateway.firmware.version = OLD_FIRMWARE;
+    scene().picture = "cinema.jpg";
+    scene().responders.prepend({DIMMER, 1, {0, 6, 1, 0}});
+    sim::Scene expected = scene();
+    showList();
+    tap("Evening");
+    EXPECT_EQ(textOf("trans_text"), "300");
+
+    type("scene_name", "Late evening");
+    deleteRow("Dimmer: Turn Off", "Responder");
+    tap("Lamp: Turn On");
+    EXPECT_FALSE(isEnabled("device_list"));
+    choose("sel_dev_states", "Switch Turn Off");
+    tap("back_button");
+    tap("Yes");
+    tap("controllers_list > device_name");
+    screenshot("scene-controller");
+    tap("lock_toggle");
+    choose("device_list", "Lamp");
+    tap("save_btn");
+
+    // These two leave the member as it is.
+    tap("Lamp: Turn Off");
+    choose("sel_dev_states", "Switch Turn On");
+    tap("back_button");
+    tap("No");
+    tap("New responder");
+    press(Qt::Key_Escape);
+
+    tap("back_button");
+    EXPECT_EQ(app->messagePopup()->title(), "Unsaved Scene");
+    tap("Yes");
+    rest();
+    expected.name = "Late evening";
+    expected.picture = "default.jpg";
+    expected.controllers = {{LAMP, 1, 6}};
+    expected.responders = {{LAMP, 1, {0, 6, 1, 0}}, {DIMMER, 1, {0, 8, 1, 102}}};
+    EXPECT_EQ(scene(), expected);
+
+    tap("Late evening");
+    tap("back_button");
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_FALSE(sees("scene_name"));
+}
+
+TEST_P(ScenesJourney, RefusesInvalidInputAndKeepsTheWork)
+{
+    showList();
+    addScene();
+    type("scene_name", "Evening");
+    tap("save_btn");
+    expectMessage("Invalid scene", "Please add at least 1 responder.");
+
+    addMember("New responder", "Lamp", "Switch Turn Off");
+    addMember("New responder", "Lamp", "Switch Turn Off");
+    expectMessage("Warning", "This device is already configured as a responder.");
+    choose("sel_dev_states", "Switch Turn On");
+    tap("save_btn");
+    tap("Lamp: Turn On");
+    choose("sel_dev_states", "Switch Turn Off");
+    tap("save_btn");
+    expectMessage("Warning", "This device is already configured as a responder.");
+    press(Qt::Key_Escape);
+
+    addMember("New controller", "Keypad", "Button 1");
+    addMember("New controller", "Keypad", "Button 1");
+    expectMessage("Warning", "This device is already configured as a Controller.");
+    press(Qt::Key_Escape);
+
+    tap("save_btn");
+    expectMessage("Invalid name",
+                  "This name is already assigned to another Scene, please select a different one.");
+    type("scene_name", "evening");
+    save();
+    ASSERT_EQ(gateway.home.scenes.size(), 2);
+    EXPECT_EQ(scene(1).controllers, (QList<sim::SceneController>{{KEYPAD, 1, 6}}));
+    EXPECT_EQ(scene(1).responders,
+              (QList<sim::SceneResponder>{{LAMP, 1, {0, 6, 1, 0}}, {LAMP, 1, {0, 6, 1, 1}}}));
+}
+
+TEST_P(ScenesJourney, NumbersANewSceneAboveTheHighest)
+{
+    gateway.home.scenes.add({.name = "New Scene 73", .number = 200});
+    showList();
+    addScene();
+    EXPECT_EQ(textOf("scene_name"), "New Scene 74");
+    addMember("New responder", "Lamp", "Switch Turn On");
+
+    gateway.home.scenes.add({.name = "Made elsewhere meanwhile", .number = 254});
+    communications().getScenes(true);
+    rest();
+    save();
+    ASSERT_EQ(gateway.home.scenes.size(), 4);
+    EXPECT_EQ(scene(3).number, 255);
+    EXPECT_EQ(scene(3).group, 255);
+
+    addScene();
+    expectMessage("Error", "You have exceeded the limit of scenes allowed");
+    EXPECT_FALSE(sees("scene_name"));
+}
+
+TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
+{
+    showList();
+    gateway.server.faults.refuse("Scene_EditScene");
+    tap("Evening");
+    type("scene_name", "Night");
+    save();
+    EXPECT_FALSE(sees("Night"));
+
+    gateway.server.faults.refuse("Scene_RemoveScene");
+    deleteRow("Evening", "Scene");
+    EXPECT_TRUE(sees("Evening"));
+
+    gateway.server.faults.drop("Scene_RemoveScene");
+    deleteRow("Evening", "Scene");
+    EXPECT_FALSE(sees("Evening"));
+    waitFor("Evening");
+    EXPECT_TRUE(isEnabled("Evening"));
+
+    tap("areas_tab");
+    CacheManager::Instance().clearAll();
+    gateway.server.faults.fail("Scene_GetScenes");
+    tap("scenes_tab");
+    waitFor(BoundedWait::NO_ANSWER, 5s);
+}
+
+TEST_P(ScenesJourney, EditorsWaitForListsThatAreLate)
+{
+    startConnected();
+    CacheManager::Instance().clearAll();
+    gateway.server.faults.fail("Scene_GetScenes");
+    open<EditSceneView>();
+    waitFor("Loading Scene...");
+    waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_FALSE(isEnabled("save_btn"));
+    communications().getScenes(true);
+    rest();
+    EXPECT_EQ(textOf("scene_name"), "New Scene 1");
+
+    CacheManager::Instance().clearAll();
+    tap("New responder");
+    tap("save_btn");
+    expectMessage("Warning", "Please select a device and a state.");
+    rest();
+    tap("save_btn");
+    EXPECT_TRUE(sees("Lamp: Turn On"));
+}
+
+TEST_P(ScenesJourney, WithoutAGatewayLeadsToTheGatewayList)
+{
+    start();
+    MessagePopup::close();
+    open<ScenesView>();
+    expectMessage("Not connected", "Please connect to a Gateway.");
+    EXPECT_TRUE((isTablet() ? app->menuActiveView() : app->contentActiveView())->inherits("SettingsView"));
+}
+
+IN_BOTH_LAYOUTS(ScenesJourney);
+
+class SampleScenesJourney : public AutomationJourney
+{};
+
+TEST_P(SampleScenesJourney, MovieNightSetsTheLivingRoom)
+{
+    startInSampleHome();
+    tap("scenes_tab");
+    rest();
+    tap("Movie night > activate_button");
+    rest();
+    screenshot("scenes");
+    EXPECT_EQ(gateway.device<sim::Dimmer>("Ceiling light").level(), 51);
+    EXPECT_EQ(gateway.device<sim::InsteonSwitch>("Wall sconces").level(), 102);
+    EXPECT_FALSE(gateway.device<sim::Switch>("Floor lamp").isOn());
+
+    tap("Movie night");
+    screenshot("scene");
+    tap("Floor lamp: Turn Off");
+    press(Qt::Key_Escape);
+    open<EditSceneResponderView>(zScene(), communications().getScenes()->first().ResponderArray[1]);
+    screenshot("scene-responder-ramp");
+}
+
+IN_BOTH_LAYOUTS(SampleScenesJourney);
+
+} // namespace
