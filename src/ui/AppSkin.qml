@@ -8,25 +8,36 @@ Rectangle {
 
     color: Theme.line
 
-    ViewHost {
-        id: menuPane
+    Item {
+        anchors.fill: parent
+        visible: !root.app.accountPopup.open
 
-        objectName: "menu_pane"
-        width: Math.min(Theme.menuPaneWidth, Math.round(root.width / 2))
-        height: root.height
-        visible: navigator !== null && navigator.activeView !== null
-        navigator: root.app.menuNavigator
+        ViewHost {
+            id: menuPane
+
+            objectName: "menu_pane"
+            width: Math.min(Theme.menuPaneWidth, Math.round(root.width / 2))
+            height: root.height
+            visible: navigator !== null && navigator.activeView !== null
+            navigator: root.app.menuNavigator
+        }
+        ViewHost {
+            objectName: "content_pane"
+            x: menuPane.visible ? menuPane.width + 1 : 0
+            width: root.width - x
+            height: root.height
+            navigator: root.app.contentNavigator
+        }
+        NotificationsCalloutButtonSkin {
+            x: Math.round((root.width - width) / 2)
+            control: root.app.drawer
+        }
     }
-    ViewHost {
-        objectName: "content_pane"
-        x: menuPane.visible ? menuPane.width + 1 : 0
-        width: root.width - x
-        height: root.height
-        navigator: root.app.contentNavigator
-    }
-    NotificationsCalloutButtonSkin {
-        x: Math.round((root.width - width) / 2)
-        control: root.app.drawer
+    OnDemand {
+        anchors.fill: parent
+        control: root.app.accountPopup
+        skin: Qt.resolvedUrl("components/popups/CloudAccountPopupSkin.qml")
+        wanted: root.app.accountPopup.open
     }
     OnDemand {
         control: root.app.drawer

@@ -165,6 +165,12 @@ void Quenlith::clearContent()
 
 void Quenlith::onBackKey()
 {
+    if (m_accountPopup.isOpen()) {
+        if (!m_accountPopup.goBack())
+            askToExit();
+        return;
+    }
+
     const View *content = contentActiveView();
     const View *home = IsTablet() ? menuActiveView() : content;
     const bool nothingOpen = IsTablet() ? shows(content, "EmptyView") : shows(content, "HomeView");
@@ -183,7 +189,7 @@ void Quenlith::onBackKey()
 
 void Quenlith::onMenuKey()
 {
-    if (m_messagePopup.isOpen() || m_pinPopup.isOpen())
+    if (m_messagePopup.isOpen() || m_pinPopup.isOpen() || m_accountPopup.isOpen())
         return;
     CommunicationsController::Instance().raise(VelluneCommunicationEvent::MENU_BUTTON);
     for (View *view : {contentActiveView(), menuActiveView()}) {

@@ -2,6 +2,7 @@
 
 #include "platform/Singleton.h"
 #include "ui/GatewayMessages.h"
+#include "ui/components/popups/CloudAccountPopup.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/components/popups/PinRequestPopup.h"
 #include "ui/navigation/Navigator.h"
@@ -28,6 +29,7 @@ class Quenlith : public QObject, public Singleton<Quenlith>
     Q_PROPERTY(Navigator *contentNavigator READ ContentViewNavigator CONSTANT)
     Q_PROPERTY(MessagePopup *messagePopup READ messagePopup CONSTANT)
     Q_PROPERTY(PinRequestPopup *pinPopup READ pinPopup CONSTANT)
+    Q_PROPERTY(CloudAccountPopup *accountPopup READ accountPopup CONSTANT)
     Q_PROPERTY(NotificationsCalloutButton *drawer READ drawer CONSTANT)
 
 public:
@@ -108,6 +110,7 @@ public:
     AppWindow &window() const { return *m_window; }
     MessagePopup *messagePopup() { return &m_messagePopup; }
     PinRequestPopup *pinPopup() { return &m_pinPopup; }
+    CloudAccountPopup *accountPopup() { return &m_accountPopup; }
     NotificationsCalloutButton *drawer() { return &m_drawer; }
 
     /// The tab that the next home screen opens on.
@@ -135,6 +138,7 @@ private:
 
     MessagePopup m_messagePopup;
     PinRequestPopup m_pinPopup;
+    CloudAccountPopup m_accountPopup;
     GatewayMessages m_gatewayMessages;
     NotificationsCalloutButton m_drawer;
     std::unique_ptr<ImagePush> m_imagePush;

@@ -215,6 +215,13 @@ std::optional<Connection> PersistenceController::findConnection(int connectionID
     return index < 0 ? std::nullopt : std::optional(connections[index]);
 }
 
+std::optional<Connection> PersistenceController::findGateway(const Connection &record)
+{
+    const QList<Connection> connections = storedConnections();
+    const auto match = std::ranges::find_if(connections, std::bind_front(isSameGateway, record));
+    return match == connections.end() ? std::nullopt : std::optional(*match);
+}
+
 int PersistenceController::saveServerConnection(Connection connection, bool stamp)
 {
     if (m_store.getProperty(CONNECTIONS).isNull())

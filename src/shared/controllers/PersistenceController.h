@@ -60,6 +60,8 @@ public:
     QList<Connection> loadConnections(bool all = false);
     QList<Connection> loadActiveConnections();
     std::optional<Connection> findConnection(int connectionID);
+    /// The saved connection, of whichever user, with the gateway id or the cloud id of `record`.
+    std::optional<Connection> findGateway(const Connection &record);
 
     /// Replaces the connection of that id or appends it with the next, keeping exactly one default.
     /// Returns the id, or -1 when the write failed, which leaves the list as it was.

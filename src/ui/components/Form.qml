@@ -8,6 +8,8 @@ Flickable {
     id: root
 
     property int maximumWidth: Theme.formWidth
+    // Content that is shorter than the form stands in the middle.
+    property bool centred: false
     default property alias content: column.data
 
     anchors.fill: parent
@@ -23,7 +25,7 @@ Flickable {
         id: column
 
         x: Math.round((root.width - width) / 2)
-        y: Theme.margin
+        y: Math.max(Theme.margin, root.centred ? Math.round((root.height - implicitHeight) / 2) : 0)
         width: Math.min(root.maximumWidth, root.width - 2 * Theme.margin)
         spacing: Theme.margin
     }

@@ -55,6 +55,8 @@ Rectangle {
                 Layout.leftMargin: Theme.smallGap
                 text: root.frameOf.title
                 color: Theme.inverse
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontBody
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.DemiBold
             }

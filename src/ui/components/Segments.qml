@@ -8,7 +8,7 @@ import Vellune
 Rectangle {
     id: root
 
-    property list<string> model
+    property var model: []
     property int currentIndex: 0
 
     signal activated(int index)

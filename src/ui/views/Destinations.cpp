@@ -1,5 +1,7 @@
 #include "ui/views/Destinations.h"
 
+#include "ui/views/account/AccountView.h"
+#include "ui/views/account/DiscoverGatewaysView.h"
 #include "ui/views/actions/ActionsView.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/areas/AreaDeviceRelationView.h"
@@ -69,7 +71,7 @@ ViewFactory destinations::security()
 
 ViewFactory destinations::account()
 {
-    return {};
+    return viewOf<AccountView>();
 }
 
 ViewFactory destinations::settings()
@@ -79,7 +81,7 @@ ViewFactory destinations::settings()
 
 ViewFactory destinations::discovery()
 {
-    return {};
+    return viewOf<DiscoverGatewaysView>();
 }
 
 ViewFactory destinations::bindings(const std::shared_ptr<ExtendedDevice> &device)

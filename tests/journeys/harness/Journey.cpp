@@ -44,11 +44,18 @@ Journey::~Journey()
     qInstallMessageHandler(m_previousHandler);
 }
 
-void Journey::start(const QVariantMap &settings)
+void Journey::launch(const QVariantMap &settings)
 {
     app.reset();
     restart(settings, Start::Later);
     app.emplace(*core, Quenlith::Options{.size = isTablet() ? TABLET_SIZE : PHONE_SIZE, .animated = false});
+    settle();
+}
+
+void Journey::start(const QVariantMap &settings)
+{
+    launch(settings);
+    CloudAccountPopup::close();
     settle();
 }
 

@@ -21,6 +21,8 @@ public:
     bool isTablet() const { return GetParam() == Layout::Tablet; }
 
     /// Starts the app on the data folder as it is, with these settings added; anew, if it is running.
+    void launch(const QVariantMap &settings = {});
+    /// The same, but closes the account popup, which meets a user who has no saved connection.
     void start(const QVariantMap &settings = {});
     /// Starts it with a saved connection to the gateway, and waits until it is connected and at rest. A
     /// gateway without a PIN or recovery address gets those of the sample home.

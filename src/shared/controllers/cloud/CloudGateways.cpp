@@ -12,7 +12,6 @@ namespace {
 
 using Events = VelluneCommunicationEvent;
 
-constexpr Milliseconds DISCOVERY_LIMIT = 20s;
 constexpr Milliseconds PROBE_SPACING = 100ms;
 
 /// Gateways without an id are told apart by their addresses.
@@ -50,7 +49,7 @@ void CloudGateways::requestList()
 
 void CloudGateways::discover()
 {
-    m_account.requests().send({.path = "gateway/byip", .withCookie = true, .timeLimit = DISCOVERY_LIMIT},
+    m_account.requests().send({.path = "gateway/byip", .withCookie = true},
                               [this](const CloudReply &reply) { finishDiscovery(reply); });
 }
 

@@ -17,7 +17,6 @@ struct CloudRequest
     bool withFormat = true;
     QByteArray method = "POST";
     HttpHeaders headers;
-    std::optional<Milliseconds> timeLimit;
 };
 
 struct CloudReply
@@ -42,7 +41,7 @@ public:
     /// False until the configuration is loaded.
     bool isReady() const { return m_baseAddress.has_value(); }
 
-    /// Does nothing unless ready.
+    /// Does nothing unless ready. A request that is not answered within 20 s fails.
     void send(CloudRequest request, std::function<void(const CloudReply &)> done);
 
 private:

@@ -82,7 +82,9 @@ void AreasView::endLoginWait()
 void AreasView::onLoginSucceeded()
 {
     endLoginWait();
-    awaitModelReference();
+    CloudAccountPopup::Instance().subscribe(CloudAccountPopup::CLOSED, this, &AreasView::awaitModelReference,
+                                            {.once = true});
+    CloudAccountPopup::show(CloudAccountPopup::Loading);
 }
 
 void AreasView::onLoginError(const QString &message)
@@ -128,6 +130,8 @@ void AreasView::onConnectionFailed()
 void AreasView::onNoConnectionConfigured()
 {
     strip()->hide();
+    if (!m_loggingIn)
+        CloudAccountPopup::show();
 }
 
 void AreasView::onNoConnectionActive()

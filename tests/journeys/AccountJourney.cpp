@@ -1,0 +1,257 @@
+#include "journeys/CloudJourney.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr char SYNCHRONIZED[] = "Your Gateways were successfully synchronized";
+
+class AccountJourney : public CloudJourney
+{
+public:
+    AccountJourney() { installCloud(); }
+
+    void openLoggedOut()
+    {
+        start(cloudSettings());
+        tap("account_tab");
+        waitFor("login_btn");
+    }
+
+    void openLoggedIn()
+    {
+        remember(password);
+        launch(cloudSettings());
+        waitForHomeOf("Home");
+        tap("account_tab");
+        EXPECT_EQ(textOf("logged_txt"), "Logged in as: Sam");
+    }
+};
+
+TEST_P(AccountJourney, ALoginImportsTheGatewaysAndConnects)
+{
+    openLoggedOut();
+    EXPECT_FALSE(MessagePopup::Instance().isOpen());
+    screenshot("account-login");
+    tap("info_btn");
+    EXPECT_EQ(MessagePopup::Instance().title(), "Why create an account?");
+    tap("OK");
+    tap("login_btn");
+    acknowledge("Missing data", "Please fill all the fields");
+
+    tap("check_box > switch");
+    logInWith("a wrong one");
+    acknowledge("Login error", "Invalid email or password");
+    EXPECT_EQ(store().loadEncrypted("cloud_username"), email);
+    EXPECT_EQ(rememberedPassword(), std::nullopt);
+    EXPECT_THAT(texts("pass_txt"), Not(Contains("a wrong one")));
+    withEachFault("user/login", [&] {
+        logInWith(password);
+        acknowledge("Login error", "There was an error when trying to log in, please try again.");
+        waitFor("account > Login error");
+    });
+
+    logInWith(password);
+    acknowledge("Synchronization complete", SYNCHRONIZED);
+    EXPECT_TRUE(sees("server_list > Home"));
+    waitForHomeOf("Home");
+    EXPECT_EQ(rememberedPassword(), password);
+    EXPECT_EQ(textOf("logged_txt"), "Logged in as: Sam");
+    screenshot("account-logged");
+}
+
+TEST_P(AccountJourney, ALoginIsSeenThroughAfterTheViewHasGoneAndIsNotRememberedUnasked)
+{
+    openLoggedOut();
+    web().setFault("/cloud/user/login", Fault::Silent);
+    logInWith(password);
+    EXPECT_FALSE(isEnabled("login_btn"));
+    tap("areas_tab");
+    web().setFault("/cloud/user/login", Fault::None);
+    acknowledge("Synchronization complete", SYNCHRONIZED);
+    EXPECT_THAT(savedNames(), ElementsAre("Home"));
+    EXPECT_EQ(rememberedPassword(), std::nullopt);
+}
+
+TEST_P(AccountJourney, TheOpeningCheckOfASilentServiceEndsAtTheLoginForm)
+{
+    start(cloudSettings());
+    web().setFault(sim::WebServices::CLOUD, Fault::Silent);
+    tap("account_tab");
+    waitFor("Checking user info...");
+    EXPECT_FALSE(sees("login_btn"));
+    waitFor("login_btn", 21s);
+    EXPECT_TRUE(isEnabled("login_btn"));
+    EXPECT_FALSE(MessagePopup::Instance().isOpen());
+}
+
+TEST_P(AccountJourney, ANewAccountIsCheckedCreatedAndLoggedIn)
+{
+    openLoggedOut();
+    tap("create_account");
+    tap("reg_btn");
+    acknowledge("Missing data", "Please enter all the information correctly.");
+    const QStringList refused[] = {
+        {"ada", "1234567", "other", "Password", "Password must be at least 8 characters."},
+        {"ada", "12345678", "other", "Password", "Passwords do not match."},
+        {"ada", "12345678", "12345678", "Email error", "Invalid email address"},
+        {email, "12345678", "12345678", "Save error", "This email is already registered"}};
+    for (const QStringList &attempt : refused) {
+        fillProfile(attempt[0], attempt[1], attempt[2]);
+        tap("reg_btn");
+        acknowledge(attempt[3], attempt[4]);
+    }
+
+    withEachFault("user/create", [&] {
+        tap("reg_btn");
+        acknowledge("Save error", "There was an error creating your account, please try again.");
+    });
+    type("em_txt", "Ada@Example.com");
+    tap("Celsius (°C)");
+    screenshot("account-register");
+    tap("reg_btn");
+    acknowledge("Save successful", "You have successfully registered your account");
+    EXPECT_THAT(web().cloud.users.last(),
+                FieldsAre(_, "Ada Augusta", "Byron", "ada@example.com", "12345678", "celsius"));
+
+    waitUntil([&] { return requestCount("user/gateways") == 2; });
+    EXPECT_EQ(textOf("account_popup > title_label"), "Welcome, Ada");
+    tap("cancel_button1");
+    EXPECT_TRUE(sees("server_name_ti"));
+}
+
+TEST_P(AccountJourney, ANewPasswordIsRememberedOnlyOnceTheServiceHasIt)
+{
+    web().cloud.users[0].tempfmt = "celsius";
+    openLoggedIn();
+    tap("edit_btn");
+    EXPECT_EQ(textOf("ln_txt"), "Rivera");
+    EXPECT_FALSE(isEnabled("em_txt"));
+    EXPECT_FALSE(sees("reg_pass2_txt"));
+    screenshot("account-edit");
+    type("fn_txt", "Samuel");
+    tap("reg_btn");
+    acknowledge("Save successful", "You have successfully updated your account");
+    EXPECT_EQ(textOf("logged_txt"), "Logged in as: Samuel");
+    EXPECT_THAT(web().cloud.users[0], FieldsAre(_, "Samuel", "Rivera", email, password, "celsius"));
+    EXPECT_EQ(rememberedPassword(), password);
+
+    tap("edit_btn");
+    type("reg_pass1_txt", "short");
+    tap("reg_btn");
+    acknowledge("Password error", "Passwords do not match.");
+    type("reg_pass2_txt", "short");
+    tap("reg_btn");
+    acknowledge("Password error", "Password must have at least 8 characters.");
+
+    type("reg_pass1_txt", "a longer one");
+    type("reg_pass2_txt", "a longer one");
+    tap("Fahrenheit (°F)");
+    withEachFault("user", [&] {
+        tap("reg_btn");
+        acknowledge("Save error", "There was an error creating your account, please try again.");
+        EXPECT_EQ(rememberedPassword(), password);
+    });
+    tap("reg_btn");
+    acknowledge("Save successful", "You have successfully updated your account");
+    EXPECT_EQ(web().cloud.users[0].password, "a longer one");
+    EXPECT_EQ(rememberedPassword(), "a longer one");
+    EXPECT_EQ(store().load("temp_type"), "fahrenheit");
+}
+
+TEST_P(AccountJourney, ARecoveryMailIsAskedFor)
+{
+    openLoggedOut();
+    tap("recover_account");
+    type("recover_txt", "nobody");
+    screenshot("account-recover");
+    tap("recover_btn");
+    acknowledge("Recover Password", "There is no account with this email");
+
+    type("recover_txt", email);
+    withEachFault("user/recoverpassword", [&] {
+        tap("recover_btn");
+        acknowledge("Recover error", "There was an error sending the instructions please try again.");
+    });
+    tap("recover_btn");
+    acknowledge("Recover Password", "We sent you the instructions by email");
+    EXPECT_THAT(web().cloud.recoveryMails, Contains(email));
+    EXPECT_TRUE(sees("login_btn"));
+}
+
+TEST_P(AccountJourney, AnImportBringsWhatTheAccountHasGained)
+{
+    openLoggedIn();
+    web().cloud.gateways[1].owner = web().cloud.users[0].id;
+    withEachFault("user/gateways", [&] {
+        tap("import_btn");
+        acknowledge("Error",
+                    "There was an error while trying to synchronize your Gateways, please try again");
+        EXPECT_TRUE(communications().IsConnected());
+    });
+    tap("import_btn");
+    acknowledge("Synchronization complete", SYNCHRONIZED);
+    EXPECT_THAT(savedNames(), ElementsAre("Home", "Workshop"));
+    waitForHomeOf("Home");
+
+    for (sim::CloudGateway &record : web().cloud.gateways)
+        record.owner.clear();
+    tap("import_btn");
+    waitFor("Your account has no gateways yet.");
+}
+
+TEST_P(AccountJourney, ALogoutForgetsTheAccountsGatewaysAndCredentials)
+{
+    openLoggedIn();
+    withEachFault("user/logout", [&] {
+        tap("logout_btn0");
+        clock.advance(21s);
+        EXPECT_TRUE(isEnabled("logout_btn0"));
+        EXPECT_EQ(rememberedPassword(), password);
+    });
+
+    const qsizetype logins = requestCount("user/login");
+    tap("logout_btn0");
+    waitFor("account > login_btn");
+    EXPECT_EQ(textOf("home > title_label"), "Quenlith");
+    EXPECT_FALSE(communications().IsConnected());
+    EXPECT_THAT(store().loadConnections(true), IsEmpty());
+    EXPECT_EQ(store().loadEncrypted("cloud_username"), std::nullopt);
+    EXPECT_EQ(rememberedPassword(), std::nullopt);
+
+    tap("areas_tab");
+    waitFor("account_popup > login_btn");
+    EXPECT_EQ(requestCount("user/login"), logins);
+}
+
+TEST_P(AccountJourney, AGatewayIsDeletedHereEvenWhenTheAccountCannotBeTold)
+{
+    const QString owner = web().cloud.users[0].id;
+    for (sim::CloudGateway &record : web().cloud.gateways)
+        record.owner = owner;
+    openLoggedIn();
+    tap("home > Menu");
+    tap("Settings");
+    tap("account_btn2");
+    EXPECT_TRUE(sees("logged_txt"));
+    screenshot("account-from-list");
+    tap("account > Back");
+
+    const auto deleteLast = [&] {
+        const QString name = savedNames().last();
+        hold("server_list > " + name);
+        tap("Delete");
+        tap("Yes");
+        acknowledge("Delete Gateway", "Gateway deleted.");
+        clock.advance(21s);
+        EXPECT_FALSE(sees("server_list > " + name));
+    };
+    withEachFault("gateway/unlink", deleteLast);
+    EXPECT_EQ(web().cloud.gateways[2].owner, owner);
+    deleteLast();
+    EXPECT_EQ(web().cloud.gateways[0].owner, "");
+}
+
+IN_BOTH_LAYOUTS(AccountJourney);
+
+} // namespace

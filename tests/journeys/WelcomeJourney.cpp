@@ -1,0 +1,214 @@
+#include "journeys/CloudJourney.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr char NO_LOGIN[] = "Unable to login to your account. \nPlease check internet connection and retry.";
+
+class WelcomeJourney : public CloudJourney
+{
+public:
+    void startAsNew()
+    {
+        installCloud();
+        launch(cloudSettings());
+        waitFor("account_popup");
+    }
+
+    QString title() { return textOf("account_popup > title_label"); }
+};
+
+TEST_P(WelcomeJourney, AFirstRunLeadsFromANewAccountToTheAreas)
+{
+    gateway.settings.firstRun = true;
+    gateway.settings.passwordDigest = sha1Text(QString(FACTORY_PASSWORD));
+    startAsNew();
+    EXPECT_EQ(title(), "Welcome");
+    screenshot("welcome");
+
+    tap("create_account");
+    fillProfile("ada@example.com", "12345678", "12345678");
+    screenshot("welcome-register");
+    tap("reg_btn");
+    acknowledge("Registration successful", "Your account has been created successfully.");
+    waitUntil([&] { return isEnabled("discover_btn"); });
+    EXPECT_EQ(title(), "Welcome, Ada");
+    EXPECT_FALSE(sees("close_icon"));
+    screenshot("welcome-registered");
+
+    tap("discover_btn");
+    waitFor("On-line (2)");
+    tap("Save Home");
+    tap("save_btn");
+    acknowledge("Gateway Saved", "Your gateway was saved successfully.");
+    EXPECT_EQ(web().cloud.gateways[0].owner, web().cloud.users.last().id);
+
+    waitFor("Missing security data.");
+    finishRequests();
+    tap("OK");
+    type("pin_txt", "4711");
+    type("confirm_pin_txt", "4711");
+    type("pass_txt", "my own password");
+    type("confirm_pass_txt", "my own password");
+    type("email_name_ti", "ada@example.com");
+    tap("security_page > Save");
+    tap("Yes");
+    acknowledge("Location Settings", "Let's make sure your Location Settings are correct.");
+    EXPECT_EQ(gateway.settings.pinDigest, sha1Text(u"4711"));
+    EXPECT_EQ(web().cloud.gateways[0].passwordDigest, sha1Text(u"my own password"));
+
+    finishRequests();
+    type("city_tf", "Denver");
+    tap("Search");
+    waitFor("39.7392");
+    tap("location_page > Save");
+    waitFor("Settings Saved");
+    tap("OK");
+    finishRequests();
+    EXPECT_EQ(gateway.settings.location.latitude, "39.7392");
+    if (isTablet())
+        tap("gateway_list > Back");
+    waitFor("tile_group > All Devices");
+    screenshot("welcome-done");
+
+    launch();
+    waitFor("account_popup");
+    type("username_txt", "ada@example.com");
+    type("pass_txt", "12345678");
+    tap("login_btn");
+    waitForHomeOf("Home");
+    EXPECT_TRUE(sees("tile_group > All Devices"));
+    EXPECT_FALSE(MessagePopup::Instance().isOpen());
+}
+
+TEST_P(WelcomeJourney, ALoginConnectsAndTheNextStartLogsInByItself)
+{
+    startAsNew();
+    tap("info_btn");
+    EXPECT_EQ(title(), "Why create an account?");
+    screenshot("welcome-info");
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(sees("Press OK to Exit"));
+    press(Qt::Key_Escape);
+
+    tap("check_box > switch");
+    logInWith("a wrong one");
+    acknowledge("Login error", "Invalid email or password");
+    withEachFault("user/login", [&] {
+        logInWith(password);
+        acknowledge("Login error", NO_LOGIN);
+    });
+    logInWith(password);
+    waitFor("Welcome back, Sam");
+    EXPECT_FALSE(isEnabled("login_btn"));
+    waitForHomeOf("Home");
+    EXPECT_TRUE(sees("tile_group > All Devices"));
+
+    launch();
+    waitFor("Welcome back, Sam");
+    screenshot("welcome-loading");
+    EXPECT_FALSE(communications().IsConnected());
+    waitForHomeOf("Home");
+    EXPECT_THAT(savedNames(), ElementsAre("Home"));
+}
+
+TEST_P(WelcomeJourney, WithoutAnImportTheSavedGatewayIsConnected)
+{
+    installCloud();
+    Connection imported = gatewayConnection();
+    imported.UserID = web().cloud.users[0].id;
+    addConnection(imported);
+    remember(password);
+    withEachFault("user/gateways", [&] {
+        launch(cloudSettings());
+        waitFor("account_popup");
+        waitUntilGone("account_popup", 22s);
+        waitUntil([] { return communications().IsConnected(); });
+        EXPECT_FALSE(MessagePopup::Instance().isOpen());
+    });
+}
+
+TEST_P(WelcomeJourney, AnOutdatedPasswordEndsAtALoginForm)
+{
+    installCloud();
+    remember("outdated");
+    launch(cloudSettings());
+    acknowledge("Login error", "Invalid email or password");
+    waitFor("account > login_btn");
+
+    remember("outdated");
+    CloudAccountPopup::show();
+    EXPECT_EQ(app->accountPopup()->currentState(), CloudAccountPopup::Loading);
+    acknowledge("Login error", "Invalid email or password");
+    EXPECT_TRUE(isEnabled("account_popup > login_btn"));
+    EXPECT_EQ(rememberedPassword(), std::nullopt);
+}
+
+TEST_P(WelcomeJourney, AnAccountWithoutGatewaysIsOfferedDiscovery)
+{
+    startAsNew();
+    web().cloud.gateways[0].owner.clear();
+    logInWith(password);
+    waitFor("close_icon");
+    EXPECT_EQ(title(), "Welcome back, Sam");
+    screenshot("welcome-no-gateways");
+    tap("close_icon");
+    EXPECT_EQ(textOf("logged_txt"), "Logged in as: Sam");
+    EXPECT_EQ(sees("gateway_discovery"), isTablet());
+}
+
+TEST_P(WelcomeJourney, ANewAccountIsChecked)
+{
+    startAsNew();
+    tap("create_account");
+    tap("reg_btn");
+    acknowledge("Missing data", "Please fill all the fields");
+    const QStringList refused[] = {
+        {"Ada", "1234567", "other", "Password", "Passwords do not match."},
+        {"Ada", "1234567", "1234567", "Password", "Password must have at least 8 characters."},
+        {"Ada", "12345678", "12345678", "Email error", "Invalid email address"},
+        {email, "12345678", "12345678", "Register error", "This email is already registered"}};
+    for (const QStringList &attempt : refused) {
+        fillProfile(attempt[0], attempt[1], attempt[2]);
+        tap("reg_btn");
+        acknowledge(attempt[3], attempt[4]);
+        EXPECT_EQ(textOf("em_txt"), attempt[0].toLower());
+    }
+    withEachFault("user/create", [&] {
+        tap("reg_btn");
+        acknowledge("Register error",
+                    "Unable to create your account. \nPlease check internet connection and retry.");
+    });
+
+    tap("cancel_reg_btn");
+    tap("cancel_label1");
+    EXPECT_TRUE(sees("server_name_ti"));
+    EXPECT_EQ(sees("gateway_list"), isTablet());
+}
+
+TEST_P(WelcomeJourney, ARecoveryMailIsAskedForAValidAddressOnly)
+{
+    startAsNew();
+    tap("recover_button1");
+    type("recover_txt", "nobody");
+    screenshot("welcome-recover");
+    tap("recover_btn");
+    acknowledge("Alert", "Please enter a valid email address and retry.");
+    EXPECT_EQ(requestCount("user/recoverpassword"), 0);
+
+    type("recover_txt", email);
+    withEachFault("user/recoverpassword", [&] {
+        tap("recover_btn");
+        acknowledge("Recover error",
+                    "Unable to recover password. \nPlease check internet connection and retry.");
+    });
+    tap("recover_btn");
+    acknowledge("Recover Password", "We sent you the instructions by email");
+    EXPECT_EQ(title(), "Welcome");
+}
+
+IN_BOTH_LAYOUTS(WelcomeJourney);
+
+} // namespace
