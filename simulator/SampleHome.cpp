@@ -10,6 +10,7 @@
 #include "simulator/devices/insteon/InsteonMeter.h"
 #include "simulator/devices/insteon/InsteonSwitch.h"
 #include "simulator/devices/io/IoModule.h"
+#include "simulator/devices/networked/CameraEntry.h"
 #include "simulator/devices/networked/HueLight.h"
 #include "simulator/devices/networked/TcpLight.h"
 #include "simulator/devices/zigbee/Dimmer.h"
@@ -51,7 +52,9 @@ QList<SampleDevice> sampleDevices()
 {
     // clang-format off
     return {
-        // The gateway's own radios and modem
+        // The gateway's own radios and modem. Of the first three, the app takes the last for the main one.
+        {"", "Annex router", "Vellune Router", "router.png"},
+        {"", "Meridel radio", "Vellune Meridel", "gateway.png"},
         {"", "Gateway", "Vellune Coordinator", "gateway.png", {}, {.address = SAMPLE_COORDINATOR}},
         {"", "Energy coordinator", "Vellune SE Coordinator", "coordinator.png"},
         {"", "Power-line modem", "Vellune PLM", "plm.png"},
@@ -113,7 +116,7 @@ QList<SampleDevice> sampleDevices()
 
         // Networked thermostats and cameras
         {"Bedroom", "Upstairs thermostat", "IP Thermostat", "network_thermostat.png", {}, reachedAt("192.168.1.64")},
-        {"Garden", "Garden camera", "IP Camera", "outdoor_camera.png", {}, {.parameters = {{"ip", "127.0.0.1"}, {"port", "8081"}, {"picture_path", "/snapshot.cgi"}, {"control_path", "/control.cgi"}}}},
+        {"Garden", "Garden camera", "IP Camera", "outdoor_camera.png", with(&CameraEntry::plugIn)},
 
         // Inputs and outputs, irrigation
         {"Garage", "Workshop I/O", "QKIO", "io_module.png", with(&IoModule::setInput, 0, true), {.category = "Insteon", .ieee = 0x1C4A07}},
@@ -177,6 +180,7 @@ void installSampleHome(Gateway &gateway)
     settings.pinDigest = sha1Text(SAMPLE_PIN);
     settings.recoveryMail = SAMPLE_RECOVERY_MAIL.toString();
     settings.location = {"-07:00", "Denver", "39.7392", "-104.9903"};
+    settings.mail = {"smtp.example.com", "587", "gateway@example.com", "vellune-mail"};
     gateway.firmware.upgrade = "1.15.0";
 
     installDevices(gateway);

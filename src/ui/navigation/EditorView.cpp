@@ -1,6 +1,6 @@
 #include "ui/navigation/EditorView.h"
 
-#include "ui/components/popups/MessagePopup.h"
+#include "ui/navigation/SaveQuestion.h"
 
 EditorView::EditorView(const QString &title, const QString &question, const QString &questionTitle)
     : View(title)
@@ -10,14 +10,9 @@ EditorView::EditorView(const QString &title, const QString &question, const QStr
 
 void EditorView::back()
 {
-    if (!isChanged()) {
+    if (isChanged())
+        askToSave(
+            m_questionTitle, m_question, this, [this] { save(); }, [this] { discard(); });
+    else
         discard();
-        return;
-    }
-    const auto yes = [this] {
-        MessagePopup::close();
-        save();
-    };
-    MessagePopup::show(m_questionTitle, m_question, MessagePopup::YES_NO_CANCEL_TYPE, this,
-                       {.onOK = yes, .onNo = [this] { discard(); }});
 }

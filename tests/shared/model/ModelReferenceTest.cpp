@@ -104,8 +104,8 @@ TEST_F(ModelReferenceTest, NamesEveryDeviceClass)
 
 TEST_F(ModelReferenceTest, EveryModelIsInTheSampleHome)
 {
-    // A gateway has one main coordinator, and each of these would take the place of the sample's.
-    QSet<QString> simulated{"Vellune Gateway", "Vellune Meridel", "Vellune Router"};
+    // Another name for the sample's main coordinator.
+    QSet<QString> simulated{"Vellune Gateway"};
     sim::installSampleHome(gateway);
     for (const sim::Device *device : gateway.devices())
         simulated.insert(device->node.model);

@@ -9,6 +9,8 @@
 #include "ui/devices/templates/Tmpl_EventParticipation.h"
 #include "ui/devices/templates/Tmpl_IAS_WarningDevice.h"
 #include "ui/devices/templates/Tmpl_IOLinc.h"
+#include "ui/devices/templates/Tmpl_IPCamera.h"
+#include "ui/devices/templates/Tmpl_Messenger.h"
 #include "ui/devices/templates/Tmpl_MotionSensor.h"
 #include "ui/devices/templates/Tmpl_NumericStepper.h"
 #include "ui/devices/templates/Tmpl_Pluvix16.h"
@@ -28,14 +30,16 @@ void registerControls(DeviceDescriptorManager &registry)
     registerControl<Tmpl_DimmerBrightDim>(registry);
     registerControl<Tmpl_DimmerConfiguration>(registry);
     registerControl<Tmpl_DimmerSlider>(registry);
+    registerControl<Tmpl_DisplayValue>(registry);
     registerControl<Tmpl_DoorWindowSensor>(registry);
     registerControl<Tmpl_EmergencyPanic>(registry);
     registerControl<Tmpl_EventParticipation>(registry);
     registerControl<Tmpl_IAS_WarningDevice>(registry);
     registerControl<Tmpl_IOLinc>(registry);
+    registerControl<Tmpl_IPCamera>(registry);
+    registerControl<Tmpl_Messenger>(registry);
     registerControl<Tmpl_MotionSensor>(registry);
     registerControl<Tmpl_NumericStepper>(registry);
-    registerControl<Tmpl_DisplayValue>(registry);
     registerControl<Tmpl_Pluvix16>(registry);
     registerControl<Tmpl_QKIO>(registry);
     registerControl<Tmpl_SimpleSwitch>(registry);

@@ -1,0 +1,50 @@
+#include "ui/components/IPCamera.h"
+
+bool IPCamera::connect(const CameraAddress &address, const QString &movePath, bool upsideDown)
+{
+    m_client = std::make_unique<IPCameraJPEG>(address);
+    m_client->subscribe(IP_CAMERA_CONNECTED, this, [this] { raise(IP_CAMERA_CONNECTED); });
+    m_client->subscribe(IPCameraJPEG::IP_CAMERA_DRAW, this, &IPCamera::onPicture);
+    m_client->subscribe(IP_CAMERA_TIMEOUT, this, &IPCamera::onTimeout);
+
+    CameraAddress moves = address;
+    moves.path = movePath;
+    m_mover = std::make_unique<IPCameraMove>(moves);
+
+    m_upsideDown = upsideDown;
+    show({});
+    return !m_client->isIdle();
+}
+
+void IPCamera::disconnect()
+{
+    m_client.reset();
+    show({});
+}
+
+void IPCamera::moveCamera(IPCameraMove::Command command)
+{
+    if (m_mover)
+        m_mover->move(command);
+}
+
+void IPCamera::onPicture(const QByteArray &jpeg)
+{
+    if (const QImage picture = QImage::fromData(jpeg, "JPEG"); !picture.isNull())
+        show(picture);
+    raise(IP_CAMERA_DRAW);
+}
+
+// The last picture would pass for a live one.
+void IPCamera::onTimeout()
+{
+    show({});
+    raise(IP_CAMERA_DRAW);
+    raise(IP_CAMERA_TIMEOUT);
+}
+
+void IPCamera::show(const QImage &picture)
+{
+    m_picture = picture;
+    emit changed();
+}

@@ -1,0 +1,413 @@
+#include "ui/devices/coordinators/Dev_CoordinatorView.h"
+
+#include "platform/Numbers.h"
+#include "shared/controllers/CacheManager.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/devices/Dev_PLM.h"
+#include "shared/devices/Dev_Router.h"
+#include "ui/Quenlith.h"
+#include "ui/components/popups/MessagePopup.h"
+#include "ui/views/HomeView.h"
+#include "ui/views/settings/ConnectionProgress.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Events = VelluneCommunicationEvent;
+
+constexpr qint64 LOWEST_CHANNEL = 11;
+constexpr qint64 HIGHEST_CHANNEL = 26;
+constexpr auto DEFAULT_CHANNEL = "11";
+constexpr auto NO_CHANNEL = "-";
+constexpr int JOIN_PINGS = 10;
+constexpr Milliseconds JOIN_PING_PERIOD = 18s;
+constexpr Milliseconds FLASH_TIME = 600ms;
+constexpr Milliseconds RESET_TIME = 4000ms;
+constexpr Milliseconds HOME_REFRESH_DELAY = 1000ms;
+
+CommunicationsController &communications()
+{
+    return CommunicationsController::Instance();
+}
+
+bool isImageUrl(const QString &text)
+{
+    static const QRegularExpression START(R"(\A(https?://)?[0-9a-z._-]+\.[a-z.]{2,6})");
+    return START.match(text).hasMatch();
+}
+
+void refreshHomeMenuLater()
+{
+    // The menu must follow although the user has left the coordinator's view by then.
+    if (auto *home = qobject_cast<HomeView *>(Quenlith::Instance().menuActiveView()))
+        callLater(HOME_REFRESH_DELAY, home, [home] { home->manual_update(); });
+}
+
+} // namespace
+
+Dev_CoordinatorView::Dev_CoordinatorView(const DeviceViewData &data, Wording wording)
+    : RadioView(wording.title, data)
+    , m_wording(std::move(wording))
+{
+    connect(m_channel, &FormField::changed, this, &Dev_CoordinatorView::changed);
+    connect(discoverTime(), &FormField::userEdited, this, &Dev_CoordinatorView::checkDiscoverTime);
+}
+
+QString Dev_CoordinatorView::networkText() const
+{
+    if (!m_started)
+        return "Network State Unknown";
+    return "Network " + (*m_started ? QString(m_wording.verb + "ed") : m_wording.stopped);
+}
+
+bool Dev_CoordinatorView::isChannelEditable() const
+{
+    return !isNetworkStarted() && !isRouter();
+}
+
+bool Dev_CoordinatorView::canDiscover() const
+{
+    return isNetworkStarted() || device<Dev_PLM>();
+}
+
+bool Dev_CoordinatorView::isDiscovering() const
+{
+    return communications().InDiscovery();
+}
+
+int Dev_CoordinatorView::secondsLeft() const
+{
+    return communications().DiscoveryCurrentTime();
+}
+
+QString Dev_CoordinatorView::radioName() const
+{
+    if (device<Dev_PLM>())
+        return "The PLM";
+    return isRouter() ? "The Zigbee Radio" : "The Coordinator";
+}
+
+bool Dev_CoordinatorView::isRouter() const
+{
+    return device<Dev_Router>() != nullptr;
+}
+
+bool Dev_CoordinatorView::offersUpgrade(const QString &feature) const
+{
+    return coordinator() && coordinator()->IsOTAUpgradeAvailable()
+           && communications().IsFeaturePresent(feature);
+}
+
+std::optional<int> Dev_CoordinatorView::enteredChannel() const
+{
+    const std::optional<qint64> number =
+        m_channel->text() == NO_CHANNEL ? 0 : wholeInteger(m_channel->text());
+    if (!number)
+        return std::nullopt;
+    return int(std::clamp(*number, LOWEST_CHANNEL, HIGHEST_CHANNEL));
+}
+
+void Dev_CoordinatorView::opened()
+{
+    if (!coordinator())
+        return;
+    settings().subscribe(Events::CONTROLLER_INFO_ARRIVED, this, &Dev_CoordinatorView::onInfoArrived);
+    communications().subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, this,
+                               &Dev_CoordinatorView::onCommunicationStateChanged);
+    for (const Event<> event : {Events::NO_CONNECTION_CONFIGURED, Events::NO_CONNECTION_ACTIVE})
+        communications().subscribe(event, this, &Dev_CoordinatorView::onNoConnectionConfigured);
+    communications().subscribe(Events::REQUEST_FAILED, this, &Dev_CoordinatorView::onRequestFailed);
+    for (const Event<> event : {Events::DISCOVERY_TICK, Events::DISCOVERY_COMPLETE})
+        communications().subscribe(event, this, [this] { emit discoveryChanged(); });
+
+    m_channel->reset(NO_CHANNEL);
+    ping();
+}
+
+void Dev_CoordinatorView::leaving()
+{
+    RadioView::leaving();
+    if (coordinator())
+        coordinator()->removeListeners();
+}
+
+bool Dev_CoordinatorView::requireConnection()
+{
+    if (communications().IsConnected())
+        return true;
+    communications().connectToAvailableConnections();
+    return false;
+}
+
+void Dev_CoordinatorView::ping()
+{
+    showProgress("Connecting...");
+    if (requireConnection())
+        settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
+}
+
+void Dev_CoordinatorView::showProgress(const QString &text)
+{
+    strip()->showBusy(text);
+    m_progress.start([this] { showFailure(BoundedWait::NO_ANSWER); });
+}
+
+void Dev_CoordinatorView::showFailure(const QString &text)
+{
+    m_progress.finish();
+    m_showVersion = m_startAwaited = false;
+    strip()->showAlert(text);
+    setWaiting(false);
+}
+
+void Dev_CoordinatorView::showStartFailure()
+{
+    showFailure(QString("The network could not be %1ed, please try again.").arg(m_wording.verb.toLower()));
+}
+
+void Dev_CoordinatorView::setWaiting(bool waiting)
+{
+    m_waiting = waiting;
+    emit changed();
+}
+
+void Dev_CoordinatorView::updateEnabledButtons()
+{
+    m_started = settings().NetworkStarted();
+    const QString channel = settings().Channel();
+    const bool unknown = channel.isEmpty() || channel == u"0" || (isRouter() && channel == DEFAULT_CHANNEL);
+    const QString shown = unknown ? QString(NO_CHANNEL) : channel;
+    // A heartbeat comes here too, and must not undo what the user is typing.
+    if (*m_started)
+        m_channel->reset(shown);
+    else
+        m_channel->report(shown);
+    setWaiting(false);
+    emit discoveryChanged();
+}
+
+void Dev_CoordinatorView::onCommunicationStateChanged(const CommunicationStateChange &change)
+{
+    const bool authenticated = change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS;
+    setWaiting(authenticated);
+    if (authenticated) {
+        showProgress("Connecting...");
+        settings().getInitialState(false);
+    } else if (change.State != CommunicationState::ON_SERVER_READY) {
+        m_progress.finish();
+        showConnectionProgress(*strip(), change);
+    }
+}
+
+void Dev_CoordinatorView::onNoConnectionConfigured()
+{
+    m_progress.finish();
+    strip()->hide();
+    MessagePopup::show("Not connected", "Please connect to a Gateway.");
+}
+
+void Dev_CoordinatorView::onRequestFailed(const QString &method)
+{
+    if (!m_progress.isActive())
+        return;
+    // A router may join long after its request has gone unanswered, so its poll goes on.
+    if (method.startsWith(u"Nwk_Start") && !m_joinPoll.isActive())
+        showStartFailure();
+    else if (method.startsWith(u"Sys_Ping"))
+        showFailure(BoundedWait::NO_ANSWER);
+}
+
+void Dev_CoordinatorView::onInfoArrived(const ControllerInfo &info)
+{
+    updateEnabledButtons();
+    if (const auto *answer = info.as<PingInfo>(); answer && isOwn(info, InfoKind::PING_RESPONSE))
+        onPingAnswer(*answer);
+    else if (info.State == InfoKind::START_NETWORK_RESPONSE)
+        onStartAnswer();
+}
+
+void Dev_CoordinatorView::onPingAnswer(const PingInfo &answer)
+{
+    m_progress.finish();
+    strip()->hide();
+    m_startAwaited = answer.networkStarted();
+    if (std::exchange(m_showVersion, false) && !answer.version.isEmpty()) {
+        MessagePopup::show("Ping Response",
+                           QString("status:%1\nmacflags:%2\nservices:%3\nversion:%4\n")
+                               .arg(answer.status, answer.macflags, answer.services, answer.version));
+    }
+}
+
+void Dev_CoordinatorView::onStartAnswer()
+{
+    m_joinPoll.stop();
+    if (!std::exchange(m_startAwaited, false))
+        return;
+    m_progress.finish();
+    if (!isNetworkStarted())
+        showStartFailure();
+    else if (isRouter())
+        strip()->hide();
+    else if (!strip()->isAlert())
+        strip()->showNotice(networkText(), FLASH_TIME);
+}
+
+void Dev_CoordinatorView::startNetwork()
+{
+    if (!coordinator() || !canStart() || !requireConnection())
+        return;
+    showProgress(m_wording.verb + "ing Network");
+    m_startAwaited = true;
+    if (isRouter() && !communications().IsFeaturePresent("network_started_signal"))
+        startJoinPoll();
+    settings().clearCache();
+    communications().startControllerNetwork(*enteredChannel(), address());
+}
+
+void Dev_CoordinatorView::startJoinPoll()
+{
+    m_joinPings = 0;
+    m_joinPoll.startRepeating(JOIN_PING_PERIOD, [this] {
+        communications().pingController(address());
+        if (++m_joinPings < JOIN_PINGS)
+            return;
+        m_joinPoll.stop();
+        MessagePopup::show("Router not joined", "The router is not joined to the network, please try again!");
+    });
+}
+
+void Dev_CoordinatorView::checkDiscoverTime()
+{
+    const qint64 seconds = leadingInteger(discoverTime()->text()).value_or(0);
+    if (seconds >= 0 && seconds <= LONGEST_DISCOVERY)
+        return;
+    const int bound = seconds < 0 ? 0 : LONGEST_DISCOVERY;
+    const auto setBound = [this, bound] { discoverTime()->reset(bound); };
+    MessagePopup::show("Warning",
+                       QString("The %1 time allowed for discovering devices is %2 seconds")
+                           .arg(seconds < 0 ? "minimum" : "maximum")
+                           .arg(bound),
+                       MessagePopup::OK_TYPE, this, {.onCommit = setBound});
+}
+
+void Dev_CoordinatorView::discover()
+{
+    if (!coordinator())
+        return;
+    const qint64 entered =
+        leadingInteger(discoverTime()->text()).value_or(CommunicationsController::discover_devices_seconds);
+    const int seconds = int(std::clamp<qint64>(entered, 0, LONGEST_DISCOVERY));
+    toggleDiscovery(seconds,
+                    {"Device Discovery",
+                     QString("You are about to discover devices, you will have %1 seconds to add devices to "
+                             "your network. Do you want to start discovering devices?")
+                         .arg(seconds)},
+                    {"Device Discovery in Progress",
+                     deviceWord() + " is currently discovering devices. Do you want to stop the process?"});
+}
+
+void Dev_CoordinatorView::query()
+{
+    if (!coordinator())
+        return;
+    m_showVersion = true;
+    ping();
+}
+
+void Dev_CoordinatorView::restart()
+{
+    if (!coordinator() || !requireConnection())
+        return;
+    strip()->Label("Restarting the ZigBee Radio");
+    strip()->show(true, RESET_TIME);
+    settings().clearCache();
+    awaitAnswer(InfoKind::RESET_RESPONSE, RESET_FAILED);
+    communications().softReset(address());
+}
+
+void Dev_CoordinatorView::clearData()
+{
+    if (!coordinator())
+        return;
+    MessagePopup::confirm("Clear Data",
+                          "Clearing all data will delete all Devices, Areas and Wizards associated with this "
+                          "Controller. Are you sure you want to proceed?",
+                          this, [this] { clearDataNow(); });
+}
+
+void Dev_CoordinatorView::clearDataNow()
+{
+    if (!requireConnection())
+        return;
+    strip()->Label("Clearing Settings...");
+    strip()->show(true, RESET_TIME);
+    awaitAnswer(InfoKind::RESET_RESPONSE, RESET_FAILED);
+    communications().hardReset(address());
+    CacheManager::Instance().clearAll();
+    settings().setNetworkStarted(false);
+    updateEnabledButtons();
+    refreshHomeMenuLater();
+    if (isDiscovering())
+        communications().stopDeviceDiscovery(address());
+    m_channel->reset(NO_CHANNEL);
+    settings().setChannel(DEFAULT_CHANNEL);
+    settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
+}
+
+void Dev_CoordinatorView::upgrade()
+{
+    if (!coordinator() || !requireConnection())
+        return;
+    MessagePopup::confirm(deviceWord() + " Upgrade",
+                          QString("The %1 will be upgraded, this operation will require several minutes, are "
+                                  "you sure you want to upgrade?")
+                              .arg(deviceWord()),
+                          this, [this] {
+                              awaitUpgrade();
+                              communications().getOTA();
+                          });
+}
+
+void Dev_CoordinatorView::upgradeFromUrl()
+{
+    if (!coordinator())
+        return;
+    const QString url = m_otaUrl->text();
+    if (!isImageUrl(url)) {
+        MessagePopup::show("Missing URL", "You must write a valid URL to OTA Upgrade");
+        return;
+    }
+    MessagePopup::confirm("Confirmation",
+                          QString("Do you want to use the provided URL to Upgrade the %1?").arg(deviceWord()),
+                          this, [this, url] {
+                              awaitUpgrade();
+                              communications().getURLOTA(url);
+                          });
+}
+
+void Dev_CoordinatorView::awaitUpgrade()
+{
+    communications().subscribe(Events::OTA_RESPONSE, this, &Dev_CoordinatorView::onOTAResponse,
+                               {.once = true});
+}
+
+void Dev_CoordinatorView::onOTAResponse(int status)
+{
+    if (status == 0)
+        MessagePopup::show("Upgrade", QString("Upgrade will take place on the %1...").arg(deviceWord()));
+    else
+        MessagePopup::show("Error", QString("The upgrade of the %1 could not be started.").arg(deviceWord()));
+}
+
+void Dev_CoordinatorView::notifyUpgrade()
+{
+    if (coordinator())
+        communications().SysRawMsg({2, 0, 41, 2, 5, 1, 0});
+}
+
+void Dev_CoordinatorView::invalidateUpgrade()
+{
+    if (coordinator())
+        communications().SysRawMsg({2, 0, 41, 2, 2, 1, 0});
+}

@@ -1,0 +1,96 @@
+#include "ui/devices/coordinators/Dev_VelluneMeridelView.h"
+
+#include "platform/Numbers.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/devices/Dev_VelluneMeridel.h"
+#include "ui/components/popups/MessagePopup.h"
+
+namespace {
+
+constexpr Milliseconds RESULT_DELAY = 1000ms;
+constexpr Milliseconds RESULT_TIME = 1000ms;
+
+} // namespace
+
+Dev_VelluneMeridelView::Dev_VelluneMeridelView(const DeviceViewData &data)
+    : RadioView("Vellune Gateway", data)
+{}
+
+Dev_Coordinator *Dev_VelluneMeridelView::coordinator() const
+{
+    return device<Dev_VelluneMeridel>();
+}
+
+void Dev_VelluneMeridelView::opened()
+{
+    if (!coordinator())
+        return;
+    settings().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this, [this] {
+        m_channel = settings().Channel();
+        emit channelChanged();
+    });
+    settings().getInitialState();
+}
+
+void Dev_VelluneMeridelView::discover()
+{
+    if (!coordinator())
+        return;
+    const qint64 seconds = leadingInteger(discoverTime()->text()).value_or(-1);
+    if (!CommunicationsController::Instance().InDiscovery() && (seconds < 0 || seconds > LONGEST_DISCOVERY)) {
+        MessagePopup::show(
+            "Warning",
+            QString("The time for discovering devices must be 0 to %1 seconds").arg(LONGEST_DISCOVERY));
+        return;
+    }
+    toggleDiscovery(int(std::clamp<qint64>(seconds, 0, LONGEST_DISCOVERY)),
+                    {"Device discovery",
+                     QString("You are about to discover devices, this operation will last %1 seconds, in "
+                             "which you can add new devices to your network. Do you want to start "
+                             "discovering devices?")
+                         .arg(seconds)},
+                    {"Device discovery in progress",
+                     "The device discovery operation is beign processed, do you want to stop the process?"});
+}
+
+void Dev_VelluneMeridelView::query()
+{
+    if (!coordinator())
+        return;
+    showProgress(InfoKind::PING_RESPONSE, "Connecting to the gateway...", "Connection Successful",
+                 BoundedWait::NO_ANSWER);
+    CommunicationsController::Instance().pingController(address());
+}
+
+void Dev_VelluneMeridelView::restart()
+{
+    if (!coordinator())
+        return;
+    showProgress(InfoKind::RESET_RESPONSE, "Restarting the controller...", "Controller restarted",
+                 RESET_FAILED);
+    CommunicationsController::Instance().softReset(address());
+}
+
+void Dev_VelluneMeridelView::clearData()
+{
+    if (!coordinator())
+        return;
+    MessagePopup::confirm(
+        "Hard reset",
+        "Clearing all settings will delete all Devices, Areas and Wizards. Are you sure you "
+        "want to proceed?",
+        this, [this] {
+            awaitAnswer(InfoKind::RESET_RESPONSE, RESET_FAILED, [this] { strip()->hide(); });
+            CommunicationsController::Instance().hardReset(address());
+        });
+}
+
+void Dev_VelluneMeridelView::showProgress(InfoKind answer, const QString &progress, const QString &success,
+                                          const QString &failure)
+{
+    m_result.stop();
+    strip()->showBusy(progress);
+    awaitAnswer(answer, failure, [this, success] {
+        m_result.startOnce(RESULT_DELAY, [this, success] { strip()->showNotice(success, RESULT_TIME); });
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/devices/coordinators/RadioView.h"
+
+/// The radio of the gateway's Meridel edition: its channel, discovery, query and resets.
+class Dev_VelluneMeridelView : public RadioView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+    Q_PROPERTY(QString channel MEMBER m_channel NOTIFY channelChanged)
+
+public:
+    explicit Dev_VelluneMeridelView(const DeviceViewData &data);
+
+    Q_INVOKABLE void discover();
+    Q_INVOKABLE void query();
+    Q_INVOKABLE void restart();
+    Q_INVOKABLE void clearData();
+
+signals:
+    void channelChanged();
+
+protected:
+    void opened() override;
+    Dev_Coordinator *coordinator() const override;
+
+private:
+    void showProgress(InfoKind answer, const QString &progress, const QString &success,
+                      const QString &failure);
+
+    QString m_channel = "-";
+    Timer m_result;
+};

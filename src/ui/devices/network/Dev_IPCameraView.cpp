@@ -1,0 +1,107 @@
+#include "ui/devices/network/Dev_IPCameraView.h"
+
+#include "shared/devices/Dev_IPCamera.h"
+#include "ui/components/popups/MessagePopup.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double SHORTEST_SWIPE = 40;
+
+std::optional<QString> unlessEmpty(const FormField *field)
+{
+    return field->text().isEmpty() ? std::nullopt : std::optional(field->text());
+}
+
+} // namespace
+
+Dev_IPCameraView::Dev_IPCameraView(const DeviceViewData &data)
+    : NetworkDeviceView("IP Camera", data)
+{}
+
+void Dev_IPCameraView::opened()
+{
+    m_camera->subscribe(IPCamera::IP_CAMERA_CONNECTED, this, [this] {
+        m_indicatorText = "Loading..";
+        m_connectCaption = "Disconnect";
+        emit changed();
+    });
+    m_camera->subscribe(IPCamera::IP_CAMERA_DRAW, this, [this] {
+        if (std::exchange(m_waiting, false))
+            emit changed();
+    });
+
+    const auto *camera = device<Dev_IPCamera>();
+    if (!camera)
+        return;
+    showAddress(*camera);
+    m_path->reset(camera->Path());
+    m_movePath->reset(camera->ControlPath());
+    m_username->reset(camera->Username());
+    m_password->reset(camera->Pass());
+    m_upsideDown->reset(camera->UpsideDown());
+    toggleConnection();
+}
+
+CameraAddress Dev_IPCameraView::enteredAddress() const
+{
+    const qint64 number = leadingInteger(port()->text()).value_or(0);
+    return {.host = host()->text(),
+            .path = m_path->text(),
+            .port = std::in_range<quint16>(number) ? int(number) : 0,
+            .user = unlessEmpty(m_username),
+            .pass = unlessEmpty(m_password)};
+}
+
+void Dev_IPCameraView::toggleConnection()
+{
+    if (m_camera->IsConnected()) {
+        m_camera->disconnect();
+        m_connectCaption = "Connect";
+        m_waiting = false;
+    } else {
+        connectCamera();
+    }
+    m_settingsOpen = false;
+    emit changed();
+}
+
+void Dev_IPCameraView::connectCamera()
+{
+    m_waiting = m_camera->connect(enteredAddress(), m_movePath->text(), m_upsideDown->isOn());
+    m_movable = !m_movePath->text().isEmpty();
+    if (!m_waiting)
+        strip()->showAlert("The camera has no valid host and port.");
+}
+
+void Dev_IPCameraView::save()
+{
+    if (!device<Dev_IPCamera>())
+        return;
+    if (!enteredAddress().checkedHost()) {
+        MessagePopup::show("Invalid data", "The host must be a host name or an IP address.");
+        return;
+    }
+    if (saveParameters({{"picture_path", m_path->text()},
+                        {"control_path", m_movePath->text()},
+                        {"username", m_username->text()},
+                        {"pass", m_password->text()},
+                        {"upside_down", m_upsideDown->isOn() ? "1" : "0"}})) {
+        toggleConnection();
+    }
+}
+
+void Dev_IPCameraView::turn(double dx, double dy)
+{
+    if (std::abs(dx) >= std::abs(dy))
+        m_camera->moveCamera(dx > 0 ? IPCameraMove::MOVE_RIGHT : IPCameraMove::MOVE_LEFT);
+    else
+        m_camera->moveCamera(dy > 0 ? IPCameraMove::MOVE_DOWN : IPCameraMove::MOVE_UP);
+}
+
+void Dev_IPCameraView::swipe(double dx, double dy)
+{
+    if (std::hypot(dx, dy) >= SHORTEST_SWIPE)
+        turn(dx, dy);
+}

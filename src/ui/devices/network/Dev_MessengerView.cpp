@@ -1,0 +1,80 @@
+#include "ui/devices/network/Dev_MessengerView.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "shared/devices/Dev_Messenger.h"
+#include "ui/devices/network/SaveChecks.h"
+#include "ui/navigation/SaveQuestion.h"
+#include "ui/views/WhenConnected.h"
+
+#include <algorithm>
+
+Dev_MessengerView::Dev_MessengerView(const DeviceViewData &data)
+    : DeviceView("Messenger", data)
+{}
+
+void Dev_MessengerView::opened()
+{
+    auto *messenger = device<Dev_Messenger>();
+    if (!messenger)
+        return;
+    messenger->subscribe(Dev_Messenger::MAIL_SETTINGS_INFO_ARRIVED, this, &Dev_MessengerView::onInfoArrived);
+    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this,
+                                                   [this](const QString &method) {
+                                                       if (method == u"Sys_GetMailSettings")
+                                                           failWait(BoundedWait::NO_ANSWER);
+                                                   });
+    whenConnected(*this, [this] { load(); });
+}
+
+void Dev_MessengerView::load()
+{
+    if (device<Dev_Messenger>()->getInitialState())
+        fill();
+    else
+        beginWait("Loading info...");
+}
+
+void Dev_MessengerView::fill()
+{
+    const auto *messenger = device<Dev_Messenger>();
+    m_username->report(messenger->Username());
+    m_password->report(messenger->Password());
+    m_server->report(messenger->Server());
+    m_port->report(messenger->Port());
+    m_loaded = true;
+    emit loadedChanged();
+}
+
+void Dev_MessengerView::onInfoArrived(const ControllerInfo &info)
+{
+    if (info.State != InfoKind::MAIL_SETTINGS_INFO_ARRIVED)
+        return;
+    fill();
+    endWait();
+    if (std::ranges::any_of(fields(), &QString::isEmpty, &FormField::text)) {
+        MessagePopup::show("Missing data",
+                           "The Messenger data is incomplete or not configured, please fill all the data");
+    }
+}
+
+// Empty fields may be saved: that is how an account is removed.
+void Dev_MessengerView::save()
+{
+    const QString port = m_port->text();
+    if (!m_loaded || (!port.isEmpty() && !SaveChecks::isPort(port)) || !SaveChecks::isConnected())
+        return;
+    CommunicationsController::Instance().setMailSettings(
+        {.server = m_server->text(), .port = port, .user = m_username->text(), .pwd = m_password->text()});
+    close();
+}
+
+void Dev_MessengerView::back()
+{
+    if (std::ranges::none_of(fields(), &FormField::isEdited)) {
+        close();
+        return;
+    }
+    askToSave(
+        "Configuration changed", "The Messenger configuration data has changed, do you want to save it?",
+        this, [this] { save(); }, [this] { close(); });
+}

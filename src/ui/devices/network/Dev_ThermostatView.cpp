@@ -1,0 +1,38 @@
+#include "ui/devices/network/Dev_ThermostatView.h"
+
+#include "shared/devices/Dev_Thermostat.h"
+#include "ui/navigation/SaveQuestion.h"
+
+Dev_ThermostatView::Dev_ThermostatView(const DeviceViewData &data)
+    : NetworkDeviceView("IP Configuration", data)
+{}
+
+void Dev_ThermostatView::opened()
+{
+    if (const auto *thermostat = device<Dev_Thermostat>())
+        showAddress(*thermostat);
+}
+
+void Dev_ThermostatView::save()
+{
+    if (!device<Dev_Thermostat>() || saveParameters())
+        close();
+}
+
+void Dev_ThermostatView::back()
+{
+    if (!changesMade()) {
+        close();
+        return;
+    }
+    askToSave(
+        "Configuration changed", "The Thermostat configuration data has changed, do you want to save it?",
+        this, [this] { save(); }, [this] { close(); });
+}
+
+bool Dev_ThermostatView::changesMade() const
+{
+    const auto *thermostat = device<Dev_Thermostat>();
+    return thermostat
+           && (host()->text() != thermostat->Host() || leadingInteger(port()->text()) != thermostat->Port());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/devices/network/NetworkDeviceView.h"
+
+/// The host and port at which the gateway reaches a thermostat.
+class Dev_ThermostatView : public NetworkDeviceView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Navigators make views")
+
+public:
+    explicit Dev_ThermostatView(const DeviceViewData &data);
+
+    Q_INVOKABLE void save();
+    void back() override;
+
+protected:
+    void opened() override;
+
+private:
+    bool changesMade() const;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "ui/components/popups/MessagePopup.h"
+
+/// Asks whether to save before leaving. The popup is closed when either answer is called; Cancel calls none.
+void askToSave(const QString &title, const QString &question, QObject *owner,
+               const MessagePopupEvent::Handler &save, const MessagePopupEvent::Handler &discard);

@@ -1,0 +1,225 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+#include "shared/controllers/PersistenceController.h"
+#include "simulator/SampleHome.h"
+#include "ui/components/BoundedWait.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class CoordinatorsJourney : public Journey
+{
+protected:
+    CoordinatorsJourney() { startInSampleHome(); }
+
+    void openSettings(const QString &name)
+    {
+        openDevice(name);
+        tap("settings_btn");
+        finishRequests();
+    }
+
+    void answer(const QString &button, const QString &title)
+    {
+        EXPECT_EQ(app->messagePopup()->title(), title);
+        tap(button);
+        finishRequests();
+    }
+
+    sim::Radio &radio() { return gateway.settings.radio; }
+};
+
+TEST_P(CoordinatorsJourney, TheSampleHomeKeepsItsMainCoordinator)
+{
+    openArea();
+    showDevice("Power-line modem");
+    EXPECT_EQ(DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress(), sim::SAMPLE_COORDINATOR);
+}
+
+TEST_P(CoordinatorsJourney, ClearingStopsTheNetworkAndItStartsOnTheChannelTyped)
+{
+    openSettings("Gateway");
+    EXPECT_EQ(textOf("detail_ntwk"), "Network Started");
+    EXPECT_EQ(textOf("channel_tf"), "15");
+    EXPECT_FALSE(isEnabled("start_ntwk_btn"));
+    screenshot("coordinator");
+
+    tap("hard_reset");
+    answer("No", "Clear Data");
+    EXPECT_TRUE(radio().started);
+    tap("hard_reset");
+    answer("Yes", "Clear Data");
+    EXPECT_FALSE(radio().started);
+    EXPECT_EQ(textOf("detail_ntwk"), "Network Stopped");
+    EXPECT_FALSE(isEnabled("device_discovery"));
+
+    for (const char *text : {"", "x"}) {
+        type("channel_tf", text);
+        EXPECT_FALSE(isEnabled("start_ntwk_btn")) << text;
+    }
+    type("channel_tf", "30");
+    communications().pingController(0, true);
+    finishRequests();
+    EXPECT_EQ(textOf("channel_tf"), "30");
+
+    gateway.server.faults.answer("Nwk_Start_Ext", {"1", "0", "0", "0"});
+    tap("start_ntwk_btn");
+    waitFor("The network could not be started, please try again.");
+    EXPECT_EQ(textOf("detail_ntwk"), "Network Stopped");
+    screenshot("coordinator-stopped");
+
+    tap("start_ntwk_btn");
+    waitUntil([&] { return textOf("detail_ntwk") == "Network Started"; });
+    EXPECT_EQ(app->contentActiveView()->strip()->text(), "Network Started");
+    EXPECT_EQ(radio().channel, 26);
+    EXPECT_EQ(textOf("channel_tf"), "26");
+}
+
+TEST_P(CoordinatorsJourney, ADeviceJoinsDuringADiscovery)
+{
+    openSettings("Gateway");
+    for (const auto &[typed, bound] : {std::pair("300", "254"), std::pair("-3", "0")}) {
+        type("discover_time_tf", typed);
+        answer("OK", "Warning");
+        EXPECT_EQ(textOf("discover_time_tf"), bound);
+    }
+
+    const qsizetype before = gateway.devices().size();
+    type("discover_time_tf", "45");
+    tap("device_discovery");
+    answer("Yes", "Device Discovery");
+    EXPECT_EQ(textOf("discover_time_lb"), "45");
+    clock.advance(5s);
+    EXPECT_EQ(textOf("discover_time_lb"), "40");
+    EXPECT_EQ(gateway.devices().size(), before + 1);
+    screenshot("coordinator-discovery");
+
+    tap("Stop Discovery");
+    answer("Yes", "Device Discovery in Progress");
+    EXPECT_FALSE(gateway.isJoiningPermitted());
+
+    PersistenceController::Instance().save(PersistenceController::DISC_NOTIFY, "yes");
+    tap("Start Discovery");
+    waitUntil([&] { return gateway.isJoiningPermitted(); });
+    tap("soft_reset");
+    waitUntil([&] { return !gateway.isJoiningPermitted(); });
+    EXPECT_TRUE(sees("discover_time_tf"));
+    EXPECT_TRUE(radio().started);
+}
+
+TEST_P(CoordinatorsJourney, QueriesAndUpgradesReportWhatTheGatewayAnswered)
+{
+    openDevice("Energy coordinator");
+    gateway.server.faults.drop("Sys_Ping_Ext");
+    tap("settings_btn");
+    EXPECT_EQ(app->contentActiveView()->title(), "SE Coordinator");
+    EXPECT_FALSE(isEnabled("query_btn"));
+    waitFor(BoundedWait::NO_ANSWER);
+    waitUntil([&] { return communications().IsConnected() && isEnabled("query_btn"); });
+    tap("query_btn");
+    waitFor("Ping Response");
+    EXPECT_TRUE(app->messagePopup()->message().contains("\nversion:0x"));
+    tap("OK");
+
+    gateway.server.faults.refuse("Sys_OTAUpgrade");
+    for (const char *verdict : {"Error", "Upgrade"}) {
+        tap("get_ota");
+        answer("Yes", "Coordinator Upgrade");
+        answer("OK", verdict);
+    }
+
+    type("url_ota_ti", "HTTP://EXAMPLE.COM/A");
+    tap("get_url_ota");
+    answer("OK", "Missing URL");
+    type("url_ota_ti", "http://my-host.example.com/a.ota");
+    tap("get_url_ota");
+    answer("Yes", "Confirmation");
+    answer("OK", "Upgrade");
+    EXPECT_THAT(sent("Sys_LoadOTAImageFromUrl"),
+                ElementsAre(ElementsAre("http://my-host.example.com/a.ota")));
+
+    tap("notify_ota");
+    tap("invalidate_ota");
+    finishRequests();
+    ASSERT_EQ(sent("Sys_RAWMsg").size(), 2);
+    EXPECT_NE(sent("Sys_RAWMsg")[0], sent("Sys_RAWMsg")[1]);
+    screenshot("coordinator-firmware");
+}
+
+TEST_P(CoordinatorsJourney, ARouterIsPolledUntilItJoins)
+{
+    radio().started = false;
+    openSettings("Annex router");
+    EXPECT_EQ(textOf("detail_ntwk"), "Network Not Joined");
+    EXPECT_EQ(textOf("channel_tf"), "-");
+    EXPECT_FALSE(isEnabled("channel_tf"));
+    screenshot("router");
+
+    gateway.server.forgetRequests();
+    gateway.server.faults.drop("Nwk_Start_Ext");
+    tap("Join Network");
+    waitUntil([&] { return app->messagePopup()->isOpen(); }, 4min);
+    answer("OK", "Router not joined");
+    EXPECT_GE(sent("Sys_Ping_Ext").size(), 10);
+
+    tap("Join Network");
+    waitFor("Network Joined");
+    clock.advance(4min);
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+}
+
+TEST_P(CoordinatorsJourney, AModemOpensWithoutStartingTheNetwork)
+{
+    radio().started = false;
+    openSettings("Power-line modem");
+    for (const char *group : {"channel_container", "soft_reset", "get_ota", "get_url_ota", "notify_ota"})
+        EXPECT_FALSE(sees(group)) << group;
+    EXPECT_TRUE(sees("Query The PLM"));
+    screenshot("modem");
+
+    tap("device_discovery");
+    answer("Yes", "Device Discovery");
+    EXPECT_TRUE(gateway.isJoiningPermitted());
+    EXPECT_FALSE(radio().started);
+}
+
+TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer)
+{
+    openSettings("Meridel radio");
+    EXPECT_EQ(textOf("channel_label > value"), "15");
+    screenshot("meridel");
+
+    tap("query_btn");
+    waitFor("Connection Successful");
+    waitUntilGone("Connection Successful");
+
+    gateway.server.faults.refuse("Sys_Reset_Ext");
+    communications().pingController(0, true);
+    tap("soft_reset");
+    clock.advance(2s);
+    EXPECT_TRUE(sees("The gateway did not confirm the reset, please try again."));
+    tap("soft_reset");
+    waitFor("Controller restarted");
+
+    type("discover_time_tf", "abc");
+    tap("device_discovery");
+    answer("OK", "Warning");
+    EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());
+    type("discover_time_tf", "45");
+    for (const char *question : {"Device discovery", "Device discovery in progress"}) {
+        const bool wasOpen = gateway.isJoiningPermitted();
+        tap("device_discovery");
+        answer("Yes", question);
+        EXPECT_NE(gateway.isJoiningPermitted(), wasOpen);
+    }
+
+    tap("hard_reset");
+    answer("Yes", "Hard reset");
+    EXPECT_FALSE(radio().started);
+}
+
+IN_BOTH_LAYOUTS(CoordinatorsJourney);
+
+} // namespace

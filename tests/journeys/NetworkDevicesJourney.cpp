@@ -1,0 +1,201 @@
+#include "journeys/harness/Journey.h"
+#include "simulator/SampleHome.h"
+#include "simulator/devices/networked/CameraEntry.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+class NetworkDevicesJourney : public Journey
+{
+protected:
+    NetworkDevicesJourney() { sim::installSampleHome(gateway); }
+
+    void openIn(const QString &area, const QString &device)
+    {
+        startConnected();
+        openArea(area);
+        openDevice(device);
+    }
+
+    void answer(const QString &button, const QString &title)
+    {
+        EXPECT_TRUE(app->messagePopup()->isOpen());
+        EXPECT_EQ(app->messagePopup()->title(), title);
+        tap(button);
+    }
+
+    QMap<QString, QString> &parameters(const char *device) { return gateway.device(device).node.parameters; }
+    sim::Camera &camera() { return *gateway.device<sim::CameraEntry>("Garden camera").camera; }
+    QImage picture() { return find("video").property("image").value<QImage>(); }
+
+    bool isCameraAsked()
+    {
+        clock.advance(1s);
+        const int before = camera().picturesServed();
+        clock.advance(1s);
+        return camera().picturesServed() > before;
+    }
+};
+
+TEST_P(NetworkDevicesJourney, AThermostatsAddressIsCheckedAndSaved)
+{
+    openIn("Bedroom", "Upstairs thermostat");
+    EXPECT_EQ(textOf("host_ti"), "192.168.1.64");
+    screenshot("network-thermostat");
+    for (const auto &[host, port] : {std::pair("a,b", "80"), {"cam", ""}, {"cam", "70000"}, {"cam", "8x"}}) {
+        type("host_ti", host);
+        type("port_ti", port);
+        tap("save_btn");
+        answer("OK", "Invalid data");
+    }
+    tap("back_button");
+    answer("No", "Configuration changed");
+    finishRequests();
+    EXPECT_THAT(sent("Node_SetDeviceParams"), IsEmpty());
+
+    openDevice("Upstairs thermostat");
+    type("port_ti", "8080");
+    tap("back_button");
+    answer("Yes", "Configuration changed");
+    finishRequests();
+    EXPECT_EQ(parameters("Upstairs thermostat")["port"], "8080");
+
+    openDevice("Upstairs thermostat");
+    EXPECT_EQ(textOf("port_ti"), "8080");
+    communications().closeConnection();
+    tap("save_btn");
+    answer("OK", "Not connected");
+    EXPECT_TRUE(sees("port_ti"));
+}
+
+TEST_P(NetworkDevicesJourney, TheMailAccountIsSavedOnlyOnceItHasBeenRead)
+{
+    sim::MailSettings account = gateway.settings.mail;
+    gateway.settings.mail.server.clear();
+    gateway.server.faults.fail("Sys_GetMailSettings");
+    openIn("All Devices", "Mail account");
+    waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_FALSE(isEnabled("save_btn"));
+    tap("back_button");
+
+    openDevice("Mail account");
+    answer("OK", "Missing data");
+    type("host_ti", account.server);
+    type("port_ti", "smtp");
+    screenshot("messenger");
+    tap("save_btn");
+    answer("OK", "Invalid data");
+    type("port_ti", "465");
+    tap("back_button");
+    answer("Yes", "Configuration changed");
+    finishRequests();
+    account.port = "465";
+    EXPECT_EQ(gateway.settings.mail, account);
+    EXPECT_FALSE(sees("port_ti"));
+}
+
+TEST_P(NetworkDevicesJourney, AMailEffectKeepsItsTextsToItself)
+{
+    const auto addEffect = [&] {
+        tap("New effect");
+        choose("device_list", "Mail account");
+    };
+    const auto saveEffect = [&] {
+        tap("save_btn");
+        clock.advance(3s);
+        const sim::Bytes &bytes = std::prev(gateway.home.wizards.begin()->effects.end())->arguments;
+        return std::string(bytes.begin(), bytes.end());
+    };
+    startConnected();
+    tap("wizards_tab");
+    waitFor("Path lights at dusk");
+    tap("Path lights at dusk");
+    finishRequests();
+
+    addEffect();
+    type("effect_name", "Tell Kim");
+    type("to_ti", "kim@example.com");
+    type("subject_ti", "Dusk^");
+    answer("OK", "Invalid data");
+    EXPECT_FALSE(textOf("subject_ti").contains('^'));
+    type("subject_ti", "Dusk");
+    type("message_ta", "Lights on ^_^");
+    screenshot("mail-effect");
+    EXPECT_EQ(saveEffect(), "'kim@example.com'^'Dusk'^'Lights on ^_^'");
+
+    addEffect();
+    EXPECT_EQ(textOf("subject_ti"), "");
+    EXPECT_EQ(saveEffect(), "'sam.rivera@example.com'^''^''");
+
+    tap("Tell Kim");
+    finishRequests();
+    EXPECT_EQ(textOf("to_ti"), "kim@example.com");
+    EXPECT_EQ(textOf("message_ta"), "Lights on ^_^");
+}
+
+TEST_P(NetworkDevicesJourney, ACamerasRowIsLiveWhileItIsOnScreen)
+{
+    startConnected();
+    openArea("Garden");
+    showDevice("Garden camera");
+    waitFor("video");
+    const QImage first = picture();
+    waitUntil([&] { return picture() != first; });
+    screenshot("camera-row");
+    EXPECT_THAT(gateway.device("Garden camera").frames(), IsEmpty());
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(isCameraAsked());
+}
+
+TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
+{
+    openIn("Garden", "Garden camera");
+    waitFor("video");
+    EXPECT_FALSE(sees("indicator_group"));
+    screenshot("camera");
+
+    for (const char *button : {"Pan right", "Pan right", "Pan right", "Pan left", "Tilt up"})
+        tap(button);
+    EXPECT_EQ(camera().direction(), QPoint(2, -1));
+    const QPoint middle = find("video").mapToScene({150, 100}).toPoint();
+    drag(middle, middle + QPoint(10, 90));
+    drag(middle, middle + QPoint(-90, 10));
+    drag(middle, middle + QPoint(5, 5));
+    EXPECT_EQ(camera().direction(), QPoint(1, 0));
+
+    tap("edit_callout_btn");
+    screenshot("camera-settings");
+    type("pass_ti", "a,b");
+    tap("save_button");
+    answer("OK", "Invalid data");
+    camera().password = "changed";
+    type("pass_ti", "changed");
+    type("move_path_ti", "");
+    tap("upside_down_cb > switch");
+    tap("save_button");
+    EXPECT_FALSE(isCameraAsked());
+    EXPECT_EQ(parameters("Garden camera")["upside_down"], "1");
+    EXPECT_EQ(parameters("Garden camera")["pass"], "changed");
+
+    tap("Connect");
+    waitFor("video");
+    EXPECT_EQ(find("video").rotation(), 180);
+    EXPECT_FALSE(sees("camera_controls"));
+}
+
+TEST_P(NetworkDevicesJourney, ACameraThatRefusesEndsTheWait)
+{
+    camera().password = "another";
+    openIn("Garden", "Garden camera");
+    EXPECT_EQ(textOf("indicator_label"), "Loading..");
+    screenshot("camera-waiting");
+    waitUntilGone("indicator_group", 10s);
+    EXPECT_FALSE(sees("video"));
+    screenshot("camera-unreachable");
+}
+
+IN_BOTH_LAYOUTS(NetworkDevicesJourney);
+
+} // namespace
