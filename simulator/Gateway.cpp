@@ -99,6 +99,14 @@ QList<Device *> Gateway::devices() const
     return all;
 }
 
+void Gateway::startCheckIns()
+{
+    m_checkIns.startRepeating(CHECK_IN_PERIOD, [this] {
+        for (Device *device : devices())
+            device->checkIn();
+    });
+}
+
 Device *Gateway::findDevice(quint16 address) const
 {
     const auto found =

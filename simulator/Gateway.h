@@ -26,6 +26,9 @@ public:
     static constexpr Milliseconds SHUTDOWN_TIME = 1s;
     static constexpr Milliseconds BOOT_TIME = 8s;
 
+    /// Far shorter than a real sensor's, because the app hears a device only once it has shown it.
+    static constexpr Milliseconds CHECK_IN_PERIOD = 3s;
+
     Gateway();
 
     quint16 port() const { return server.port(); }
@@ -48,6 +51,9 @@ public:
     bool isJoiningPermitted() const { return m_joinWindow.isActive(); }
 
     QList<Device *> devices() const;
+
+    /// From now on the sensors check in every `CHECK_IN_PERIOD`. Until then they only tell of changes.
+    void startCheckIns();
 
     /// Null when there is none.
     Device *findDevice(quint16 address) const;
@@ -100,6 +106,7 @@ private:
     Timer m_joinWindow;
     Timer m_nextJoin;
     Timer m_power;
+    Timer m_checkIns;
 };
 
 } // namespace sim

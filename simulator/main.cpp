@@ -89,6 +89,7 @@ void furnish(sim::Gateway &gateway, const QCommandLineParser &options)
         sim::installSampleHome(gateway);
     }
 
+    gateway.startCheckIns();
     gateway.settings.firstRun = options.isSet("first-run");
     gateway.settings.passwordDigest = sha1Text(options.value("password"));
     gateway.firmware.type = options.value("type");

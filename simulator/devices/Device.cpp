@@ -15,6 +15,8 @@ void Device::send(const Frame &frame)
         raise(FRAME_SENT, frame);
 }
 
+void Device::checkIn() {}
+
 void Device::recallScene(quint8, const Bytes &) {}
 
 void Device::leaveScene(quint8) {}

@@ -54,6 +54,9 @@ public:
     /// Sends a frame to the app, unless the device is muted.
     void send(const Frame &frame);
 
+    /// A sensor that is never asked tells its state again, changed or not.
+    virtual void checkIn();
+
     /// Takes the state that a scene has stored for one of its endpoints.
     virtual void recallScene(quint8 endpoint, const Bytes &state);
     virtual void leaveScene(quint8 endpoint);

@@ -195,6 +195,19 @@ TEST_P(DeviceControlsJourney, SensorsShowTheirReports)
     waitFor("Kitchen window > Open");
 }
 
+TEST_P(DeviceControlsJourney, SensorsThatCheckInShowTheirStateUnasked)
+{
+    gateway.startCheckIns();
+    openArea();
+    for (const auto &[device, state] : {std::pair{"Hall motion", "No motion"},
+                                        {"Kitchen window", "Closed"},
+                                        {"Water heater leak", "Dry"}}) {
+        showDevice(device);
+        pass(5s);
+        EXPECT_EQ(textOf(QString("device_list > %1 > device_state").arg(device)), state);
+    }
+}
+
 TEST_P(DeviceControlsJourney, ADimmersSettingsAreReadAndWritten)
 {
     auto &dimmer = gateway.device<ConfigurableDimmer>("Dining lights");

@@ -66,7 +66,7 @@ TEST_P(DeviceListJourney, TheDevicesFollowTheirRowsAndTheRowsTheirDevices)
 
     const QSignalSpy redrawn(&row("Floor lamp"), &DeviceItemRenderer::changed);
     light.setLevel(255);
-    EXPECT_EQ(find("Ceiling light > slider").property("value"), 100);
+    EXPECT_EQ(find("Ceiling light > slider").property("position"), 1);
     EXPECT_EQ(row("Ceiling light").property("glowStrength"), 10);
     EXPECT_EQ(redrawn.count(), 0);
     lamp().setOn(true);

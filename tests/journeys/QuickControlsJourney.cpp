@@ -115,10 +115,10 @@ TEST_P(QuickControlsJourney, TheStepButtonsGatherTapsAndJumpWhenHeld)
     }
     EXPECT_THAT(takeCommands(), IsEmpty());
     clock.advance(3s);
-    EXPECT_THAT(takeCommands(), ElementsAre("8:4:183"));
+    EXPECT_THAT(takeCommands(), ElementsAre("8:4:204"));
     tap("Ceiling light > right_btn");
     clock.advance(3s);
-    EXPECT_THAT(takeCommands(), ElementsAre("8:4:186"));
+    EXPECT_THAT(takeCommands(), ElementsAre("8:4:216"));
 
     hold("Ceiling light > left_btn", 1600ms);
     clock.advance(3s);
@@ -240,8 +240,19 @@ TEST_P(QuickControlsJourney, InTheEditorsASliderWritesTheRecordEvenAfterAnUnansw
     dimmer.setInitialSceneResponderData(scnResponder());
     edit(dimmer, Tmpl_ComponentTemplate::SCENE_RESPONDER_STATE);
     slide("slider", 0.2);
-    EXPECT_THAT(dimmer.InnerSceneResponder()->ResponderExtField, ElementsAre(0, 8, 1, 51));
+    EXPECT_THAT(dimmer.InnerSceneResponder()->ResponderExtField, ElementsAre(0, 8, 1, 50));
     EXPECT_THAT(takeCommands(), IsEmpty());
+}
+
+TEST_P(QuickControlsJourney, InTheEditorsAThumbStaysOnAPercentThatReadsBackLower)
+{
+    startInSampleHome();
+    ComponentTemplate &dimmer = component("Wall sconces");
+    dimmer.setInitialData(std::nullopt, Effect());
+    edit(dimmer, Tmpl_ComponentTemplate::EFFECT_STATE);
+    slide("slider", 0.5);
+    EXPECT_EQ(textOf("label_condition_effect"), "Change Level to 50%");
+    EXPECT_THAT(dimmer.InnerEffect()->methodArgs, ElementsAre(0x11, 127));
 }
 
 IN_BOTH_LAYOUTS(QuickControlsJourney);

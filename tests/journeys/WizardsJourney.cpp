@@ -158,7 +158,7 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
 {
     showList();
     EXPECT_TRUE(sees("At 7:05 PM Every Day, next on 31 Mar 2025\n"
-                     " OR When Dimmer: Level is Greater than 49% Every Day, next on 1 Mar 2025"));
+                     " OR When Dimmer: Level is Greater than 50% Every Day, next on 1 Mar 2025"));
     gateway.server.faults.refuse("Action_EnableDisableAction");
     tap("enabled_button");
     rest();

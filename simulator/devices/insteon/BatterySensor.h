@@ -9,18 +9,28 @@ class BatterySensor : public InsteonDevice
 {
 public:
     /// Open, motion, wet.
-    virtual void setTripped(bool tripped) { broadcast(tripped); }
+    void setTripped(bool tripped)
+    {
+        m_tripped = tripped;
+        checkIn();
+    }
+
+    bool isTripped() const { return m_tripped; }
+    void checkIn() override { broadcast(m_tripped); }
 
 protected:
     void handle(const Frame &) override {}
     std::optional<quint8> obey(const Message &) override { return std::nullopt; }
+
+private:
+    bool m_tripped = false;
 };
 
 /// It turns one group on when it gets wet, and another when it has dried.
 class InsteonLeakSensor : public BatterySensor
 {
 public:
-    void setTripped(bool tripped) override { broadcast(true, tripped ? 2 : 1); }
+    void checkIn() override { broadcast(true, isTripped() ? 2 : 1); }
 };
 
 } // namespace sim

@@ -17,6 +17,8 @@ public:
 
     /// Takes a combination of `Status` bits and notifies the gateway, even of an unchanged one.
     void setStatus(quint16 status);
+
+    void checkIn() override { setStatus(quint16(value(ZONE_STATUS))); }
 };
 
 } // namespace sim

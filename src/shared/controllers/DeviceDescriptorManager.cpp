@@ -16,6 +16,11 @@ bool isMainCoordinator(const DeviceModel &model)
     return view == u"Dev_Coordinator" || view == u"Dev_VelluneMeridel" || view == u"Dev_Router";
 }
 
+bool isSameNode(const Device &a, const Device &b)
+{
+    return a.deviceAddress == b.deviceAddress && a.deviceIEEEAddress == b.deviceIEEEAddress;
+}
+
 std::shared_ptr<ExtendedDevice> buildWithoutModel(const Device &device)
 {
     auto extended = std::make_shared<ExtendedDevice>(device, std::make_shared<DeviceModel>());
@@ -136,8 +141,10 @@ std::shared_ptr<ExtendedDevice> DeviceDescriptorManager::extendDevice(const Devi
     if (!model)
         return buildWithoutModel(device);
 
-    if (isMainCoordinator(*model))
-        m_mainCoordinatorAddress = device.deviceAddress;
+    if (isMainCoordinator(*model)) {
+        m_mainCoordinators.removeIf([&](const Device &known) { return isSameNode(known, device); });
+        m_mainCoordinators.prepend(device);
+    }
     auto extended = build(device, model);
     m_devices.insert(device.deviceAddress, extended);
     return extended;
@@ -170,6 +177,19 @@ DeviceDescriptorManager::buildComponents(ExtendedDevice &device, const DeviceMod
         addProcessors(*components.back(), entry);
     }
     return components;
+}
+
+quint32 DeviceDescriptorManager::MainCoordinatorDeviceAddress() const
+{
+    // Extended devices outlast a change of gateway, so only the device list tells whose coordinator one is.
+    auto &communications = CommunicationsController::Instance();
+    const bool hasList = communications.getDevicesCount() > 0;
+    for (const Device &coordinator : m_mainCoordinators) {
+        const std::optional<Device> listed = communications.getDevice(coordinator.deviceAddress);
+        if (!hasList || (listed && isSameNode(*listed, coordinator)))
+            return coordinator.deviceAddress;
+    }
+    return 0;
 }
 
 DeviceDescriptorManager::ViewFactory

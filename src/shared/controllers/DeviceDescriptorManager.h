@@ -60,8 +60,8 @@ public:
     ViewFactory getViewDefinition(const ExtendedDevice &device) const;
     ViewFactory getConfigurationViewDefinition(const ExtendedDevice &device) const;
 
-    /// The gateway's own coordinator; 0 until that has been extended.
-    quint32 MainCoordinatorDeviceAddress() const override { return m_mainCoordinatorAddress; }
+    /// The present gateway's own coordinator; 0 until that has been extended.
+    quint32 MainCoordinatorDeviceAddress() const override;
 
 private:
     std::shared_ptr<const DeviceModel> findModel(const QString &name);
@@ -76,5 +76,5 @@ private:
     bool m_modelReferenceRequested = false;
     QHash<QString, std::shared_ptr<const DeviceModel>> m_models;
     QHash<quint32, std::shared_ptr<ExtendedDevice>> m_devices;
-    quint32 m_mainCoordinatorAddress = 0;
+    QList<Device> m_mainCoordinators; ///< Of every gateway visited, the latest first.
 };

@@ -173,6 +173,17 @@ TEST_F(DeviceModelTest, OnlyTheGatewaysOwnRadioIsTheMainCoordinator)
     EXPECT_EQ(manager().MainCoordinatorDeviceAddress(), coordinator->deviceAddress);
 }
 
+TEST_F(DeviceModelTest, AnotherGatewaysCoordinatorIsNotTheMainOne)
+{
+    const quint32 own = device("Vellune Coordinator").deviceAddress;
+    ASSERT_NE(own, 0);
+    CommunicationsController::Instance().getDevices();
+    finishRequests();
+
+    ASSERT_TRUE(extend<Dev_Coordinator>("Vellune Gateway"));
+    EXPECT_EQ(manager().MainCoordinatorDeviceAddress(), own);
+}
+
 TEST_F(DeviceModelTest, CountsDownAnIdentify)
 {
     const auto lamp = extend(SWITCH);

@@ -19,6 +19,18 @@ TEST_F(NetworkModelsTest, NetworkedSwitchesAreSwitchedAndRead)
     }
 }
 
+TEST_F(NetworkModelsTest, AHueEffectOfAnyLevelHasASentenceAndAChoice)
+{
+    ExtendedDevice &light = device("Hue Light");
+    for (const auto &[percent, sentence, choice] : {std::tuple{0, "Turn Off Switch", "Turn Off Switch"},
+                                                    {40, "Change Level to 40% on", "Change Level"},
+                                                    {100, "Turn On Switch", "Turn On Switch"}}) {
+        const Effect effect = chooseEffect(light, "Change Level", {percent});
+        EXPECT_EQ(light.getEffectSummary(effect), sentence + QString(" Hue Light"));
+        EXPECT_THAT(activeNames(light.getEffectStates(effect)), testing::ElementsAre(choice));
+    }
+}
+
 TEST_F(NetworkModelsTest, AnEffectSendsAMail)
 {
     const MailMessage mail{"sam@example.test", "Leak", "It's wet.\n2^3 litres"};

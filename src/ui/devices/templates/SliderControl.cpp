@@ -23,9 +23,14 @@ void SliderControl::setPosition(int position)
     emit changed();
 }
 
+// Most percents read back one lower. If the thumb followed, a step up would never get anywhere.
 void SliderControl::valueToSlider(const QVariant &value)
 {
     m_position = int(m_range.indexOf(value).value_or(minimum()));
+    if (m_chosenPosition == m_position + 1 && m_range.base_step == 1 && m_range.format == "%")
+        m_position = *m_chosenPosition;
+    else
+        m_chosenPosition.reset();
 }
 
 void SliderControl::onStateEntered()
@@ -41,19 +46,15 @@ void SliderControl::updateState()
     if (!isChoosing() && currentState() != DEVICE_STATE)
         showEdited();
     else if (const QVariant level = Component().getProcessedValue(); !isChoosing() && level.isValid())
-        showReported(level);
+        valueToSlider(level);
     emit changed();
     setEnabled(true);
 }
 
-// Most percents read back one lower. If the thumb followed, a step up would never get anywhere.
-void SliderControl::showReported(const QVariant &level)
+void SliderControl::onRemoved()
 {
-    valueToSlider(level);
-    if (m_sentPosition == m_position + 1 && m_range.base_step == 1 && m_range.format == "%")
-        m_position = *m_sentPosition;
-    else
-        m_sentPosition.reset();
+    dropPending();
+    m_chosenPosition.reset();
 }
 
 void SliderControl::showEdited()
@@ -102,6 +103,7 @@ void SliderControl::commitThumb()
     const ValueRange::Entry *entry = entryUnderThumb();
     if (!entry)
         return;
+    m_chosenPosition = m_position;
     if (currentState() == DEVICE_STATE)
         sendPosition();
     else if (currentState() == CONDITION_STATE)
@@ -114,7 +116,7 @@ void SliderControl::sendPosition()
 {
     dropPending();
     const ValueRange::Entry *entry = entryUnderThumb();
-    m_sentPosition = m_position;
+    m_chosenPosition = m_position;
     if (Component().updateValue({entry ? entry->key : m_position}))
         setEnabled(false);
     else

@@ -36,7 +36,7 @@ signals:
 protected:
     void updateState() override;
     void onStateEntered() override;
-    void onRemoved() override { dropPending(); }
+    void onRemoved() override;
 
     /// The user is still choosing, and a report must not pull the thumb away.
     virtual bool isChoosing() const { return m_dragging; }
@@ -54,12 +54,11 @@ protected:
 
 private:
     void valueToSlider(const QVariant &value);
-    void showReported(const QVariant &level);
     void showEdited();
 
     ValueRange m_range;
     int m_position = 0;
-    std::optional<int> m_sentPosition; ///< While the device is where it was sent.
+    std::optional<int> m_chosenPosition; ///< While the device or the record is where the user put it.
     bool m_dragging = false;
     bool m_lessThan = false;
     QString m_caption;

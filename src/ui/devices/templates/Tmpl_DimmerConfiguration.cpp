@@ -28,7 +28,8 @@ void Tmpl_DimmerConfiguration::releaseThumb()
     if (!std::exchange(m_dragging, false))
         return;
     m_onLevelEnabled = false;
-    send({.on_level = m_onLevel});
+    // A position is the index of a value. Only a range without entries has its values for positions.
+    send({.on_level = range().array.value(m_onLevel, {m_onLevel, {}}).key.toInt()});
 }
 
 // What the user is still choosing stays as it is.
@@ -36,7 +37,7 @@ void Tmpl_DimmerConfiguration::updateState()
 {
     m_reported = held<DimmerConfiguration>(Component().getProcessedValue()).value_or(m_reported);
     if (m_reported.on_level && !m_dragging) {
-        m_onLevel = *m_reported.on_level;
+        m_onLevel = int(range().indexOf(*m_reported.on_level).value_or(*m_reported.on_level));
         m_onLevelEnabled = true;
     }
     if (const auto &time = m_reported.transition; time && !m_sendDelay.isActive()) {

@@ -27,7 +27,7 @@ public:
 
     Tmpl_DimmerConfiguration();
 
-    int minimum() const { return int(range().min); }
+    int minimum() const { return range().array.isEmpty() ? int(range().min) : 0; }
     int maximum() const { return int(range().max); }
     int step() const { return range().step; }
     /// Empty until the level has been read.
