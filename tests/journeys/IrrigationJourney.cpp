@@ -143,6 +143,20 @@ TEST_P(IrrigationJourney, RunTimesAreSavedIntoTheSetOnShow)
     EXPECT_EQ(textOf("Run time of Zone 5"), "12");
 }
 
+TEST_P(IrrigationJourney, ThePollOfARunningZoneLeavesEditedRunTimesAlone)
+{
+    pluvix().watering.runZone(3);
+    openTimers("Lawn sprinklers");
+    type("Run time of Zone 1", "25");
+    pluvix().watering.runTimes[0][1] = 7min;
+    waitUntil([&] { return textOf("Run time of Zone 2") == "7"; }, 4min);
+    EXPECT_EQ(textOf("Run time of Zone 1"), "25");
+    tap("save_btn");
+    waitUntilEnabled("save_btn");
+    EXPECT_EQ(pluvix().watering.runTimes[0][0], 25min);
+    EXPECT_EQ(pluvix().watering.runTimes[0][1], 7min);
+}
+
 TEST_P(IrrigationJourney, ASetThatWasNotReadCannotBeSaved)
 {
     openTimers("Flower beds");

@@ -28,7 +28,8 @@ void ComponentListView::showControls(bool Inclusion::*screen, const QString &sta
     releaseControls();
     if (acceptsDevice()) {
         device()->addListener();
-        for (const ComponentTemplate *component : device()->componentsIn(screen))
+        const auto components = screen ? device()->componentsIn(screen) : device()->Components();
+        for (const ComponentTemplate *component : components)
             m_controls.append(&component->ChildGraphicComponent());
     }
     for (Control *control : std::as_const(m_controls)) {

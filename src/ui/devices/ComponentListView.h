@@ -33,7 +33,7 @@ protected:
     /// The list stays empty for a device that the view isn't made for.
     virtual bool acceptsDevice() const { return device() != nullptr; }
 
-    /// Replaces the list by the controls of the components for `screen`, in that view state.
+    /// Replaces the list by the controls of the components for `screen` (null for all), in that view state.
     void showControls(bool Inclusion::*screen, const QString &state);
 
 private:

@@ -49,5 +49,5 @@ void Dev_Pluvix16View::showPage(const QString &state)
 {
     m_innerState = state;
     strip()->hide();
-    showControls(&Inclusion::custom, state);
+    showControls(nullptr, state);
 }

@@ -237,6 +237,14 @@ TEST_F(FloraProcessorTest, EachReplyReplacesOnlyItsOwnPart)
     EXPECT_THAT(hear(1, "1B 41 00 01 02 03 04 05 06 07 08 00").timers, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
 
+TEST_F(FloraProcessorTest, ALateReplyForAnotherSetIsNotTaken)
+{
+    read(controller, {"zone_timers", 1});
+    read(controller, {"zone_timers", 2});
+    EXPECT_THAT(hear(1, "1B 41 01 01 01 01 01 01 01 01 01 00").timers, IsEmpty());
+    EXPECT_EQ(hear(1, "1B 41 02 02 02 02 02 02 02 02 02 00").timers, QList<int>(8, 2));
+}
+
 TEST_F(FloraProcessorTest, ThePumpFollowsItsBit)
 {
     const IrrigationState pumping = hear(0, "2B 44 C0");

@@ -212,7 +212,9 @@ void QKFloraValueProcessor::takeMessage(const ClusterObject &frame)
         ValveStatusRsp(*status);
     } else if (message->cmd1 == TIMERS_REPLY && !message->data.isEmpty()) {
         const Bytes minutes = message->data.mid(0, zonesCount());
-        takeTimers({minutes.begin(), minutes.end()});
+        // A late reply may be for a set that was asked for before.
+        if (message->cmd2 == state().selected_program)
+            takeTimers({minutes.begin(), minutes.end()});
     } else if (const auto bits = insteon::answerTo({GET_CONFIGURATION}, frame)) {
         ConfigRegisterRsp(*bits);
     } else if (const auto part = insteon::answerTo({GET_METER_LOW, GET_METER_HIGH}, frame)) {

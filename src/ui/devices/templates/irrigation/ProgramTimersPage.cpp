@@ -38,21 +38,26 @@ void ProgramTimersPage::redraw()
     const auto current = state();
     if (!current || !current->new_val || current->selected_program != m_activeSet)
         return;
-    endWait();
     fillTimerList(current->timers);
+    endWait();
+    emit changed();
 }
 
+// A set that the page didn't wait for comes from the processor's own polling, and leaves edited rows alone.
 void ProgramTimersPage::fillTimerList(const QList<int> &timers)
 {
     const ZoneNames names(device().deviceAddress);
     QList<Row> rows;
     for (int zone = 1; zone <= zonesCount(); ++zone) {
         const int minutes = timers.value(zone - 1);
-        rows.append({zone, names.of(zone), QString::number(minutes), minutes});
+        const Row *shown = isEditable() ? m_rows.at(zone - 1) : nullptr;
+        if (shown && shown->text != QString::number(m_lastTimers[zone - 1]))
+            rows.append(*shown);
+        else
+            rows.append({zone, names.of(zone), QString::number(minutes), minutes});
     }
     m_rows.setRows(rows);
     m_lastTimers = timers;
-    emit changed();
 }
 
 bool ProgramTimersPage::timersChanged() const
@@ -95,6 +100,7 @@ void ProgramTimersPage::readTimers()
 {
     beginWait(WAITING);
     fillTimerList({});
+    emit changed();
     component().resetResponses();
     ValueProcessor *processor = component().processor();
     if (!processor)
