@@ -1,5 +1,6 @@
 #include "simulator/Gateway.h"
 
+#include "platform/Trace.h"
 #include "simulator/devices/Catalogue.h"
 #include "simulator/gateway/LogFormats.h"
 
@@ -16,6 +17,15 @@ quint64 madeUpIeee(quint16 address)
     return IEEE_PREFIX | quint64(address) << 8 | quint8(address * 37 % 255 + 1);
 }
 
+void boot(Server &server, quint16 port)
+{
+    server.setOnline(true);
+    if (port == server.port() || server.listen(port))
+        return;
+    qCWarning(trace) << "The simulated gateway cannot move to port" << port << server.errorString();
+    std::ignore = server.listen(server.port());
+}
+
 } // namespace
 
 Gateway::Gateway()
@@ -23,6 +33,7 @@ Gateway::Gateway()
     if (!server.listen(0))
         throw std::runtime_error("The simulated gateway finds no port: "
                                  + server.errorString().toStdString());
+    settings.lan.port = port();
 }
 
 Device &Gateway::addDevice(Node node)
@@ -152,7 +163,7 @@ void Gateway::reboot()
     m_power.startOnce(SHUTDOWN_TIME, [this] {
         permitJoining(0s);
         server.setOnline(false);
-        m_power.startOnce(BOOT_TIME, [this] { server.setOnline(true); });
+        m_power.startOnce(BOOT_TIME, [this] { boot(server, quint16(settings.lan.port)); });
     });
 }
 

@@ -262,8 +262,11 @@ Reply getLan(Call &call)
 
 Reply setLan(Call &call)
 {
-    call.gateway.settings.lan = {call.flag(), call.text(), call.text(),   call.text(),
-                                 call.text(), call.text(), call.number(), call.text()};
+    const LanSettings lan{call.flag(), call.text(), call.text(),   call.text(),
+                          call.text(), call.text(), call.number(), call.text()};
+    if (lan.port == 0 || !std::in_range<quint16>(lan.port))
+        return Reply::refused();
+    call.gateway.settings.lan = lan;
     return Reply::ok();
 }
 

@@ -11,7 +11,7 @@ namespace {
 using WebFault = sim::WebServices::Fault;
 
 constexpr char NOT_READ[] = "The settings have not been read from the Gateway yet, please try again.";
-constexpr char NETWORK_ERROR[] = "There was an error when saving your settings, please try again!";
+constexpr char SAVE_ERROR[] = "There was an error when saving your settings, please try again!";
 constexpr char SECURITY_ERROR[] = "Error saving security settings, please try again.";
 constexpr char SECURITY_SAVED[] = "Your security settings have been saved.";
 constexpr char UNSUPPORTED[] =
@@ -86,8 +86,9 @@ TEST_P(GatewaySettingsJourney, ACitySearchFillsTheLocationThatIsSaved)
     hearHeartbeat();
 
     tap("save_btn");
+    waitFor("Settings Saved");
     screenshot("location-saved");
-    dismiss("Settings Saved");
+    tap("OK");
     finishRequests();
     EXPECT_EQ(gateway.settings.location, (sim::Location{"+01:00", "Łódź", "51.7592", "19.4560"}));
     EXPECT_TRUE(sees("gateway_editor"));
@@ -114,6 +115,26 @@ TEST_P(GatewaySettingsJourney, AFailedSearchKeepsThePlaceAndATimeZoneAloneIsACha
     tap("Yes");
     finishRequests();
     EXPECT_EQ(gateway.settings.location, (sim::Location{"-06:00", "Denver", "39.7392", "-104.9903"}));
+}
+
+TEST_P(GatewaySettingsJourney, ALocationIsSavedOnlyWhenTheGatewayTakesIt)
+{
+    openPage("Location");
+    type("time_zone_tf", "-06:00");
+    const auto expectFailure = [&] {
+        tap("save_btn");
+        EXPECT_FALSE(sees("Settings Saved"));
+        dismiss(SAVE_ERROR);
+        EXPECT_TRUE(isEnabled("time_zone_tf"));
+    };
+    gateway.server.faults.refuse("Sys_SetTimeSettings");
+    expectFailure();
+    gateway.server.faults.drop("Sys_SetTimeSettings");
+    expectFailure();
+
+    tap("save_btn");
+    dismiss("Settings Saved");
+    EXPECT_EQ(gateway.settings.location.timeZone, "-06:00");
 }
 
 TEST_P(GatewaySettingsJourney, ALocationThatWasNeverReadIsNotOverwritten)
@@ -148,7 +169,6 @@ TEST_P(GatewaySettingsJourney, NetworkSettingsAreSavedAndTheAppReconnects)
     screenshot("network");
     tap("dhcp_toggle");
     type("ip_address_tf", "192.168.1.77");
-    type("port_tf", "15001");
     tap("dynamic_dns_toggle");
     type("dynamic_dns_pass", "s3cret");
     hearHeartbeat();
@@ -164,7 +184,7 @@ TEST_P(GatewaySettingsJourney, NetworkSettingsAreSavedAndTheAppReconnects)
     waitUntilGone("message_popup");
     waitUntil([] { return HomeView::shown() && communications().IsConnected(); });
     EXPECT_EQ(gateway.settings.lan,
-              (sim::LanSettings{.dhcp = false, .address = "192.168.1.77", .port = 15001}));
+              (sim::LanSettings{.dhcp = false, .address = "192.168.1.77", .port = gateway.port()}));
     EXPECT_EQ(gateway.settings.dynamicDns, (sim::DynamicDns{.enabled = true, .password = "s3cret"}));
     EXPECT_THAT(sent("Sys_Reboot"), SizeIs(1));
     EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
@@ -178,10 +198,10 @@ TEST_P(GatewaySettingsJourney, EitherNetworkReplyCanFailTheSave)
     for (const char *method : {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"}) {
         gateway.server.faults.refuse(method);
         saveAndConfirm();
-        dismiss(NETWORK_ERROR);
+        dismiss(SAVE_ERROR);
         gateway.server.faults.drop(method);
         saveAndConfirm();
-        dismiss(NETWORK_ERROR);
+        dismiss(SAVE_ERROR);
     }
     EXPECT_THAT(sent("Sys_Reboot"), IsEmpty());
     EXPECT_TRUE(isEnabled("tftp_tf"));
@@ -199,7 +219,7 @@ TEST_P(GatewaySettingsJourney, NetworkSettingsThatWereNeverReadAreNotSent)
     waitUntil([&] { return !textOf("port_tf").isEmpty(); });
     saveAndConfirm();
     waitFor("Rebooting");
-    EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.tftp = "192.168.1.11"});
+    EXPECT_EQ(gateway.settings.lan, (sim::LanSettings{.port = gateway.port(), .tftp = "192.168.1.11"}));
     EXPECT_THAT(sent("Sys_SetDYNSettings"), IsEmpty());
 }
 
@@ -211,10 +231,23 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     tap("save_btn");
     dismiss(UNSUPPORTED);
 
-    type("port_tf", "15001");
+    type("port_tf", "65536");
+    saveAndConfirm();
+    dismiss(SAVE_ERROR);
+
+    const quint16 freePort = sim::Gateway().port();
+    type("port_tf", QString::number(freePort));
     saveAndConfirm();
     waitFor("Rebooting");
-    EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = 15001});
+    EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = freePort});
+
+    // The saved connection still names the old port.
+    waitUntilGone("message_popup");
+    waitFor("server_list > Offline");
+    tap("server_list > Home");
+    type("private_port_ti", QString::number(freePort));
+    tap("save_btn");
+    waitUntil([] { return communications().IsConnected(); });
 }
 
 TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)

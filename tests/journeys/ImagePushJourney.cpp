@@ -3,6 +3,9 @@
 #include "ui/views/settings/EditSettingsView.h"
 #include "ui/views/settings/FTPImageSync.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 using namespace testing;
 
 namespace {
@@ -25,7 +28,12 @@ public:
         connection.LocalConnectionActive = true;
         addConnection(connection);
         startConnected(settings);
+        qputenv("TMPDIR", QFile::encodeName(m_temporaryFolder.path()));
     }
+
+    ~ImagePushJourney() override { qputenv("TMPDIR", QFile::encodeName(m_systemTemporaryFolder)); }
+
+    QStringList temporaryFiles() const { return QDir(m_temporaryFolder.path()).entryList(QDir::Files); }
 
     /// No control leads to the page, only this handler.
     void openPush()
@@ -46,6 +54,10 @@ public:
     bool hasImage() const { return ftp.files.value("image.bin") == sim::FirmwareRepository::image("2.5.0"); }
 
     sim::FtpService ftp;
+
+private:
+    const QString m_systemTemporaryFolder = QDir::tempPath();
+    const QTemporaryDir m_temporaryFolder;
 };
 
 TEST_P(ImagePushJourney, YesPushesTheListedImage)
@@ -61,6 +73,7 @@ TEST_P(ImagePushJourney, YesPushesTheListedImage)
 
     waitFor("Downloading file...");
     EXPECT_FALSE(isEnabled("connect_btn"));
+    EXPECT_THAT(temporaryFiles(), SizeIs(1));
     screenshot("image-push");
     ftp.password = "changed meanwhile";
     type("ftp_pass", ftp.password);
@@ -68,6 +81,7 @@ TEST_P(ImagePushJourney, YesPushesTheListedImage)
 
     waitFor("File uploaded.");
     EXPECT_TRUE(hasImage());
+    EXPECT_THAT(temporaryFiles(), IsEmpty());
     EXPECT_THAT(ftp.commands, Contains(QByteArray("USER root\n")).Times(2));
     EXPECT_FALSE(communications().IsConnected());
     EXPECT_TRUE(isEnabled("connect_btn"));
@@ -94,6 +108,7 @@ TEST_P(ImagePushJourney, EachFailureIsToldAndCanBeRetried)
         tap("connect_btn");
         waitFor(error);
         EXPECT_THAT(ftp.files, IsEmpty());
+        EXPECT_THAT(temporaryFiles(), IsEmpty());
         EXPECT_TRUE(communications().IsConnected());
     };
 

@@ -2,6 +2,13 @@
 
 using Out = VelluneCommunicationEvent;
 
+namespace {
+
+/// The framework has no parser for this reply, so it comes as its bare arguments.
+constexpr Event<QStringList> TIME_SETTINGS_REPLY{"Sys_SetTimeSettingsArrived"};
+
+} // namespace
+
 void ReplyRelay::attach(VelluneController &controller)
 {
     relay(ObjectEvent::MESSAGE_FROM_SERVER, Out::MESSAGE_FROM_SERVER);
@@ -17,6 +24,9 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::REGISTER_NODE_CHANGED, Out::REGISTER_DEVICES_LIST_CHANGED);
     relay(ObjectEvent::REGISTER_NODE_RSP, Out::REGISTER_DEVICES_LIST_ARRIVED);
     controller.subscribe(ObjectEvent::LOG_LIST_CHANGED, this, &ReplyRelay::onLogArrived);
+    controller.subscribe(TIME_SETTINGS_REPLY, this, [this](const QStringList &arguments) {
+        front().raise(TZ_SETTINGS_SAVED, arguments.value(0) == "0");
+    });
 }
 
 void ReplyRelay::onRequestFailed(const QString &method)
@@ -27,6 +37,8 @@ void ReplyRelay::onRequestFailed(const QString &method)
         front().raise(Out::OTA_RESPONSE, UNREADABLE_STATUS);
     else if (method == "Sys_SetNetworkSettings" || method == "Sys_SetDYNSettings")
         front().raise(Out::NWK_SETTINGS_SAVED_ARRIVED, false);
+    else if (method == "Sys_SetTimeSettings")
+        front().raise(TZ_SETTINGS_SAVED, false);
     else if (method == "Sys_RecoverPwd")
         front().raise(Out::ON_RECOVER_PASSWORD, UNREADABLE_STATUS);
     else if (method == "Node_RegNodeHistory")

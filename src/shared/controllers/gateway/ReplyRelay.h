@@ -6,6 +6,9 @@
 class ReplyRelay final : public GatewayService
 {
 public:
+    /// Raised on the `CommunicationsController`: whether the gateway took the time zone and location.
+    static constexpr Event<bool> TZ_SETTINGS_SAVED{"TZSettingsInfoSaved"};
+
     using GatewayService::GatewayService;
 
 private:

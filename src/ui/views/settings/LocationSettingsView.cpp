@@ -3,6 +3,7 @@
 #include "shared/ConditionTimeHelper.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/gateway/ReplyRelay.h"
 #include "ui/components/popups/MessagePopup.h"
 
 namespace {
@@ -57,23 +58,32 @@ LocationSettingsView::LocationSettingsView()
 
 bool LocationSettingsView::isChanged() const
 {
-    return std::ranges::any_of(std::array{m_timeZone, m_city, m_latitude, m_longitude}, &FormField::isEdited);
+    return isEditable()
+           && std::ranges::any_of(std::array{m_timeZone, m_city, m_latitude, m_longitude},
+                                  &FormField::isEdited);
 }
 
 void LocationSettingsView::save()
 {
-    if (isChanged()) {
-        if (!checkSendable(settings()->hasTimeZoneSettings()))
-            return;
-        MessagePopup::show("Settings Saved", "The settings have been sent to the Gateway. \r"
-                                             "Please allow about 30 secs for the update.");
-        controller().setTimezoneSettings({.timezone = m_timeZone->text(),
-                                          .city = m_city->text(),
-                                          .latitude = m_latitude->text(),
-                                          .longitude = m_longitude->text()});
-        forgetPlace();
+    if (isSaving())
+        return;
+    if (!isChanged()) {
+        close();
+        return;
     }
-    close();
+    if (!checkSendable(settings()->hasTimeZoneSettings()))
+        return;
+
+    awaitSave("Saving location settings", ReplyRelay::TZ_SETTINGS_SAVED, 1, [this] {
+        MessagePopup::finishBusy("Settings Saved", "The settings have been sent to the Gateway. \r"
+                                                   "Please allow about 30 secs for the update.");
+        close();
+    });
+    controller().setTimezoneSettings({.timezone = m_timeZone->text(),
+                                      .city = m_city->text(),
+                                      .latitude = m_latitude->text(),
+                                      .longitude = m_longitude->text()});
+    forgetPlace();
 }
 
 void LocationSettingsView::search()

@@ -101,16 +101,12 @@ bool NetworkSettingsView::checkChangesSendable()
 // Reports may have come in, or the connection gone, while the question was open.
 void NetworkSettingsView::commit()
 {
-    m_awaitedReplies = int(lanChanged()) + int(DYNSettingsChanged());
-    if (m_awaitedReplies == 0 || !checkChangesSendable())
+    const int requests = int(lanChanged()) + int(DYNSettingsChanged());
+    if (requests == 0 || !checkChangesSendable())
         return;
 
-    m_allAccepted = true;
-    setEditable(false);
-    MessagePopup::showBusy("Saving", "Saving network settings", false, this);
-    m_saving.start([this] { finishSave(false); });
-    controller().subscribe(VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, this,
-                           &NetworkSettingsView::onSavedInfoArrived);
+    awaitSave("Saving network settings", VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, requests,
+              rebootAndReconnect);
     if (lanChanged()) {
         controller().forgetInfo(InfoKind::NWK_SETTINGS_INFO_ARRIVED);
         controller().setNetworkSettings({m_dhcp->isOn(), m_ipAddress->text(), m_subnetMask->text(),
@@ -123,23 +119,4 @@ void NetworkSettingsView::commit()
                                             m_dynamicDnsPass->text(), m_dynamicDnsPeriod->text(),
                                             m_dynamicDnsAlias->text()});
     }
-}
-
-void NetworkSettingsView::onSavedInfoArrived(bool accepted)
-{
-    m_allAccepted &= accepted;
-    if (--m_awaitedReplies == 0)
-        finishSave(m_allAccepted);
-}
-
-void NetworkSettingsView::finishSave(bool accepted)
-{
-    m_saving.finish();
-    controller().unsubscribe(VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, this);
-    if (accepted) {
-        rebootAndReconnect();
-        return;
-    }
-    MessagePopup::finishBusy("Error", "There was an error when saving your settings, please try again!");
-    setEditable(true);
 }

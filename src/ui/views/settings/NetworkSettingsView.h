@@ -45,8 +45,6 @@ private:
     bool lanChanged() const { return DHCPsettingsChanged() || PortChanged(); }
     bool checkChangesSendable();
     void commit();
-    void onSavedInfoArrived(bool accepted);
-    void finishSave(bool accepted);
 
     const bool m_hasAddressSettings;
     const bool m_hasTftp;
@@ -65,8 +63,4 @@ private:
     FormField *const m_dynamicDnsPass = new FormField(this);
     FormField *const m_dynamicDnsPeriod = new FormField(this);
     FormField *const m_dynamicDnsAlias = new FormField(this);
-
-    BoundedWait m_saving;
-    int m_awaitedReplies = 0;
-    bool m_allAccepted = true;
 };

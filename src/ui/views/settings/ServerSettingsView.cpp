@@ -63,6 +63,32 @@ bool ServerSettingsView::checkSendable(bool wereRead)
     return wereRead;
 }
 
+void ServerSettingsView::awaitSave(const QString &busyText, Event<bool> answer, int requests,
+                                   std::function<void()> onSaved)
+{
+    const auto finish = [this, answer, onSaved = std::move(onSaved)](bool accepted) {
+        m_saving.finish();
+        controller().unsubscribe(answer, this);
+        if (accepted) {
+            onSaved();
+            return;
+        }
+        MessagePopup::finishBusy("Error", "There was an error when saving your settings, please try again!");
+        setEditable(true);
+    };
+
+    m_awaitedReplies = requests;
+    m_allAccepted = true;
+    setEditable(false);
+    MessagePopup::showBusy("Saving", busyText, false, this);
+    m_saving.start([finish] { finish(false); });
+    controller().subscribe(answer, this, [this, finish](bool accepted) {
+        m_allAccepted &= accepted;
+        if (--m_awaitedReplies == 0)
+            finish(m_allAccepted);
+    });
+}
+
 void ServerSettingsView::read()
 {
     strip()->showBusy("Loading...");

@@ -32,13 +32,18 @@ protected:
 
     /// Null on a page that was opened without a connection.
     const ServerSettings *settings() const { return m_settings.get(); }
-    void setEditable(bool editable);
 
     /// A request carries whole groups of values, so a group that was never read would be wiped. Unless the
     /// changes can go out, this tells the user why and gives false.
     bool checkSendable(bool wereRead);
 
+    /// Disables the page behind a busy message until `answer` has come once for each of the `requests` that
+    /// are about to go out. Unless the gateway accepts them all, the user gets an error and the page back.
+    void awaitSave(const QString &busyText, Event<bool> answer, int requests, std::function<void()> onSaved);
+    bool isSaving() const { return m_saving.isActive(); }
+
 private:
+    void setEditable(bool editable);
     void read();
     void onInfoArrived();
     void connectToGateway();
@@ -48,5 +53,8 @@ private:
     const ServerSettings::Mode m_mode;
     std::unique_ptr<ServerSettings> m_settings;
     BoundedWait m_reading;
+    BoundedWait m_saving;
+    int m_awaitedReplies = 0;
+    bool m_allAccepted = true;
     bool m_editable = false;
 };
