@@ -107,7 +107,7 @@ TEST_P(GatewayDiscoveryJourney, ALoggedInUserSavesToTheAccount)
     discoverLoggedIn();
     saveWorkshop();
     tap("Save Workshop");
-    tap("Off-line (1)");
+    tap("offline_button");
     tap("Save Lake house");
     web().setFault("/cloud/gateway/synchronize", Fault::Silent);
     tap("save_btn");
@@ -135,7 +135,10 @@ TEST_P(GatewayDiscoveryJourney, ASaveThatTheAccountDoesNotTakeIsReported)
     web().cloud.gateways[1].owner = "somebody else";
     discoverLoggedIn();
     tap("Save Workshop");
+    web().setFault("/cloud/gateway/synchronize", Fault::Silent);
     tap("save_btn");
+    press(Qt::Key_Escape);
+    web().setFault("/cloud/gateway/synchronize", Fault::None);
     waitFor("Sync Error");
     tap("OK");
     communications().CloudSyncConnections(store().loadConnections(), false);

@@ -9,6 +9,8 @@ Rectangle {
     id: root
 
     property var model: []
+    // The object names of the segments, if they have any.
+    property var names: []
     property int currentIndex: 0
 
     signal activated(int index)
@@ -30,6 +32,7 @@ Rectangle {
                 required property string modelData
                 readonly property bool current: index === root.currentIndex
 
+                objectName: root.names[index] ?? ""
                 width: root.width / root.model.length
                 horizontalPadding: 6
                 text: modelData

@@ -144,9 +144,10 @@ void CloudGateways::finishSynchronization(const CloudReply &reply)
                 connection.ConnectionCloudID = CloudRecords::text(gateway["_id"]);
             });
         }
-        if (const QString message = result["message"].toString(); message.contains("Not updated"))
-            return UserMessages::show("Sync Error",
-                                      message + "\nPlease delete this gateway and add it again.");
+        if (const QString message = result["message"].toString(); message.contains("Not updated")) {
+            UserMessages::show("Sync Error", message + "\nPlease delete this gateway and add it again.");
+            return m_events.raise(SYNC_REFUSED);
+        }
     }
     m_events.raise(Events::GATEWAY_SYNC_SUCCESS);
 }

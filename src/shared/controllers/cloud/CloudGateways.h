@@ -6,6 +6,9 @@
 class CloudGateways : public QObject
 {
 public:
+    /// Ends a synchronization in which the service refused a gateway. The user has been told.
+    static constexpr Event<> SYNC_REFUSED{"onCloudSyncGatewayRefused"};
+
     /// The outcomes are raised on `events`.
     CloudGateways(EventSource &events, CloudAccount &account);
 

@@ -31,14 +31,14 @@ void showImportError()
 void finishImport(CloudAccountPopup::State withoutGateways)
 {
     const auto stored = storeAccountGateways();
-    if (!stored) {
-        showImportError();
-    } else if (stored->synced_connections > 0 || stored->local_synced_connections > 0) {
+    if (stored && stored->synced_connections + stored->local_synced_connections > 0) {
         MessagePopup::finishBusy("Synchronization complete", "Your Gateways were successfully synchronized");
         showSavedGateways();
-    } else {
+    } else if (stored && stored->remote_connections_count == 0) {
         MessagePopup::close();
         CloudAccountPopup::show(withoutGateways);
+    } else {
+        showImportError();
     }
 }
 
@@ -96,11 +96,12 @@ void AccountView::checkUser()
     }
 
     setState(Checking);
-    beginWait("Checking user info...", [this] { setState(Default); });
     awaitCloudAnswer(
         this, Events::LOGIN_SUCCESSFUL, Events::LOGIN_ERROR, [this] { endWaitIn(Logged); },
         [this](const QString &) { endWaitIn(Default); });
     controller().refreshSession();
+    // Begun after the request, the wait doesn't run out before the request's own limit has told its story.
+    beginWait("Checking user info...", [this] { setState(Default); });
 }
 
 void AccountView::logIn()
@@ -184,7 +185,6 @@ void AccountView::saveProfile()
     if (!checkProfile())
         return;
     m_forms.lowerCaseEmail();
-    beginWait("Saving...");
     MessagePopup::showBusy("Saving...", "Saving your profile information...");
 
     const Self view = this;
@@ -198,6 +198,7 @@ void AccountView::saveProfile()
                 messageOr(message, "There was an error creating your account, please try again."));
         });
     m_forms.saveProfile(m_isUpdate);
+    beginWait("Saving...");
 }
 
 void AccountView::onSaved(const Self &view, const AccountForms::Profile &profile, bool update)

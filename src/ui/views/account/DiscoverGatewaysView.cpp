@@ -2,6 +2,7 @@
 
 #include "platform/Digest.h"
 #include "shared/Settings.h"
+#include "shared/controllers/cloud/CloudGateways.h"
 #include "ui/Quenlith.h"
 #include "ui/views/account/AccountGateways.h"
 #include "ui/views/account/CloudAnswer.h"
@@ -77,12 +78,6 @@ void finishSaveToAccount(const QString &title, const QString &message)
     MessagePopup::finishBusy(title, message);
 }
 
-void stopAwaitingSave()
-{
-    controller().unsubscribe(Events::GATEWAY_SYNC_SUCCESS, &Quenlith::Instance());
-    controller().unsubscribe(Events::GATEWAY_SYNC_ERROR, &Quenlith::Instance());
-}
-
 void saveToAccount(QList<Connection> gateways)
 {
     for (Connection &gateway : gateways) {
@@ -90,10 +85,12 @@ void saveToAccount(QList<Connection> gateways)
             gateway.Password = bestKnownDigest(gateway);
     }
 
-    // When the service refuses a gateway, the client shows a message of its own and raises nothing. A wait
-    // that stayed would take some later synchronization for this one.
-    MessagePopup::showBusy("Saving", gateways.size() == 1 ? "Saving your Gateway" : "Saving your Gateways",
-                           false, &Quenlith::Instance(), {.onDismissed = stopAwaitingSave});
+    MessagePopup::showBusy("Saving", gateways.size() == 1 ? "Saving your Gateway" : "Saving your Gateways");
+    // A wait that stayed would take some later synchronization for this one.
+    controller().subscribe(CloudGateways::SYNC_REFUSED, &Quenlith::Instance(), [] {
+        controller().unsubscribe(Events::GATEWAY_SYNC_SUCCESS, &Quenlith::Instance());
+        controller().unsubscribe(Events::GATEWAY_SYNC_ERROR, &Quenlith::Instance());
+    });
     awaitCloudAnswer(
         &Quenlith::Instance(), Events::GATEWAY_SYNC_SUCCESS, Events::GATEWAY_SYNC_ERROR,
         [] { finishSaveToAccount("Gateway Saved", "Your gateway was saved successfully."); },

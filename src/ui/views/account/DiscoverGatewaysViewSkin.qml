@@ -35,6 +35,7 @@ Page {
         y: Theme.margin
         width: parent.width - 2 * x
         model: ["On-line (" + root.view.online.count + ")", "Off-line (" + root.view.offline.count + ")"]
+        names: ["online_button", "offline_button"]
         currentIndex: root.view.showsOffline ? 1 : 0
         onActivated: index => root.view.showsOffline = index === 1
     }
