@@ -106,6 +106,7 @@ TEST_P(AccountJourney, ANewAccountIsCheckedCreatedAndLoggedIn)
         tap("reg_btn");
         acknowledge("Save error", "There was an error creating your account, please try again.");
     });
+    EXPECT_FALSE(sees(BoundedWait::NO_ANSWER));
     type("em_txt", "Ada@Example.com");
     tap("Celsius (°C)");
     screenshot("account-register");

@@ -159,6 +159,9 @@ TEST_P(GatewaySettingsJourney, APageWithoutAConnectionLeadsToTheGatewayList)
     PersistenceController::Instance().deleteServerConnection(communications().CurrentConnection().value());
     open<LocationSettingsView>();
     dismiss("Please connect to a Gateway.");
+    // A tablet's areas overview is on show beside the page, and answers with the welcome screen.
+    EXPECT_EQ(sees("account_popup"), isTablet());
+    CloudAccountPopup::close();
     EXPECT_TRUE(sees("gateway_list"));
 }
 

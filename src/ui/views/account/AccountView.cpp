@@ -100,7 +100,7 @@ void AccountView::checkUser()
         this, Events::LOGIN_SUCCESSFUL, Events::LOGIN_ERROR, [this] { endWaitIn(Logged); },
         [this](const QString &) { endWaitIn(Default); });
     controller().refreshSession();
-    // Begun after the request, the wait doesn't run out before the request's own limit has told its story.
+    // After the request, whose equally long limit is to run out first and end the wait quietly.
     beginWait("Checking user info...", [this] { setState(Default); });
 }
 

@@ -75,7 +75,7 @@ void LocationSettingsView::save()
         return;
 
     awaitSave("Saving location settings", ReplyRelay::TZ_SETTINGS_SAVED, 1, [this] {
-        MessagePopup::finishBusy("Settings Saved", "The settings have been sent to the Gateway. \r"
+        MessagePopup::finishBusy("Settings Saved", "The settings have been sent to the Gateway. \r\n"
                                                    "Please allow about 30 secs for the update.");
         close();
     });
