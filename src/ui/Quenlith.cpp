@@ -38,7 +38,7 @@ Quenlith::Quenlith(AppCore &core, const Options &options)
     m_window->setTitle("Vellune");
     m_window->setMinimumSize(SMALLEST_WINDOW.boundedTo(options.size));
     m_layout = m_lastMode = layoutForWindow();
-    m_lastOrientation = m_window->screen()->orientation();
+    m_orientation = m_lastOrientation = m_window->screen()->orientation();
     watchWindow();
 
     rebuildPanes();
@@ -118,6 +118,8 @@ std::unique_ptr<FileDownloader> Quenlith::createFileDownloader()
 void Quenlith::watchWindow()
 {
     AppWindow *window = m_window.get();
+    connect(window->screen(), &QScreen::orientationChanged, this,
+            [this](Qt::ScreenOrientation orientation) { m_orientation = orientation; });
     connect(window, &AppWindow::resized, this, &Quenlith::onResize);
     connect(window, &AppWindow::backPressed, this, &Quenlith::onBackKey);
     connect(window, &AppWindow::menuPressed, this, &Quenlith::onMenuKey);
@@ -141,8 +143,7 @@ void Quenlith::onResize()
         emit layoutChanged();
 
     // Turning the device keeps the views.
-    const Qt::ScreenOrientation orientation = m_window->screen()->orientation();
-    if (std::exchange(m_lastOrientation, orientation) == orientation && layout != m_lastMode) {
+    if (std::exchange(m_lastOrientation, m_orientation) == m_orientation && layout != m_lastMode) {
         m_lastMode = layout;
         callLater(REBUILD_DELAY, this, [this] { rebuildPanes(); });
     }

@@ -134,6 +134,7 @@ private:
 
     Layout m_layout = Layout::Tablet;
     Layout m_lastMode = Layout::Tablet;
+    Qt::ScreenOrientation m_orientation = Qt::PrimaryOrientation;
     Qt::ScreenOrientation m_lastOrientation = Qt::PrimaryOrientation;
 
     MessagePopup m_messagePopup;

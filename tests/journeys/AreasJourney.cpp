@@ -27,6 +27,11 @@ protected:
         return said;
     }
 
+    bool seesGatewayList()
+    {
+        return sees(isTablet() ? "menu_pane > gateway_list" : "content_pane > gateway_list");
+    }
+
     void deleteArea(const QString &name)
     {
         hold("tile_group > " + name);
@@ -84,6 +89,7 @@ TEST_P(AreasJourney, AWrongPasswordIsTold)
     const QString error = "Incorrect Gateway Password, please check and retry.";
     EXPECT_THAT(stripTextsUntil(error), ElementsAre("Attempting connection...", error));
     EXPECT_FALSE(communications().IsConnected());
+    EXPECT_TRUE(seesGatewayList());
 }
 
 TEST_P(AreasJourney, AnOfflineGatewayIsTold)
@@ -92,6 +98,15 @@ TEST_P(AreasJourney, AnOfflineGatewayIsTold)
     gateway.server.faults.drop("Sys_Authenticate", sim::ALWAYS);
     const QString error = "Gateway offline, check connections.";
     EXPECT_THAT(stripTextsUntil(error), ElementsAre("Attempting connection...", error));
+    EXPECT_TRUE(seesGatewayList());
+}
+
+TEST_P(AreasJourney, AConnectionWithoutAnAddressCountsAsOffline)
+{
+    addConnection({.ConnectionName = "Nowhere", .DefaultConnection = true});
+    start();
+    waitFor("gateway_list", BoundedWait::LIMIT);
+    waitFor("gateway_list > Gateway offline, check connections.");
 }
 
 TEST_P(AreasJourney, AListThatNeverComesEndsInAnError)

@@ -88,6 +88,18 @@ TEST_P(KitJourney, FieldsFollowTheUserAndTheView)
     EXPECT_EQ(textOf("Room"), "Attic");
 }
 
+TEST_P(KitJourney, TheBackKeyClosesAnOpenListAndNothingElse)
+{
+    useTouch();
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back}) {
+        tap("Room > input");
+        ASSERT_TRUE(sees("<b>Den</b>"));
+        press(key);
+        ASSERT_FALSE(sees("<b>Den</b>"));
+        EXPECT_EQ(app->ContentViewNavigator()->depth(), 2);
+    }
+}
+
 TEST_P(KitJourney, ButtonsTakePointerAndKeyboard)
 {
     tap("Buttons");

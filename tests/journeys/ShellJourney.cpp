@@ -4,6 +4,7 @@
 #include "ui/views/HomeView.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -98,6 +99,22 @@ TEST_P(ShellJourney, AChangeOfLayoutRebuildsThePanes)
     clock.advance(1ms);
     EXPECT_TRUE(sees(isTablet() ? "content_pane > home" : "menu_pane > home"));
     EXPECT_EQ(app->ContentViewNavigator()->depth(), 1);
+}
+
+TEST_P(ShellJourney, TurningTheDeviceKeepsTheViewsUntilTheNextResize)
+{
+    startConnected();
+    const QPointer<View> view = &open<EmptyView>();
+    const QSize turned = isTablet() ? QSize(600, 790) : QSize(810, 340);
+    emit window().screen()->orientationChanged(Qt::InvertedLandscapeOrientation);
+    resize(turned);
+    clock.advance(1s);
+    EXPECT_NE(Quenlith::IsTablet(), isTablet());
+    EXPECT_TRUE(view);
+
+    resize(turned + QSize(1, 1));
+    waitFor(isTablet() ? "content_pane > home" : "menu_pane > home", 200ms);
+    EXPECT_FALSE(view);
 }
 
 TEST_P(ShellJourney, GatewayMessagesReachThePopup)

@@ -1,6 +1,7 @@
 #include "ui/views/GatewayListView.h"
 
 #include "shared/controllers/CommunicationsController.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 GatewayListView::GatewayListView(const QString &title, const QString &wrongPasswordText)
     : View(title)
@@ -10,8 +11,7 @@ GatewayListView::GatewayListView(const QString &title, const QString &wrongPassw
 void GatewayListView::connectOrLoad()
 {
     auto &controller = CommunicationsController::Instance();
-    controller.subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
-                         &GatewayListView::onStateChange);
+    m_connection.emplace(std::bind_front(&GatewayListView::onStateChange, this));
     controller.subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this, &GatewayListView::onRequestFailed);
     if (controller.IsConnected())
         load();
@@ -27,10 +27,10 @@ void GatewayListView::awaitList(const QString &methodPrefix)
 
 void GatewayListView::onStateChange(const CommunicationStateChange &change)
 {
+    showConnectionProgress(*strip(), change, m_wrongPasswordText);
     switch (change.State) {
     case CommunicationState::ON_CONNECTION_SOURCE_CHANGED:
         endListWait();
-        strip()->showBusy(change.Data);
         break;
     case CommunicationState::ON_CONNECTIONSUCCESS:
         break;
@@ -43,10 +43,9 @@ void GatewayListView::onStateChange(const CommunicationStateChange &change)
         load();
         break;
     case CommunicationState::ON_CONNECTIONERROR:
-        failConnection("Gateway offline, check connections.");
-        break;
     case CommunicationState::ON_AUTHETICATIONERROR:
-        failConnection(m_wrongPasswordText);
+        endListWait();
+        onConnectionFailed();
         break;
     }
 }
@@ -57,11 +56,4 @@ void GatewayListView::onRequestFailed(const QString &method)
         return;
     endListWait();
     strip()->showAlert(BoundedWait::NO_ANSWER);
-}
-
-void GatewayListView::failConnection(const QString &text)
-{
-    endListWait();
-    strip()->showAlert(text, 0ms);
-    onConnectionFailed();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/navigation/View.h"
-
-struct CommunicationStateChange;
+#include "ui/views/ConnectionWatch.h"
 
 /// A view of one of the gateway's lists that connects if it has to, and tells in its strip how the
 /// connection and the list are getting on. Its content stays usable all the while.
@@ -15,7 +14,7 @@ class GatewayListView : public View
 protected:
     static constexpr Milliseconds NOTICE_TIME = 600ms;
 
-    GatewayListView(const QString &title, const QString &wrongPasswordText);
+    explicit GatewayListView(const QString &title, const QString &wrongPasswordText = {});
 
     /// Calls `load` now if the gateway is connected, and again whenever a connection has been made.
     void connectOrLoad();
@@ -31,9 +30,9 @@ protected:
 private:
     void onStateChange(const CommunicationStateChange &change);
     void onRequestFailed(const QString &method);
-    void failConnection(const QString &text);
 
     QString m_wrongPasswordText;
+    std::optional<ConnectionWatch> m_connection;
     QString m_awaitedMethods;
     BoundedWait m_listWait;
 };

@@ -3,22 +3,8 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/navigation/View.h"
-
-namespace {
-
-void showInStrip(BusyNotificator &strip, const CommunicationStateChange &change)
-{
-    if (change.State == CommunicationState::ON_CONNECTION_SOURCE_CHANGED)
-        strip.showBusy(change.Data);
-    else if (change.State == CommunicationState::ON_CONNECTIONERROR)
-        strip.showAlert("Gateway offline, check connections.", 0ms);
-    else if (change.State == CommunicationState::ON_AUTHETICATIONERROR)
-        strip.showAlert("Incorrect Password, please check your password and try again.", 0ms);
-    else if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
-        strip.hide();
-}
-
-} // namespace
+#include "ui/views/ConnectionWatch.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 void whenConnected(View &view, const std::function<void()> &onConnected,
                    const std::function<void()> &onNoGateway)
@@ -29,12 +15,14 @@ void whenConnected(View &view, const std::function<void()> &onConnected,
         return;
     }
 
-    communications.subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, &view,
-                             [&view, onConnected](const CommunicationStateChange &change) {
-                                 showInStrip(*view.strip(), change);
-                                 if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
-                                     onConnected();
-                             });
+    const auto onChange = [&view, onConnected](const CommunicationStateChange &change) {
+        showConnectionProgress(*view.strip(), change);
+        if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS) {
+            view.strip()->hide();
+            onConnected();
+        }
+    };
+    new ConnectionWatch(onChange, &view);
     const auto nothingToConnectTo = [&view, onNoGateway] {
         view.strip()->hide();
         MessagePopup::show("Not connected", "Please connect to a Gateway.", MessagePopup::OK_TYPE,

@@ -2,6 +2,8 @@
 
 #include "ui/components/FocusFollower.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 #include <stdexcept>
@@ -156,12 +158,17 @@ void Screen::waitUntil(const std::function<bool()> &condition, Milliseconds limi
 
 void Screen::hold(const QString &target, Milliseconds duration)
 {
-    const QPoint point = pointOn(find(target));
-    QTest::mousePress(&window(), Qt::LeftButton, {}, point);
+    const QPoint at = pointOn(find(target));
+    point(QEventPoint::Pressed, at);
     m_clock.advance(duration);
     draw();
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, point);
+    point(QEventPoint::Released, at);
     settle();
+}
+
+void Screen::useTouch()
+{
+    m_touchScreen.reset(QTest::createTouchDevice());
 }
 
 void Screen::tap(const QString &target, Qt::MouseButton button)
@@ -230,10 +237,10 @@ void Screen::slide(const QString &target, double share)
 void Screen::drag(QPoint from, QPoint to)
 {
     constexpr int STEPS = 8;
-    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    point(QEventPoint::Pressed, from);
     for (int step = 1; step <= STEPS; ++step)
-        QTest::mouseMove(&window(), from + (to - from) * step / STEPS);
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+        point(QEventPoint::Updated, from + (to - from) * step / STEPS);
+    point(QEventPoint::Released, to);
     settle();
 }
 
@@ -338,10 +345,41 @@ QPoint Screen::pointOn(QQuickItem &item, double share)
     return point.toPoint();
 }
 
-void Screen::click(QPoint point, Qt::MouseButton button)
+void Screen::click(QPoint at, Qt::MouseButton button)
 {
-    QTest::mouseClick(&window(), button, {}, point);
+    if (button == Qt::LeftButton) {
+        point(QEventPoint::Pressed, at);
+        point(QEventPoint::Released, at);
+    } else {
+        QTest::mouseClick(&window(), button, {}, at);
+    }
     settle();
+}
+
+void Screen::point(QEventPoint::State state, QPoint at)
+{
+    if (m_touchScreen) {
+        auto touch = QTest::touchEvent(&window(), m_touchScreen.get(), false);
+        if (state == QEventPoint::Pressed)
+            touch.press(0, at);
+        else if (state == QEventPoint::Updated)
+            touch.move(0, at);
+        else
+            touch.release(0, at);
+        // Touches are stamped with the real time, by which any two taps on one spot would be a double tap.
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const int doubleTapTime = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(0);
+        touch.commit(false);
+        hints->setMouseDoubleClickInterval(doubleTapTime);
+        // A finger's moves are held back until the next frame.
+        draw();
+    } else if (state == QEventPoint::Updated) {
+        QTest::mouseMove(&window(), at);
+    } else {
+        QTest::mouseEvent(state == QEventPoint::Pressed ? QTest::MousePress : QTest::MouseRelease, &window(),
+                          Qt::LeftButton, {}, at);
+    }
 }
 
 void Screen::draw()

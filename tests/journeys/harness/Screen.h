@@ -2,6 +2,7 @@
 
 #include "support/TestClock.h"
 
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -37,6 +38,9 @@ public:
     void waitUntil(const std::function<bool()> &condition, Milliseconds limit = 60s);
     void hold(const QString &target, Milliseconds duration = 700ms);
 
+    /// From now on taps, holds and drags come from a finger on a touch screen.
+    void useTouch();
+
     void tap(const QString &target, Qt::MouseButton button = Qt::LeftButton);
     /// `share` runs from 0 at the item's left edge to 1 at its right.
     void tapAt(const QString &target, double share);
@@ -63,9 +67,11 @@ private:
     QQuickItem &control(const QString &target);
     QQuickItem &input(const QString &target);
     QPoint pointOn(QQuickItem &item, double share = 0.5);
-    void click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void point(QEventPoint::State state, QPoint at);
     void draw();
     [[noreturn]] void fail(const QString &problem);
 
     TestClock &m_clock;
+    std::unique_ptr<QPointingDevice> m_touchScreen;
 };

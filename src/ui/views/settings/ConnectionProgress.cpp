@@ -3,7 +3,14 @@
 #include "shared/events/CommunicationStateChange.h"
 #include "ui/components/BusyNotificator.h"
 
-void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change)
+namespace {
+
+constexpr auto WRONG_PASSWORD = "Incorrect Password, please check your password and try again.";
+
+} // namespace
+
+void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change,
+                            const QString &wrongPasswordText)
 {
     switch (change.State) {
     case CommunicationState::ON_CONNECTION_SOURCE_CHANGED:
@@ -13,7 +20,7 @@ void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChan
         strip.showAlert("Gateway offline, check connections.", 0ms);
         break;
     case CommunicationState::ON_AUTHETICATIONERROR:
-        strip.showAlert("Incorrect Password, please check your password and try again.", 0ms);
+        strip.showAlert(wrongPasswordText.isEmpty() ? WRONG_PASSWORD : wrongPasswordText, 0ms);
         break;
     default:
         break;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
+
 class BusyNotificator;
 struct CommunicationStateChange;
 
 /// Shows an attempt to connect, or its failure, in `strip` until something else is shown there. The other
-/// states leave the strip alone.
-void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change);
+/// states leave the strip alone. Without a `wrongPasswordText` the usual one is shown.
+void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change,
+                            const QString &wrongPasswordText = {});

@@ -121,7 +121,6 @@ void SettingsView::switchTo(int connectionId)
     controller().connectToAvailableConnections(true);
 
     strip()->showBusy("Connecting...");
-    limitAttempt();
     m_switching = true;
     fillList();
     emit changed();
@@ -194,8 +193,8 @@ void SettingsView::onBackKey()
 
 void SettingsView::awaitOutcome()
 {
-    controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
-                           &SettingsView::onStateChange);
+    if (!m_outcome)
+        m_outcome.emplace(std::bind_front(&SettingsView::onStateChange, this));
 }
 
 void SettingsView::onStateChange(const CommunicationStateChange &change)
@@ -204,10 +203,6 @@ void SettingsView::onStateChange(const CommunicationStateChange &change)
     if (change.State == ON_CONNECTIONSUCCESS || change.State == ON_SERVER_READY)
         return;
 
-    if (change.State == ON_CONNECTION_SOURCE_CHANGED)
-        limitAttempt();
-    else
-        m_attempt.finish();
     showInStrip(change);
     m_switching = false;
     emit changed();
@@ -222,14 +217,6 @@ void SettingsView::showInStrip(const CommunicationStateChange &change)
         strip()->hide();
     else if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
         strip()->showNotice("Authentication successful.", 0ms);
-    else if (change.State == CommunicationState::ON_AUTHETICATIONERROR)
-        strip()->showAlert(change.Data.isEmpty() ? WRONG_PASSWORD : change.Data, 0ms);
     else
-        showConnectionProgress(*strip(), change);
-}
-
-// A connection without a usable address has no outcome.
-void SettingsView::limitAttempt()
-{
-    m_attempt.start([this] { onStateChange({CommunicationState::ON_CONNECTIONERROR}); });
+        showConnectionProgress(*strip(), change, change.Data.isEmpty() ? WRONG_PASSWORD : change.Data);
 }

@@ -3,8 +3,7 @@
 #include "qkFramework/BusinessObjects/Connection.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/View.h"
-
-struct CommunicationStateChange;
+#include "ui/views/ConnectionWatch.h"
 
 /// "My Gateways": the saved connections of the current user. Opened while the app is not connected, it
 /// connects to the default one and then leads home.
@@ -57,10 +56,9 @@ private:
     void awaitOutcome();
     void onStateChange(const CommunicationStateChange &change);
     void showInStrip(const CommunicationStateChange &change);
-    void limitAttempt();
 
     RowModel<Connection> m_servers;
-    BoundedWait m_attempt;
+    std::optional<ConnectionWatch> m_outcome;
     bool m_switching = false;
     bool m_popToAreas = false;
 };

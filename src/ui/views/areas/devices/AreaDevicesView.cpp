@@ -36,7 +36,7 @@ void setDiscovery(bool running)
 } // namespace
 
 AreaDevicesView::AreaDevicesView(const Area &area)
-    : GatewayListView(area.areaName, "Incorrect Password, please check your password and try again.")
+    : GatewayListView(area.areaName)
     , m_area(area)
     , m_rows{{"key", [](const Row &row) { return quintptr(row.get()); }},
              {"device", [](const Row &row) { return row.get(); }}}
