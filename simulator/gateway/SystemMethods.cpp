@@ -107,8 +107,11 @@ Reply reset(Call &call)
     if (kind != SOFT_RESET && kind != HARD_RESET)
         return Reply::refused();
     call.gateway.permitJoining(0s);
-    if (kind == HARD_RESET)
+    // All coordinators share one radio here, so clearing any of them clears the whole home.
+    if (kind == HARD_RESET) {
         call.gateway.settings.radio.started = false;
+        call.gateway.factoryReset();
+    }
     return ping(call);
 }
 

@@ -38,7 +38,7 @@ TEST_P(CoordinatorsJourney, TheSampleHomeKeepsItsMainCoordinator)
     EXPECT_EQ(DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress(), sim::SAMPLE_COORDINATOR);
 }
 
-TEST_P(CoordinatorsJourney, ClearingStopsTheNetworkAndItStartsOnTheChannelTyped)
+TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChannelTyped)
 {
     openSettings("Gateway");
     EXPECT_EQ(textOf("detail_ntwk"), "Network Started");
@@ -54,6 +54,10 @@ TEST_P(CoordinatorsJourney, ClearingStopsTheNetworkAndItStartsOnTheChannelTyped)
     EXPECT_FALSE(radio().started);
     EXPECT_EQ(textOf("detail_ntwk"), "Network Stopped");
     EXPECT_FALSE(isEnabled("device_discovery"));
+    EXPECT_EQ(gateway.findDevice("Floor lamp"), nullptr);
+    EXPECT_EQ(gateway.home.areas.size() + gateway.home.wizards.size(), 0);
+    clock.advance(2s);
+    EXPECT_FALSE(sees("Living Room"));
 
     for (const char *text : {"", "x"}) {
         type("channel_tf", text);
@@ -146,6 +150,19 @@ TEST_P(CoordinatorsJourney, QueriesAndUpgradesReportWhatTheGatewayAnswered)
     ASSERT_EQ(sent("Sys_RAWMsg").size(), 2);
     EXPECT_NE(sent("Sys_RAWMsg")[0], sent("Sys_RAWMsg")[1]);
     screenshot("coordinator-firmware");
+}
+
+TEST_P(CoordinatorsJourney, WithoutALinkAnUpgradeFailsAndTheViewConnectsAgain)
+{
+    openSettings("Gateway");
+    type("url_ota_ti", "example.com/a.ota");
+    tap("get_url_ota");
+    communications().closeConnection();
+    answer("Yes", "Confirmation");
+    answer("OK", "Error");
+
+    tap("query_btn");
+    waitFor("Ping Response");
 }
 
 TEST_P(CoordinatorsJourney, ARouterIsPolledUntilItJoins)

@@ -134,6 +134,24 @@ TEST_P(NetworkDevicesJourney, AMailEffectKeepsItsTextsToItself)
     EXPECT_EQ(textOf("message_ta"), "Lights on ^_^");
 }
 
+TEST_P(NetworkDevicesJourney, AStoredEffectWithoutAMailShowsWhatItSaves)
+{
+    auto &effects = gateway.home.wizards.begin()->effects;
+    effects.add({.name = "Blank mail", .address = gateway.device("Mail account").node.address});
+    const sim::Effect stored = *std::prev(effects.end());
+    startConnected();
+    tap("wizards_tab");
+    waitFor("Path lights at dusk");
+    tap("Path lights at dusk");
+    finishRequests();
+
+    tap("Blank mail");
+    EXPECT_EQ(textOf("to_ti"), "");
+    tap("save_btn");
+    clock.advance(3s);
+    EXPECT_EQ(*std::prev(effects.end()), stored);
+}
+
 TEST_P(NetworkDevicesJourney, ACamerasRowIsLiveWhileItIsOnScreen)
 {
     startConnected();
@@ -194,6 +212,10 @@ TEST_P(NetworkDevicesJourney, ACameraThatRefusesEndsTheWait)
     waitUntilGone("indicator_group", 10s);
     EXPECT_FALSE(sees("video"));
     screenshot("camera-unreachable");
+
+    camera().password = parameters("Garden camera")["pass"];
+    tap("connect_button");
+    waitFor("video");
 }
 
 IN_BOTH_LAYOUTS(NetworkDevicesJourney);

@@ -364,8 +364,8 @@ void Dev_CoordinatorView::upgrade()
                                   "you sure you want to upgrade?")
                               .arg(deviceWord()),
                           this, [this] {
-                              awaitUpgrade();
-                              communications().getOTA();
+                              if (awaitUpgrade())
+                                  communications().getOTA();
                           });
 }
 
@@ -381,15 +381,25 @@ void Dev_CoordinatorView::upgradeFromUrl()
     MessagePopup::confirm("Confirmation",
                           QString("Do you want to use the provided URL to Upgrade the %1?").arg(deviceWord()),
                           this, [this, url] {
-                              awaitUpgrade();
-                              communications().getURLOTA(url);
+                              if (awaitUpgrade())
+                                  communications().getURLOTA(url);
                           });
 }
 
-void Dev_CoordinatorView::awaitUpgrade()
+bool Dev_CoordinatorView::awaitUpgrade()
 {
+    if (!communications().IsConnected()) {
+        showUpgradeFailure();
+        return false;
+    }
     communications().subscribe(Events::OTA_RESPONSE, this, &Dev_CoordinatorView::onOTAResponse,
                                {.once = true});
+    return true;
+}
+
+void Dev_CoordinatorView::showUpgradeFailure()
+{
+    MessagePopup::show("Error", QString("The upgrade of the %1 could not be started.").arg(deviceWord()));
 }
 
 void Dev_CoordinatorView::onOTAResponse(int status)
@@ -397,7 +407,7 @@ void Dev_CoordinatorView::onOTAResponse(int status)
     if (status == 0)
         MessagePopup::show("Upgrade", QString("Upgrade will take place on the %1...").arg(deviceWord()));
     else
-        MessagePopup::show("Error", QString("The upgrade of the %1 could not be started.").arg(deviceWord()));
+        showUpgradeFailure();
 }
 
 void Dev_CoordinatorView::notifyUpgrade()

@@ -90,7 +90,9 @@ private:
     void startJoinPoll();
     void checkDiscoverTime();
     void clearDataNow();
-    void awaitUpgrade();
+    /// False, after a message, when there is no link over which to ask.
+    bool awaitUpgrade();
+    void showUpgradeFailure();
 
     void onCommunicationStateChanged(const CommunicationStateChange &change);
     void onNoConnectionConfigured();

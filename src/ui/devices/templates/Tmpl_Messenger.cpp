@@ -1,5 +1,6 @@
 #include "ui/devices/templates/Tmpl_Messenger.h"
 
+#include "qkFramework/BusinessObjects/Types.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/processors/network/MessengerValueProcessor.h"
 #include "ui/components/popups/MessagePopup.h"
@@ -25,8 +26,11 @@ void Tmpl_Messenger::updateState()
 
 void Tmpl_Messenger::onAdded()
 {
+    const std::optional<Effect> &effect = InnerEffect();
+    if (currentState() != EFFECT_STATE || !effect || effect->effectID != UNSAVED_ID || editedMail())
+        return;
     const QString address = CommunicationsController::Instance().RecoverEmail().value_or(QString());
-    if (currentState() == EFFECT_STATE && !editedMail() && !address.isEmpty() && address != u"null")
+    if (!address.isEmpty() && address != u"null")
         storeEdited({.value = QVariant::fromValue(MailMessage{.to = address})});
 }
 

@@ -20,7 +20,8 @@ public:
 
 protected:
     void updateState() override;
-    /// Addresses an effect that has no mail yet to the gateway's recovery address.
+    /// Addresses a new effect to the gateway's recovery address. A stored one is shown as it is, even without
+    /// a mail, since it is saved as it is until the user edits it.
     void onAdded() override;
 
 private:
