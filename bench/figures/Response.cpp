@@ -1,0 +1,57 @@
+#include "bench/App.h"
+#include "bench/Home.h"
+#include "bench/figures/Figures.h"
+#include "qkFramework/BusinessObjects/Connection.h"
+
+#include <QQuickItem>
+
+namespace bench {
+namespace {
+
+constexpr int ROUNDS = 10;
+/// Outlasts the switch's animation. Each round adds a millisecond, to meet the tick at every phase.
+constexpr Milliseconds PAUSE = 250ms;
+
+double timeToWire(App &app, Home &home, const QQuickItem &toggle, Milliseconds pause)
+{
+    const bool wasOn = home.isLampOn();
+    const QPointF middle = toggle.mapToScene(toggle.boundingRect().center());
+    app.point(QEvent::MouseButtonPress, middle);
+    const double start = stamp();
+    app.point(QEvent::MouseButtonRelease, middle);
+    app.rest(pause);
+    require(home.isLampOn() != wasOn, "The tap did not switch the lamp");
+    return home.firstRequestAfter(start) - start;
+}
+
+double timeToRedraw(App &app, Home &home, const QQuickItem &toggle)
+{
+    const QVariant before = toggle.property("checked");
+    const double start = home.flipLamp();
+    app.waitUntil("the report", [&] { return toggle.property("checked") != before; });
+    const double time = app.waitForFrame() - start;
+    app.rest(PAUSE);
+    return time;
+}
+
+} // namespace
+
+void measureResponse(App &app, Home &home)
+{
+    app.openArea();
+    app.rest(1s);
+    const QQuickItem *toggle = app.find("toggle_button_device");
+    require(toggle, "The list shows no switch");
+
+    Samples taps, reports;
+    for (int round = 0; round < ROUNDS; ++round)
+        taps.push_back(timeToWire(app, home, *toggle, PAUSE + Milliseconds(round)));
+    for (int round = 0; round < ROUNDS; ++round)
+        reports.push_back(timeToRedraw(app, home, *toggle));
+    print({"tap to command on the wire (9 in 10)", "ms", percentile(taps, 90), "a tick and a frame",
+           Connection().CommunicationTime + FRAME});
+    print({"report to redrawn row (9 in 10)", "ms", percentile(reports, 90), "a frame", FRAME});
+    app.closeView();
+}
+
+} // namespace bench

@@ -1,0 +1,148 @@
+// The far end of `bench::Home`: vellune-bench-home <data folder> <devices>. It answers each command on its
+// standard input with a number.
+
+#include "bench/Home.h"
+
+#include "bench/Measure.h"
+#include "platform/Digest.h"
+#include "platform/SystemClock.h"
+#include "simulator/Gateway.h"
+#include "simulator/GeneratedHome.h"
+#include "simulator/SampleHome.h"
+#include "simulator/devices/zigbee/Switch.h"
+#include "simulator/web/WebServices.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QSocketNotifier>
+#include <QTcpSocket>
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace {
+
+using bench::Home;
+
+constexpr Milliseconds REPORT_PERIOD = 5ms;
+
+class StampedHome : public QObject
+{
+public:
+    explicit StampedHome(int devices)
+    {
+        if (devices == 0)
+            sim::installSampleHome(m_gateway);
+        else
+            generate(devices);
+        connect(&m_listener, &QTcpServer::newConnection, this, &StampedHome::accept);
+        bench::require(m_listener.listen(QHostAddress::LocalHost), m_listener.errorString());
+    }
+
+    void writeProfile(const QDir &folder) const
+    {
+        const QVariantMap values = m_web.settings();
+        QSettings settings(folder.filePath("settings.ini"), QSettings::IniFormat);
+        for (const auto &[path, value] : values.asKeyValueRange())
+            settings.setValue(path, value);
+
+        const QJsonObject connection{{"ConnectionID", 1},
+                                     {"ConnectionName", "Home"},
+                                     {"LocalHostName", "127.0.0.1"},
+                                     {"LocalPort", m_listener.serverPort()},
+                                     {"Password", m_gateway.settings.passwordDigest},
+                                     {"DefaultConnection", true}};
+        QFile store(folder.filePath("FXAppCache.json"));
+        bench::require(store.open(QIODevice::WriteOnly), store.errorString());
+        store.write(QJsonDocument(QJsonObject{{"connections", QJsonArray{connection}}}).toJson());
+    }
+
+    double answer(const QString &command)
+    {
+        if (command == "connected-at")
+            return m_connectedAt;
+        if (command.startsWith("request-after "))
+            return m_arrivals.at(std::ranges::upper_bound(m_arrivals, command.section(' ', 1).toDouble())
+                                 - m_arrivals.begin());
+        if (command == "request-count")
+            return double(m_gateway.server.requests().size());
+        if (command == "is-lamp-on")
+            return m_lights.at(0)->isOn();
+        if (command == "flip-lamp")
+            return flip(0);
+        if (command == "start-reports") {
+            m_reporter.startRepeating(REPORT_PERIOD, [this] { flip(m_reports++ % m_lights.size()); });
+            return 0;
+        }
+        bench::require(command == "stop-reports", "Unknown command");
+        m_reporter.stop();
+        return double(std::exchange(m_reports, 0));
+    }
+
+private:
+    void generate(int devices)
+    {
+        sim::installGeneratedHome(m_gateway,
+                                  {.devices = devices, .areas = Home::AREAS, .wizards = Home::WIZARDS});
+        // Without these the app would open its security page.
+        m_gateway.settings.pinDigest = sha1Text(sim::SAMPLE_PIN);
+        m_gateway.settings.recoveryMail = sim::SAMPLE_RECOVERY_MAIL.toString();
+
+        auto &areas = m_gateway.home.areas;
+        QList<quint16> &nodes = areas.find(areas.ids().first())->nodes;
+        nodes = nodes.mid(0, Home::FEW_DEVICES);
+        for (sim::Device *device : m_gateway.devices()) {
+            if (auto *light = dynamic_cast<sim::Switch *>(device))
+                m_lights.push_back(light);
+        }
+    }
+
+    // The stamp is taken before the gateway reads the request.
+    void accept()
+    {
+        m_connectedAt = bench::stamp();
+        QTcpSocket *socket = m_listener.nextPendingConnection();
+        connect(socket, &QIODevice::readyRead, this, [this] { m_arrivals.push_back(bench::stamp()); });
+        m_gateway.server.adopt(socket);
+    }
+
+    double flip(size_t light)
+    {
+        const double now = bench::stamp();
+        m_lights.at(light)->setOn(!m_lights.at(light)->isOn());
+        return now;
+    }
+
+    sim::Gateway m_gateway;
+    sim::WebServices m_web;
+    QTcpServer m_listener;
+    std::vector<sim::Switch *> m_lights;
+    Timer m_reporter;
+    size_t m_reports = 0;
+    double m_connectedAt = 0;
+    bench::Samples m_arrivals;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    SystemClock clock;
+    StampedHome home(arguments.value(2).toInt());
+    home.writeProfile(arguments.value(1));
+
+    // Each command waits for its answer, so no second one can hide in the stream's buffer.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        if (std::string command; std::getline(std::cin, command))
+            bench::tell(home.answer(QString::fromStdString(command)));
+        else
+            QCoreApplication::quit();
+    });
+    bench::tell(bench::stamp());
+    return QCoreApplication::exec();
+}
