@@ -24,7 +24,8 @@ bool writePrivateFile(const QString &path, const QByteArray &content)
     if (file.open(QIODevice::WriteOnly)) {
         // Some file systems know no permissions; that is no reason to lose the content.
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (file.write(content) == content.size() && file.commit())
+        // commit() alone overlooks a flush that fails, and would put the cut-off file in place.
+        if (file.write(content) == content.size() && file.flush() && file.commit())
             return true;
     }
     qCWarning(trace) << "Cannot write" << path << file.errorString();
