@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPixmapCache>
+#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(VellunePlugin)
@@ -18,7 +19,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext &context, const QStr
 {
     const bool isTrace = QByteArray(context.category).startsWith("vellune");
     const bool isOffscreenLimit = message.startsWith("This plugin does not support");
-    if (isTrace || type == QtDebugMsg || type == QtInfoMsg)
+    if (isTrace)
+        SecretAudit::Instance().noteTrace(message);
+    else if (type == QtDebugMsg || type == QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     else if (!isOffscreenLimit && !message.contains("XDG_RUNTIME_DIR"))
         ADD_FAILURE() << message;
@@ -42,6 +45,13 @@ Journey::~Journey()
     app.reset();
     QPixmapCache::clear();
     qInstallMessageHandler(m_previousHandler);
+
+    audit.noteUntraceable(gateway.settings.passwordDigest);
+    audit.noteUntraceable(gateway.settings.pinDigest);
+    for (const sim::LinkKey &entry : std::as_const(gateway.home.linkKeys))
+        audit.noteUntraceable(entry.key);
+    audit.checkAndForgetTrace();
+    audit.checkFiles(folder.path());
 }
 
 void Journey::launch(const QVariantMap &settings)
@@ -49,6 +59,8 @@ void Journey::launch(const QVariantMap &settings)
     app.reset();
     restart(settings, Start::Later);
     app.emplace(*core, Quenlith::Options{.size = isTablet() ? TABLET_SIZE : PHONE_SIZE, .animated = false});
+    // Lists would otherwise make the rows near the screen in slices of real time, differently in each run.
+    app->window().engine()->setIncubationController(nullptr);
     settle();
 }
 

@@ -2,13 +2,15 @@
 
 #include "fixtures/CoreFixture.h"
 #include "journeys/harness/Screen.h"
+#include "journeys/harness/SecretAudit.h"
 #include "ui/Quenlith.h"
 
 enum class Layout { Tablet, Phone };
 void PrintTo(Layout layout, std::ostream *out);
 
 /// The whole app, offscreen, against the simulator and on the test clock. Set the gateway up, start the
-/// app, then work it as a user would. Any warning of Qt's or QML's fails the test.
+/// app, then work it as a user would. Any warning of Qt's or QML's fails the test, and so does a
+/// secret in the trace or on disk.
 class Journey : public testing::TestWithParam<Layout>, public CoreFixture, public Screen
 {
 public:
@@ -49,6 +51,7 @@ public:
     /// Saves the window as `screens/<name>-<layout>.png` in the build folder.
     void screenshot(const QString &name);
 
+    SecretAudit audit;
     std::optional<Quenlith> app;
 
 protected:

@@ -1,5 +1,6 @@
 #include "journeys/harness/Screen.h"
 
+#include "journeys/harness/SecretAudit.h"
 #include "ui/components/FocusFollower.h"
 
 #include <QGuiApplication>
@@ -190,7 +191,10 @@ void Screen::tapAt(const QString &target, double share)
 
 void Screen::type(const QString &target, const QString &text)
 {
-    click(pointOn(input(target)));
+    QQuickItem &field = input(target);
+    if (field.property("echoMode").toInt() != 0)
+        SecretAudit::Instance().noteTyped(text);
+    click(pointOn(field));
     press(Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         press(Qt::Key_Backspace);
