@@ -107,7 +107,10 @@ void App::point(QEvent::Type type, QPointF scenePosition)
 
 void App::drawNow()
 {
+    const double before = m_drawnAt;
     handleEvents(QEventLoop::AllEvents);
+    if (m_drawnAt > before)
+        return;
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&m_app.window(), &frame);
 }

@@ -33,7 +33,7 @@ public:
     QQuickItem *find(const QString &objectName) const;
     /// Presses, moves or releases the left button.
     void point(QEvent::Type type, QPointF scenePosition);
-    /// Handles what is waiting, and draws without the pause that a window leaves between frames.
+    /// Handles what is waiting, and sees that one frame is drawn, without the window's usual pause.
     void drawNow();
 
 private:
