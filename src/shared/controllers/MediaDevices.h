@@ -19,6 +19,8 @@ class MediaDevices : public QObject
 public:
     using QObject::QObject;
 
+    /// Cheap, unlike the search for cameras, so it doesn't say that one is plugged in.
+    virtual bool supportsCameras() const = 0;
     virtual int cameraCount() const = 0;
     /// Shows the live picture in `display`, if there is one.
     virtual void openCamera(const CameraMode &mode, QObject *display) = 0;

@@ -87,13 +87,13 @@ QUrl uploadUrl(const QString &name, const QString &context)
 
 bool MediaManager::IsCameraAvailable() const
 {
-    return m_devices && m_devices->cameraCount() > 0;
+    return m_devices && m_devices->supportsCameras();
 }
 
 void MediaManager::requestCamera(QObject *display)
 {
     closeCamera();
-    if (!IsCameraAvailable())
+    if (!IsCameraAvailable() || m_devices->cameraCount() == 0)
         return raise(ON_CAMERA_ERROR);
 
     CameraMode mode;

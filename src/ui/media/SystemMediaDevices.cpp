@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlFile>
 #include <QQuickView>
 #include <QStandardPaths>
@@ -16,6 +17,14 @@ SystemMediaDevices::SystemMediaDevices(QQuickView &window)
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
 #endif
+}
+
+bool SystemMediaDevices::supportsCameras() const
+{
+    return std::ranges::any_of(m_window.engine()->importPathList(), [](const QString &path) {
+        const QString folder = path.startsWith("qrc:") ? QQmlFile::urlToLocalFileOrQrc(path) : path;
+        return QDir(folder).exists("QtMultimedia/qmldir");
+    });
 }
 
 int SystemMediaDevices::cameraCount() const

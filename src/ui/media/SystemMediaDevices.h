@@ -18,6 +18,7 @@ class SystemMediaDevices : public MediaDevices
 public:
     explicit SystemMediaDevices(QQuickView &window);
 
+    bool supportsCameras() const override;
     int cameraCount() const override;
     void openCamera(const CameraMode &mode, QObject *display) override;
     void closeCamera() override { delete m_camera; }

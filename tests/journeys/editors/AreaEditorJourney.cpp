@@ -143,11 +143,19 @@ TEST_P(AreaEditorJourney, AFailedUploadKeepsTheOldPicture)
 
 TEST_P(AreaEditorJourney, WhatGivesNoPictureGetsAMessage)
 {
-    media.cameras = 0;
+    media.cameraSupport = false;
     startInSampleHome();
     open<EditAreaView>(area("Kitchen"));
     openPictureView("camera");
     expectMessage("Error", "Camera not available on this device");
+
+    media.cameraSupport = true;
+    media.cameras = 0;
+    openPictureView("camera");
+    EXPECT_TRUE(sees("No camera could be opened. Check that one is connected and not in use."));
+    EXPECT_FALSE(isEnabled("take_btn"));
+    screenshot("picture-no-camera");
+    press(Qt::Key_Escape);
 
     openPictureView("gallery");
     pick(writeFile("text.jpg", "no picture"));
@@ -170,7 +178,7 @@ TEST_P(AreaEditorJourney, TheLastPhotoIsUploadedAndTheCameraAlwaysReleased)
     openPictureView("camera");
     EXPECT_TRUE(media.isCameraOpen());
     MediaManager::Instance().raise(MediaManager::ON_CAMERA_ERROR);
-    screenshot("picture-camera-failed");
+    settle();
     EXPECT_FALSE(isEnabled("take_btn"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(media.isCameraOpen());
@@ -204,6 +212,7 @@ TEST_P(AreaEditorJourney, ThePlatformsPickerDeliversAFileOrCancels)
     startInSampleHome();
     SystemMediaDevices platform(app->window());
     MediaManager::Instance().setDevices(&platform);
+    EXPECT_TRUE(MediaManager::Instance().IsCameraAvailable());
     const QString photo = writePhoto();
     open<EditAreaView>(area("Kitchen"));
     openPictureView("gallery");

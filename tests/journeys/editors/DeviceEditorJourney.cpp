@@ -1,7 +1,11 @@
 #include "journeys/editors/EditorJourney.h"
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/devices/energy/EvCharger.h"
+#include "simulator/devices/insteon/FanController.h"
+#include "simulator/devices/networked/HueLight.h"
+#include "simulator/devices/x10/X10Module.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "simulator/devices/zigbee/Thermostat.h"
 #include "ui/views/areas/devices/EditDeviceView.h"
 
 using testing::ElementsAre;
@@ -9,6 +13,12 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 namespace {
+
+template<typename Kind, typename Value>
+std::function<int(sim::Device &)> reading(Value (Kind::*read)() const)
+{
+    return [read](sim::Device &device) { return int((dynamic_cast<Kind &>(device).*read)()); };
+}
 
 class DeviceEditorJourney : public EditorJourney
 {
@@ -110,45 +120,87 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     EXPECT_EQ(communications().getDevices(), before);
 }
 
-TEST_P(DeviceEditorJourney, EveryKindIsAddedAsAModelThatTheAppKnows)
+TEST_P(DeviceEditorJourney, EveryKindIsAddedAndThenObeysItsRow)
 {
     struct Case
     {
         QString kind;
         QString model;
+        QString control;
+        std::function<int(sim::Device &)> state;
         QMap<QString, QString> choices;
         QMap<QString, QString> texts{{"host", "10.0.0.9"}, {"port", "81"}};
     };
+    const auto setPoint = [](sim::Device &device) {
+        return int(dynamic_cast<sim::Thermostat &>(device).value(sim::Thermostat::HEATING_SET_POINT));
+    };
+    const QString toggle = "toggle_button_device";
     const Case cases[] = {
-        {"INSTEON", "Insteon Fan", {{"category_ds", "Fan controller"}}, {{"id_tf", "1a.2b.3c"}}},
-        {"X10", "X10 Dimmer", {{"house_code", "P"}, {"unit_code", "16"}, {"x10_type", "X10 Dimmer"}}, {}},
-        {"IP Camera",
-         "IP Camera",
-         {},
-         {{"host", "cam"}, {"port", "81"}, {"ip_camera_path", "/a.cgi"}, {"ip_camera_password", "s3"}}},
-        {"IP Thermostat", "IP Thermostat"},
-        {"Belkin WeMo", "Wi-Fi Switch"},
-        {"TCP Lighting", "TCP Light"},
+        {"INSTEON",
+         "Insteon Fan",
+         "states_button",
+         reading(&sim::FanController::speed),
+         {{"category_ds", "Fan controller"}},
+         {{"id_tf", "1a.2b.3c"}}},
+        {"X10",
+         "X10 Dimmer",
+         toggle,
+         reading(&sim::X10Module::isOn),
+         {{"house_code", "P"}, {"unit_code", "16"}, {"x10_type", "X10 Dimmer"}},
+         {}},
+        {"IP Thermostat", "IP Thermostat", "up", setPoint},
+        {"Philips Hue", "Hue Light", "right_btn", reading(&sim::HueLight::level)},
+        {"Belkin WeMo", "Wi-Fi Switch", toggle, reading(&sim::Switch::isOn)},
+        {"TCP Lighting", "TCP Light", toggle, reading(&sim::Switch::isOn)},
     };
     startInSampleHome();
+    openArea();
     for (const Case &added : cases) {
         SCOPED_TRACE(qPrintable(added.kind));
+        const QString name = "My " + added.kind;
         addManually();
         choose("device_type_spinner", added.kind);
-        type("name_tf", "My " + added.kind);
+        type("name_tf", name);
         for (const auto &[chooser, entry] : added.choices.asKeyValueRange())
             choose(chooser, entry);
         for (const auto &[field, text] : added.texts.asKeyValueRange())
             type(field, text);
-        if (added.kind == "X10" || added.kind == "IP Camera")
-            screenshot("device-add-" + added.kind.toLower().remove(' '));
+        if (added.kind == "X10")
+            screenshot("device-add-x10");
         tap("save_btn");
         finishRequests();
-        EXPECT_EQ(device("My " + added.kind).modelId, added.model);
-        EXPECT_TRUE(DeviceDescriptorManager::Instance().modelDefaults(added.model));
+        waitUntilGone("Loading...");
+        EXPECT_EQ(device(name).modelId, added.model);
+
+        const int before = added.state(gateway.device(name));
+        const QString control = "device_list > " + name + " > " + added.control;
+        showDevice(name);
+        waitUntil([&] { return isEnabled(control); });
+        tap(control);
+        waitUntil([&] { return added.state(gateway.device(name)) != before; });
     }
     EXPECT_EQ(sent("Node_InsX10AddDevice").last(),
               (QStringList{"My X10", "P16", "0", "default.png", "0", "2"}));
+}
+
+TEST_P(DeviceEditorJourney, ACameraIsAddedWithItsParameters)
+{
+    startInSampleHome();
+    addManually();
+    choose("device_type_spinner", "IP Camera");
+    type("name_tf", "My IP Camera");
+    type("host", "cam");
+    type("port", "81");
+    type("ip_camera_path", "/a.cgi");
+    type("ip_camera_password", "s3");
+    screenshot("device-add-ipcamera");
+
+    editDevice("Floor lamp");
+    leave();
+    EXPECT_TRUE(sees("Add device manually")) << "the form outlasts a view that covers it";
+    tap("save_btn");
+    finishRequests();
+    EXPECT_EQ(device("My IP Camera").modelId, "IP Camera");
     EXPECT_EQ(device("My IP Camera").Params, (DeviceParams{{"ip", "cam"},
                                                            {"port", "81"},
                                                            {"picture_path", "/a.cgi"},

@@ -8,6 +8,7 @@
 class TestMediaDevices : public MediaDevices
 {
 public:
+    bool supportsCameras() const override { return cameraSupport; }
     int cameraCount() const override { return cameras; }
     void openCamera(const CameraMode &mode, QObject *display) override;
     void closeCamera() override { m_open = false; }
@@ -16,6 +17,7 @@ public:
     bool isCameraOpen() const { return m_open; }
     void pointCameraAt(const QColor &color);
 
+    bool cameraSupport = true;
     int cameras = 1;
     int pickersOpened = 0;
 

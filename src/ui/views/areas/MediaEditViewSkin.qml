@@ -41,7 +41,7 @@ Page {
                 EmptyState {
                     visible: root.view.cameraFailed
                     iconName: "no_photography"
-                    text: "The camera could not be opened. Another program may be using it."
+                    text: "No camera could be opened. Check that one is connected and not in use."
                 }
             }
             DefaultButtonSkin {

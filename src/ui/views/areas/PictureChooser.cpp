@@ -17,7 +17,7 @@ void PictureChooser::setName(const QString &name)
     emit nameChanged();
 }
 
-// The tiles and the search for a camera are costly, so they wait for the callout.
+// The tiles are costly, so they wait for the callout.
 void PictureChooser::show()
 {
     const auto &configuration = ConfigurationManager::Instance();

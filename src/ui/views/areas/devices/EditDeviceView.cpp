@@ -192,7 +192,8 @@ void EditDeviceView::opened()
 // The picture view, or another editor further up, may have saved the device meanwhile.
 void EditDeviceView::uncovered()
 {
-    showRecord();
+    if (!isAddManually())
+        showRecord();
 }
 
 /// The components that a group is made of: read-outs and value inputs don't count.
