@@ -29,12 +29,20 @@ protected:
         tap("OK");
     }
 
-    void deleteRow(const QString &row, const QString &item)
+    void deleteRow(const QString &row, const QString &item) { deleteRow(row, item, item + " deleted."); }
+
+    void failToDeleteRow(const QString &row, const QString &item)
+    {
+        deleteRow(row, item, "The " + item.toLower() + " could not be deleted, please try again.");
+    }
+
+    void deleteRow(const QString &row, const QString &item, const QString &outcome)
     {
         hold(row);
         tap("delete_button");
         tap("Yes");
-        expectMessage("Delete " + item, item + " deleted.");
+        waitUntil([&] { return !app->messagePopup()->isBusy(); });
+        expectMessage("Delete " + item, outcome);
         rest();
     }
 

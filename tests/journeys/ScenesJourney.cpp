@@ -224,12 +224,11 @@ TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
     EXPECT_FALSE(sees("Night"));
 
     gateway.server.faults.refuse("Scene_RemoveScene");
-    deleteRow("Evening", "Scene");
+    failToDeleteRow("Evening", "Scene");
     EXPECT_TRUE(sees("Evening"));
 
     gateway.server.faults.drop("Scene_RemoveScene");
-    deleteRow("Evening", "Scene");
-    EXPECT_FALSE(sees("Evening"));
+    failToDeleteRow("Evening", "Scene");
     waitFor("Evening");
     EXPECT_TRUE(isEnabled("Evening"));
 

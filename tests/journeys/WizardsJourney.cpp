@@ -184,7 +184,7 @@ TEST_P(WizardsJourney, TheListOutlastsAGatewayThatFails)
     showList();
     gateway.server.faults.drop("Action_GetActions");
     gateway.server.faults.refuse("Action_RemoveAction");
-    deleteRow("Evening", "Wizard");
+    deleteRow("Evening", "Wizard", BoundedWait::NO_ANSWER);
     waitFor("Evening");
 
     clock.advance(30s);
@@ -276,6 +276,60 @@ TEST_P(WizardsJourney, RowsSwitchJoinAndDeleteWithAndWithoutSingleReads)
         EXPECT_EQ(wizard().effects.size(), 0);
         EXPECT_FALSE(sees("edit_btn"));
     }
+}
+
+TEST_P(WizardsJourney, NothingThatTheGatewayRefusesShowsAsDone)
+{
+    for (const char *method : {"RemoveAction", "RemoveCondition", "RemoveEffect", "SetConditionData",
+                               "SetEffectData", "AddEffect", "EnableDisableEffect", "SetActionName"})
+        gateway.server.faults.refuse("Action_" + QString(method), sim::ALWAYS);
+
+    for (const bool readsSingleItems : {true, false}) {
+        SCOPED_TRACE(readsSingleItems);
+        if (!readsSingleItems)
+            gateway.firmware.version = OLD_FIRMWARE;
+        showList();
+        failToDeleteRow("Evening", "Wizard");
+        tap("Evening");
+        const auto rows = [&] { return texts("conditions_list") + texts("effects_list"); };
+        const QStringList before = rows();
+
+        failToDeleteRow("Seven", "Condition");
+        failToDeleteRow("Light", "Effect");
+        tap("Or");
+        rest();
+        tap("toggle_active");
+        rest();
+        tap("Seven");
+        tap("Sunset");
+        save();
+        tap("Light");
+        type("effect_name", "Renamed");
+        save();
+        tap("New effect");
+        save();
+        EXPECT_EQ(rows(), before);
+        EXPECT_TRUE(isChecked("toggle_active"));
+
+        type("action_name", "Night");
+        save();
+        EXPECT_FALSE(sees("Night"));
+    }
+}
+
+TEST_P(WizardsJourney, ReorderingOutlastsAListWhileThereIsAnOrder)
+{
+    openEvening();
+    tap("edit_btn");
+    tap("Or");
+    rest();
+    EXPECT_TRUE(sees("Done"));
+    EXPECT_TRUE(isEnabled("Seven > down_btn"));
+
+    deleteRow("Dim", "Condition");
+    EXPECT_FALSE(sees("down_btn"));
+    tap("Seven");
+    EXPECT_TRUE(sees("condition_name"));
 }
 
 TEST_P(WizardsJourney, ReorderingMovesRowsButChangesNothingStored)

@@ -2,7 +2,6 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
-#include "ui/views/Deletion.h"
 #include "ui/views/WhenConnected.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/actions/Wizards.h"
@@ -69,12 +68,12 @@ void ActionsView::deleteWizard(int index)
 {
     if (!m_rows.at(index))
         return;
-    deleteWithPopup("Wizard", [this, wizard = *m_rows.at(index)] {
-        m_rows.setRows({});
-        CommunicationsController::Instance().remove(wizard);
-        CommunicationsController::Instance().getActions(true);
-        awaitListAfterRemoval();
-    });
+    const Action wizard = *m_rows.at(index);
+    m_deletion.start(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, &Action::actionID, wizard.actionID);
+    m_rows.setRows({});
+    CommunicationsController::Instance().remove(wizard);
+    CommunicationsController::Instance().getActions(true);
+    awaitListAfterRemoval();
 }
 
 void ActionsView::opened()

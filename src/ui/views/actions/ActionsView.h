@@ -3,6 +3,7 @@
 #include "qkFramework/BusinessObjects/Action.h"
 #include "ui/models/RowModel.h"
 #include "ui/views/AutomationListView.h"
+#include "ui/views/ConfirmedDeletion.h"
 
 /// The wizards tab: every wizard of the gateway, to switch, open or delete.
 class ActionsView : public AutomationListView
@@ -32,4 +33,5 @@ private:
     RowModel<Action> m_rows;
     QList<Action> m_lastList;
     BoundedWait m_deviceWait;
+    ConfirmedDeletion m_deletion{"Wizard"};
 };

@@ -4,8 +4,9 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/views/actions/Wizards.h"
 
-WizardItemList::WizardItemList(const Action &wizard)
+WizardItemList::WizardItemList(const QString &kind, const Action &wizard)
     : m_wizard(wizard)
+    , m_deletion(kind)
 {}
 
 void WizardItemList::setEnabled(bool enabled)
@@ -23,4 +24,14 @@ void WizardItemList::awaitChange(Milliseconds reloadAfter)
     auto &communications = CommunicationsController::Instance();
     if (!wizards::readsSingleItems())
         callLater(reloadAfter, &communications, [&communications] { communications.getActions(true); });
+}
+
+void WizardItemList::awaitRemoval(const std::function<bool(const Action &)> &hasItem)
+{
+    m_deletion.start(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED,
+                     [id = m_wizard.actionID, hasItem](const QList<Action> &actions) {
+                         const auto wizard = std::ranges::find(actions, id, &Action::actionID);
+                         return wizard != actions.end() && hasItem(*wizard);
+                     });
+    emit removed();
 }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "qkFramework/BusinessObjects/Action.h"
 #include "ui/models/RowModel.h"
+#include "ui/views/ConfirmedDeletion.h"
 
 /// The rows of a wizard's conditions, or of its effects, in the wizard editor.
 class WizardItemList : public QObject
@@ -31,13 +32,17 @@ signals:
     void removed();
 
 protected:
-    explicit WizardItemList(const Action &wizard);
+    /// `kind` is "Condition" or "Effect".
+    WizardItemList(const QString &kind, const Action &wizard);
 
     /// Follows a request that changes a row's state.
     void awaitChange(Milliseconds reloadAfter);
+    /// Follows the request that removes an item, for which `hasItem` looks in the wizard.
+    void awaitRemoval(const std::function<bool(const Action &)> &hasItem);
 
     const Action &m_wizard;
 
 private:
     bool m_enabled = true;
+    ConfirmedDeletion m_deletion;
 };

@@ -247,7 +247,8 @@ void AreasView::openArea(int index)
 void AreasView::deleteArea(int index)
 {
     if (const Tile *tile = m_tiles.at(index)) {
-        m_deletion.start(tile->area);
+        m_deletion.start(Events::ON_GET_AREAS_SUCCEEDED, &Area::areaID, tile->area.areaID);
+        controller().remove(tile->area);
         getAreasFromServer(true);
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "qkFramework/BusinessObjects/Area.h"
 #include "qkFramework/BusinessObjects/Device.h"
 #include "ui/models/RowModel.h"
+#include "ui/views/ConfirmedDeletion.h"
 #include "ui/views/GatewayListView.h"
-#include "ui/views/areas/AreaDeletion.h"
 
 /// The areas as a grid of tiles. As the first screen it also gets the app going: it logs in to the cloud
 /// account, waits for the model reference, connects, and has a new gateway's security set up.
@@ -55,7 +56,7 @@ private:
     void updateDevicesCount(const QList<Device> &devices);
 
     RowModel<Tile> m_tiles;
-    AreaDeletion m_deletion;
+    ConfirmedDeletion m_deletion{"Area"};
     BoundedWait m_loginWait;
     bool m_hasCachedAreas = false;
     bool m_loggingIn = false; ///< This view has logged in by itself; it stays set.

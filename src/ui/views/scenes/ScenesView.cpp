@@ -2,7 +2,6 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
-#include "ui/views/Deletion.h"
 #include "ui/views/Destinations.h"
 #include "ui/views/WhenConnected.h"
 #include "ui/views/scenes/EditSceneView.h"
@@ -54,11 +53,11 @@ void ScenesView::deleteScene(int index)
 {
     if (!m_rows.at(index))
         return;
-    deleteWithPopup("Scene", [this, scene = *m_rows.at(index)] {
-        m_rows.setRows({});
-        CommunicationsController::Instance().remove(scene);
-        awaitListAfterRemoval();
-    });
+    const zScene scene = *m_rows.at(index);
+    m_deletion.start(VelluneCommunicationEvent::ON_GET_SCENES_SUCCEEDED, &zScene::scnID, scene.scnID);
+    m_rows.setRows({});
+    CommunicationsController::Instance().remove(scene);
+    awaitListAfterRemoval();
 }
 
 void ScenesView::opened()

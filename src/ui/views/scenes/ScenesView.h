@@ -3,6 +3,7 @@
 #include "qkFramework/BusinessObjects/zScene.h"
 #include "ui/models/RowModel.h"
 #include "ui/views/AutomationListView.h"
+#include "ui/views/ConfirmedDeletion.h"
 
 /// The scenes tab: every scene of the gateway, to run, stop, open or delete.
 class ScenesView : public AutomationListView
@@ -31,4 +32,5 @@ private:
 
     RowModel<zScene> m_rows;
     QList<zScene> m_lastList;
+    ConfirmedDeletion m_deletion{"Scene", 1}; ///< Only the re-read brings a scene list.
 };

@@ -46,7 +46,7 @@ HoldButton {
         }
         IconButton {
             objectName: "up_btn"
-            visible: root.list.showsArrows
+            visible: root.list.reordering
             enabled: root.index > 0
             text: "Move up"
             iconName: "arrow_upward"
@@ -54,14 +54,14 @@ HoldButton {
         }
         IconButton {
             objectName: "down_btn"
-            visible: root.list.showsArrows
+            visible: root.list.reordering
             enabled: root.index < root.list.rows.count - 1
             text: "Move down"
             iconName: "arrow_downward"
             onClicked: root.list.move(root.index, 1)
         }
         Icon {
-            visible: !root.list.showsArrows
+            visible: !root.list.reordering
             name: "chevron_right"
             color: Theme.faint
         }

@@ -2,7 +2,6 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
-#include "ui/views/Deletion.h"
 #include "ui/views/actions/Wizards.h"
 #include "ui/views/actions/conditions/EditConditionView.h"
 
@@ -31,7 +30,7 @@ QString entryOf(const Condition &condition)
 } // namespace
 
 ConditionList::ConditionList(const Action &wizard)
-    : WizardItemList(wizard)
+    : WizardItemList("Condition", wizard)
     , m_rows{{"conditionId", &Condition::conditionID},
              {"name", &Condition::conditionName},
              {"summary", wizards::conditionSummary},
@@ -51,22 +50,24 @@ void ConditionList::fill()
     }
     m_rows.setRows(conditions);
     setEnabled(true);
-    m_showsArrows = false;
-    emit orderingChanged();
+    // The button that would end the mode is gone then.
+    if (conditions.size() < 2)
+        cancelReordering();
 }
 
 void ConditionList::edit(int index)
 {
-    if (const Condition *condition = m_rows.at(index); condition && !m_showsArrows)
+    if (const Condition *condition = m_rows.at(index); condition && !m_reordering)
         Quenlith::Instance().pushContentView<EditConditionView>(m_wizard, *condition);
 }
 
 void ConditionList::remove(int index)
 {
     if (const Condition *condition = m_rows.at(index)) {
-        deleteWithPopup("Condition",
-                        [&] { CommunicationsController::Instance().remove(*condition, m_wizard); });
-        emit removed();
+        CommunicationsController::Instance().remove(*condition, m_wizard);
+        awaitRemoval([id = condition->conditionID](const Action &wizard) {
+            return std::ranges::count(wizard.conditionList, id, &Condition::conditionID) > 0;
+        });
     }
 }
 
@@ -147,6 +148,6 @@ void ConditionList::switchOn(Condition &condition, quint32 logic)
 
 void ConditionList::setReordering(bool reordering)
 {
-    m_reordering = m_showsArrows = reordering;
+    m_reordering = reordering;
     emit orderingChanged();
 }

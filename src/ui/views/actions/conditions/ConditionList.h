@@ -10,7 +10,6 @@ class ConditionList : public WizardItemList
     QML_ELEMENT
     QML_UNCREATABLE("The wizard editor owns its lists")
     Q_PROPERTY(bool reordering MEMBER m_reordering NOTIFY orderingChanged)
-    Q_PROPERTY(bool showsArrows MEMBER m_showsArrows NOTIFY orderingChanged)
 
 public:
     explicit ConditionList(const Action &wizard);
@@ -50,5 +49,4 @@ private:
     QHash<int, StatesButton *> m_buttons;  ///< By condition id.
     QHash<int, ChosenLogic> m_chosenLogic; ///< Shown in place of the gateway's until it is sent.
     bool m_reordering = false;
-    bool m_showsArrows = false;
 };

@@ -2,7 +2,6 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
-#include "ui/views/Deletion.h"
 #include "ui/views/actions/Wizards.h"
 #include "ui/views/actions/effects/EditEffectView.h"
 
@@ -13,7 +12,7 @@ constexpr Milliseconds RELOAD_AFTER_SWITCH = 1500ms;
 } // namespace
 
 EffectList::EffectList(const Action &wizard)
-    : WizardItemList(wizard)
+    : WizardItemList("Effect", wizard)
     , m_rows{{"effectId", &Effect::effectID},
              {"name", &Effect::effectName},
              {"summary", [](const Effect &effect) { return wizards::effectSummary(effect).value_or(""); }},
@@ -35,8 +34,10 @@ void EffectList::edit(int index)
 void EffectList::remove(int index)
 {
     if (const Effect *effect = m_rows.at(index)) {
-        deleteWithPopup("Effect", [&] { CommunicationsController::Instance().remove(*effect, m_wizard); });
-        emit removed();
+        CommunicationsController::Instance().remove(*effect, m_wizard);
+        awaitRemoval([id = effect->effectID](const Action &wizard) {
+            return std::ranges::count(wizard.effectList, id, &Effect::effectID) > 0;
+        });
     }
 }
 

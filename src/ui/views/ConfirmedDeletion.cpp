@@ -1,0 +1,35 @@
+#include "ui/views/ConfirmedDeletion.h"
+
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/components/popups/MessagePopup.h"
+
+ConfirmedDeletion::ConfirmedDeletion(const QString &item, int listsToCome)
+    : m_item(item)
+    , m_listsToCome(listsToCome)
+{}
+
+EventSource &ConfirmedDeletion::begin()
+{
+    m_listsWithItem = 0;
+    MessagePopup::showBusy("Delete " + m_item, "Deleting...", false, this);
+    m_wait.start([this] { finish(BoundedWait::NO_ANSWER); });
+
+    // The user may have closed the popup of an earlier deletion that is still unanswered.
+    CommunicationsController::Instance().unsubscribeAll(this);
+    return CommunicationsController::Instance();
+}
+
+void ConfirmedDeletion::onListArrived(bool hasItem)
+{
+    if (!hasItem)
+        finish(m_item + " deleted.");
+    else if (++m_listsWithItem == m_listsToCome)
+        finish("The " + m_item.toLower() + " could not be deleted, please try again.");
+}
+
+void ConfirmedDeletion::finish(const QString &outcome)
+{
+    m_wait.finish();
+    CommunicationsController::Instance().unsubscribeAll(this);
+    MessagePopup::finishBusy("Delete " + m_item, outcome);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/EventSource.h"
+#include "ui/components/BoundedWait.h"
+
+/// The popup of a deletion on the gateway. It tells the outcome as the lists that follow show it.
+class ConfirmedDeletion : public QObject
+{
+public:
+    /// `item` is "Area", "Wizard" and so on. The deletion has failed when `listsToCome` lists still have
+    /// the item: usually one follows the gateway's answer and one the re-read, in either order.
+    explicit ConfirmedDeletion(const QString &item, int listsToCome = 2);
+
+    /// The caller then sends the removal, and has the list read again. `hasItem(list)` looks for the item.
+    template<typename List, typename HasItem>
+    void start(Event<List> arrived, HasItem hasItem)
+    {
+        begin().subscribe(arrived, this, [this, hasItem](const List &list) { onListArrived(hasItem(list)); });
+    }
+
+    /// For the record of the list itself that has this id.
+    template<typename Record>
+    void start(Event<QList<Record>> arrived, int Record::*idField, int id)
+    {
+        start(arrived,
+              [idField, id](const QList<Record> &list) { return std::ranges::count(list, id, idField) > 0; });
+    }
+
+private:
+    /// Gives the source of the lists.
+    EventSource &begin();
+    void onListArrived(bool hasItem);
+    void finish(const QString &outcome);
+
+    QString m_item;
+    int m_listsToCome;
+    int m_listsWithItem = 0;
+    BoundedWait m_wait;
+};
