@@ -30,6 +30,8 @@ AppWindow::AppWindow(QSize size, bool animated)
     installFonts();
     setResizeMode(SizeRootObjectToView);
     engine()->addImportPath("qrc:/qt/qml");
+    // Or a list builds off-screen rows over several frames, and may finish one whose record has gone.
+    engine()->setIncubationController(nullptr);
 
     // Importing the module registers its types, which the look-up below needs.
     QQmlComponent(engine()).setData("import Vellune; import QtQml; QtObject {}", {});

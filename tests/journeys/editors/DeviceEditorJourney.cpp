@@ -3,6 +3,7 @@
 #include "simulator/devices/energy/EvCharger.h"
 #include "simulator/devices/insteon/FanController.h"
 #include "simulator/devices/networked/HueLight.h"
+#include "simulator/devices/networked/TcpLight.h"
 #include "simulator/devices/x10/X10Module.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
@@ -151,7 +152,7 @@ TEST_P(DeviceEditorJourney, EveryKindIsAddedAndThenObeysItsRow)
         {"IP Thermostat", "IP Thermostat", "up", setPoint},
         {"Philips Hue", "Hue Light", "right_btn", reading(&sim::HueLight::level)},
         {"Belkin WeMo", "Wi-Fi Switch", toggle, reading(&sim::Switch::isOn)},
-        {"TCP Lighting", "TCP Light", toggle, reading(&sim::Switch::isOn)},
+        {"TCP Lighting", "TCP Light", "right_btn", reading(&sim::TcpLight::level)},
     };
     startInSampleHome();
     openArea();
