@@ -102,13 +102,16 @@ void listen(auto &service, const QString &name, quint16 port)
 {
     if (!service.listen(port))
         fail(QString("%1 cannot listen on port %2: %3.").arg(name).arg(port).arg(service.errorString()));
-    say(QString("%1 listening on 127.0.0.1:%2").arg(name).arg(service.port()));
+}
+
+void checkListening(const auto &service, const QString &name)
+{
+    if (!service.isListening())
+        fail(name + " cannot listen on the port given.");
 }
 
 void announce(const auto &service, const QString &name)
 {
-    if (!service.isListening())
-        fail(name + " cannot listen on the port given.");
     say(QString("%1 listening on 127.0.0.1:%2").arg(name).arg(service.port()));
 }
 
@@ -177,11 +180,14 @@ int run()
     listen(mediator, "Mediator", port(options, "mediator-port"));
 
     sim::WebServices web(port(options, "web-port"));
-    announce(web, "Web services");
+    checkListening(web, "Web services");
     sim::FtpService ftp(port(options, "ftp-port"));
-    announce(ftp, "FTP service");
+    checkListening(ftp, "FTP service");
     for (const QString &fault : options.values("fault"))
         applyFault(fault, web, ftp);
+
+    listen(gateway.server, "Gateway", port(options, "port"));
+    gateway.settings.lan.port = gateway.port();
 
     QVariantMap settings{{"mediator/host", "127.0.0.1"},
                          {"mediator/port", mediator.port()},
@@ -193,9 +199,11 @@ int run()
     else
         printSettings(settings);
 
-    // The gateway comes last: once it listens, everything does.
-    listen(gateway.server, "Gateway", port(options, "port"));
-    gateway.settings.lan.port = gateway.port();
+    // Nothing can fail from here on. The gateway's line comes last: scripts wait for it.
+    announce(mediator, "Mediator");
+    announce(web, "Web services");
+    announce(ftp, "FTP service");
+    announce(gateway.server, "Gateway");
 
     sim::Gateway second;
     sim::installGeneratedHome(second, {});

@@ -54,7 +54,7 @@ TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
     showRow("Living Room", "Thermostat");
     const QString row = "device_list > Thermostat > ";
     EXPECT_EQ(textOf(row + "text_value"), "68");
-    EXPECT_EQ(textOf(row + "device_state").trimmed(), "·  Heat");
+    EXPECT_EQ(textOf(row + "device_state"), "Heat");
     screenshot("thermostat-row");
 
     for (int taps = 0; taps < 3; ++taps) {

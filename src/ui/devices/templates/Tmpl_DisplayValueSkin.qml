@@ -6,6 +6,7 @@ Item {
 
     required property Tmpl_DisplayValue control
     readonly property bool hasMessage: control.message !== ""
+    readonly property bool stretches: hasMessage
 
     implicitWidth: hasMessage ? 140 : 60
     implicitHeight: Math.max(Theme.touch, parts.height)

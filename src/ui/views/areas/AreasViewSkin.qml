@@ -37,6 +37,8 @@ Page {
         model: root.view.tiles
         Accessible.role: Accessible.List
         T.ScrollBar.vertical: ScrollBar {}
+        // A grid that is made before it has a width would stay scrolled to its first margin.
+        onLeftMarginChanged: contentX = -leftMargin
 
         delegate: AreaItemRenderer {
             required property int index

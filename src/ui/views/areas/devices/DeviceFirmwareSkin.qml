@@ -26,23 +26,27 @@ Section {
         iconName: "system_update_alt"
         onClicked: root.control.upgrade()
     }
-    Flow {
-        Layout.fillWidth: true
+    GridLayout {
         visible: root.control.chargerCommands
-        spacing: Theme.gap
+        columns: root.width < Theme.narrowWidth ? 1 : 3
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
 
         DefaultButtonSkinGray {
             objectName: "update_charger100_btn"
+            Layout.fillWidth: true
             text: "Load image 100"
             onClicked: root.control.loadChargerImage100()
         }
         DefaultButtonSkinGray {
             objectName: "update_charger101_btn"
+            Layout.fillWidth: true
             text: "Load image 101"
             onClicked: root.control.loadChargerImage101()
         }
         DefaultButtonSkinGray {
             objectName: "update_evseforce_btn"
+            Layout.fillWidth: true
             text: "Force EVSE update"
             onClicked: root.control.evseForceUpdate()
         }

@@ -52,14 +52,15 @@ Tappable {
 
             Caption {
                 objectName: "desc_2_tf"
-                width: Math.min(implicitWidth, texts.width)
-                rightPadding: 2
+                width: Math.min(implicitWidth + (line3.visible ? 2 : dot.width), texts.width)
                 visible: text !== ""
                 text: root.device.line2.trim()
             }
             Caption {
+                id: line3
+
                 objectName: "desc_3_tf"
-                width: Math.min(implicitWidth, texts.width)
+                width: Math.min(implicitWidth + dot.width, texts.width)
                 height: Math.max(implicitHeight, Theme.margin)
                 visible: text !== ""
                 text: root.device.line3.trim()
@@ -67,10 +68,23 @@ Tappable {
                 verticalAlignment: root.device.line3AtTop ? Text.AlignTop : Text.AlignVCenter
             }
             Caption {
+                id: stateLabel
+
                 objectName: "device_state"
                 width: Math.min(implicitWidth, texts.width)
                 visible: root.device.stateText !== ""
-                text: (root.device.line2 || root.device.line3 ? "  ·  " : "") + root.device.stateText
+                text: root.device.stateText
+
+                // It stands in the room that the text before leaves, so it never begins or ends a line.
+                Caption {
+                    id: dot
+
+                    x: -width - 1
+                    width: Theme.margin
+                    visible: stateLabel.x > 0
+                    text: "·"
+                    horizontalAlignment: Text.AlignHCenter
+                }
             }
         }
         Caption {
@@ -97,7 +111,8 @@ Tappable {
 
         objectName: "component_holder"
         x: root.stacked ? root.inset : arrow.x - width - Theme.smallGap
-        y: root.stacked ? root.headHeight - Theme.gap : Math.round((root.headHeight - height) / 2)
+        y: root.stacked ? Math.max(root.headHeight - Theme.gap, texts.y + texts.height + Theme.gap)
+                        : Math.round((root.headHeight - height) / 2)
         width: root.stacked ? root.width - 2 * root.inset : implicitWidth
         controls: root.device.controls
         controlsEnabled: root.device.controlsEnabled
