@@ -1,5 +1,4 @@
 import QtQuick
-import Vellune
 
 // Loads the `skin` of a popup the first time that it is `wanted`, which keeps it out of the start-up.
 Loader {
