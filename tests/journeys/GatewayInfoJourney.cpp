@@ -115,6 +115,15 @@ TEST_P(GatewayInfoJourney, AFactoryResetClosesJoiningFirstAndTheConnectionLast)
 
     waitUntilGone("Info View", 4s);
     EXPECT_FALSE(communications().IsConnected());
+    EXPECT_FALSE(sees("The Gateway did not confirm the factory reset."));
+}
+
+TEST_P(GatewayInfoJourney, ARefusedFactoryResetIsTold)
+{
+    gateway.server.faults.refuse("Sys_FactoryReset");
+    openInfo();
+    confirm("factory_reset");
+    waitFor("The Gateway did not confirm the factory reset.");
 }
 
 TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)

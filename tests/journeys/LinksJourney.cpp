@@ -168,8 +168,22 @@ TEST_P(LinksJourney, ALinkThatTheGatewayKeepsComesBack)
 {
     BindingsView &view = showLinks();
     gateway.server.faults.refuse("Node_UnbindCommand");
-    deleteRow("source_name_label", "Link");
+    failToDeleteRow("source_name_label", "Link");
     EXPECT_THAT(rowsOf(view), ElementsAre("Switch>Lamp"));
+
+    gateway.server.faults.drop("Node_UnbindCommand");
+    failToDeleteRow("source_name_label", "Link");
+    waitFor("Switch to Lamp");
+}
+
+TEST_P(LinksJourney, WithoutAConnectionTheWorkStays)
+{
+    BindingsView &view = showLinks();
+    retarget("Switch to Lamp", "Fan");
+    communications().closeConnection();
+    tap("save_btn");
+    expectMessage("Not connected", "Nothing was saved. Please connect to a Gateway.");
+    EXPECT_THAT(rowsOf(view), ElementsAre("Switch>Fan"));
 }
 
 TEST_P(LinksJourney, WaitsForASleepingDeviceAndALateDeviceList)

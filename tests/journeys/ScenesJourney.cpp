@@ -239,6 +239,17 @@ TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
     waitFor(BoundedWait::NO_ANSWER, 5s);
 }
 
+TEST_P(ScenesJourney, WithoutAConnectionTheWorkStays)
+{
+    showList();
+    tap("Evening");
+    type("scene_name", "Night");
+    communications().closeConnection();
+    tap("save_btn");
+    expectMessage("Not connected", "Nothing was saved. Please connect to a Gateway.");
+    EXPECT_EQ(textOf("scene_name"), "Night");
+}
+
 TEST_P(ScenesJourney, EditorsWaitForListsThatAreLate)
 {
     startConnected();

@@ -317,6 +317,26 @@ TEST_P(WizardsJourney, NothingThatTheGatewayRefusesShowsAsDone)
     }
 }
 
+TEST_P(WizardsJourney, WithoutAConnectionTheWorkStays)
+{
+    const auto renameOffline = [&](const QString &field) {
+        type(field, "Renamed");
+        communications().closeConnection();
+        tap("save_btn");
+        expectMessage("Not connected", "Nothing was saved. Please connect to a Gateway.");
+        EXPECT_EQ(textOf(field), "Renamed");
+    };
+    openEvening();
+    for (const auto &[row, field] : {std::pair{"Seven", "condition_name"}, {"Light", "effect_name"}}) {
+        tap(row);
+        renameOffline(field);
+        communications().connectToAvailableConnections();
+        waitUntil([&] { return communications().IsConnected(); });
+        save();
+    }
+    renameOffline("action_name");
+}
+
 TEST_P(WizardsJourney, ReorderingOutlastsAListWhileThereIsAnOrder)
 {
     openEvening();

@@ -8,6 +8,11 @@ ConfirmedDeletion::ConfirmedDeletion(const QString &item, int listsToCome)
     , m_listsToCome(listsToCome)
 {}
 
+void ConfirmedDeletion::start(Event<bool> answered)
+{
+    begin().subscribe(answered, this, &ConfirmedDeletion::onAnswered);
+}
+
 EventSource &ConfirmedDeletion::begin()
 {
     m_listsWithItem = 0;
@@ -21,9 +26,15 @@ EventSource &ConfirmedDeletion::begin()
 
 void ConfirmedDeletion::onListArrived(bool hasItem)
 {
-    if (!hasItem)
+    if (!hasItem || ++m_listsWithItem == m_listsToCome)
+        onAnswered(!hasItem);
+}
+
+void ConfirmedDeletion::onAnswered(bool deleted)
+{
+    if (deleted)
         finish(m_item + " deleted.");
-    else if (++m_listsWithItem == m_listsToCome)
+    else
         finish("The " + m_item.toLower() + " could not be deleted, please try again.");
 }
 

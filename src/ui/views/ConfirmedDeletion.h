@@ -3,7 +3,8 @@
 #include "platform/EventSource.h"
 #include "ui/components/BoundedWait.h"
 
-/// The popup of a deletion on the gateway. It tells the outcome as the lists that follow show it.
+/// The popup of a deletion on the gateway. It tells the outcome as the lists that follow show it,
+/// or as the answer does.
 class ConfirmedDeletion : public QObject
 {
 public:
@@ -26,10 +27,14 @@ public:
               [idField, id](const QList<Record> &list) { return std::ranges::count(list, id, idField) > 0; });
     }
 
+    /// For a deletion whose answer tells whether it was accepted.
+    void start(Event<bool> answered);
+
 private:
     /// Gives the source of the lists.
     EventSource &begin();
     void onListArrived(bool hasItem);
+    void onAnswered(bool deleted);
     void finish(const QString &outcome);
 
     QString m_item;

@@ -57,8 +57,7 @@ TEST_P(AreaEditorJourney, AnAreaIsCreatedOnceWithAnUploadedPicture)
     gateway.server.faults.delay("Areas_AddArea", 2s);
     tap("save_btn");
     expectMessage("Upload complete", "The picture was successfuly saved");
-    EXPECT_FALSE(isEnabled("save_btn")) << "the area has no id yet";
-    waitUntil([&] { return isEnabled("save_btn"); });
+    EXPECT_TRUE(isEnabled("save_btn"));
     ASSERT_TRUE(storedArea("Studio"));
     EXPECT_EQ(storedArea("Studio")->picture, uploadedPicture());
     EXPECT_TRUE(find("pic_callout > picture").property("loaded").toBool());
@@ -71,6 +70,24 @@ TEST_P(AreaEditorJourney, AnAreaIsCreatedOnceWithAnUploadedPicture)
     EXPECT_EQ(storedArea("Music room")->picture, uploadedPicture());
 }
 
+TEST_P(AreaEditorJourney, ANewAreaLeftBeforeItsAnswerIsNotAddedTwice)
+{
+    startInSampleHome();
+    gateway.server.faults.delay("Areas_AddArea", 2s);
+    open<EditAreaView>();
+    openPictureView("gallery");
+    pick(writePhoto());
+    tap("save_btn");
+    waitUntil([&] { return !sent("Areas_AddArea").isEmpty(); });
+    press(Qt::Key_Escape);
+    tap("Edit Picture Source > back_button");
+    EXPECT_FALSE(isEnabled("save_btn")) << "the area has no id yet";
+    waitUntil([&] { return isEnabled("save_btn"); });
+    tap("save_btn");
+    finishRequests();
+    EXPECT_THAT(sent("Areas_AddArea"), SizeIs(1));
+}
+
 TEST_P(AreaEditorJourney, ARefusedNewAreaCanBeSavedAgain)
 {
     startInSampleHome();
@@ -79,12 +96,23 @@ TEST_P(AreaEditorJourney, ARefusedNewAreaCanBeSavedAgain)
     openPictureView("gallery");
     pick(writePhoto());
     tap("save_btn");
-    expectMessage("Upload complete", "The picture was successfuly saved");
-    finishRequests();
+    expectMessage("Error", "Error saving the picture, please try again");
     EXPECT_FALSE(storedArea("New Area_1"));
 
     tap("save_btn");
-    EXPECT_EQ(area("New Area_1").picName, uploadedPicture());
+    expectMessage("Upload complete", "The picture was successfuly saved");
+    EXPECT_TRUE(area("New Area_1").picName.startsWith("server://"));
+}
+
+TEST_P(AreaEditorJourney, WithoutAConnectionTheWorkStays)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    type("name_field", "Galley");
+    communications().closeConnection();
+    tap("save_btn");
+    expectMessage("Not connected", "Nothing was saved. Please connect to a Gateway.");
+    EXPECT_EQ(textOf("name_field"), "Galley");
 }
 
 TEST_P(AreaEditorJourney, LeavingWithChangesAsks)

@@ -334,6 +334,31 @@ TEST_P(DeviceEditorJourney, ALaterSaveKeepsTheUploadedPicture)
     EXPECT_EQ(gateway.device("Uplighter").node.picture, uploaded);
 }
 
+TEST_P(DeviceEditorJourney, WhatTheGatewayDidNotStoreIsNotShownAsSaved)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    tap("pic_callout");
+    tap("gallery");
+    pick(writePhoto());
+    gateway.server.faults.refuse("Node_SetNodeInfo");
+    tap("save_btn");
+    expectMessage("Error", "Error saving the picture, please try again");
+    tap("Edit Picture Source > back_button");
+
+    type("name_tf", "Uplighter");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(gateway.device("Uplighter").node.picture.startsWith("server://"));
+
+    editDevice("Uplighter");
+    type("name_tf", "Torch");
+    communications().closeConnection();
+    tap("save_btn");
+    expectMessage("Not connected", "Nothing was saved. Please connect to a Gateway.");
+    EXPECT_EQ(textOf("name_tf"), "Torch");
+}
+
 TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewer)
 {
     startInSampleHome();

@@ -4,8 +4,9 @@ using Out = VelluneCommunicationEvent;
 
 namespace {
 
-/// The framework has no parser for this reply, so it comes as its bare arguments.
+/// The framework has no parser for these replies, so they come as their bare arguments.
 constexpr Event<QStringList> TIME_SETTINGS_REPLY{"Sys_SetTimeSettingsArrived"};
+constexpr Event<QStringList> UNBIND_REPLY{"Node_UnbindCommandArrived"};
 
 } // namespace
 
@@ -24,8 +25,15 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::REGISTER_NODE_CHANGED, Out::REGISTER_DEVICES_LIST_CHANGED);
     relay(ObjectEvent::REGISTER_NODE_RSP, Out::REGISTER_DEVICES_LIST_ARRIVED);
     controller.subscribe(ObjectEvent::LOG_LIST_CHANGED, this, &ReplyRelay::onLogArrived);
-    controller.subscribe(TIME_SETTINGS_REPLY, this, [this](const QStringList &arguments) {
-        front().raise(TZ_SETTINGS_SAVED, arguments.value(0) == "0");
+    relay(ObjectEvent::SYS_FACTORY_RESET_ARRIVED, FACTORY_RESET_ANSWERED);
+    relayAcceptance(TIME_SETTINGS_REPLY, TZ_SETTINGS_SAVED);
+    relayAcceptance(UNBIND_REPLY, UNBIND_ANSWERED);
+}
+
+void ReplyRelay::relayAcceptance(Event<QStringList> reply, Event<bool> to)
+{
+    gateway()->subscribe(reply, this, [this, to](const QStringList &arguments) {
+        front().raise(to, arguments.value(0) == "0");
     });
 }
 
@@ -39,6 +47,8 @@ void ReplyRelay::onRequestFailed(const QString &method)
         front().raise(Out::NWK_SETTINGS_SAVED_ARRIVED, false);
     else if (method == "Sys_SetTimeSettings")
         front().raise(TZ_SETTINGS_SAVED, false);
+    else if (method == "Node_UnbindCommand")
+        front().raise(UNBIND_ANSWERED, false);
     else if (method == "Sys_RecoverPwd")
         front().raise(Out::ON_RECOVER_PASSWORD, UNREADABLE_STATUS);
     else if (method == "Node_RegNodeHistory")

@@ -8,11 +8,16 @@ class ReplyRelay final : public GatewayService
 public:
     /// Raised on the `CommunicationsController`: whether the gateway took the time zone and location.
     static constexpr Event<bool> TZ_SETTINGS_SAVED{"TZSettingsInfoSaved"};
+    /// Likewise: whether it took the removal of a binding.
+    static constexpr Event<bool> UNBIND_ANSWERED{"UnbindAnswered"};
+    /// Likewise: the status with which it answered a factory reset.
+    static constexpr Event<int> FACTORY_RESET_ANSWERED{"FactoryResetAnswered"};
 
     using GatewayService::GatewayService;
 
 private:
     void attach(VelluneController &controller) override;
     void onRequestFailed(const QString &method) override;
+    void relayAcceptance(Event<QStringList> reply, Event<bool> to);
     void onLogArrived(LogFormat format);
 };

@@ -2,8 +2,8 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/devices/Dev_Messenger.h"
-#include "ui/devices/network/SaveChecks.h"
 #include "ui/navigation/SaveQuestion.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/WhenConnected.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/devices/NetworkDevice.h"
 #include "ui/components/popups/MessagePopup.h"
-#include "ui/devices/network/SaveChecks.h"
+#include "ui/views/SaveChecks.h"
 
 void NetworkDeviceView::showAddress(const NetworkDevice &device)
 {

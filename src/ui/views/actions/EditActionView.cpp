@@ -2,6 +2,7 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/WhenConnected.h"
 #include "ui/views/actions/Wizards.h"
 #include "ui/views/actions/conditions/EditConditionView.h"
@@ -48,8 +49,13 @@ void EditActionView::save()
         MessagePopup::show("Warning", "This name is already in use, please write a different one");
         return;
     }
-    if (isChanged() || m_wizard != m_opened)
+    if (isChanged() || m_wizard != m_opened) {
+        if (!SaveChecks::isConnected()) {
+            m_pendingItem.reset();
+            return;
+        }
         store();
+    }
     if (isTablet())
         Quenlith::Instance().replaceContentView<EmptyView>();
     else

@@ -4,6 +4,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
 #include "ui/views/HomeView.h"
+#include "ui/views/SaveChecks.h"
 
 #include <cmath>
 
@@ -55,6 +56,8 @@ QString EditAreaView::nextAreaName(const QList<Area> &areas)
 void EditAreaView::save()
 {
     if (isChanged()) {
+        if (m_area->areaID != Area::LOCAL_ID && !SaveChecks::isConnected())
+            return;
         auto &communications = CommunicationsController::Instance();
         communications.saveOrUpdate(*m_area);
         if (isNew() || !communications.IsFeaturePresent("get_single_item"))
@@ -89,7 +92,9 @@ void EditAreaView::uncovered()
     communications.subscribe(
         VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, this,
         [this, picture = sent->picName](const QList<Area> &areas) { findAreaSavedWith(picture, areas); });
-    communications.getAreas();
+    const QList<Area> known = communications.getAreas().value_or(QList<Area>());
+    if (std::ranges::count(known, sent->picName, &Area::picName) > 0)
+        findAreaSavedWith(sent->picName, known);
 }
 
 std::any EditAreaView::createReturnObject() const

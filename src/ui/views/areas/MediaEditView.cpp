@@ -10,6 +10,13 @@
 namespace {
 
 constexpr auto SAVE_ERROR = "Error saving the picture, please try again";
+/// One list follows the gateway's answer, and one the re-read.
+constexpr int LISTS_TO_COME = 2;
+
+CommunicationsController &communications()
+{
+    return CommunicationsController::Instance();
+}
 
 } // namespace
 
@@ -69,6 +76,8 @@ void MediaEditView::opened()
 void MediaEditView::leaving()
 {
     MediaManager::Instance().closeCamera();
+    m_recordWait.finish();
+    communications().unsubscribeAll(this);
     if (m_uploadName) {
         MediaManager::Instance().abortUpload();
         MessagePopup::close();
@@ -97,18 +106,67 @@ void MediaEditView::onUploaded()
 {
     if (!m_uploadName)
         return;
-    const QString picture = "server://" + *std::exchange(m_uploadName, std::nullopt);
-    if (Area *area = std::get_if<Area>(&m_subject)) {
-        area->picName = picture;
-        CommunicationsController::Instance().saveOrUpdate(*area);
-        m_savedArea = *area;
-    } else {
-        ExtendedDevice &device = *std::get<std::shared_ptr<ExtendedDevice>>(m_subject);
-        device.devicePicture = picture;
-        CommunicationsController::Instance().saveOrUpdate(device.record());
+    const Area *area = std::get_if<Area>(&m_subject);
+    const bool isLocal = area && area->areaID == Area::LOCAL_ID;
+    if (!isLocal && !communications().IsConnected())
+        onUploadFailed(SAVE_ERROR);
+    else if (area)
+        saveArea(*area);
+    else
+        saveDevice(*std::get<std::shared_ptr<ExtendedDevice>>(m_subject));
+}
+
+template<typename Record>
+void MediaEditView::awaitPicture(Event<QList<Record>> arrived, QString Record::*field)
+{
+    m_listsWithoutPicture = 0;
+    m_recordWait.start([this] { onRecordNotSaved(); });
+    communications().subscribe(arrived, this, [this, field](const QList<Record> &records) {
+        if (std::ranges::count(records, pictureName(), field) > 0)
+            onSaved();
+        else if (++m_listsWithoutPicture == LISTS_TO_COME)
+            onRecordNotSaved();
+    });
+}
+
+void MediaEditView::saveArea(Area area)
+{
+    area.picName = pictureName();
+    m_savedArea = area;
+    communications().saveOrUpdate(area);
+    if (area.areaID == Area::LOCAL_ID) {
+        onSaved();
+        return;
     }
+    awaitPicture(VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, &Area::picName);
+    communications().getAreas(true);
+}
+
+void MediaEditView::saveDevice(ExtendedDevice &device)
+{
+    m_formerDevicePicture = std::exchange(device.devicePicture, pictureName());
+    communications().saveOrUpdate(device.record());
+    awaitPicture(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, &Device::devicePicture);
+    communications().getDevices(std::nullopt, true);
+}
+
+void MediaEditView::onSaved()
+{
+    m_recordWait.finish();
+    communications().unsubscribeAll(this);
+    m_uploadName.reset();
     MessagePopup::finishBusy("Upload complete", "The picture was successfuly saved");
     close();
+}
+
+void MediaEditView::onRecordNotSaved()
+{
+    m_recordWait.finish();
+    communications().unsubscribeAll(this);
+    m_savedArea.reset();
+    if (const auto *device = std::get_if<std::shared_ptr<ExtendedDevice>>(&m_subject))
+        (*device)->devicePicture = m_formerDevicePicture;
+    onUploadFailed(SAVE_ERROR);
 }
 
 void MediaEditView::onUploadFailed(const QString &reason)

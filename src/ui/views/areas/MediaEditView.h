@@ -13,6 +13,7 @@ struct LoadedPicture;
 
 /// Gives an area or a device a picture from the camera or from a file. Once that is uploaded, it saves
 /// the record with the new picture name: a device is changed in place, and an `Area` is returned.
+/// The picture counts as saved when a list of the gateway's has it.
 class MediaEditView : public View
 {
     Q_OBJECT
@@ -54,7 +55,14 @@ private:
     void onSelectionCancelled();
     void onCameraError();
     void onUploaded();
+    void saveArea(Area area);
+    void saveDevice(ExtendedDevice &device);
+    template<typename Record>
+    void awaitPicture(Event<QList<Record>> arrived, QString Record::*field);
+    void onSaved();
+    void onRecordNotSaved();
     void onUploadFailed(const QString &reason);
+    QString pictureName() const { return "server://" + *m_uploadName; }
 
     Request m_request;
     Subject m_subject;
@@ -62,6 +70,9 @@ private:
     QSharedPointer<QQuickItemGrabResult> m_grab;
     bool m_cameraFailed = false;
     QImage m_image;
-    std::optional<QString> m_uploadName; ///< While the upload runs; another picture may be taken meanwhile.
+    std::optional<QString> m_uploadName; ///< Until it is saved; another picture may be taken meanwhile.
     std::any m_savedArea;
+    QString m_formerDevicePicture;
+    int m_listsWithoutPicture = 0;
+    BoundedWait m_recordWait;
 };

@@ -2,7 +2,9 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/ConfigurationManager.h"
+#include "shared/controllers/gateway/ReplyRelay.h"
 #include "ui/views/Deletion.h"
+#include "ui/views/SaveChecks.h"
 
 namespace {
 
@@ -107,17 +109,24 @@ void BindingsView::addLink()
 
 void BindingsView::deleteLink(int linkId)
 {
-    if (!findLink(linkId))
+    const Link *link = findLink(linkId);
+    if (!link)
         return;
-    deleteWithPopup("Link", [this, link = *findLink(linkId)] {
-        if (link.binding_object) {
-            m_table->removeIf(std::bind_front(isSameEntry, *link.binding_object));
-            communications().remove(*link.binding_object);
-            communications().getBindingTable(m_device->deviceAddress);
-        }
-        m_links.removeIf([&](const Link &other) { return other.id == link.id; });
+    const auto removeRow = [this, linkId] {
+        m_links.removeIf([linkId](const Link &other) { return other.id == linkId; });
         showSorted();
-    });
+    };
+
+    const std::optional<BindingObject> binding = link->binding_object;
+    if (!binding) {
+        deleteWithPopup("Link", removeRow);
+    } else if (SaveChecks::isConnected()) {
+        m_deletion.start(ReplyRelay::UNBIND_ANSWERED);
+        m_table->removeIf(std::bind_front(isSameEntry, *binding));
+        communications().remove(*binding);
+        communications().getBindingTable(m_device->deviceAddress);
+        removeRow();
+    }
 }
 
 void BindingsView::pickSource(int linkId)
@@ -174,6 +183,9 @@ void BindingsView::save()
         MessagePopup::show("Note", "Nothing to save. Please add/modify a binding to save.");
         return;
     }
+    if (!SaveChecks::isConnected())
+        return;
+
     // All the old bindings go first, since one row may now show what another was read as.
     for (const Link &link : std::as_const(m_links)) {
         if (link.isChanged() && link.binding_object)

@@ -4,6 +4,7 @@
 #include "ui/models/FormField.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/ConfirmedDeletion.h"
 #include "ui/views/bindings/LinkTargetPicker.h"
 
 /// The links whose source is one device. A deletion is sent at once; new and changed links wait for Save.
@@ -74,4 +75,5 @@ private:
     LinkTargetPicker m_targetPicker;
     Timer m_tableCheck;
     BoundedWait m_tableWait;
+    ConfirmedDeletion m_deletion{"Link"};
 };

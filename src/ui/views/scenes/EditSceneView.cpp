@@ -2,6 +2,7 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void EditSceneView::save()
         MessagePopup::show("Invalid scene", "Please add at least 1 responder.");
         return;
     }
+    if (!SaveChecks::isConnected())
+        return;
     const QList<zScene> scenes = communications.getScenes().value_or(QList<zScene>());
     if (!validateName(scenes)) {
         MessagePopup::show("Invalid name",

@@ -4,6 +4,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/ConfigurationManager.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
+#include "shared/controllers/gateway/ReplyRelay.h"
 #include "ui/Quenlith.h"
 
 #include <QJsonArray>
@@ -135,13 +136,18 @@ void InfoView::resetGateway()
     if (communications.InDiscovery())
         communications.stopDeviceDiscovery(
             DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress());
+    const auto confirmed = std::make_shared<bool>(false);
+    communications.subscribe(ReplyRelay::FACTORY_RESET_ANSWERED, &Quenlith::Instance(),
+                             [confirmed](int status) { *confirmed = status == 0; });
     communications.factoryReset();
 
     // The connection ends even if the user has left the page by then.
-    callLater(RESET_TIME, &Quenlith::Instance(), [page = QPointer(this)] {
+    callLater(RESET_TIME, &Quenlith::Instance(), [confirmed, page = QPointer(this)] {
         CommunicationsController::Instance().closeConnection();
         if (page)
             page->close();
+        if (!*confirmed)
+            MessagePopup::show("Error", "The Gateway did not confirm the factory reset.");
     });
 }
 

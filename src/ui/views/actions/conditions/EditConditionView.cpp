@@ -5,6 +5,7 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/extended/ServerSettings.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/actions/Wizards.h"
 
 namespace {
@@ -185,6 +186,8 @@ void EditConditionView::save()
         MessagePopup::show(objection->title, objection->message);
         return;
     }
+    if (!SaveChecks::isConnected())
+        return;
     CommunicationsController::Instance().saveOrUpdate(condition, m_wizard);
     leaveSaved();
 }

@@ -3,6 +3,7 @@
 #include "shared/ConditionTimeHelper.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/actions/Wizards.h"
 
 namespace {
@@ -63,7 +64,7 @@ void EditEffectView::save()
         MessagePopup::show("Data mising", "You must write a name for this effect");
     } else if (!hasTarget(effect)) {
         MessagePopup::show("Data mising", "You must select a device and an action for this effect");
-    } else {
+    } else if (SaveChecks::isConnected()) {
         CommunicationsController::Instance().saveOrUpdate(effect, m_wizard);
         leaveSaved();
     }

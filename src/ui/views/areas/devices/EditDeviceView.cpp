@@ -6,6 +6,7 @@
 #include "ui/Quenlith.h"
 #include "ui/devices/Registration.h"
 #include "ui/views/Destinations.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/areas/AreaDeviceRelationView.h"
 #include "ui/views/areas/devices/register/RegisterDevicesListView.h"
 #include "ui/views/settings/TopologyView.h"
@@ -108,6 +109,8 @@ void EditDeviceView::save()
         if (!m_manualForm->submit(m_name->text(), m_picture.name(), m_area))
             return;
     } else if (isChanged()) {
+        if (!SaveChecks::isConnected())
+            return;
         m_device->deviceName = m_name->text();
         m_device->devicePicture = m_picture.name();
         CommunicationsController::Instance().saveOrUpdate(m_device->record());

@@ -1,4 +1,4 @@
-#include "ui/devices/network/SaveChecks.h"
+#include "ui/views/SaveChecks.h"
 
 #include "platform/Numbers.h"
 #include "shared/controllers/CommunicationsController.h"
