@@ -222,7 +222,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     try {
         return run();
-    } catch (const std::runtime_error &error) {
+    } catch (const std::exception &error) {
         QTextStream(stderr) << "vellune-sim: " << error.what() << Qt::endl;
         return EXIT_FAILURE;
     }

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QSocketNotifier>
 #include <QTcpSocket>
@@ -125,11 +126,8 @@ private:
     bench::Samples m_arrivals;
 };
 
-} // namespace
-
-int main(int argc, char *argv[])
+int run()
 {
-    const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     SystemClock clock;
     StampedHome home(arguments.value(2).toInt());
@@ -145,4 +143,17 @@ int main(int argc, char *argv[])
     });
     bench::tell(bench::stamp());
     return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        return run();
+    } catch (const std::exception &error) {
+        std::cerr << "vellune-bench-home: " << error.what() << ".\n";
+        return EXIT_FAILURE;
+    }
 }

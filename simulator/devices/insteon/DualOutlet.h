@@ -9,7 +9,6 @@ class DualOutlet : public InsteonSwitch
 {
 public:
     bool isBottomOn() const { return m_bottomOn; }
-    void setBottomOn(bool on) { m_bottomOn = on; }
 
     void recallScene(quint8 endpoint, const Bytes &state) override
     {

@@ -15,9 +15,6 @@ public:
     /// Also switches the light on, or off at level 0, and reports that.
     void setLevel(quint8 level);
 
-    /// A bulb without mains power is reported as such by its bridge, and obeys nothing.
-    void setPowered(bool powered);
-
 protected:
     void handle(const Frame &frame) override;
     bool obey(const Frame &frame) override;
@@ -26,7 +23,6 @@ private:
     void sendLevel(quint8 command);
 
     quint8 m_level = 0;
-    bool m_powered = true;
 };
 
 } // namespace sim

@@ -43,7 +43,7 @@ struct Attribute
         return frame.endpoint == endpoint && frame.cluster == cluster;
     }
 
-    auto operator<=>(const Attribute &) const = default;
+    auto operator<=>(const Attribute &) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 } // namespace sim

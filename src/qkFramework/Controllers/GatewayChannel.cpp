@@ -76,26 +76,28 @@ void GatewayChannel::fetch(const QString &request, Handler read, std::function<v
 
 void GatewayChannel::change(const QString &request, std::function<void(bool)> done)
 {
-    fetch(
-        request, [done](const Reply &reply) { done(reply.accepted()); }, [done] { done(false); });
+    const auto failed = [done] { done(false); };
+    const auto read = [done = std::move(done)](const Reply &reply) { done(reply.accepted()); };
+    fetch(request, read, failed);
 }
 
 void GatewayChannel::add(const QString &request, std::function<void(std::optional<int>)> done)
 {
-    const auto read = [done](const Reply &reply) {
+    const auto failed = [done] { done(std::nullopt); };
+    const auto read = [done = std::move(done)](const Reply &reply) {
         done(reply.accepted() ? std::optional(reply.id(1)) : std::nullopt);
     };
-    fetch(request, read, [done] { done(std::nullopt); });
+    fetch(request, read, failed);
 }
 
 void GatewayChannel::routeReply(const QString &methodName, Handler handler)
 {
-    m_replyRoutes.insert(methodName, std::move(handler));
+    m_replyRoutes[methodName] = std::move(handler);
 }
 
 void GatewayChannel::routeSignal(const QString &signalName, Handler handler)
 {
-    m_signalRoutes.insert(signalName, std::move(handler));
+    m_signalRoutes[signalName] = std::move(handler);
 }
 
 void GatewayChannel::dispatch(const XmlElement &message)

@@ -70,12 +70,12 @@ DeviceDescriptorManager::~DeviceDescriptorManager()
 
 void DeviceDescriptorManager::registerControl(const QString &type, ControlFactory factory)
 {
-    m_controls.insert(type, std::move(factory));
+    m_controls[type] = std::move(factory);
 }
 
 void DeviceDescriptorManager::registerView(const QString &name, ViewFactory factory)
 {
-    m_views.insert(name, std::move(factory));
+    m_views[name] = std::move(factory);
 }
 
 void DeviceDescriptorManager::readModelReference()

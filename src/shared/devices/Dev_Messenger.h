@@ -17,7 +17,6 @@ public:
     /// Gives the mail settings if they are fresh; otherwise asks the gateway and gives none.
     std::optional<MailSettings> getInitialState();
 
-    bool hasMailSettings() const { return m_mail.has_value(); }
     QString Username() const { return mail().user; }
     QString Password() const { return mail().pwd; }
     QString Server() const { return mail().server; }

@@ -59,6 +59,7 @@ std::optional<QString> ValueProcessor::cachePrefixOf(const QVariant &) const
     return std::nullopt;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides change their copy and return it.
 std::optional<Condition> ValueProcessor::updateCondition(const ControlValue &, Condition) const
 {
     return std::nullopt;
@@ -79,6 +80,7 @@ Summary ValueProcessor::getConditionSummary(const Condition &condition) const
     return {.active = getStateFromCondition(condition).active};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides change their copy and return it.
 std::optional<Effect> ValueProcessor::updateEffect(const ControlValue &, Effect) const
 {
     return std::nullopt;
@@ -117,6 +119,7 @@ Summary ValueProcessor::getSceneControllerSummary(const scnController &controlle
     return {.active = getStateFromSceneController(controller).active};
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): overrides change their copy and return it.
 std::optional<scnResponder> ValueProcessor::updateSceneResponder(const ControlValue &, scnResponder) const
 {
     return std::nullopt;

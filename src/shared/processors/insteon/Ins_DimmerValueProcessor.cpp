@@ -67,6 +67,7 @@ RecordState Ins_DimmerValueProcessor::getStateFromSceneResponder(const scnRespon
     const auto level = sceneLevel(responder);
     if (!level)
         return {.value = 0, .ramp = 0};
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the parent would read the field in ZigBee's layout.
     return {.active = ValueProcessor::getStateFromSceneResponder(responder).active,
             .value = levelToPercentRoundedUp(*level),
             .ramp = ramp::positionOf(responder.ResponderExtField[RAMP_INDEX])};

@@ -31,9 +31,10 @@ QVariant Ins_SetPointValueProcessor::processClusterResponse(const ClusterObject 
 {
     const auto halfDegrees = halfDegreesOf(frame);
     const auto mode = ParentComponent().sharedData().active_state;
-    if (!halfDegrees || (mode != MODE_HEAT && mode != MODE_COOL))
+    const bool cooling = mode == MODE_COOL;
+    if (!halfDegrees || (!cooling && mode != MODE_HEAT))
         return {};
 
     const int degrees = (*halfDegrees + 1) / 2;
-    return QVariant::fromValue(mode == MODE_COOL ? SetPoint::cooling(degrees) : SetPoint::heating(degrees));
+    return QVariant::fromValue(cooling ? SetPoint::cooling(degrees) : SetPoint::heating(degrees));
 }

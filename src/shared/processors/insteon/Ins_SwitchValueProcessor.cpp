@@ -55,6 +55,7 @@ RecordState Ins_SwitchValueProcessor::getStateFromSceneResponder(const scnRespon
     const PayloadReader field(responder.ResponderExtField);
     if (!field.startsWith({0}) || !field.matches(2, {0, 0}))
         return {.value = OFF};
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the parent would read the field in ZigBee's layout.
     return {.active = ValueProcessor::getStateFromSceneResponder(responder).active,
             .value = field.byte(1) == 0 ? OFF : ON};
 }

@@ -8,6 +8,7 @@ std::optional<Command> TCPLightSwitchValueProcessor::changeCommand(const Control
     return zcl::command(SET_STATE, {value.is(ON)});
 }
 
+// NOLINTBEGIN(bugprone-parent-virtual-call): these go back to the defaults that a switch overrides.
 Summary TCPLightSwitchValueProcessor::getConditionSummary(const Condition &condition) const
 {
     if (!getStateFromCondition(condition).value.isValid())
@@ -39,3 +40,4 @@ Summary TCPLightSwitchValueProcessor::getSceneResponderSummary(const scnResponde
 {
     return ValueProcessor::getSceneResponderSummary(responder);
 }
+// NOLINTEND(bugprone-parent-virtual-call)

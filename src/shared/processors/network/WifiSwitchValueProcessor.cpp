@@ -1,5 +1,6 @@
 #include "shared/processors/network/WifiSwitchValueProcessor.h"
 
+// NOLINTBEGIN(bugprone-parent-virtual-call): these go back to the defaults that a switch overrides.
 StateEntries WifiSwitchValueProcessor::getSceneControllerStates(const scnController &controller) const
 {
     return ValueProcessor::getSceneControllerStates(controller);
@@ -9,6 +10,7 @@ Summary WifiSwitchValueProcessor::getSceneControllerSummary(const scnController 
 {
     return ValueProcessor::getSceneControllerSummary(controller);
 }
+// NOLINTEND(bugprone-parent-virtual-call)
 
 RecordState WifiSwitchValueProcessor::getStateFromSceneResponder(const scnResponder &responder) const
 {

@@ -168,7 +168,7 @@ void AreaDevicesView::manual_update()
 
 void AreaDevicesView::openDevice(const DeviceItemRenderer &row)
 {
-    const std::shared_ptr<ExtendedDevice> device = row.Extended_Device();
+    const std::shared_ptr<ExtendedDevice> &device = row.Extended_Device();
     ViewFactory view;
     if (!device->CustomViewName().isEmpty() && !dynamic_cast<Dev_Coordinator *>(device.get()))
         view = deviceViewOf(DeviceDescriptorManager::Instance().getViewDefinition(*device), {device, m_area});
