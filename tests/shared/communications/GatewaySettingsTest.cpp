@@ -262,10 +262,19 @@ TEST_F(FirmwareCheckTest, TellsAnUpdateFromNoneAndFromAFailure)
         web().firmware.gatewayReleases = releases;
         EXPECT_EQ(check(), outcome) << releases.last().version << ' ' << releases.last().revision;
     }
-    for (const auto fault : {sim::WebServices::Fault::Failing, sim::WebServices::Fault::Garbled}) {
+    for (const auto fault : {sim::WebServices::Fault::Failing, sim::WebServices::Fault::Garbled,
+                             sim::WebServices::Fault::BrokenOff}) {
         web().setFault(sim::WebServices::FIRMWARE, fault);
         EXPECT_EQ(check(), "failed");
     }
+
+    web().setFault(sim::WebServices::FIRMWARE, sim::WebServices::Fault::Silent);
+    const EventLog failed(communications(), Events::GATEWAY_FIRMWARE_CHECK_FAILED);
+    communications().requestAvailableUpgradeInfo();
+    clock.advance(29s);
+    EXPECT_EQ(failed.count(), 0);
+    clock.advance(1s);
+    EXPECT_EQ(failed.count(), 1) << "after 30 s of silence";
 }
 
 } // namespace

@@ -39,6 +39,14 @@ TEST_F(RadioNetworkTest, ADiscoveryCountsDownAndEndsByItself)
     EXPECT_EQ(ticks.count(), 10);
     EXPECT_EQ(ends.count(), 1);
     EXPECT_THAT(sent("Node_PermitJoin"), ElementsAre(ElementsAre("65532", "10")));
+
+    app.startDeviceDiscovery(0, 0);
+    EXPECT_EQ(app.DiscoveryCurrentTime(), 1);
+    clock.advance(1s);
+    EXPECT_FALSE(app.InDiscovery());
+    EXPECT_EQ(ends.count(), 2);
+    finishRequests();
+    EXPECT_THAT(sent("Node_PermitJoin"), ElementsAre(ElementsAre("65532", "10"), ElementsAre("0", "0")));
 }
 
 TEST_F(RadioNetworkTest, StoppingADiscoveryClosesTheNetworkAndEndsItsNotice)
