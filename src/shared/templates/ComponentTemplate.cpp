@@ -114,14 +114,17 @@ void ComponentTemplate::requestInitialState(const ReadOptions &options)
     if (m_processors.empty())
         return;
 
+    bool askedDevice = false;
     if (!m_device.IsSynchronized() || claimTurnToRead(options)) {
         for (const auto &processor : m_processors)
-            read(*processor, options);
+            askedDevice |= read(*processor, options);
     }
 
-    // Once the cursor has moved on, a repeated read would only disturb the next component's.
-    const bool passedOn = m_device.IsSynchronized() && hasAllValues();
-    if (!passedOn && !m_retryTimer.isActive())
+    // A read that the cache has answered in full is over: repeating it would ask the device before the
+    // cache time is out, and report a time-out for a value that is on screen. On a synchronized device,
+    // once the cursor has moved on, a repeated read would only disturb the next component's.
+    const bool answered = hasAllValues() && (!askedDevice || m_device.IsSynchronized());
+    if (!answered && !m_retryTimer.isActive())
         startRetries();
 }
 
@@ -146,12 +149,12 @@ bool ComponentTemplate::cacheAnswers(const ValueProcessor &processor, const Read
            && !CacheManager::Instance().oldObject(cacheKey(processor, request.cache_prefix));
 }
 
-void ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &options)
+bool ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &options)
 {
     if (!cacheAnswers(processor, options)) {
         sendCluster(processor.buildCluster(ClusterActionEnum::PREPARE));
         sendCluster(processor.buildCluster(ClusterActionEnum::READ, {}, options.data));
-        return;
+        return true;
     }
 
     const std::optional<QString> &prefix = options.data.cache_prefix;
@@ -162,6 +165,7 @@ void ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &optio
     } else {
         decode(cached.value<ClusterObject>(), Source::Cache);
     }
+    return false;
 }
 
 void ComponentTemplate::processClusterResponse(const ClusterObject &report)

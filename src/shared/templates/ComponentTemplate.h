@@ -189,7 +189,8 @@ private:
     void readBack(const ChangeOptions &change);
     bool claimTurnToRead(const ReadOptions &options);
     bool cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const;
-    void read(ValueProcessor &processor, const ReadOptions &options);
+    /// True when it asks the device, false when the cache answers.
+    bool read(ValueProcessor &processor, const ReadOptions &options);
     void decode(const ClusterObject &report, Source source);
     void resetLaterComponents();
     void collectDescriptions();

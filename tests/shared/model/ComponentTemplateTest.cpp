@@ -160,6 +160,24 @@ TEST_F(ComponentTemplateTest, TheCacheAnswersUntilItsFirstExpiry)
     EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH, READ_SWITCH, READ_SWITCH));
 }
 
+TEST_F(ComponentTemplateTest, AReadThatTheCacheAnswersIsOver)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    const EventLog starts(control(lamp), TestControl::START_CLUSTER_REQUEST);
+    const EventLog timeouts(control(lamp), TestControl::CLUSTER_RESPONSE_TIMEOUT);
+    read(lamp);
+    takeFrames(SWITCH);
+
+    // The device has gone, but the row is built again while its state is fresh.
+    clock.advance(5s);
+    simulated(SWITCH).setMuted(true);
+    EXPECT_EQ(read(lamp), false);
+    clock.advance(120s);
+    EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
+    EXPECT_EQ(starts.count(), 2);
+    EXPECT_EQ(timeouts.count(), 0);
+}
+
 TEST_F(ComponentTemplateTest, CachesEachZoneApartAndNoMereAcknowledgement)
 {
     defineModel(SWITCH, components(componentXml("Zones", {})));
