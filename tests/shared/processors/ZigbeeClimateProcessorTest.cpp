@@ -106,7 +106,10 @@ TEST_F(ZigbeeClimateProcessorTest, Fan)
 {
     EXPECT_EQ(read(fan), "92 00: 01 00 00");
     EXPECT_EQ(change(fan, {5}), "92 02: 01 00 00 30 05");
-    expectReplies(fan, {{1, "00 00 00 30 05", 5}});
+    expectReplies(fan, {{1, "00 00 00 30 05", 5},
+                        {1, "00 00 86 00 01 00 00", {}},
+                        {10, "00 00 30 04 00", {}},
+                        {4, "01 02 03 04 05", {}}});
     expectNoValueWhenCutOff(fan, 1, "00 00 00 30 04");
 
     const Condition automatic = fan.updateCondition({5}, {}).value();

@@ -89,6 +89,8 @@ TEST_F(ZigbeeDeviceProcessorTest, Humidity)
 
     EXPECT_EQ(wire(humidity.updateCondition({45, Comparison::STATE_GREATER}, {})), "02: 21 11 94");
     EXPECT_EQ(wire(humidity.updateCondition({"100"}, {})), "03: 21 27 10");
+    EXPECT_EQ(wire(humidity.updateCondition({2.3}, {})), "03: 21 00 E6");
+    EXPECT_EQ(wire(humidity.updateCondition({700}, {})), "03: 21 FF FF");
     EXPECT_EQ(humidity.getConditionSummary(conditionOf(humidity, "21 27 10")).text,
               " Humidity is less than 100%");
 

@@ -3,6 +3,8 @@
 #include "shared/processors/RuleHelpers.h"
 #include "shared/processors/Zcl.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr zcl::Attribute MEASURED_VALUE{0x0000, zcl::UINT16};
@@ -10,6 +12,12 @@ constexpr zcl::Attribute MEASURED_VALUE{0x0000, zcl::UINT16};
 double percentOf(qint64 hundredths)
 {
     return double(hundredths) / 100;
+}
+
+/// Rounded, as 2.3 × 100 falls just short of 230.
+quint16 hundredthsOf(double percent)
+{
+    return toUInt16(std::round(percent * 100));
 }
 
 std::optional<qint64> storedHundredths(const Condition &condition)
@@ -51,7 +59,7 @@ std::optional<Condition> HumidityValueProcessor::updateCondition(const ControlVa
     bind(condition);
     setComparison(condition, value.comparison.value_or(STATE_LESS));
     condition.attributesValue = MEASURED_VALUE.typed(
-        keepIfUnchanged(storedHundredths(condition), percent, percentOf, toUInt16(percent * 100)));
+        keepIfUnchanged(storedHundredths(condition), percent, percentOf, hundredthsOf(percent)));
     return condition;
 }
 

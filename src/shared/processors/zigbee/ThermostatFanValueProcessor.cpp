@@ -9,6 +9,9 @@ constexpr quint16 FAN_MODE = 0x0000;
 /// Where both a read reply and the write of an effect have the mode.
 constexpr qsizetype MODE_INDEX = 4;
 
+/// The record that a read reply begins with, ahead of the mode.
+const Bytes MODE_REPLY_HEAD = zcl::Attribute{FAN_MODE, zcl::ENUM8}.replyHead();
+
 } // namespace
 
 ThermostatFanValueProcessor::ThermostatFanValueProcessor(ProcessorModel model, ProcessorHost &component)
@@ -26,7 +29,8 @@ std::optional<Command> ThermostatFanValueProcessor::readCommand(const ReadReques
 
 QVariant ThermostatFanValueProcessor::processClusterResponse(const ClusterObject &frame)
 {
-    return variantOf(PayloadReader(frame.payload).byte(MODE_INDEX));
+    // Any other frame that reaches the fan's cluster would have its fifth byte taken for a mode.
+    return variantOf(PayloadReader(frame.payload).byteAfter(MODE_REPLY_HEAD));
 }
 
 RecordState ThermostatFanValueProcessor::getStateFromEffect(const Effect &effect) const
