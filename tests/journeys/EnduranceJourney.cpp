@@ -92,7 +92,9 @@ protected:
     void expectLevelAfter(int rounds, const std::function<void()> &round)
     {
         constexpr int WARM_UP_ROUNDS = 20;
-        constexpr qsizetype HEAP_SLACK = qsizetype(512) * 1024;
+        // On a busy machine Qt Quick has held up to about a MiB more after a thousand rounds, with no object
+        // left behind; a leak of a few KiB a round still shows here, and a leaked object in the count.
+        constexpr qsizetype HEAP_SLACK = qsizetype(2) * 1024 * 1024;
         repeat(WARM_UP_ROUNDS, round);
         const Level before = level();
         repeat(rounds, round);
