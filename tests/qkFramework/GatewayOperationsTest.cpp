@@ -36,6 +36,8 @@ TEST_F(GatewayOperations, SettingsComeBackAsTheyWereSaved)
     EXPECT_THAT(saved.all(), ElementsAre(false, true, true));
     EXPECT_EQ(network.last(), lan);
     EXPECT_EQ(dns.last(), dynamicDns);
+    EXPECT_TRUE(
+        gateway.server.requests("Sys_SetDYNSettings").last().text.contains("a&lt;b&amp;&quot;c&apos;"));
     EXPECT_EQ(mail.last(), account);
     EXPECT_EQ(zone.last().city, "Zürich");
     EXPECT_EQ(zone.last().longitude, "8.5");

@@ -122,6 +122,29 @@ TEST_F(Link, AnUnansweredAuthenticationClosesTheLink)
     EXPECT_EQ(errors.count(), 1);
 }
 
+TEST_F(Link, AnyMessageButABrokenOneStopsTheAuthenticationTimeout)
+{
+    const struct
+    {
+        QByteArray message;
+        bool stops;
+    } cases[] = {{"", true},
+                 {"<zbpPacketSignal><signalName>Odd</signalName></zbpPacketSignal>", true},
+                 {"<a><b></a>", false}};
+    for (const auto &[message, stops] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        makeController();
+        gateway.server.forgetRequests();
+        faults.drop("Sys_Authenticate");
+        controller->Connect();
+        controller->Authenticate(gateway.settings.passwordDigest);
+        ASSERT_TRUE(clock.advanceUntil([&] { return !gateway.server.methods().isEmpty(); }));
+        gateway.server.sendRaw(message + '\0');
+        clock.advance(11s);
+        EXPECT_EQ(controller->connected(), stops);
+    }
+}
+
 TEST_F(Link, TheCheckRepeatsWhileUpAndReportsALossOnce)
 {
     const auto successes = listen(VelluneEvent::ON_CONNECTIONSUCCESS);

@@ -305,6 +305,10 @@ TEST_F(Lists, OnlyAnAcceptedFactoryResetEmptiesThem)
     logIn();
     const auto statuses = listen(ObjectEvent::SYS_FACTORY_RESET_ARRIVED);
     const auto removals = listen(ObjectEvent::NODE_REMOVED);
+    std::vector<std::string_view> changes;
+    for (const Event<> changed : {ObjectEvent::SCENE_LIST_CHANGED, ObjectEvent::ACTION_LIST_CHANGED,
+                                  ObjectEvent::AREA_LIST_CHANGED, ObjectEvent::DEVICE_LIST_CHANGED})
+        controller->subscribe(changed, &gateway, [&changes, changed] { changes.push_back(changed.type); });
     faults.refuse("Sys_FactoryReset");
     faults.answer("Sys_FactoryReset", {""});
     controller->FactoryReset();
@@ -312,6 +316,11 @@ TEST_F(Lists, OnlyAnAcceptedFactoryResetEmptiesThem)
     clock.advance(3s);
     EXPECT_EQ(controller->AreaList().size(), 2);
     EXPECT_TRUE(removals.isEmpty());
+    const std::vector<std::string_view> eachReset{"SceneListChanged", "ActionListChanged", "AreaListChanged",
+                                                  "DeviceListChanged"};
+    std::vector<std::string_view> bothResets = eachReset;
+    bothResets.insert(bothResets.end(), eachReset.begin(), eachReset.end());
+    EXPECT_EQ(changes, bothResets);
 
     faults.answer("Sys_FactoryReset", {"0"});
     controller->FactoryReset();

@@ -45,11 +45,12 @@ void expectRequests(const char *object, const QList<std::pair<QString, QString>>
 TEST(Requests, TheEnvelopeIsExactAndNoValueCanBreakIt)
 {
     EXPECT_EQ(SystemMgmt::Authenticate(" a<b&\x01"
-                                       "c ",
+                                       "c\"'> ",
                                        QString("</hid>") + QChar(0)),
               "<zbpPacket><Object>ZBP_System</Object><methodName>Sys_Authenticate</methodName>"
-              "<Arguments><Argument type=\"string\">a&lt;b&amp;c</Argument></Arguments>"
+              "<Arguments><Argument type=\"string\">a&lt;b&amp;c&quot;&apos;&gt;</Argument></Arguments>"
               "<hid type=\"string\">$hid$&lt;/hid&gt;</hid></zbpPacket>");
+    EXPECT_TRUE(SystemMgmt::SysReadLogRecords({}).contains("<Argument type=\"QVector&lt;ushort&gt;\""));
     EXPECT_TRUE(SystemMgmt::Authenticate("d", QString()).contains(">$hid$</hid>"));
     EXPECT_FALSE(SystemMgmt::Authenticate("d").contains("hid"));
 }

@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/Trace.h"
 #include "qkFramework/Communications/PacketTrace.h"
+#include "qkFramework/Communications/Request.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
@@ -171,7 +172,7 @@ void GenericSocket::send(CommunicationsNode request)
     while (m_timedOutIDs.contains(m_lastID));
 
     request.packet.appendChild("id", QString::number(m_lastID));
-    m_socket.send(request.packet.toString());
+    m_socket.send(Request::wireText(request.packet));
     PacketTrace::request(request.packet);
 
     if (request.isAuthentication()) {

@@ -59,3 +59,31 @@ Request &Request::argument(const char *type, const QString &value, Base base)
         element.setAttribute("base", "10");
     return *this;
 }
+
+QString Request::wireText(const XmlElement &packet)
+{
+    // The XML library already writes "&" and "<" everywhere, ">" in texts and '"' in attribute values as
+    // references, so what stays plain outside a tag is a text and what stays between quotes a value.
+    const QString plain = packet.toString();
+    QString text;
+    text.reserve(plain.size() + plain.size() / 8);
+    enum { Content, Tag, Value } place = Content;
+    for (const QChar character : plain) {
+        if (place == Content && character == '"')
+            text += "&quot;";
+        else if (place != Tag && character == '\'')
+            text += "&apos;";
+        else if (place == Value && character == '>')
+            text += "&gt;";
+        else
+            text += character;
+
+        if (character == '<' && place == Content)
+            place = Tag;
+        else if (character == '>' && place == Tag)
+            place = Content;
+        else if (character == '"' && place != Content)
+            place = place == Tag ? Value : Tag;
+    }
+    return text;
+}

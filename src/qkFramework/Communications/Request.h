@@ -37,7 +37,11 @@ public:
     /// Names the gateway that a mediator is to relay to. It follows the arguments.
     Request &hid(const QString &gatewayId);
 
-    QString text() const { return m_packet.toString(); }
+    QString text() const { return wireText(m_packet); }
+
+    /// A packet as the gateway expects it: every markup character that is data is a character reference,
+    /// the quotes in texts and ">" in attribute values included.
+    static QString wireText(const XmlElement &packet);
 
 private:
     template<typename Number>
