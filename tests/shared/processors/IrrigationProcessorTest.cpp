@@ -76,13 +76,14 @@ TEST_F(PluvixProcessorTest, AStatusReadAlsoAsksForWhatHasLapsed)
     EXPECT_EQ(frames(read(controller)), everything);
     EXPECT_EQ(hear(1, "01 06 00 20 50").percent, 80);
     EXPECT_EQ(hear(0x33, "00 00 00 01").pump_configuration, 1u);
-    EXPECT_THAT(hear(0x32, "00 10 0B B8 01 2B").timers, ElementsAre(10, 0));
+    EXPECT_THAT(hear(0x32, "00 10 0B B8 01 2B 00 00 FE 4C").timers, ElementsAre(10, 0, 0, 217));
     EXPECT_EQ(frames(read(controller)), "12 14:");
 
     ValueProcessor &successor = make("Pluvix16ValueProcessor", 0);
     const auto known = successor.processClusterResponse(reply(0x0B, "")).value<IrrigationState>();
     EXPECT_EQ(known,
-              (IrrigationState{.pump_zones = {true, false, false, false}, .percent = 80, .timers = {10, 0}}));
+              (IrrigationState{
+                  .pump_zones = {true, false, false, false}, .percent = 80, .timers = {10, 0, 0, 217}}));
 
     clock.advance(121s);
     EXPECT_EQ(frames(read(controller)), everything);
@@ -118,12 +119,23 @@ TEST_F(PluvixProcessorTest, Changes)
 
 TEST_F(PluvixProcessorTest, TimersBelongToTheSelectedSet)
 {
-    EXPECT_FALSE(hear(0x32, "02 10 0B B8").new_val);
-    EXPECT_TRUE(hear(0x32, "00 10 01 2C").new_val);
+    EXPECT_FALSE(hear(0x32, "02 10 0B B8 00 00 00 00 00 00").new_val);
+    EXPECT_TRUE(hear(0x32, "00 10 01 2C 00 00 00 00 00 00").new_val);
     EXPECT_EQ(read(controller, {"zone_timers", 2}), "12 1D: 02");
     EXPECT_THAT(hear(0x0B, "").timers, IsEmpty());
-    EXPECT_THAT(hear(0x32, "02 10 0B B8").timers, ElementsAre(10));
+    EXPECT_THAT(hear(0x32, "02 10 0B B8 00 00 00 00 01 2C").timers, ElementsAre(10, 0, 0, 1));
     EXPECT_FALSE(hear(0x0B, "").new_val);
+}
+
+// The timers page keeps one row for each zone.
+TEST_F(PluvixProcessorTest, ASetCutShortIsNotTaken)
+{
+    for (const char *payload : {"00 10 0B B8 01 2C 00 00 00", "00 10 0B B8", "00 10", "00"}) {
+        const IrrigationState state = hear(0x32, payload);
+        EXPECT_FALSE(state.new_val) << payload;
+        EXPECT_THAT(state.timers, IsEmpty()) << payload;
+    }
+    EXPECT_EQ(frames(read(controller)), "82 00: 01 01 06|12 1F:|12 1D: 00|12 14:") << "nothing was cached";
 }
 
 TEST_F(PluvixProcessorTest, StatusAndReportsTellTheRunningZones)
@@ -242,6 +254,7 @@ TEST_F(FloraProcessorTest, ALateReplyForAnotherSetIsNotTaken)
     read(controller, {"zone_timers", 1});
     read(controller, {"zone_timers", 2});
     EXPECT_THAT(hear(1, "1B 41 01 01 01 01 01 01 01 01 01 00").timers, IsEmpty());
+    EXPECT_THAT(hear(1, "1B 41 02 02 02 02 02 02 02 02").timers, IsEmpty()) << "a valve is missing";
     EXPECT_EQ(hear(1, "1B 41 02 02 02 02 02 02 02 02 02 00").timers, QList<int>(8, 2));
 }
 

@@ -212,8 +212,8 @@ void QKFloraValueProcessor::takeMessage(const ClusterObject &frame)
         ValveStatusRsp(*status);
     } else if (message->cmd1 == TIMERS_REPLY && !message->data.isEmpty()) {
         const Bytes minutes = message->data.mid(0, zonesCount());
-        // A late reply may be for a set that was asked for before.
-        if (message->cmd2 == state().selected_program)
+        // A late reply may be for a set that was asked for before; one cut short lacks valves.
+        if (message->cmd2 == state().selected_program && minutes.size() == zonesCount())
             takeTimers({minutes.begin(), minutes.end()});
     } else if (const auto bits = insteon::answerTo({GET_CONFIGURATION}, frame)) {
         ConfigRegisterRsp(*bits);
