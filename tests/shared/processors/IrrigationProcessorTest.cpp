@@ -53,6 +53,26 @@ protected:
         EXPECT_EQ(controller.updateEffect(active[0].data, {}), effect) << "opening changed it";
     }
 
+    /// Hears each reply whole, then cut ever shorter: what is left of it must change nothing.
+    void expectNothingFromCutReplies(const QList<std::pair<quint32, const char *>> &replies)
+    {
+        // A timer set may still be whole without its padding.
+        const auto lasting = [this](const ClusterObject &frame) {
+            auto state = controller.processClusterResponse(frame).value<IrrigationState>();
+            state.new_val = false;
+            return state;
+        };
+        for (const auto &[command, payload] : replies) {
+            ClusterObject frame = reply(command, payload);
+            IrrigationState whole = lasting(frame);
+            whole.pump_configuration.reset();
+            while (!frame.payload.isEmpty()) {
+                frame.payload.removeLast();
+                EXPECT_EQ(lasting(frame), whole) << ::wire(frame).toStdString();
+            }
+        }
+    }
+
     ValueProcessor &controller;
 };
 
@@ -156,6 +176,18 @@ TEST_F(PluvixProcessorTest, StatusAndReportsTellTheRunningZones)
     EXPECT_EQ(frames(), "");
 }
 
+TEST_F(PluvixProcessorTest, AReplyCutShortChangesNothing)
+{
+    expectNothingFromCutReplies({{0x31, "00 00 00 05"},
+                                 {0x30, "02"},
+                                 {0x33, "00 00 00 03"},
+                                 {1, "01 06 00 20 5A"},
+                                 {0x32, "00 10 0B B8 01 2C 00 00 FE 4C"},
+                                 {0x32, "05 10 00 00 01 36 00 00 00 00"},
+                                 {0x0A, "01 01 20 03 01 02 23 00 00 00 04"},
+                                 {0x31, "00 00 00 00"}});
+}
+
 TEST_F(PluvixProcessorTest, CountsDownAndPollsWhileShown)
 {
     hear(0x31, "00 00 00 02");
@@ -256,6 +288,16 @@ TEST_F(FloraProcessorTest, ALateReplyForAnotherSetIsNotTaken)
     EXPECT_THAT(hear(1, "1B 41 01 01 01 01 01 01 01 01 01 00").timers, IsEmpty());
     EXPECT_THAT(hear(1, "1B 41 02 02 02 02 02 02 02 02").timers, IsEmpty()) << "a valve is missing";
     EXPECT_EQ(hear(1, "1B 41 02 02 02 02 02 02 02 02 02 00").timers, QList<int>(8, 2));
+}
+
+TEST_F(FloraProcessorTest, AReplyCutShortChangesNothing)
+{
+    expectNothingFromCutReplies({{0, "2B 44 A9"},
+                                 {0, "2B F3 01"},
+                                 {0, "2B F2 2C"},
+                                 {0, "2B F0 70"},
+                                 {1, "1B 41 00 01 02 03 04 05 06 07 08 00 00 00 00 00 00 00"},
+                                 {0, "68 00 0C 00 27 C0"}});
 }
 
 TEST_F(FloraProcessorTest, ThePumpFollowsItsBit)

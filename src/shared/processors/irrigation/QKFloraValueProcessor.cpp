@@ -62,10 +62,12 @@ constexpr auto METER_ENTRY = "_meter";
 constexpr auto GALLONS = "Gallons: ";
 constexpr auto RAIN_SENSOR_ON = "Rain sensor: ON";
 
-/// The valve status in the acknowledgement of a command.
+/// The valve status in the acknowledgement of a command. A timer set cut short would look like that of
+/// "valve off", but for its flags.
 std::optional<quint8> acknowledgedStatus(const ClusterObject &frame)
 {
-    if (frame.payload.size() > 3)
+    const auto message = insteon::Message::of(frame);
+    if (frame.payload.size() > 3 || !message || message->isExtended())
         return std::nullopt;
     return insteon::answerTo({VALVE_ON, VALVE_OFF, PROGRAM_ON, PROGRAM_OFF, CONTROL}, frame);
 }
