@@ -174,6 +174,11 @@ TEST_F(PluvixProcessorTest, StatusAndReportsTellTheRunningZones)
     frames();
     clock.advance(2min);
     EXPECT_EQ(frames(), "");
+
+    // Only zones that the controller has count.
+    EXPECT_EQ(hear(0x31, "00 00 00 10"), (IrrigationState{.value = "Active zone:", .percent = 100}));
+    clock.advance(2min);
+    EXPECT_EQ(frames(), "12 16:") << "no remaining times and no poll";
 }
 
 TEST_F(PluvixProcessorTest, AReplyCutShortChangesNothing)
