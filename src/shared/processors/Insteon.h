@@ -39,6 +39,9 @@ struct Message
     /// A direct message that answers nothing.
     bool isPlain() const { return (flags & 0xE0) == 0; }
 
+    /// One with data bytes, even if they were lost on the way.
+    bool isExtended() const { return (flags & 0x10) != 0; }
+
     /// What `cmd1` says, if it is "turn on" or "turn off".
     std::optional<bool> commandedState() const;
 

@@ -10,6 +10,10 @@ constexpr auto PERCENTS =
     "<data type='Range'><min>0</min><max>100</max><step>1</step><format>%</format></data>";
 constexpr auto SPEEDS = "<data type='Array'><item key='0' type='int'>off</item>"
                         "<item key='254' type='int'>med</item><item key='255'>high</item></data>";
+constexpr auto MODES = "<data type='Array'><item key='9' type='int'>off</item><item key='4'>heat</item>"
+                       "<item key='5'>cool</item><item key='0'>off</item></data>";
+constexpr auto FAN_SETTINGS =
+    "<data type='Array'><item key='8'>auto_fan</item><item key='7'>on_fan</item></data>";
 
 /// An extended message, filled up to its 16 bytes.
 QString extended(QString start)
@@ -237,6 +241,18 @@ TEST_F(InsteonProcessorTest, WritesConditionsAndReadsThemBack)
          "02: 11 5E",
          "*Value is",
          "Value is Greater than 37%"},
+        {"InsThermostatStateValueProcessor",
+         MODES,
+         {5},
+         "00: 00 1C 1E 05",
+         "Thermostat mode is off|Thermostat mode is heat|*Thermostat mode is cool",
+         "Thermostat mode is: cool"},
+        {"InsThermostatFanValueProcessor",
+         FAN_SETTINGS,
+         {7},
+         "00: 01 00 00 1E 07",
+         "Fan mode is auto |*Fan mode is on ",
+         "Fan mode is: on "},
         {"FanLincStateValueProcessor",
          SPEEDS,
          {254},
@@ -286,11 +302,17 @@ TEST_F(InsteonProcessorTest, WritesEffectsAndReadsThemBack)
          "Turn off Fan|Change Fan speed to med|*Change Fan speed to high",
          "Change Fan speed to high for"},
         {"InsThermostatFanValueProcessor",
-         "<data type='Array'><item key='7'>on_fan</item></data>",
+         FAN_SETTINGS,
          {7},
          "92 02: 01 00 1C 30 07",
-         "*Set Fan mode to:on ",
+         "Set Fan mode to:auto |*Set Fan mode to:on ",
          "Set Fan mode to on "},
+        {"InsThermostatStateValueProcessor",
+         MODES,
+         {4},
+         "92 02: 01 00 1C 30 04",
+         "Set Thermostat mode to: off|*Set Thermostat mode to: heat|Set Thermostat mode to: cool",
+         "Set Thermostat mode to heat"},
     };
     for (const Case &each : cases) {
         SCOPED_TRACE(each.type);

@@ -53,6 +53,26 @@ protected:
         EXPECT_EQ(controller.updateEffect(active[0].data, {}), effect) << "opening changed it";
     }
 
+    /// Hears each reply whole, then cut ever shorter: what is left of it must change nothing.
+    void expectNothingFromCutReplies(const QList<std::pair<quint32, const char *>> &replies)
+    {
+        // A timer set may still be whole without its padding.
+        const auto lasting = [this](const ClusterObject &frame) {
+            auto state = controller.processClusterResponse(frame).value<IrrigationState>();
+            state.new_val = false;
+            return state;
+        };
+        for (const auto &[command, payload] : replies) {
+            ClusterObject frame = reply(command, payload);
+            IrrigationState whole = lasting(frame);
+            whole.pump_configuration.reset();
+            while (!frame.payload.isEmpty()) {
+                frame.payload.removeLast();
+                EXPECT_EQ(lasting(frame), whole) << ::wire(frame).toStdString();
+            }
+        }
+    }
+
     ValueProcessor &controller;
 };
 
@@ -76,13 +96,14 @@ TEST_F(PluvixProcessorTest, AStatusReadAlsoAsksForWhatHasLapsed)
     EXPECT_EQ(frames(read(controller)), everything);
     EXPECT_EQ(hear(1, "01 06 00 20 50").percent, 80);
     EXPECT_EQ(hear(0x33, "00 00 00 01").pump_configuration, 1u);
-    EXPECT_THAT(hear(0x32, "00 10 0B B8 01 2B").timers, ElementsAre(10, 0));
+    EXPECT_THAT(hear(0x32, "00 10 0B B8 01 2B 00 00 FE 4C").timers, ElementsAre(10, 0, 0, 217));
     EXPECT_EQ(frames(read(controller)), "12 14:");
 
     ValueProcessor &successor = make("Pluvix16ValueProcessor", 0);
     const auto known = successor.processClusterResponse(reply(0x0B, "")).value<IrrigationState>();
     EXPECT_EQ(known,
-              (IrrigationState{.pump_zones = {true, false, false, false}, .percent = 80, .timers = {10, 0}}));
+              (IrrigationState{
+                  .pump_zones = {true, false, false, false}, .percent = 80, .timers = {10, 0, 0, 217}}));
 
     clock.advance(121s);
     EXPECT_EQ(frames(read(controller)), everything);
@@ -118,12 +139,23 @@ TEST_F(PluvixProcessorTest, Changes)
 
 TEST_F(PluvixProcessorTest, TimersBelongToTheSelectedSet)
 {
-    EXPECT_FALSE(hear(0x32, "02 10 0B B8").new_val);
-    EXPECT_TRUE(hear(0x32, "00 10 01 2C").new_val);
+    EXPECT_FALSE(hear(0x32, "02 10 0B B8 00 00 00 00 00 00").new_val);
+    EXPECT_TRUE(hear(0x32, "00 10 01 2C 00 00 00 00 00 00").new_val);
     EXPECT_EQ(read(controller, {"zone_timers", 2}), "12 1D: 02");
     EXPECT_THAT(hear(0x0B, "").timers, IsEmpty());
-    EXPECT_THAT(hear(0x32, "02 10 0B B8").timers, ElementsAre(10));
+    EXPECT_THAT(hear(0x32, "02 10 0B B8 00 00 00 00 01 2C").timers, ElementsAre(10, 0, 0, 1));
     EXPECT_FALSE(hear(0x0B, "").new_val);
+}
+
+// The timers page keeps one row for each zone.
+TEST_F(PluvixProcessorTest, ASetCutShortIsNotTaken)
+{
+    for (const char *payload : {"00 10 0B B8 01 2C 00 00 00", "00 10 0B B8", "00 10", "00"}) {
+        const IrrigationState state = hear(0x32, payload);
+        EXPECT_FALSE(state.new_val) << payload;
+        EXPECT_THAT(state.timers, IsEmpty()) << payload;
+    }
+    EXPECT_EQ(frames(read(controller)), "82 00: 01 01 06|12 1F:|12 1D: 00|12 14:") << "nothing was cached";
 }
 
 TEST_F(PluvixProcessorTest, StatusAndReportsTellTheRunningZones)
@@ -142,6 +174,23 @@ TEST_F(PluvixProcessorTest, StatusAndReportsTellTheRunningZones)
     frames();
     clock.advance(2min);
     EXPECT_EQ(frames(), "");
+
+    // Only zones that the controller has count.
+    EXPECT_EQ(hear(0x31, "00 00 00 10"), (IrrigationState{.value = "Active zone:", .percent = 100}));
+    clock.advance(2min);
+    EXPECT_EQ(frames(), "12 16:") << "no remaining times and no poll";
+}
+
+TEST_F(PluvixProcessorTest, AReplyCutShortChangesNothing)
+{
+    expectNothingFromCutReplies({{0x31, "00 00 00 05"},
+                                 {0x30, "02"},
+                                 {0x33, "00 00 00 03"},
+                                 {1, "01 06 00 20 5A"},
+                                 {0x32, "00 10 0B B8 01 2C 00 00 FE 4C"},
+                                 {0x32, "05 10 00 00 01 36 00 00 00 00"},
+                                 {0x0A, "01 01 20 03 01 02 23 00 00 00 04"},
+                                 {0x31, "00 00 00 00"}});
 }
 
 TEST_F(PluvixProcessorTest, CountsDownAndPollsWhileShown)
@@ -242,7 +291,18 @@ TEST_F(FloraProcessorTest, ALateReplyForAnotherSetIsNotTaken)
     read(controller, {"zone_timers", 1});
     read(controller, {"zone_timers", 2});
     EXPECT_THAT(hear(1, "1B 41 01 01 01 01 01 01 01 01 01 00").timers, IsEmpty());
+    EXPECT_THAT(hear(1, "1B 41 02 02 02 02 02 02 02 02").timers, IsEmpty()) << "a valve is missing";
     EXPECT_EQ(hear(1, "1B 41 02 02 02 02 02 02 02 02 02 00").timers, QList<int>(8, 2));
+}
+
+TEST_F(FloraProcessorTest, AReplyCutShortChangesNothing)
+{
+    expectNothingFromCutReplies({{0, "2B 44 A9"},
+                                 {0, "2B F3 01"},
+                                 {0, "2B F2 2C"},
+                                 {0, "2B F0 70"},
+                                 {1, "1B 41 00 01 02 03 04 05 06 07 08 00 00 00 00 00 00 00"},
+                                 {0, "68 00 0C 00 27 C0"}});
 }
 
 TEST_F(FloraProcessorTest, ThePumpFollowsItsBit)

@@ -70,8 +70,8 @@ TEST_F(LevelProcessorTest, DimmerEffectsAndScenesStepTheLevel)
 
 TEST_F(LevelProcessorTest, OpeningAndSavingChangesNoStoredLevel)
 {
-    for (const char *type :
-         {"DimmerValueProcessor", "HueDimmerValueProcessor", "TCPLightDimmerValueProcessor"}) {
+    for (const char *type : {"DimmerValueProcessor", "HueDimmerValueProcessor",
+                             "TCPLightDimmerValueProcessor", "Ins_DimmerValueProcessor"}) {
         const ValueProcessor &light = percents(type);
         for (int percent = 0; percent <= 100; ++percent) {
             SCOPED_TRACE(testing::Message() << type << " at " << percent);

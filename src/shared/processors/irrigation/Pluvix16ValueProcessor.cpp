@@ -213,10 +213,12 @@ void Pluvix16ValueProcessor::takeTimerSet(const PayloadReader &payload)
 {
     const auto runTime = [&payload](int zone) { return payload.unsignedAt(2 * zone, 2); };
     if (payload.byte(0) == state().selected_program) {
+        // A set cut short is not taken: the timers page shows and writes one run time for every zone.
         QList<int> minutes;
         for (int zone = 1; isZone(zone) && runTime(zone); ++zone)
             minutes.append(int(*runTime(zone) / UNITS_PER_MINUTE));
-        takeTimers(minutes);
+        if (minutes.size() == zonesCount())
+            takeTimers(minutes);
     } else if (payload.byte(0) == REMAINING_SET && !state().zonesOn.isEmpty()) {
         describeZones();
         for (const int zone : std::as_const(state().zonesOn)) {

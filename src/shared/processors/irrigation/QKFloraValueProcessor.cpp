@@ -62,10 +62,12 @@ constexpr auto METER_ENTRY = "_meter";
 constexpr auto GALLONS = "Gallons: ";
 constexpr auto RAIN_SENSOR_ON = "Rain sensor: ON";
 
-/// The valve status in the acknowledgement of a command.
+/// The valve status in the acknowledgement of a command. A timer set cut short would look like that of
+/// "valve off", but for its flags.
 std::optional<quint8> acknowledgedStatus(const ClusterObject &frame)
 {
-    if (frame.payload.size() > 3)
+    const auto message = insteon::Message::of(frame);
+    if (frame.payload.size() > 3 || !message || message->isExtended())
         return std::nullopt;
     return insteon::answerTo({VALVE_ON, VALVE_OFF, PROGRAM_ON, PROGRAM_OFF, CONTROL}, frame);
 }
@@ -212,8 +214,8 @@ void QKFloraValueProcessor::takeMessage(const ClusterObject &frame)
         ValveStatusRsp(*status);
     } else if (message->cmd1 == TIMERS_REPLY && !message->data.isEmpty()) {
         const Bytes minutes = message->data.mid(0, zonesCount());
-        // A late reply may be for a set that was asked for before.
-        if (message->cmd2 == state().selected_program)
+        // A late reply may be for a set that was asked for before; one cut short lacks valves.
+        if (message->cmd2 == state().selected_program && minutes.size() == zonesCount())
             takeTimers({minutes.begin(), minutes.end()});
     } else if (const auto bits = insteon::answerTo({GET_CONFIGURATION}, frame)) {
         ConfigRegisterRsp(*bits);
