@@ -88,6 +88,14 @@ TEST_F(Lists, TheDeviceWalkRunsBackwardsAndEndsWithTheControllers)
     EXPECT_THAT(each(lists.devices, &Device::deviceAddress), ElementsAre(0x2B, 0x1A, 12));
     EXPECT_THAT(each(lists.devices, &Device::deviceName),
                 ElementsAre("Fan", "Lamp }} & <co>", "My Gateway "));
+    EXPECT_EQ(lists.devices[2], (Device{.deviceAddress = 12,
+                                        .deviceIEEEAddress = "",
+                                        .userDescriptor = CoordinatorDescriptors().gateway,
+                                        .modelId = "",
+                                        .devicePicture = "",
+                                        .deviceCategory = "",
+                                        .deviceName = "My Gateway "}));
+    EXPECT_FALSE(lists.devices[2].modelId.isNull()) << "An absent model id marks a node not read yet";
     EXPECT_EQ(changes.count(), 1);
 
     controller->GetDevicesList();
@@ -278,6 +286,31 @@ TEST_F(Lists, ASingleFetchRefreshesJustItsOwnRecord)
     EXPECT_EQ(deviceChanges.count(), 1);
     gateway.removeDevice(9);
     expectListsMatchGateway();
+}
+
+TEST_F(Lists, ASceneFetchWaitsForTheWalkAndAFailedOneHoldsNothingUp)
+{
+    readAll();
+    const auto changes = listen(ObjectEvent::SCENE_LIST_CHANGED);
+    controller->GetScenes();
+    controller->GetScene(41);
+    run();
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScenes", "Scene_GetScene", "Scene_GetScene"));
+    EXPECT_EQ(changes.count(), 1);
+
+    gateway.server.forgetRequests();
+    faults.drop("Scene_GetScene");
+    controller->GetScene(41);
+    controller->GetScene(40);
+    clock.advance(11s);
+    EXPECT_EQ(changes.count(), 1);
+    gateway.home.scenes.find(40)->name = "Dark";
+    controller->GetScene(40);
+    controller->GetScenes();
+    run();
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScene", "Scene_GetScene"));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_THAT(each(lists.scenes, &zScene::scnName), ElementsAre("Dark", "Dawn"));
 }
 
 TEST_F(Lists, UnsavedRecordsAreNotRemovedFromTheGateway)

@@ -36,8 +36,14 @@ ListWalk::Steps DeviceOperations::readControllers(const Reply &reply)
     const QList<quint32> addresses = SystemMgmt::getUnusedCtrlListResponse(reply);
     m_controllers.clear();
     for (const quint32 address : addresses)
-        m_controllers.append(Device{
-            .deviceAddress = address, .userDescriptor = m_coordinators.gateway, .deviceName = "My Gateway "});
+        // Empty texts, not absent ones: an absent model id marks a node that has not been read yet.
+        m_controllers.append(Device{.deviceAddress = address,
+                                    .deviceIEEEAddress = "",
+                                    .userDescriptor = m_coordinators.gateway,
+                                    .modelId = "",
+                                    .devicePicture = "",
+                                    .deviceCategory = "",
+                                    .deviceName = "My Gateway "});
     return {{NodeMgmt::GetNodes(), std::bind_front(&DeviceOperations::readAddresses, this)}};
 }
 
