@@ -75,6 +75,64 @@ protected:
     }
 };
 
+using EmptyHome = ControllerFixture;
+
+TEST_F(EmptyHome, EachListIsDoneWithItsFirstReplyAndAnnouncedOnce)
+{
+    using Ids = std::function<QList<int>(const GatewayLists &)>;
+    const Ids devices = [](const GatewayLists &read) {
+        const QList<quint32> addresses = each(read.devices, &Device::deviceAddress);
+        return QList<int>(addresses.begin(), addresses.end());
+    };
+    const struct
+    {
+        void (VelluneController::*walk)();
+        QStringList methods;
+        Event<> changed;
+        Ids ids;
+        QList<int> expected;
+    } cases[] = {
+        {&VelluneController::GetDevices,
+         {"Sys_GetUnusedCtrlList", "Node_GetNumNodes"},
+         ObjectEvent::DEVICE_LIST_CHANGED,
+         devices,
+         {12}},
+        {&VelluneController::GetDevicesList,
+         {"Node_GetAllNodesJson"},
+         ObjectEvent::DEVICE_LIST_CHANGED,
+         devices},
+        {&VelluneController::GetAreas,
+         {"Areas_GetAreas"},
+         ObjectEvent::AREA_LIST_CHANGED,
+         [](const GatewayLists &read) { return each(read.areas, &Area::areaID); }},
+        {&VelluneController::GetScenes,
+         {"Scene_GetScenes"},
+         ObjectEvent::SCENE_LIST_CHANGED,
+         [](const GatewayLists &read) { return each(read.scenes, &zScene::scnID); }},
+        {&VelluneController::GetActions,
+         {"Action_GetActions"},
+         ObjectEvent::ACTION_LIST_CHANGED,
+         [](const GatewayLists &read) { return each(read.actions, &Action::actionID); }},
+    };
+    // The list of all nodes in one reply leaves these out.
+    gateway.settings.radio.unusedControllers = {12};
+    for (const auto &[walk, methods, changed, ids, expected] : cases) {
+        SCOPED_TRACE(methods.last().toStdString());
+        lists = {.devices = {Device{.deviceAddress = 5}},
+                 .areas = {{.areaID = 5}},
+                 .scenes = {{.scnID = 5}},
+                 .actions = {{.actionID = 5}}};
+        gateway.server.forgetRequests();
+        const auto changes = listen(changed);
+        std::invoke(walk, controller);
+        std::invoke(walk, controller);
+        run();
+        EXPECT_EQ(gateway.server.methods(), methods);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_EQ(ids(lists), expected);
+    }
+}
+
 TEST_F(Lists, TheDeviceWalkRunsBackwardsAndEndsWithTheControllers)
 {
     const auto changes = listen(ObjectEvent::DEVICE_LIST_CHANGED);
