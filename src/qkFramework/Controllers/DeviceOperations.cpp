@@ -35,8 +35,8 @@ ListWalk::Steps DeviceOperations::readControllers(const Reply &reply)
 {
     const QList<quint32> addresses = SystemMgmt::getUnusedCtrlListResponse(reply);
     m_controllers.clear();
+    // Empty texts, not absent ones: an absent model id marks a node that has not been read yet.
     for (const quint32 address : addresses)
-        // Empty texts, not absent ones: an absent model id marks a node that has not been read yet.
         m_controllers.append(Device{.deviceAddress = address,
                                     .deviceIEEEAddress = "",
                                     .userDescriptor = m_coordinators.gateway,
