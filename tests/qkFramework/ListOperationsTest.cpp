@@ -75,6 +75,64 @@ protected:
     }
 };
 
+using EmptyHome = ControllerFixture;
+
+TEST_F(EmptyHome, EachListIsDoneWithItsFirstReplyAndAnnouncedOnce)
+{
+    using Ids = std::function<QList<int>(const GatewayLists &)>;
+    const Ids devices = [](const GatewayLists &read) {
+        const QList<quint32> addresses = each(read.devices, &Device::deviceAddress);
+        return QList<int>(addresses.begin(), addresses.end());
+    };
+    const struct
+    {
+        void (VelluneController::*walk)();
+        QStringList methods;
+        Event<> changed;
+        Ids ids;
+        QList<int> expected;
+    } cases[] = {
+        {&VelluneController::GetDevices,
+         {"Sys_GetUnusedCtrlList", "Node_GetNumNodes"},
+         ObjectEvent::DEVICE_LIST_CHANGED,
+         devices,
+         {12}},
+        {&VelluneController::GetDevicesList,
+         {"Node_GetAllNodesJson"},
+         ObjectEvent::DEVICE_LIST_CHANGED,
+         devices},
+        {&VelluneController::GetAreas,
+         {"Areas_GetAreas"},
+         ObjectEvent::AREA_LIST_CHANGED,
+         [](const GatewayLists &read) { return each(read.areas, &Area::areaID); }},
+        {&VelluneController::GetScenes,
+         {"Scene_GetScenes"},
+         ObjectEvent::SCENE_LIST_CHANGED,
+         [](const GatewayLists &read) { return each(read.scenes, &zScene::scnID); }},
+        {&VelluneController::GetActions,
+         {"Action_GetActions"},
+         ObjectEvent::ACTION_LIST_CHANGED,
+         [](const GatewayLists &read) { return each(read.actions, &Action::actionID); }},
+    };
+    // The list of all nodes in one reply leaves these out.
+    gateway.settings.radio.unusedControllers = {12};
+    for (const auto &[walk, methods, changed, ids, expected] : cases) {
+        SCOPED_TRACE(methods.last().toStdString());
+        lists = {.devices = {Device{.deviceAddress = 5}},
+                 .areas = {{.areaID = 5}},
+                 .scenes = {{.scnID = 5}},
+                 .actions = {{.actionID = 5}}};
+        gateway.server.forgetRequests();
+        const auto changes = listen(changed);
+        std::invoke(walk, controller);
+        std::invoke(walk, controller);
+        run();
+        EXPECT_EQ(gateway.server.methods(), methods);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_EQ(ids(lists), expected);
+    }
+}
+
 TEST_F(Lists, TheDeviceWalkRunsBackwardsAndEndsWithTheControllers)
 {
     const auto changes = listen(ObjectEvent::DEVICE_LIST_CHANGED);
@@ -88,6 +146,14 @@ TEST_F(Lists, TheDeviceWalkRunsBackwardsAndEndsWithTheControllers)
     EXPECT_THAT(each(lists.devices, &Device::deviceAddress), ElementsAre(0x2B, 0x1A, 12));
     EXPECT_THAT(each(lists.devices, &Device::deviceName),
                 ElementsAre("Fan", "Lamp }} & <co>", "My Gateway "));
+    EXPECT_EQ(lists.devices[2], (Device{.deviceAddress = 12,
+                                        .deviceIEEEAddress = "",
+                                        .userDescriptor = CoordinatorDescriptors().gateway,
+                                        .modelId = "",
+                                        .devicePicture = "",
+                                        .deviceCategory = "",
+                                        .deviceName = "My Gateway "}));
+    EXPECT_FALSE(lists.devices[2].modelId.isNull()) << "An absent model id marks a node not read yet";
     EXPECT_EQ(changes.count(), 1);
 
     controller->GetDevicesList();
@@ -278,6 +344,31 @@ TEST_F(Lists, ASingleFetchRefreshesJustItsOwnRecord)
     EXPECT_EQ(deviceChanges.count(), 1);
     gateway.removeDevice(9);
     expectListsMatchGateway();
+}
+
+TEST_F(Lists, ASceneFetchWaitsForTheWalkAndAFailedOneHoldsNothingUp)
+{
+    readAll();
+    const auto changes = listen(ObjectEvent::SCENE_LIST_CHANGED);
+    controller->GetScenes();
+    controller->GetScene(41);
+    run();
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScenes", "Scene_GetScene", "Scene_GetScene"));
+    EXPECT_EQ(changes.count(), 1);
+
+    gateway.server.forgetRequests();
+    faults.drop("Scene_GetScene");
+    controller->GetScene(41);
+    controller->GetScene(40);
+    clock.advance(11s);
+    EXPECT_EQ(changes.count(), 1);
+    gateway.home.scenes.find(40)->name = "Dark";
+    controller->GetScene(40);
+    controller->GetScenes();
+    run();
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScene", "Scene_GetScene"));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_THAT(each(lists.scenes, &zScene::scnName), ElementsAre("Dark", "Dawn"));
 }
 
 TEST_F(Lists, UnsavedRecordsAreNotRemovedFromTheGateway)

@@ -27,7 +27,10 @@ public:
     {}
 
     bool isWalking() const { return m_walk.isRunning(); }
-    void startWalk(const char *title, ListWalk::Step first) { m_walk.start(title, std::move(first)); }
+    void startWalk(const char *title, ListWalk::Step first, ListWalk::Timing timing = ListWalk::Timing::Timed)
+    {
+        m_walk.start(title, std::move(first), timing);
+    }
 
     QList<Record> &draft() { return m_draft; }
     Record *drafted(Id id) { return findRecord(m_draft, ID_FIELD, id); }

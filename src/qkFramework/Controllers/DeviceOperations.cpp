@@ -35,9 +35,15 @@ ListWalk::Steps DeviceOperations::readControllers(const Reply &reply)
 {
     const QList<quint32> addresses = SystemMgmt::getUnusedCtrlListResponse(reply);
     m_controllers.clear();
+    // Empty texts, not absent ones: an absent model id marks a node that has not been read yet.
     for (const quint32 address : addresses)
-        m_controllers.append(Device{
-            .deviceAddress = address, .userDescriptor = m_coordinators.gateway, .deviceName = "My Gateway "});
+        m_controllers.append(Device{.deviceAddress = address,
+                                    .deviceIEEEAddress = "",
+                                    .userDescriptor = m_coordinators.gateway,
+                                    .modelId = "",
+                                    .devicePicture = "",
+                                    .deviceCategory = "",
+                                    .deviceName = "My Gateway "});
     return {{NodeMgmt::GetNodes(), std::bind_front(&DeviceOperations::readAddresses, this)}};
 }
 

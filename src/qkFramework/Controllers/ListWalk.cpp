@@ -7,11 +7,12 @@ ListWalk::ListWalk(GatewayChannel &channel, std::function<void(bool)> ended)
     , m_ended(std::move(ended))
 {}
 
-void ListWalk::start(const char *title, Step first)
+void ListWalk::start(const char *title, Step first, Timing timing)
 {
     ++m_walkNumber;
     m_running = true;
     m_title = title;
+    m_timing = timing;
     m_startTime = Clock::elapsed();
     m_steps = {std::move(first)};
     takeNextStep();
@@ -53,7 +54,9 @@ void ListWalk::end(bool complete)
 {
     m_running = false;
     m_steps.clear();
-    if (complete) {
+    if (complete && m_timing == Timing::Untimed) {
+        qCDebug(trace) << m_title;
+    } else if (complete) {
         const std::chrono::duration<double> taken = Clock::elapsed() - m_startTime;
         qCDebug(trace).nospace() << m_title << ':' << taken.count() << " secs";
     }

@@ -18,13 +18,16 @@ public:
         std::function<bool()> isObsolete = [] { return false; };
     };
 
+    /// Whether the trace of a complete walk gives the time it took.
+    enum class Timing { Timed, Untimed };
+
     /// `ended` is called once a walk has taken all its steps, or has given up on a failed one.
     ListWalk(GatewayChannel &channel, std::function<void(bool complete)> ended);
 
     bool isRunning() const { return m_running; }
 
     /// Supersedes a walk that is still running. `title` is for the trace.
-    void start(const char *title, Step first);
+    void start(const char *title, Step first, Timing timing = Timing::Timed);
 
 private:
     void takeNextStep();
@@ -34,6 +37,7 @@ private:
     const std::function<void(bool)> m_ended;
     std::deque<Step> m_steps;
     const char *m_title = "";
+    Timing m_timing = Timing::Timed;
     Milliseconds m_startTime{0};
     int m_walkNumber = 0;
     bool m_running = false;

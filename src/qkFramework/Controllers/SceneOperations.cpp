@@ -16,7 +16,7 @@ void SceneOperations::walk()
         return m_scenes.fillDraft(SceneMgmt::getSceneList(reply), SceneMgmt::getScene,
                                   SceneMgmt::setSceneData);
     };
-    m_scenes.startWalk("Scene List Completed", {SceneMgmt::getScenes(), readIds});
+    m_scenes.startWalk("Scene List Completed", {SceneMgmt::getScenes(), readIds}, ListWalk::Timing::Untimed);
 }
 
 void SceneOperations::refresh(int scnId)
