@@ -32,8 +32,10 @@ struct HttpRequest
     HttpHeaders headers;
     QByteArray body;
 
+    static constexpr Milliseconds SILENCE_LIMIT = 30s;
+
     /// The request fails after this long without a byte going out or coming in.
-    Milliseconds silenceLimit = 30s;
+    Milliseconds silenceLimit = SILENCE_LIMIT;
     /// The request fails when it isn't complete after this long.
     std::optional<Milliseconds> timeLimit;
     qint64 sizeLimit = qint64(64) * 1024 * 1024;

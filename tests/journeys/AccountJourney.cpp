@@ -80,7 +80,7 @@ TEST_P(AccountJourney, TheOpeningCheckOfASilentServiceEndsAtTheLoginForm)
     tap("account_tab");
     waitFor("Checking user info...");
     EXPECT_FALSE(sees("login_btn"));
-    waitFor("login_btn", 21s);
+    waitFor("login_btn", 31s);
     EXPECT_TRUE(isEnabled("login_btn"));
     EXPECT_FALSE(MessagePopup::Instance().isOpen());
 }
@@ -206,7 +206,7 @@ TEST_P(AccountJourney, ALogoutForgetsTheAccountsGatewaysAndCredentials)
     openLoggedIn();
     withEachFault("user/logout", [&] {
         tap("logout_btn0");
-        clock.advance(21s);
+        clock.advance(31s);
         EXPECT_TRUE(isEnabled("logout_btn0"));
         EXPECT_EQ(rememberedPassword(), password);
     });
@@ -244,7 +244,7 @@ TEST_P(AccountJourney, AGatewayIsDeletedHereEvenWhenTheAccountCannotBeTold)
         tap("Delete");
         tap("Yes");
         acknowledge("Delete Gateway", "Gateway deleted.");
-        clock.advance(21s);
+        clock.advance(31s);
         EXPECT_FALSE(sees("server_list > " + name));
     };
     withEachFault("gateway/unlink", deleteLast);

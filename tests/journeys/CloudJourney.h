@@ -69,10 +69,10 @@ public:
         type("reg_pass2_txt", second);
     }
 
-    /// Waits for a message, which comes within the 20 s that a silent service is given, and closes it.
+    /// Waits for a message, which comes within the 30 s of silence that a service is given, and closes it.
     void acknowledge(const QString &title, const QString &message)
     {
-        waitFor(message, 22s);
+        waitFor(message, 32s);
         EXPECT_EQ(MessagePopup::Instance().title(), title);
         tap("OK");
     }

@@ -124,7 +124,7 @@ TEST_P(WelcomeJourney, WithoutAnImportTheSavedGatewayIsConnected)
     withEachFault("user/gateways", [&] {
         launch(cloudSettings());
         waitFor("account_popup");
-        waitUntilGone("account_popup", 22s);
+        waitUntilGone("account_popup", 32s);
         waitUntil([] { return communications().IsConnected(); });
         EXPECT_FALSE(MessagePopup::Instance().isOpen());
     });

@@ -199,17 +199,23 @@ TEST_F(CloudGateway, DiscoveryProbesEachGatewayAndMarksItBeforeAnyoneHears)
     EXPECT_EQ(failures.count() + errors.count(), 1);
 }
 
-TEST_F(CloudGateway, DiscoveryGivesUpAfterTwentySeconds)
+TEST_F(CloudGateway, DiscoveryGivesUpAfterTwentySecondsAndOtherRequestsAfterThirtyOfSilence)
 {
-    EventLog errors(communications(), Events::DEVICE_DISCOVERY_ERROR);
+    EventLog discoveryErrors(communications(), Events::DEVICE_DISCOVERY_ERROR);
+    EventLog listErrors(communications(), Events::IMPORT_CONNECTIONS_ERROR);
     web().setFault(Web::CLOUD, Web::Fault::Silent);
     communications().CloudDiscoverDevices();
+    communications().CloudRequestGateways();
     clock.advance(19'999ms);
-    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(discoveryErrors.isEmpty());
     clock.advance(1ms);
-    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(discoveryErrors.count(), 1);
+    clock.advance(9'999ms);
+    EXPECT_TRUE(listErrors.isEmpty());
+    clock.advance(1ms);
+    EXPECT_EQ(listErrors.count(), 1);
     clock.advance(1min);
-    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(discoveryErrors.count() + listErrors.count(), 2);
 }
 
 TEST_F(CloudGateway, AProbeOfASilentGatewayEndsAfterFiveSecondsAnAttempt)

@@ -34,13 +34,15 @@ void View::close()
         m_navigator->pop();
 }
 
-void View::beginWait(const QString &text, std::function<void()> onExpired)
+void View::beginWait(const QString &text, std::function<void()> onExpired, Milliseconds limit)
 {
-    m_wait.start([this, onExpired = std::move(onExpired)] {
-        failWait(BoundedWait::NO_ANSWER);
-        if (onExpired)
-            onExpired();
-    });
+    m_wait.start(
+        [this, onExpired = std::move(onExpired)] {
+            failWait(BoundedWait::NO_ANSWER);
+            if (onExpired)
+                onExpired();
+        },
+        limit);
     m_strip.showBusy(text);
     emit busyChanged();
 }

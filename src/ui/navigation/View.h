@@ -88,9 +88,10 @@ protected:
     /// skin, and keeps hearing its events.
     void setKeptWhenCovered(bool kept) { m_kept = kept; }
 
-    /// Shows `text` with the spinner and makes the view busy until `endWait` or `failWait`. After 20 s
-    /// it fails by itself with `BoundedWait::NO_ANSWER` and calls `onExpired`.
-    void beginWait(const QString &text, std::function<void()> onExpired = {});
+    /// Shows `text` with the spinner and makes the view busy until `endWait` or `failWait`. After
+    /// `limit` it fails by itself with `BoundedWait::NO_ANSWER` and calls `onExpired`.
+    void beginWait(const QString &text, std::function<void()> onExpired = {},
+                   Milliseconds limit = BoundedWait::LIMIT);
     void endWait();
     /// Ends the wait, if any, and shows `error` in the strip for the usual time.
     void failWait(const QString &error);

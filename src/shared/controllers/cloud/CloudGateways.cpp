@@ -13,6 +13,7 @@ namespace {
 using Events = VelluneCommunicationEvent;
 
 constexpr Milliseconds PROBE_SPACING = 100ms;
+constexpr Milliseconds DISCOVERY_LIMIT = 20s;
 
 /// Gateways without an id are told apart by their addresses.
 bool isSameGateway(const Connection &one, const Connection &other)
@@ -49,7 +50,7 @@ void CloudGateways::requestList()
 
 void CloudGateways::discover()
 {
-    m_account.requests().send({.path = "gateway/byip", .withCookie = true},
+    m_account.requests().send({.path = "gateway/byip", .withCookie = true, .timeLimit = DISCOVERY_LIMIT},
                               [this](const CloudReply &reply) { finishDiscovery(reply); });
 }
 

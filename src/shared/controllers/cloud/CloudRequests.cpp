@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int FIRST_ERROR_STATUS = 400;
-constexpr Milliseconds TIME_LIMIT = 20s;
 
 CloudReply toReply(const HttpResponse &response)
 {
@@ -41,7 +40,7 @@ void CloudRequests::send(CloudRequest request, std::function<void(const CloudRep
 
     HttpRequest http = HttpRequest::form(QUrl(address), request.fields, request.method);
     http.headers += request.headers;
-    http.timeLimit = TIME_LIMIT;
+    http.timeLimit = request.timeLimit;
     http.followRedirects = false;
     HttpClient::Instance().send(
         http, this, [done = std::move(done)](const HttpResponse &response) { done(toReply(response)); });

@@ -17,6 +17,8 @@ struct CloudRequest
     bool withFormat = true;
     QByteArray method = "POST";
     HttpHeaders headers;
+    /// Beside the usual limit on silence.
+    std::optional<Milliseconds> timeLimit;
 };
 
 struct CloudReply
@@ -41,7 +43,7 @@ public:
     /// False until the configuration is loaded.
     bool isReady() const { return m_baseAddress.has_value(); }
 
-    /// Does nothing unless ready. A request that is not answered within 20 s fails.
+    /// Does nothing unless ready. A request fails after 30 s of silence, or at its own time limit.
     void send(CloudRequest request, std::function<void(const CloudReply &)> done);
 
 private:

@@ -100,15 +100,16 @@ void AccountView::checkUser()
         this, Events::LOGIN_SUCCESSFUL, Events::LOGIN_ERROR, [this] { endWaitIn(Logged); },
         [this](const QString &) { endWaitIn(Default); });
     controller().refreshSession();
-    // After the request, whose equally long limit is to run out first and end the wait quietly.
-    beginWait("Checking user info...", [this] { setState(Default); });
+    // After the request, whose limit is to run out first and end the wait quietly.
+    beginWait(
+        "Checking user info...", [this] { setState(Default); }, BoundedWait::REQUEST_LIMIT);
 }
 
 void AccountView::logIn()
 {
     if (!m_forms.logIn())
         return;
-    beginWait("Logging in...");
+    beginWait("Logging in...", {}, BoundedWait::REQUEST_LIMIT);
     awaitLogin(this, false);
 }
 
@@ -198,7 +199,7 @@ void AccountView::saveProfile()
                 messageOr(message, "There was an error creating your account, please try again."));
         });
     m_forms.saveProfile(m_isUpdate);
-    beginWait("Saving...");
+    beginWait("Saving...", {}, BoundedWait::REQUEST_LIMIT);
 }
 
 void AccountView::onSaved(const Self &view, const AccountForms::Profile &profile, bool update)

@@ -65,7 +65,7 @@ bool AreasView::logInAutomatically()
         return false;
 
     m_loggingIn = true;
-    m_loginWait.start([this] { onLoginError({}); });
+    m_loginWait.start([this] { onLoginError({}); }, BoundedWait::REQUEST_LIMIT);
     controller().subscribe(Events::LOGIN_SUCCESSFUL, this, &AreasView::onLoginSucceeded);
     controller().subscribe(Events::LOGIN_ERROR, this, &AreasView::onLoginError);
     controller().CloudLogin(username, password);
