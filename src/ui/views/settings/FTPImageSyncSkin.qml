@@ -45,9 +45,7 @@ Page {
                     field: root.view.port
                 }
             }
-            RowLayout {
-                spacing: Theme.gap
-
+            FieldPair {
                 TextField {
                     objectName: "ftp_username"
                     label: "User"
