@@ -187,6 +187,20 @@ TEST_P(CoordinatorsJourney, ARouterIsPolledUntilItJoins)
     EXPECT_FALSE(app->messagePopup()->isOpen());
 }
 
+TEST_P(CoordinatorsJourney, LeavingARoutersViewEndsItsPoll)
+{
+    radio().started = false;
+    openSettings("Annex router");
+    gateway.server.faults.drop("Nwk_Start_Ext");
+    tap("Join Network");
+    clock.advance(1min);
+    tap("back_button");
+    clock.advance(4min);
+    finishRequests();
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_FALSE(radio().started);
+}
+
 TEST_P(CoordinatorsJourney, AModemOpensWithoutStartingTheNetwork)
 {
     radio().started = false;

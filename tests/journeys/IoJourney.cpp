@@ -109,6 +109,13 @@ TEST_P(IoJourney, AnOutputsPageSavesItsTimerAndAnUnreadPageOnlyItsName)
     waitUntilEnabled("timer_tf");
     type("timer_tf", "45");
     screenshot("io-output");
+    communications().closeConnection();
+    tap("save_btn");
+    EXPECT_TRUE(sees("Nothing was saved. Please connect to a Gateway."));
+    tap("OK");
+    EXPECT_EQ(textOf("timer_tf"), "45");
+    communications().connectToAvailableConnections();
+    waitUntil([&] { return communications().IsConnected(); });
     tap("save_btn");
     waitUntil([&] { return module().memory[IoModule::OutputTimers + 1] == 45; });
 

@@ -63,6 +63,9 @@ TEST_P(NetworkDevicesJourney, AThermostatsAddressIsCheckedAndSaved)
 
     openDevice("Upstairs thermostat");
     EXPECT_EQ(textOf("port_ti"), "8080");
+    tap("edit_dev_btn");
+    EXPECT_STREQ(app->contentActiveView()->metaObject()->className(), "EditDeviceView");
+    tap("back_button");
     communications().closeConnection();
     tap("save_btn");
     answer("OK", "Not connected");

@@ -77,7 +77,7 @@ protected:
         go("device_list > " + name);
         picture("device-" + name);
         if (shownView() != "EditDeviceView") {
-            go("edit_device");
+            go(sees("edit_dev_btn") ? "edit_dev_btn" : "edit_device");
             ASSERT_EQ(shownView(), "EditDeviceView");
             leave();
         }

@@ -9,6 +9,8 @@ Page {
     // `BarButton`s that go before that one.
     property alias moreActions: moreSlot.data
     property bool editVisible: true
+    // Some views know their edit button by another name.
+    property string editName: "edit_device"
 
     frameOf: deviceView
     actions: [
@@ -16,7 +18,7 @@ Page {
             id: moreSlot
         },
         BarButton {
-            objectName: "edit_device"
+            objectName: root.editName
             visible: root.editVisible
             text: "Edit device"
             iconName: "edit"

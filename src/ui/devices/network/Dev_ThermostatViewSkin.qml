@@ -8,6 +8,7 @@ DevicePage {
     required property Dev_ThermostatView view
 
     deviceView: view
+    editName: "edit_dev_btn"
     moreActions: BarButton {
         objectName: "save_btn"
         text: "Save"

@@ -5,6 +5,7 @@
 #include "shared/processors/io/QKIO_ConfigurationValueProcessor.h"
 #include "shared/processors/io/QKIO_IOConfigurationValueProcessor.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 
 #include <algorithm>
 
@@ -143,6 +144,9 @@ bool IOSettingsPage::saveChanges()
             return false;
         }
     }
+    // The name is kept here, but the settings would be lost without a link.
+    if (!edited.isEmpty() && !SaveChecks::isConnected())
+        return false;
 
     if (m_name->isEdited())
         m_channel.saveName(device().deviceAddress, m_name->text());

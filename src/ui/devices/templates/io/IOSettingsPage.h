@@ -35,7 +35,8 @@ public:
 
     /// A setting differs from the module's. The name doesn't count.
     bool changesMade() const;
-    /// False when a field is not valid: the user has been told, and nothing has been saved.
+    /// False when a field is not valid or there is no link: the user has been told, and nothing has been
+    /// saved.
     bool saveChanges();
 
     void redraw() override;
