@@ -16,6 +16,18 @@ protected:
         settle();
     }
 
+    /// Leaves the tab and comes back to it once the list that the cache gave is shown.
+    void comeBackTo(
+        const QString &tab, const std::function<void()> &meanwhile = [] {})
+    {
+        tap("areas_tab");
+        gateway.server.forgetRequests();
+        meanwhile();
+        tap(tab);
+        clock.advance(100ms);
+        settle();
+    }
+
     void save()
     {
         tap("save_btn");

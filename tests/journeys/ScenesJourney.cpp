@@ -239,6 +239,28 @@ TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
     waitFor(BoundedWait::NO_ANSWER, 5s);
 }
 
+TEST_P(ScenesJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
+{
+    showList();
+    comeBackTo("scenes_tab");
+    EXPECT_TRUE(sees("Evening"));
+    waitFor("No items updated", 200ms);
+    waitUntilGone("No items updated", 2s);
+    EXPECT_THAT(sent("Scene_GetScenes"), IsEmpty());
+
+    // A stale list is shown while the gateway is asked again, and gives way to what the gateway holds.
+    comeBackTo("scenes_tab", [this] {
+        clock.advance(241s);
+        gateway.home.scenes.clear();
+        gateway.server.faults.delay("Scene_GetScenes", 1s);
+    });
+    EXPECT_TRUE(sees("Evening"));
+    waitFor("Items updated", 200ms);
+    waitFor("There are no scenes configured.", 1s);
+    EXPECT_FALSE(sees("Evening"));
+    EXPECT_THAT(sent("Scene_GetScenes"), ElementsAre(IsEmpty()));
+}
+
 TEST_P(ScenesJourney, WithoutAConnectionTheWorkStays)
 {
     showList();

@@ -179,6 +179,21 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     EXPECT_TRUE(sees("There are no wizards configured."));
 }
 
+TEST_P(WizardsJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
+{
+    showList();
+    comeBackTo("wizards_tab");
+    EXPECT_TRUE(sees("Evening"));
+    waitFor("No items updated", 200ms);
+    EXPECT_THAT(sent("Action_GetActions"), IsEmpty());
+
+    gateway.home.wizards.clear();
+    tap("home > menu_callout");
+    tap("Refresh");
+    waitFor("There are no wizards configured.");
+    EXPECT_FALSE(sees("Evening"));
+}
+
 TEST_P(WizardsJourney, TheListOutlastsAGatewayThatFails)
 {
     showList();
