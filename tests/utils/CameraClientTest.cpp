@@ -143,4 +143,38 @@ TEST_F(CameraClientTest, AMoveIsOnePostWithTheCredentials)
     EXPECT_EQ(requests[0].headers["authorization"], "Basic YTpi");
 }
 
+// The credentials are for the camera alone.
+TEST_F(CameraClientTest, AMoveFollowsNoRedirect)
+{
+    const HttpClient http;
+    int elsewhere = 0;
+    sim::WebServer other([&](const sim::WebRequest &, const sim::WebServer::Reply &reply) {
+        ++elsewhere;
+        reply({}, sim::WebServer::Transfer::Whole);
+    });
+    const quint16 otherPort = other.listen(QHostAddress::LocalHost);
+
+    // The camera below answers by hand, once the request has reached it.
+    QByteArray request;
+    bool answered = false;
+    clock.setUnansweredHttpRequests([&] { return !answered && request.contains("move=up") ? 1 : 0; });
+    QTcpSocket *camera = nullptr;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        camera = server.nextPendingConnection();
+        camera->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        QObject::connect(camera, &QTcpSocket::readyRead, [&] { request += camera->readAll(); });
+    });
+    IPCameraMove mover({"127.0.0.1", "/move", server.serverPort(), "a", "b"});
+    mover.move(IPCameraMove::MOVE_UP);
+    clock.settle();
+    ASSERT_TRUE(camera);
+    answered = true;
+    send(*camera, QString("HTTP/1.1 307 Temporary Redirect\r\nLocation: http://127.0.0.1:%1/move\r\n"
+                          "Content-Length: 0\r\n\r\n")
+                      .arg(otherPort)
+                      .toLatin1());
+    clock.advance(1s);
+    EXPECT_EQ(elsewhere, 0);
+}
+
 } // namespace
