@@ -117,9 +117,10 @@ private:
         HttpResponse response{.status = status(),
                               .headers = m_reply->rawHeaderPairs(),
                               .body = m_reply->isOpen() ? m_reply->readAll() : QByteArray()};
-        if (m_reply->error() != QNetworkReply::NoError)
+        if (m_reply->error() != QNetworkReply::NoError) {
             response.error = m_reply->errorString();
-        else if (response.status / 100 != 2)
+            response.insecure = m_reply->error() == QNetworkReply::SslHandshakeFailedError;
+        } else if (response.status / 100 != 2)
             response.error = QStringLiteral("The server answered with status %1").arg(response.status);
         return response;
     }

@@ -55,7 +55,8 @@ struct HttpResponse
     int status = 0; ///< 0 when no answer came.
     HttpHeaders headers;
     QByteArray body;
-    QString error; ///< Empty exactly when the whole body came with a 2xx status.
+    QString error;         ///< Empty exactly when the whole body came with a 2xx status.
+    bool insecure = false; ///< The server's identity could not be verified.
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -159,6 +159,8 @@ bool MediaManager::uploadPicData(const QImage &picture, const QString &name, con
                               .body = multipartBody(m_boundary, name.toUtf8(), jpeg),
                               .uploadProgress = [this](HttpProgress progress) { raise(PROGRESS, progress); }};
     m_upload = HttpClient::Instance().send(request, this, [this](const HttpResponse &response) {
+        if (response.insecure)
+            return raise(SECURITY_ERROR, response.error);
         if (!response.ok())
             return raise(IO_ERROR, response.error);
         const bool saved = isTruthy(QJsonDocument::fromJson(response.body)["success"]);

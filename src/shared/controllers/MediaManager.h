@@ -33,6 +33,8 @@ public:
     static constexpr Event<HttpProgress> PROGRESS{"progress"};
     /// The upload got no reply; carries the reason.
     static constexpr Event<QString> IO_ERROR{"ioError"};
+    /// The upload service's certificate was refused; carries the reason.
+    static constexpr Event<QString> SECURITY_ERROR{"securityError"};
 
     static constexpr auto AREAS_CONTEXT = "areas";
     static constexpr auto DEVICE_CONTEXT = "device";

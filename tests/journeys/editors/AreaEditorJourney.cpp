@@ -5,6 +5,9 @@
 #include "ui/views/areas/AreaDeviceRelationView.h"
 #include "ui/views/areas/EditAreaView.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -174,6 +177,37 @@ TEST_P(AreaEditorJourney, AFailedUploadKeepsTheOldPicture)
     tap("save_btn");
     finishRequests();
     EXPECT_THAT(sent("Areas_EditArea"), IsEmpty());
+}
+
+/// Ends every TLS handshake with a failure alert.
+class RefusingTlsServer : public QTcpServer
+{
+public:
+    RefusingTlsServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *client = nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, client, [client] {
+                client->readAll();
+                client->write(QByteArray::fromHex("15030100020228"));
+            });
+        });
+    }
+};
+
+TEST_P(AreaEditorJourney, AnUploadServiceThatCannotBeTrustedIsASecurityError)
+{
+    RefusingTlsServer service;
+    startInSampleHome({{"servers/upload", QString("https://127.0.0.1:%1/").arg(service.serverPort())}});
+    open<EditAreaView>(area("Kitchen"));
+    openPictureView("gallery");
+    pick(writePhoto());
+    tap("save_btn");
+    expectMessage("Security Error", "There was an error saving the file, please try again");
+    EXPECT_TRUE(isShowing("MediaEditView"));
+    EXPECT_TRUE(isEnabled("save_btn"));
+    EXPECT_TRUE(web().pictures.files.isEmpty());
 }
 
 TEST_P(AreaEditorJourney, WhatGivesNoPictureGetsAMessage)

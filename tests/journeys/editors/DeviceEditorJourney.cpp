@@ -47,8 +47,8 @@ TEST_P(DeviceEditorJourney, ADeviceIsAddedRenamedMovedAndRemoved)
     screenshot("device-add-insteon");
     choose("device_type_spinner", "Philips Hue");
     type("name_tf", "Pendant");
-    type("host", "10.0.0.9");
-    type("port", "80");
+    type("hue_host", "10.0.0.9");
+    type("hue_port", "80");
     tap("save_btn");
     finishRequests();
     EXPECT_TRUE(holds("Kitchen", "Pendant"));
@@ -130,12 +130,15 @@ TEST_P(DeviceEditorJourney, EveryKindIsAddedAndThenObeysItsRow)
         QString control;
         std::function<int(sim::Device &)> state;
         QMap<QString, QString> choices;
-        QMap<QString, QString> texts{{"host", "10.0.0.9"}, {"port", "81"}};
+        QMap<QString, QString> texts;
     };
     const auto setPoint = [](sim::Device &device) {
         return int(dynamic_cast<sim::Thermostat &>(device).value(sim::Thermostat::HEATING_SET_POINT));
     };
     const QString toggle = "toggle_button_device";
+    const auto reachedAt = [](const QString &fields) {
+        return QMap<QString, QString>{{fields + "_host", "10.0.0.9"}, {fields + "_port", "81"}};
+    };
     const Case cases[] = {
         {"INSTEON",
          "Insteon Fan",
@@ -149,10 +152,10 @@ TEST_P(DeviceEditorJourney, EveryKindIsAddedAndThenObeysItsRow)
          reading(&sim::X10Module::isOn),
          {{"house_code", "P"}, {"unit_code", "16"}, {"x10_type", "X10 Dimmer"}},
          {}},
-        {"IP Thermostat", "IP Thermostat", "up", setPoint},
-        {"Philips Hue", "Hue Light", "right_btn", reading(&sim::HueLight::level)},
-        {"Belkin WeMo", "Wi-Fi Switch", toggle, reading(&sim::Switch::isOn)},
-        {"TCP Lighting", "TCP Light", "right_btn", reading(&sim::TcpLight::level)},
+        {"IP Thermostat", "IP Thermostat", "up", setPoint, {}, reachedAt("ip_thermostat")},
+        {"Philips Hue", "Hue Light", "right_btn", reading(&sim::HueLight::level), {}, reachedAt("hue")},
+        {"Belkin WeMo", "Wi-Fi Switch", toggle, reading(&sim::Switch::isOn), {}, reachedAt("wemo")},
+        {"TCP Lighting", "TCP Light", "right_btn", reading(&sim::TcpLight::level), {}, reachedAt("tcplight")},
     };
     startInSampleHome();
     openArea();
@@ -190,8 +193,8 @@ TEST_P(DeviceEditorJourney, ACameraIsAddedWithItsParameters)
     addManually();
     choose("device_type_spinner", "IP Camera");
     type("name_tf", "My IP Camera");
-    type("host", "cam");
-    type("port", "81");
+    type("ip_camera_host", "cam");
+    type("ip_camera_port", "81");
     type("ip_camera_path", "/a.cgi");
     type("ip_camera_password", "s3");
     screenshot("device-add-ipcamera");
@@ -227,12 +230,12 @@ TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
     expectRefusal("id_tf", "ZZ.ZZ.ZZ", "Missing data");
 
     choose("device_type_spinner", "IP Camera");
-    expectRefusal("host", "cam", "Missing data");
-    type("port", "80");
+    expectRefusal("ip_camera_host", "cam", "Missing data");
+    type("ip_camera_port", "80");
     for (const char *path : {"/a.JPG", "/a.jpg.", "snapshot", "/a,b.jpg"})
         expectRefusal("ip_camera_path", path, "Invalid data");
     choose("device_type_spinner", "TCP Lighting");
-    expectRefusal("host", "bridge", "Missing data");
+    expectRefusal("tcplight_host", "bridge", "Missing data");
 
     finishRequests();
     EXPECT_THAT(sent("Node_ManualAddDevice") + sent("Node_InsX10AddDevice"), IsEmpty());

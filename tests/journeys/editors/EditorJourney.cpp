@@ -27,9 +27,11 @@ EditorJourney::EditorJourney()
     sim::installSampleHome(gateway);
 }
 
-void EditorJourney::startInSampleHome()
+void EditorJourney::startInSampleHome(const QVariantMap &settings)
 {
-    startConnected(web().settings());
+    QVariantMap all = web().settings();
+    all.insert(settings);
+    startConnected(all);
     MediaManager::Instance().setDevices(&media);
     loadDevices();
     gateway.server.forgetRequests();

@@ -32,7 +32,8 @@ class EditorJourney : public Journey
 protected:
     EditorJourney();
 
-    void startInSampleHome();
+    /// With the web services' settings, and these over them.
+    void startInSampleHome(const QVariantMap &settings = {});
 
     // The app's records.
     Device device(const QString &name);

@@ -173,14 +173,16 @@ TEST_F(RadioNetworkTest, RegistersAndDropsDevices)
     const EventLog lists(app, Events::REGISTER_DEVICES_LIST_ARRIVED);
     const QString address = "00124B0000000001";
     gateway.server.faults.fail("Node_DropNode");
+    gateway.server.faults.answer("Node_DropNode", {});
     gateway.server.faults.fail("Node_GetApsLinkKeyTable");
     app.getRegisterNodeTable(5);
     app.registerNode(5, address, "00112233445566778899AABBCCDDEEFF");
     app.dropNode(5, address);
+    app.dropNode(5, address);
     app.getRegisterNodeTable(5);
     finishRequests();
 
-    EXPECT_THAT(verdicts.all(), ElementsAre(true, false));
+    EXPECT_THAT(verdicts.all(), ElementsAre(true, false, false));
     EXPECT_THAT(lists.all(), ElementsAre(std::nullopt, Optional(Field(&RegisterTable::keys, SizeIs(1)))));
 }
 

@@ -69,6 +69,9 @@ void MediaEditView::opened()
     media.subscribe(MediaManager::ON_SAVE_ERROR, this, [this] { onUploadFailed(SAVE_ERROR); });
     media.subscribe(MediaManager::IO_ERROR, this,
                     [this] { onUploadFailed("Error uploading the picture, please try again"); });
+    media.subscribe(MediaManager::SECURITY_ERROR, this, [this] {
+        onUploadFailed("There was an error saving the file, please try again", "Security Error");
+    });
     if (!usesCamera())
         chooseFile();
 }
@@ -169,9 +172,9 @@ void MediaEditView::onRecordNotSaved()
     onUploadFailed(SAVE_ERROR);
 }
 
-void MediaEditView::onUploadFailed(const QString &reason)
+void MediaEditView::onUploadFailed(const QString &reason, const QString &title)
 {
     m_uploadName.reset();
-    MessagePopup::finishBusy("Error", reason);
+    MessagePopup::finishBusy(title, reason);
     emit changed();
 }

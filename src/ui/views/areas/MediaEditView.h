@@ -61,7 +61,7 @@ private:
     void awaitPicture(Event<QList<Record>> arrived, QString Record::*field);
     void onSaved();
     void onRecordNotSaved();
-    void onUploadFailed(const QString &reason);
+    void onUploadFailed(const QString &reason, const QString &title = "Error");
     QString pictureName() const { return "server://" + *m_uploadName; }
 
     Request m_request;

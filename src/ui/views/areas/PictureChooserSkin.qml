@@ -47,7 +47,7 @@ Tappable {
     Dialog {
         objectName: "picture_chooser"
         title: "Choose a picture"
-        maximumWidth: 6 * (root.control.tileSize + Theme.gap) + 2 * padding
+        maximumWidth: 6 * (root.control.tileSize + Theme.gap) + grid.scrollBarRoom + 2 * padding
         closeIcon: true
         visible: root.control.open
         onDismissed: root.control.hide()
@@ -71,17 +71,21 @@ Tappable {
         GridView {
             id: grid
 
-            readonly property int columns: Math.max(1, Math.floor(width / cellHeight))
+            // The scroll bar takes its own column, so that it covers no tile.
+            readonly property int scrollBarRoom: scrollBar.implicitWidth
+            readonly property int columns: Math.max(1, Math.floor((width - scrollBarRoom) / cellHeight))
 
             objectName: "images_group"
             Layout.fillWidth: true
             implicitHeight: Math.min(Math.ceil(count / columns), 4.5) * cellHeight
-            cellWidth: Math.floor(width / columns)
+            cellWidth: Math.floor((width - scrollBarRoom) / columns)
             cellHeight: root.control.tileSize + Theme.gap
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.control.tiles
-            T.ScrollBar.vertical: ScrollBar {}
+            T.ScrollBar.vertical: ScrollBar {
+                id: scrollBar
+            }
 
             delegate: Tappable {
                 id: tile

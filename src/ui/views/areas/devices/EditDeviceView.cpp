@@ -229,6 +229,7 @@ void EditDeviceView::removeConfirmed()
     CommunicationsController::Instance().remove(m_device->record(), m_area);
     CommunicationsController::Instance().getDevices(std::nullopt, true);
     close();
-    if (!m_device->CustomViewName().isEmpty() || m_device->ConfigurationViewName())
+    if (!m_device->CustomViewName().isEmpty()
+        || !m_device->ConfigurationViewName().value_or(QString()).isEmpty())
         callLater(DEVICE_VIEW_CLOSE_DELAY, &Quenlith::Instance(), closeRemovedDeviceView);
 }

@@ -151,6 +151,26 @@ bool ManualDeviceForm::checkNetworkedDevice(const QString &name) const
     return true;
 }
 
+QString ManualDeviceForm::fieldPrefix() const
+{
+    switch (state()) {
+    case IPCAMERA_STATE:
+        return "ip_camera";
+    case IPTHERMOSTAT_STATE:
+        return "ip_thermostat";
+    case WEMO_STATE:
+        return "wemo";
+    case HUE_STATE:
+        return "hue";
+    case TCPLIGHT_STATE:
+        return "tcplight";
+    case INSTEON_STATE:
+    case X10_STATE:
+        break;
+    }
+    return {};
+}
+
 QString ManualDeviceForm::networkedType() const
 {
     switch (state()) {

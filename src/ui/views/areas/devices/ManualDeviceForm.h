@@ -12,6 +12,7 @@ class ManualDeviceForm : public QObject
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool networked READ isNetworked NOTIFY stateChanged)
     Q_PROPERTY(bool nameRequired READ isNameRequired NOTIFY stateChanged)
+    Q_PROPERTY(QString fieldPrefix READ fieldPrefix NOTIFY stateChanged)
     Q_PROPERTY(QStringList kinds READ kinds CONSTANT)
     Q_PROPERTY(FormField *kind MEMBER m_kind CONSTANT)
 
@@ -59,6 +60,8 @@ public:
     bool isNetworked() const { return state() != INSTEON_STATE && state() != X10_STATE; }
     bool isNameRequired() const { return state() != IPCAMERA_STATE; }
     bool wasKindChosen() const { return m_kindChosen; }
+    /// The address fields of each networked kind have names of their own.
+    QString fieldPrefix() const;
 
     QStringList kinds() const;
     QStringList categories() const;

@@ -64,12 +64,12 @@ Section {
         spacing: 12
 
         TextField {
-            objectName: "host"
+            objectName: root.control.fieldPrefix + "_host"
             label: "Host *"
             field: root.control.host
         }
         TextField {
-            objectName: "port"
+            objectName: root.control.fieldPrefix + "_port"
             Layout.fillWidth: false
             Layout.preferredWidth: 88
             label: "Port *"
