@@ -161,9 +161,13 @@ TEST_P(ShellJourney, NotificationsThatWereSeenLeaveTheDrawer)
     gateway.addLogRecord(sim::Severity::Warning, "Door", "The patio door is open");
     waitUntil([&] { return !drawer.Hidden(); });
     NotificationsManager::Instance().addNotification("Device Discovery", {.type = 5, .lifetime = 250s});
+    NotificationsManager::Instance().addNotification("Welcome home");
     tap("Notifications");
     EXPECT_EQ(textOf("Device Discovery > elapsed_time"), "04:10");
     EXPECT_TRUE(find("The patio door is open > not_icon").property("loaded").toBool());
+    // A row without an icon keeps its text in line with the others.
+    const auto textLeft = [&](const QString &row) { return find(row + " > description").mapToScene({}).x(); };
+    EXPECT_EQ(textLeft("Welcome home"), textLeft("The patio door is open"));
     screenshot("notifications");
 
     clock.advance(1s);

@@ -56,9 +56,14 @@ TEST_P(TopologyJourney, TheUserWorksTheGraph)
     EXPECT_TRUE(find("graph").contains(graph().position()));
     screenshot("topology");
 
+    // Fitted, the graph fills its canvas, which is smaller than the window, and nothing lies beyond it.
     tap("fit");
-    const QSizeF fitted = graph().background().size() * graph().scale();
-    EXPECT_NEAR(std::max(fitted.width() / window().width(), fitted.height() / window().height()), 1, 0.05);
+    const QQuickItem &canvas = find("graph");
+    const QRectF discs(graph().mapToParent(graph().background().topLeft()),
+                       graph().mapToParent(graph().background().bottomRight()));
+    EXPECT_TRUE(canvas.boundingRect().contains(discs));
+    EXPECT_NEAR(std::max(discs.width() / (canvas.width() - 20), discs.height() / (canvas.height() - 20)), 1,
+                0.05);
     screenshot("topology-fit");
     const double scale = graph().scale();
     tap("zoom_in");

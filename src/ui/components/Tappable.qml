@@ -9,6 +9,8 @@ T.AbstractButton {
 
     property real radius: Theme.radius
     property color focusColor: Theme.accent
+    // How far the focus ring stands outside the face, for a face of any colour.
+    property real focusOutset: 0
     // How strongly a face should answer the pointer.
     readonly property real emphasis: down ? 0.12 : hovered && enabled ? 0.05 : 0
 
@@ -30,8 +32,9 @@ T.AbstractButton {
     Keys.onEnterPressed: activate()
 
     FocusRing {
+        anchors.margins: -root.focusOutset
         visible: root.visualFocus
-        radius: root.radius
+        radius: root.radius + root.focusOutset
         border.color: root.focusColor
     }
 }

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int INITIAL_STEPS = 2000;
-constexpr QPointF MARGIN(10, 10);
-
 /// Nearer than this, the push between two vertices grows no more.
 constexpr double NEAREST = 10;
 /// With more springs than this a vertex would overshoot further at every step, so it is made heavier.
@@ -42,7 +40,8 @@ void Graph::place(QPointF position, double scale)
 
 void Graph::resetPosition()
 {
-    place(MARGIN - (m_bounds.topLeft() - QPointF(Vertex::RADIUS, Vertex::RADIUS)) * m_scale, m_scale);
+    place(QPointF(MARGIN, MARGIN) - (m_bounds.topLeft() - QPointF(Vertex::RADIUS, Vertex::RADIUS)) * m_scale,
+          m_scale);
 }
 
 void Graph::onMDown(QPointF pointer)

@@ -27,6 +27,8 @@ public:
     static constexpr double ATTRACTION = 0.08;
     static constexpr double DAMPING = 0.75;
     static constexpr Milliseconds FRAME = 16ms;
+    /// What `resetPosition` leaves free above and to the left.
+    static constexpr double MARGIN = 10;
 
     /// For each vertex, those that pull at it. Symmetric.
     using Edges = std::vector<std::set<size_t>>;

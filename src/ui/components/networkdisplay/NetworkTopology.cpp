@@ -30,6 +30,12 @@ void NetworkTopology::fit(double width, double height)
     m_graph->resetPosition();
 }
 
+void NetworkTopology::fitToView()
+{
+    // As much is left free at the right and the bottom as `resetPosition` leaves at the left and the top.
+    fit(m_viewSize.width() - 2 * Graph::MARGIN, m_viewSize.height() - 2 * Graph::MARGIN);
+}
+
 void NetworkTopology::revealAnchor(const QRectF &view)
 {
     if (!isEmpty() && !view.isEmpty() && !view.contains(m_graph->position()))

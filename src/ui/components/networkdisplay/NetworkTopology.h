@@ -31,6 +31,8 @@ public:
     void zoom_out(double step = ZOOM_STEP) { zoom(-step); }
     /// Scales the graph to that size, and brings it back to the top left corner.
     void fit(double width, double height);
+    /// Fits the graph to the canvas that shows it, with an equal margin on all sides.
+    void fitToView();
 
     /// A new graph starts with its top left corner in view, and that of a large one is blank. This puts
     /// the coordinator in the middle of `view` if it lies outside.
@@ -44,6 +46,8 @@ public:
 
     /// Zooming moves the graph in relation to the middle of this window.
     void setStage(QWindow *stage) { m_stage = stage; }
+    /// The size of the canvas, which is less than the window's beside a menu pane or under a bar.
+    void setViewSize(QSizeF size) { m_viewSize = size; }
     void paint(QPainter &painter, const QRectF &view);
 
 signals:
@@ -57,4 +61,5 @@ private:
     std::unique_ptr<Graph> m_graph;
     std::optional<GraphPainter> m_painter;
     QPointer<QWindow> m_stage;
+    QSizeF m_viewSize;
 };

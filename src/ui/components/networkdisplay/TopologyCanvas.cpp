@@ -41,6 +41,13 @@ void TopologyCanvas::updatePolish()
         m_control->revealAnchor(boundingRect());
 }
 
+void TopologyCanvas::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (m_control)
+        m_control->setViewSize(newGeometry.size());
+}
+
 // A vertex is pressed here and not in `onWindowPress`, since a popup may lie above it.
 void TopologyCanvas::mousePressEvent(QMouseEvent *event)
 {
@@ -60,6 +67,7 @@ void TopologyCanvas::attach()
     if (!m_control)
         return;
     m_control->setStage(window());
+    m_control->setViewSize(size());
     connect(m_control, &NetworkTopology::pictureChanged, context, [this] { update(); });
     connect(m_control, &NetworkTopology::graphChanged, context, [this] { polish(); });
     polish();

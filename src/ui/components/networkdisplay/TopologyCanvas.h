@@ -26,6 +26,7 @@ signals:
 
 protected:
     void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
 

@@ -16,7 +16,7 @@ HoldButton {
     implicitHeight: 150
     text: areaName
     deletable: !local
-    focusColor: Theme.ink
+    focusOutset: 4
     Accessible.description: count.text
 
     background: Picture {

@@ -25,12 +25,17 @@ Item {
         anchors.rightMargin: 12
         spacing: 12
 
-        Picture {
-            objectName: "not_icon"
+        // A row without an icon keeps its place, so that all texts start at one line.
+        Item {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
-            visible: root.icon !== ""
-            source: root.icon
+
+            Picture {
+                objectName: "not_icon"
+                anchors.fill: parent
+                visible: root.icon !== ""
+                source: root.icon
+            }
         }
         ColumnLayout {
             spacing: 1

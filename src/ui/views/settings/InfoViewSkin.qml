@@ -6,6 +6,8 @@ Page {
     id: root
 
     required property InfoView view
+    // The two maintenance buttons stand one above the other, so they share a width.
+    readonly property real buttonWidth: Math.max(resetButton.implicitWidth, upgradeButton.implicitWidth)
 
     // A picture beside its children.
     component Facts: RowLayout {
@@ -90,7 +92,10 @@ Page {
                 detail: "Erases all the data on the gateway."
 
                 DefaultButtonSkinRed {
+                    id: resetButton
+
                     objectName: "factory_reset"
+                    Layout.preferredWidth: root.buttonWidth
                     text: "Reset"
                     Accessible.name: "Factory reset"
                     onClicked: root.view.askForFactoryReset()
@@ -106,7 +111,10 @@ Page {
                 detail: "A newer version is available."
 
                 DefaultButtonSkin {
+                    id: upgradeButton
+
                     objectName: "upgrade_server"
+                    Layout.preferredWidth: root.buttonWidth
                     text: "Upgrade"
                     onClicked: root.view.askForUpgrade()
                 }

@@ -2,8 +2,7 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/gateway/TopologyReader.h"
-#include "ui/AppWindow.h"
-#include "ui/Quenlith.h"
+#include "ui/components/popups/MessagePopup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,8 +34,8 @@ void TopologyView::refresh()
 
 void TopologyView::fit()
 {
-    const AppWindow &window = Quenlith::Instance().window();
-    m_graph.fit(window.width(), window.height());
+    // The window's size would leave part of the graph under the bar, or beyond the menu pane's edge.
+    m_graph.fitToView();
 }
 
 void TopologyView::awaitTopology()
