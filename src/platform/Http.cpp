@@ -81,7 +81,12 @@ public:
         if (request.timeLimit)
             m_deadline.startOnce(*request.timeLimit, timeOut);
 
-        connect(reply, &QNetworkReply::uploadProgress, this, restartSilence);
+        // Progress comes from the network thread, so the report of the last piece can arrive after the server
+        // has begun to be silent; the silence then counts from the piece before it, a moment earlier.
+        connect(reply, &QNetworkReply::uploadProgress, this, [restartSilence](qint64 done, qint64 total) {
+            if (total < 0 || done < total)
+                restartSilence();
+        });
         if (request.uploadProgress) {
             connect(reply, &QNetworkReply::uploadProgress, this,
                     [report = request.uploadProgress](qint64 done, qint64 total) {
