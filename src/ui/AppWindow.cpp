@@ -12,23 +12,29 @@ namespace {
 
 constexpr double DESIGN_DPI = 160;
 
-void installFonts()
+// Of two fonts of one family and style, the one added last is drawn, so the embedded ones go in once the
+// system's are known: the icons then always come from the build's copy, never from another version that the
+// system may have. This comes before the window is made, which would otherwise lay out all its text a second
+// time at its first frame. It returns the window's parent: none.
+QWindow *installFonts()
 {
     const QString family = "Inter";
-    if (QGuiApplication::font().family() == family && QFontDatabase::hasFamily("Material Icons"))
-        return;
-    for (QDirIterator files(":/fonts"); files.hasNext();)
-        QFontDatabase::addApplicationFont(files.next());
-    QGuiApplication::setFont(QFont(family));
+    if (QGuiApplication::font().family() != family) {
+        QFontDatabase::families();
+        for (QDirIterator files(":/fonts"); files.hasNext();)
+            QFontDatabase::addApplicationFont(files.next());
+        QGuiApplication::setFont(QFont(family));
+    }
+    return nullptr;
 }
 
 } // namespace
 
 AppWindow::AppWindow(QSize size, bool animated)
-    : m_size(size)
+    : QQuickView(installFonts())
+    , m_size(size)
 {
     resize(size);
-    installFonts();
     setResizeMode(SizeRootObjectToView);
     engine()->addImportPath("qrc:/qt/qml");
     // Or a list builds off-screen rows over several frames, and may finish one whose record has gone.
