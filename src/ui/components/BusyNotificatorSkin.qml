@@ -8,14 +8,22 @@ Item {
 
     required property BusyNotificator control
 
+    function fill() {
+        if (visible && content.status === Loader.Null)
+            content.setSource(Qt.resolvedUrl("StripContent.qml"), { control: control, strip: root });
+    }
+
     objectName: "activity_group"
     anchors.left: parent.left
     anchors.right: parent.right
     anchors.bottom: parent.bottom
     // A text too long for a phone takes a second line.
-    height: Math.max(Theme.stripHeight, label.implicitHeight + Theme.gap)
+    height: Math.max(Theme.stripHeight, content.implicitHeight + Theme.gap)
     visible: control.visible
     clip: true
+    // Most views never show their strip, so what it holds is made when it first shows.
+    onVisibleChanged: fill()
+    Component.onCompleted: fill()
 
     Rectangle {
         y: root.control.raised ? 0 : height
@@ -32,34 +40,10 @@ Item {
             }
         }
 
-        RowLayout {
+        Loader {
+            id: content
+
             anchors.centerIn: parent
-            spacing: Theme.gap
-
-            Spinner {
-                visible: root.control.busy
-                color: Theme.inverse
-            }
-            Icon {
-                objectName: "alert_icon"
-                visible: root.control.alert
-                name: "warning"
-                size: 20
-                color: Theme.warning
-            }
-            Label {
-                id: label
-
-                objectName: "activity_label"
-                Layout.maximumWidth: Math.max(0, root.width - 56)
-                text: root.control.text
-                color: Theme.inverse
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
-                font.pixelSize: Theme.fontSmall
-                font.weight: Font.Medium
-            }
         }
     }
 }

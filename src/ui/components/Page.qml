@@ -12,15 +12,28 @@ Rectangle {
     property string iconName
     // `BarButton`s.
     property alias actions: actionSlot.data
-    // Opened by the bar's last button and by the Menu key.
-    property CalloutMenu menu
+    // A `CalloutMenu`, opened by the bar's last button and by the Menu key. It is made when first opened.
+    property Component menu
     property alias menuIconName: menuButton.iconName
     default property alias content: body.data
+    // Made from `menu` when first opened.
+    property CalloutMenu callout: null
+
+    function toggleMenu() {
+        if (!callout)
+            callout = menu.createObject(menuButton, { parent: menuButton });
+        callout.toggle();
+    }
 
     color: Theme.page
     Accessible.role: Accessible.Pane
     Accessible.name: frameOf.title
     Component.onCompleted: frameOf.hasMenu = menu !== null
+    onMenuChanged: {
+        if (callout)
+            callout.destroy();
+        callout = null;
+    }
 
     Rectangle {
         id: bar
@@ -73,7 +86,7 @@ Rectangle {
                 enabled: !root.frameOf.busy
                 text: "Menu"
                 iconName: "more_vert"
-                onClicked: root.menu.toggle()
+                onClicked: root.toggleMenu()
             }
         }
     }
@@ -91,16 +104,10 @@ Rectangle {
         control: root.frameOf.strip
     }
 
-    Binding {
-        target: root.menu
-        property: "parent"
-        value: menuButton
-    }
-
     Connections {
         function onMenuToggled() {
             if (menuButton.visible && menuButton.enabled)
-                root.menu.toggle();
+                root.toggleMenu();
         }
 
         target: root.frameOf

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Vellune
@@ -12,26 +14,28 @@ Page {
     backVisible: false
     iconName: "home"
 
-    menu: CalloutMenu {
-        MenuEntry {
-            objectName: "add_button"
-            text: root.view.addCaption
-            iconName: "add"
-            enabled: root.view.connected && root.view.tab !== HomeView.ACCOUNT_TAB
-            onTriggered: root.view.add()
-        }
-        MenuEntry {
-            objectName: "manual_update_btn"
-            text: "Refresh"
-            iconName: "refresh"
-            enabled: root.view.connected && root.view.tab !== HomeView.ACCOUNT_TAB
-            onTriggered: root.view.manual_update()
-        }
-        MenuEntry {
-            objectName: "configuration_button"
-            text: "Settings"
-            iconName: "settings"
-            onTriggered: root.view.openSettings()
+    menu: Component {
+        CalloutMenu {
+            MenuEntry {
+                objectName: "add_button"
+                text: root.view.addCaption
+                iconName: "add"
+                enabled: root.view.connected && root.view.tab !== HomeView.ACCOUNT_TAB
+                onTriggered: root.view.add()
+            }
+            MenuEntry {
+                objectName: "manual_update_btn"
+                text: "Refresh"
+                iconName: "refresh"
+                enabled: root.view.connected && root.view.tab !== HomeView.ACCOUNT_TAB
+                onTriggered: root.view.manual_update()
+            }
+            MenuEntry {
+                objectName: "configuration_button"
+                text: "Settings"
+                iconName: "settings"
+                onTriggered: root.view.openSettings()
+            }
         }
     }
 

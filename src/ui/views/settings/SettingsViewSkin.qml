@@ -12,18 +12,20 @@ Page {
     frameOf: view
     menuIconName: "add"
 
-    menu: CalloutMenu {
-        MenuEntry {
-            objectName: "add_server_button"
-            text: "Add a Gateway"
-            iconName: "edit"
-            onTriggered: root.view.add()
-        }
-        MenuEntry {
-            objectName: "discover_btn"
-            text: "Discover Gateways"
-            iconName: "search"
-            onTriggered: root.view.discover()
+    menu: Component {
+        CalloutMenu {
+            MenuEntry {
+                objectName: "add_server_button"
+                text: "Add a Gateway"
+                iconName: "edit"
+                onTriggered: root.view.add()
+            }
+            MenuEntry {
+                objectName: "discover_btn"
+                text: "Discover Gateways"
+                iconName: "search"
+                onTriggered: root.view.discover()
+            }
         }
     }
 

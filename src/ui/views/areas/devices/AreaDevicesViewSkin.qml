@@ -18,34 +18,36 @@ Page {
         iconName: "edit"
         onClicked: root.view.editArea()
     }
-    menu: CalloutMenu {
-        onAboutToShow: root.view.menuOpening()
+    menu: Component {
+        CalloutMenu {
+            onAboutToShow: root.view.menuOpening()
 
-        MenuEntry {
-            objectName: "add_device_button"
-            text: "Add a Device"
-            iconName: "add"
-            onTriggered: root.view.addDevice()
-        }
-        MenuEntry {
-            objectName: "add_existing_device"
-            available: !root.view.localArea
-            text: "Add an Existing Device"
-            iconName: "playlist_add"
-            onTriggered: root.view.addExistingDevice()
-        }
-        MenuEntry {
-            objectName: "manual_update_btn"
-            text: "Refresh"
-            iconName: "refresh"
-            onTriggered: root.view.manual_update()
-        }
-        MenuEntry {
-            objectName: "discover_device"
-            available: root.view.discovering
-            text: "Stop Discovering"
-            iconName: "sensors_off"
-            onTriggered: root.view.askAboutDiscovery()
+            MenuEntry {
+                objectName: "add_device_button"
+                text: "Add a Device"
+                iconName: "add"
+                onTriggered: root.view.addDevice()
+            }
+            MenuEntry {
+                objectName: "add_existing_device"
+                available: !root.view.localArea
+                text: "Add an Existing Device"
+                iconName: "playlist_add"
+                onTriggered: root.view.addExistingDevice()
+            }
+            MenuEntry {
+                objectName: "manual_update_btn"
+                text: "Refresh"
+                iconName: "refresh"
+                onTriggered: root.view.manual_update()
+            }
+            MenuEntry {
+                objectName: "discover_device"
+                available: root.view.discovering
+                text: "Stop Discovering"
+                iconName: "sensors_off"
+                onTriggered: root.view.askAboutDiscovery()
+            }
         }
     }
 

@@ -18,28 +18,30 @@ Page {
         onClicked: root.view.save()
     }
 
-    CalloutMenu {
+    Component {
         id: commands
 
-        MenuEntry {
-            objectName: "identify_btn"
-            available: root.view.canIdentify
-            text: root.view.identifyLabel
-            iconName: "flare"
-            onTriggered: root.view.toggleIdentify()
-        }
-        MenuEntry {
-            objectName: "leave_rejoin"
-            available: root.view.canRejoin
-            text: "Leave and rejoin"
-            iconName: "sync"
-            onTriggered: root.view.leaveAndRejoin()
-        }
-        MenuEntry {
-            objectName: "remove_dev"
-            text: "Remove"
-            iconName: "delete"
-            onTriggered: root.view.remove()
+        CalloutMenu {
+            MenuEntry {
+                objectName: "identify_btn"
+                available: root.view.canIdentify
+                text: root.view.identifyLabel
+                iconName: "flare"
+                onTriggered: root.view.toggleIdentify()
+            }
+            MenuEntry {
+                objectName: "leave_rejoin"
+                available: root.view.canRejoin
+                text: "Leave and rejoin"
+                iconName: "sync"
+                onTriggered: root.view.leaveAndRejoin()
+            }
+            MenuEntry {
+                objectName: "remove_dev"
+                text: "Remove"
+                iconName: "delete"
+                onTriggered: root.view.remove()
+            }
         }
     }
 
