@@ -1,6 +1,5 @@
 #include "ui/navigation/Skins.h"
 
-#include <QDirIterator>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -8,12 +7,18 @@
 
 namespace {
 
+// Paths below the module's folder, such as "views/HomeViewSkin.qml".
+constexpr const char *SKIN_FILES[] = {
+#include "SkinFiles.inc"
+};
+
 QHash<QString, QUrl> findSkins()
 {
     QHash<QString, QUrl> skins;
-    for (QDirIterator files(":/qt/qml/Vellune", QDirIterator::Subdirectories); files.hasNext();) {
-        const QString path = files.next();
-        skins.insert(files.fileName(), QUrl("qrc" + path));
+    skins.reserve(std::size(SKIN_FILES));
+    for (const char *file : SKIN_FILES) {
+        const QString path(file);
+        skins.insert(path.section('/', -1), QUrl("qrc:/qt/qml/Vellune/" + path));
     }
     return skins;
 }
