@@ -107,11 +107,6 @@ QString XmlElement::attribute(const char *name) const
     return QString::fromUtf8(pugi::xml_node(m_node).attribute(name).value());
 }
 
-bool XmlElement::hasAttribute(const char *name) const
-{
-    return !pugi::xml_node(m_node).attribute(name).empty();
-}
-
 QList<std::pair<QString, QString>> XmlElement::attributes() const
 {
     QList<std::pair<QString, QString>> found;

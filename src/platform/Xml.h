@@ -35,7 +35,6 @@ public:
 
     /// Empty when there is no such attribute.
     QString attribute(const char *name) const;
-    bool hasAttribute(const char *name) const;
     QList<std::pair<QString, QString>> attributes() const;
 
     XmlElement child(const char *name) const;

@@ -159,7 +159,6 @@ Page {
                     value: 20
                     onCommitted: root.log.push("level " + value)
                 }
-                ProgressBar { Layout.fillWidth: true; value: 0.4 }
             }
         }
         CardList {

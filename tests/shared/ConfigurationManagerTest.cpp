@@ -207,7 +207,7 @@ TEST_F(ConfigurationTest, ThePackagedPicturesAreDistinctAndServeEveryModel)
     for (const QString &name : manager->getDeviceImageList() + manager->getAreasImageList()) {
         const QString address =
             name.endsWith(".png") ? manager->getDeviceImage(name) : manager->getAreaImage(name);
-        const QImage picture(':' + Manager::pictureUrl(address).path());
+        const QImage picture(":/" + address);
         EXPECT_FALSE(picture.isNull() || seen.contains(picture)) << name;
         seen.append(picture);
     }

@@ -7,6 +7,7 @@
 #include "utils/Version.h"
 
 #include <QDir>
+#include <QUrl>
 
 namespace {
 
@@ -130,11 +131,6 @@ QString ConfigurationManager::pictureAddress(const QString &name, const QStringL
             return m_configuration.custom_image_path + QString::fromLatin1(QUrl::toPercentEncoding(file));
     }
     return folder + fallback;
-}
-
-QUrl ConfigurationManager::pictureUrl(const QString &address)
-{
-    return QUrl(address.startsWith("assets/") ? "qrc:/" + address : address);
 }
 
 void ConfigurationManager::CheckDesktopUpdate()

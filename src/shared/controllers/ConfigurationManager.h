@@ -7,8 +7,6 @@
 #include "shared/controllers/ModelRecord.h"
 #include "shared/controllers/VersionedDocument.h"
 
-#include <QUrl>
-
 /// Loads the configuration, the feature list and the model reference, and knows the packaged pictures.
 class ConfigurationManager : public EventSource, public Singleton<ConfigurationManager>
 {
@@ -45,8 +43,6 @@ public:
     /// The address of a stored picture name: "assets/...", or that of an uploaded picture.
     QString getDeviceImage(const QString &name) const;
     QString getAreaImage(const QString &name) const;
-    /// Where an image element finds the picture of such an address.
-    static QUrl pictureUrl(const QString &address);
 
 private:
     QString pictureAddress(const QString &name, const QStringList &packaged, const QString &folder,

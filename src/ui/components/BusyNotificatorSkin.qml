@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Vellune
 
 // Lies over the foot of its parent and takes no input.
