@@ -20,7 +20,7 @@ QWindow *installFonts()
 {
     const QString family = "Inter";
     if (QGuiApplication::font().family() != family) {
-        QFontDatabase::families();
+        QFontDatabase::families(); // reads the system's fonts first
         for (QDirIterator files(":/fonts"); files.hasNext();)
             QFontDatabase::addApplicationFont(files.next());
         QGuiApplication::setFont(QFont(family));
