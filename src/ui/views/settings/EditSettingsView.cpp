@@ -204,6 +204,8 @@ Connection EditSettingsView::record() const
         .UserHost = m_connection.UserHost,
         .UserPort = m_connection.UserPort,
         .LocalConnectionActive = m_connection.LocalConnectionActive,
+        // A connection that logging out gives back keeps the name that the user gives it here.
+        .OwnName = m_connection.OwnName && m_name->isEdited() ? m_name->text() : m_connection.OwnName,
     };
 }
 
