@@ -168,6 +168,33 @@ TEST_P(GatewaysJourney, AnOfflineGatewayIsReportedAndReachedOnceItIsBack)
     waitForHomeOf("Home");
 }
 
+TEST_P(GatewaysJourney, BackingOutOfTheListWhileOfflineStaysHome)
+{
+    gateway.server.setOnline(false);
+    addConnection();
+    start();
+    waitFor("gateway_list");
+    press(Qt::Key_Escape);
+    clock.advance(1min);
+    EXPECT_FALSE(sees("gateway_list"));
+    EXPECT_TRUE(sees(OFFLINE));
+    screenshot("home-offline");
+
+    press(Qt::Key_Escape);
+    EXPECT_EQ(textOf("message_label"), "Press OK to Exit");
+    press(Qt::Key_Escape);
+    tap("account_tab");
+    clock.advance(1min);
+    EXPECT_TRUE(sees("account"));
+    EXPECT_FALSE(sees("gateway_list"));
+
+    // The list tries again, at a pace that gives a restarting gateway time.
+    openList();
+    clock.advance(2s);
+    gateway.server.setOnline(true);
+    waitForHomeOf("Home");
+}
+
 TEST_P(GatewaysJourney, AWrongPasswordIsSaidAtOnceAndNotSentAgain)
 {
     Connection connection = gatewayConnection();

@@ -107,6 +107,8 @@ void SettingsView::back()
                            "Please make sure your security settings are saved correctly.");
         return;
     }
+    if (!controller().IsConnected())
+        Quenlith::Instance().gatewayListDismissed = true;
     Quenlith::Instance().popToHome();
 }
 
