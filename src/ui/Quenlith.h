@@ -115,6 +115,9 @@ public:
 
     /// The tab that the next home screen opens on.
     int home_last_tab = 0;
+    /// The user has backed out of the gateway list while the app was not connected, so until a connection
+    /// has been made the home screen doesn't open the list again when connecting fails.
+    bool gatewayListDismissed = false;
 
 signals:
     void layoutChanged();

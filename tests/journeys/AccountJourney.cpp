@@ -1,5 +1,8 @@
 #include "journeys/CloudJourney.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 using namespace testing;
 
 namespace {
@@ -223,6 +226,43 @@ TEST_P(AccountJourney, ALogoutForgetsTheAccountsGatewaysAndCredentials)
     tap("areas_tab");
     waitFor("account_popup > login_btn");
     EXPECT_EQ(requestCount("user/login"), logins);
+}
+
+TEST_P(AccountJourney, ALogoutKeepsTheGatewaysThatTheUserHadSavedBeforeLoggingIn)
+{
+    QFile file(JOURNEYS_FOLDER "/../../simulator/profile/FXAppCache.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject profile = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray connections = profile["connections"].toArray();
+    QJsonObject sample = connections[0].toObject();
+    sample["LocalPort"] = gateway.port();
+    connections[0] = sample;
+    profile["connections"] = connections;
+    QFile saved(folder.filePath("FXAppCache.json"));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(QJsonDocument(profile).toJson());
+    saved.close();
+
+    launch(cloudSettings());
+    waitForHomeOf("Sample home");
+    tap("account_tab");
+    waitFor("login_btn");
+    logInWith(password);
+    acknowledge("Synchronization complete", SYNCHRONIZED);
+    waitForHomeOf("Home");
+    ASSERT_THAT(store().loadConnections(true), SizeIs(1));
+    EXPECT_EQ(store().loadConnections(true)[0].UserID, communications().CloudData()->user_id);
+
+    tap("account_tab");
+    tap("logout_btn0");
+    waitFor("account > login_btn");
+    const QList<Connection> kept = store().loadConnections(true);
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_EQ(kept[0].ConnectionName, "Sample home");
+    EXPECT_EQ(kept[0].UserID, std::nullopt);
+
+    launch(cloudSettings());
+    waitForHomeOf("Sample home");
 }
 
 TEST_P(AccountJourney, AGatewayIsDeletedHereEvenWhenTheAccountCannotBeTold)

@@ -14,6 +14,7 @@ using namespace testing;
 namespace {
 
 constexpr char OFFLINE[] = "Gateway offline, check connections.";
+constexpr char WRONG_PASSWORD[] = "Incorrect password, please check your password and try again.";
 
 class GatewaysJourney : public Journey
 {
@@ -167,6 +168,53 @@ TEST_P(GatewaysJourney, AnOfflineGatewayIsReportedAndReachedOnceItIsBack)
     waitForHomeOf("Home");
 }
 
+TEST_P(GatewaysJourney, BackingOutOfTheListWhileOfflineStaysHome)
+{
+    gateway.server.setOnline(false);
+    addConnection();
+    start();
+    waitFor("gateway_list");
+    press(Qt::Key_Escape);
+    clock.advance(1min);
+    EXPECT_FALSE(sees("gateway_list"));
+    EXPECT_TRUE(sees(OFFLINE));
+    screenshot("home-offline");
+
+    press(Qt::Key_Escape);
+    EXPECT_EQ(textOf("message_label"), "Press OK to Exit");
+    press(Qt::Key_Escape);
+    tap("account_tab");
+    clock.advance(1min);
+    EXPECT_TRUE(sees("account"));
+    EXPECT_FALSE(sees("gateway_list"));
+
+    // The list tries again, at a pace that gives a restarting gateway time.
+    openList();
+    clock.advance(2s);
+    gateway.server.setOnline(true);
+    waitForHomeOf("Home");
+}
+
+TEST_P(GatewaysJourney, AWrongPasswordIsSaidAtOnceAndNotSentAgain)
+{
+    Connection connection = gatewayConnection();
+    connection.Password = sha1Text(u"forgotten");
+    addConnection(connection);
+    const Milliseconds started = Clock::elapsed();
+    start();
+    waitFor(WRONG_PASSWORD);
+    EXPECT_LT(Clock::elapsed() - started, 2s);
+    clock.advance(1min);
+    EXPECT_TRUE(sees(WRONG_PASSWORD));
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+
+    // A password that the user changes is tried.
+    openEditor("Home");
+    type("password_ti", "vellune");
+    tap("save_btn");
+    waitForHomeOf("Home");
+}
+
 TEST_P(GatewaysJourney, SwitchingMovesTheAppToTheOtherGateway)
 {
     startWithTwoGateways();
@@ -267,6 +315,25 @@ TEST_P(GatewaysJourney, DisconnectStaysDisconnected)
     EXPECT_TRUE(sees("offline_icon"));
     EXPECT_EQ(gateway.server.linkCount(), 0);
     EXPECT_TRUE(saved()[0].DefaultConnection);
+}
+
+TEST_P(GatewaysJourney, ALinkThatTheAppClosesIsShownClosed)
+{
+    startWithTwoGateways();
+    openEditor("Home");
+    gateway.server.faults.drop("Sys_FactoryReset");
+    tap("Information");
+    waitFor("factory_reset");
+    tap("factory_reset");
+    tap("Yes");
+    dismiss("The Gateway did not confirm the factory reset.");
+    EXPECT_FALSE(communications().IsConnected());
+    EXPECT_EQ(textOf("enableServerButton"), "Connect");
+    if (!isTablet())
+        tap("Back");
+    EXPECT_TRUE(sees("offline_icon"));
+    EXPECT_FALSE(sees("online_icon"));
+    screenshot("gateways-closed");
 }
 
 TEST_P(GatewaysJourney, AStoreThatCannotBeWrittenKeepsTheForm)

@@ -4,10 +4,11 @@
 
 TEST(Connection, EveryPropertySurvivesStorage)
 {
-    const Connection full{3,      "cloud", "Home",        "home.example", 15000,      true, "", "digest",
-                          0,      "dark",  true,          true,           "10.0.0.2", 0,    "", 1.5e9,
-                          "user", true,    "own.example", 9000,           true,       true};
-    EXPECT_EQ(full.toStorageObject().size(), 22);
+    const Connection full{3,        "cloud",  "Home", "home.example", 15000,         true,       "",
+                          "digest", 0,        "dark", true,           true,          "10.0.0.2", 0,
+                          "",       1.5e9,    "user", true,           "own.example", 9000,       true,
+                          true,     "My home"};
+    EXPECT_EQ(full.toStorageObject().size(), 23);
     EXPECT_EQ(Connection::fromStorageObject(full.toStorageObject()), full);
     EXPECT_EQ(Connection::fromStorageObject(Connection().toStorageObject()), Connection());
 }

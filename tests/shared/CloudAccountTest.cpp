@@ -129,6 +129,32 @@ TEST_F(Cloud, LogoutDeletesOnlyTheUsersConnectionsAndNeedsAReply)
     EXPECT_FALSE(communications().UserLoggedOut());
 }
 
+TEST_F(Cloud, LogoutGivesBackWhatTheUserHadSavedUnderItsOwnName)
+{
+    store().saveServerConnection({.ConnectionName = "Sample home", .HID = "00A1B2C3D4E5"});
+    logIn();
+    const QList<Connection> account{
+        {.ConnectionID = -1,
+         .ConnectionName = "Home",
+         .HID = "00A1B2C3D4E5",
+         .Timestamp = 4e9,
+         .UserID = userId},
+        {.ConnectionID = -1, .ConnectionName = "Workshop", .HID = "00A1B2C3D4F6", .UserID = userId},
+    };
+    // A second import finds the gateway already the account's.
+    for (int import = 0; import < 2; ++import)
+        store().syncConnections(account, true, false);
+    ASSERT_THAT(names(store().loadConnections()), ElementsAre("Home", "Workshop"));
+
+    communications().CloudLogout();
+    clock.settle();
+    const QList<Connection> kept = store().loadConnections(true);
+    EXPECT_THAT(names(kept), ElementsAre("Sample home"));
+    EXPECT_EQ(kept[0].UserID, std::nullopt);
+    EXPECT_EQ(kept[0].OwnName, std::nullopt);
+    EXPECT_TRUE(kept[0].DefaultConnection);
+}
+
 TEST_F(Cloud, CreatesAndUpdatesAnAccount)
 {
     EventLog saved(communications(), Events::REGISTER_SUCCESS);

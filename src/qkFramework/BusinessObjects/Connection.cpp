@@ -27,6 +27,7 @@ void visitProperties(Record &connection, Visit visit)
     visit("UserPort", connection.UserPort);
     visit("LocalConnectionActive", connection.LocalConnectionActive);
     visit("CloudConnectionActive", connection.CloudConnectionActive);
+    visit("OwnName", connection.OwnName);
 }
 
 template<typename Value>

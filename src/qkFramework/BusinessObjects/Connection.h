@@ -33,6 +33,9 @@ struct Connection
     int UserPort = -1;               ///< The user's override of the remote port; -1 for none.
     bool LocalConnectionActive = false;
     bool CloudConnectionActive = false;
+    /// Set on a connection that the user had saved before a cloud account took it over: the name that the
+    /// user gave it. Logging out of the account gives the connection back under that name.
+    std::optional<QString> OwnName;
 
     /// An empty name sets the default.
     void setUsername(const QString &name);

@@ -66,6 +66,11 @@ bool CommunicationsController::IsConnected() const
     return m_parts->connection.isConnected();
 }
 
+std::optional<QString> CommunicationsController::standingRefusal() const
+{
+    return m_parts->connection.standingRefusal();
+}
+
 bool CommunicationsController::isSameGatewayAsBefore() const
 {
     return m_parts->connection.isSameGatewayAsBefore();

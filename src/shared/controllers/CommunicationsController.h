@@ -48,6 +48,9 @@ public:
                  const std::optional<QString> &gatewayId = std::nullopt);
     void closeConnection();
     bool IsConnected() const;
+    /// The message of the refusal of the password that ended the last cycle, as long as the default
+    /// connection is as that cycle tried it. Until then a request without force only reports it again.
+    std::optional<QString> standingRefusal() const;
     /// False when the gateway that authenticated last may be another than the one before it.
     bool isSameGatewayAsBefore() const;
     /// The saved connection that authenticated last, as it is stored now.

@@ -306,6 +306,8 @@ bool PersistenceController::mergeMatched(const Connection &stored, const Connect
     winner.ConnectionID = stored.ConnectionID;
     winner.DefaultConnection = stored.DefaultConnection;
     winner.UserID = record.UserID;
+    const auto hasOwner = [](const Connection &one) { return !one.UserID.value_or(QString()).isEmpty(); };
+    winner.OwnName = !hasOwner(stored) && hasOwner(record) ? stored.ConnectionName : stored.OwnName;
 
     const bool written = saveServerConnection(winner) != -1;
     if (!cloudWins)

@@ -27,6 +27,9 @@ struct VelluneCommunicationEvent
     /// No connection is saved, or areas or devices were asked for before any attempt to connect.
     static constexpr Event<> NO_CONNECTION_CONFIGURED{"noConnectionConfigured"};
     static constexpr Event<> NO_CONNECTION_ACTIVE{"noConnectionActive"};
+    /// `IsConnected` has changed, whoever changed it: an attempt, the app closing the link, or the gateway.
+    /// Carries the new value.
+    static constexpr Event<bool> CONNECTED_CHANGED{"connectedChanged"};
     /// Carries the method name, such as "Sys_Ping", of any request that met an error, got no answer or
     /// could not be sent. The list or information that it asked for will not arrive.
     static constexpr Event<QString> REQUEST_FAILED{"RequestFailed"};

@@ -87,6 +87,8 @@ void HomeView::opened()
 {
     CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE,
                                                    this, &HomeView::onStateChange);
+    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this,
+                                                   &HomeView::connectedChanged);
     // What happens at home while the app is away would leave the cached lists wrong.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)

@@ -3,6 +3,7 @@
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/NotificationsManager.h"
 #include "shared/controllers/PersistenceController.h"
+#include "shared/controllers/gateway/GatewayConnection.h"
 
 using namespace testing;
 
@@ -125,17 +126,34 @@ TEST_F(ConnectionCycleTest, GivesUpOnceAfterThreePasses)
     EXPECT_EQ(states().last(), ON_CONNECTIONERROR);
 }
 
-TEST_F(ConnectionCycleTest, ASuccessDoesNotGiveRepeatsBack)
+TEST_F(ConnectionCycleTest, QuickFailuresArePacedOverTenSeconds)
+{
+    addConnection(unreachable());
+    const Milliseconds start = Clock::elapsed();
+    communications().connectToAvailableConnections();
+    ASSERT_TRUE(clock.advanceUntil([&] { return states().contains(ON_CONNECTIONERROR); }));
+
+    EXPECT_EQ(attempts(), 6);
+    EXPECT_GE(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME);
+    EXPECT_LT(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME + 1s);
+}
+
+TEST_F(ConnectionCycleTest, AGatewayThatRestartsIsFoundAndASuccessGivesTheRepeatsBack)
 {
     addConnection();
-    gateway.server.faults.refuse("Sys_Authenticate", {.times = 2}, 4);
-    request();
-    ASSERT_TRUE(communications().IsConnected());
+    gateway.server.setOnline(false);
+    communications().connectToAvailableConnections();
+    clock.advance(1s);
+    gateway.server.setOnline(true);
+    clock.advance(10s);
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(attempts(), 2);
 
     changes.clear();
     gateway.server.setOnline(false);
     clock.advance(60s);
-    EXPECT_THAT(states(), ElementsAre(ON_CONNECTION_SOURCE_CHANGED, ON_CONNECTIONERROR));
+    EXPECT_EQ(attempts(), 3);
+    EXPECT_EQ(states().count(ON_CONNECTIONERROR), 1);
 }
 
 TEST_F(ConnectionCycleTest, AWrongPasswordEndsInOneErrorAndLeavesRecoveryPossible)
@@ -145,7 +163,7 @@ TEST_F(ConnectionCycleTest, AWrongPasswordEndsInOneErrorAndLeavesRecoveryPossibl
     gateway.settings.recoveryMail = "owner@example.org";
     request();
 
-    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(3));
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
     EXPECT_EQ(states().count(ON_AUTHETICATIONERROR), 1);
     EXPECT_THAT(states(), Not(Contains(ON_CONNECTIONERROR)));
     EXPECT_FALSE(communications().IsConnected());
@@ -154,6 +172,45 @@ TEST_F(ConnectionCycleTest, AWrongPasswordEndsInOneErrorAndLeavesRecoveryPossibl
     communications().recoverPassword();
     finishRequests();
     EXPECT_THAT(recoveries.all(), ElementsAre(0));
+}
+
+TEST_F(ConnectionCycleTest, ARefusedPasswordIsNotSentAgainUntilTheConnectionChanges)
+{
+    Connection connection = gatewayConnection();
+    connection.Hostname = "127.0.0.1";
+    connection.Port = offline.port();
+    connection = addConnection(connection);
+    gateway.settings.passwordDigest = sha1Text(u"changed");
+    request();
+    // The remote address has not answered yet, and gets all three passes.
+    EXPECT_EQ(attempts(), 4);
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+    EXPECT_EQ(communications().standingRefusal(), std::nullopt);
+
+    connection.Port.reset();
+    addConnection(connection);
+    request();
+    EXPECT_EQ(communications().standingRefusal(), "");
+    request();
+    EXPECT_THAT(states(), ElementsAre(ON_AUTHETICATIONERROR));
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(2));
+
+    connection.Password = gateway.settings.passwordDigest;
+    addConnection(connection);
+    EXPECT_EQ(communications().standingRefusal(), std::nullopt);
+    request();
+    EXPECT_TRUE(communications().IsConnected());
+}
+
+TEST_F(ConnectionCycleTest, EveryChangeOfTheLinkIsTold)
+{
+    const EventLog connected(communications(), Events::CONNECTED_CHANGED);
+    connectToGateway();
+    communications().closeConnection();
+    request();
+    gateway.server.closeLinks();
+    clock.advance(10s);
+    EXPECT_THAT(connected.all(), ElementsAre(true, false, true, false, true));
 }
 
 TEST_F(ConnectionCycleTest, ASilentGatewayIsLeftAfterThreeSeconds)
@@ -177,9 +234,13 @@ TEST_F(ConnectionCycleTest, ASilentGatewayIsLeftAfterThreeSeconds)
 
 TEST_F(ConnectionCycleTest, AnAttemptIsNotCutShortByTheWatchdogOfTheOneBefore)
 {
-    addConnection();
+    sim::Gateway slow;
+    slow.server.faults.delay("Sys_Authenticate", 1800ms);
+    Connection connection = gatewayConnection();
+    connection.Hostname = "127.0.0.1";
+    connection.Port = slow.port();
+    addConnection(connection);
     gateway.server.faults.refuse("Sys_Authenticate", {}, 4);
-    gateway.server.faults.delay("Sys_Authenticate", 1800ms);
     request();
 
     EXPECT_TRUE(communications().IsConnected());

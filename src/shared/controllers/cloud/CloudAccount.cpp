@@ -124,8 +124,16 @@ void CloudAccount::finishLogout()
 {
     PersistenceController &store = PersistenceController::Instance();
     for (const Connection &connection : store.loadConnections()) {
-        if (isLoggedIn() && connection.UserID == m_data->user_id)
+        if (!isLoggedIn() || connection.UserID != m_data->user_id)
+            continue;
+        if (!connection.OwnName) {
             store.deleteServerConnection(connection);
+            continue;
+        }
+        store.updateConnection(connection.ConnectionID, [](Connection &own) {
+            own.ConnectionName = *std::exchange(own.OwnName, std::nullopt);
+            own.UserID.reset();
+        });
     }
     CookieManager::Instance().deleteCookies();
     m_isLoggedOut = true;

@@ -25,6 +25,13 @@ QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
     return endpoints;
 }
 
+/// The two would be tried the same way.
+bool isTriedAlike(const Connection &one, const Connection &other)
+{
+    return one.ConnectionID == other.ConnectionID && endpointsOf(one) == endpointsOf(other)
+           && one.Password == other.Password && one.HID == other.HID;
+}
+
 } // namespace
 
 GatewayConnection::GatewayConnection(CommunicationsController &front)
@@ -47,11 +54,17 @@ void GatewayConnection::connectToAvailableConnections(bool force)
         m_front.raise(VelluneCommunicationEvent::NO_CONNECTION_ACTIVE);
         return;
     }
+    if (!force && repeatsRefusal(defaults.first()))
+        return;
 
     m_inCycle = true;
     m_isDirect = false;
     m_lastTried = defaults.first();
     m_serverHid = m_lastTried->HID.value_or(QString());
+    // Each request has all its passes, and no address has refused it yet.
+    m_refused.clear();
+    m_refusal.reset();
+    m_repeats = 0;
     dropAttempt();
 
     const quint64 attempt = m_attemptCount;
@@ -66,6 +79,7 @@ void GatewayConnection::connectDirectly(const Endpoint &endpoint, const QString 
 {
     m_inCycle = false;
     m_isDirect = true;
+    m_refusal.reset();
     CacheManager::Instance().clearAll();
     NotificationsManager::Instance().clearNotifications();
     attempt(endpoint, passwordDigest, communicationTime, gatewayId);
@@ -80,6 +94,7 @@ void GatewayConnection::closeConnection()
     // An attempt that is still authenticating is left to its watchdog.
     m_gateway->destroyVelluneController();
     m_front.stopDeviceDiscovery(0, false);
+    noteLink();
 }
 
 bool GatewayConnection::isConnected() const
@@ -94,9 +109,37 @@ std::optional<Connection> GatewayConnection::currentConnection() const
     return PersistenceController::Instance().findConnection(m_current->ConnectionID).value_or(*m_current);
 }
 
+std::optional<QString> GatewayConnection::standingRefusal() const
+{
+    if (!m_refusal)
+        return std::nullopt;
+    const std::optional<Connection> stored =
+        PersistenceController::Instance().findConnection(m_refusal->connection.ConnectionID);
+    if (!stored || !stored->DefaultConnection || !isTriedAlike(*stored, m_refusal->connection))
+        return std::nullopt;
+    return m_refusal->message;
+}
+
+/// True when the cycle would only have the same password refused again, which it then reports.
+bool GatewayConnection::repeatsRefusal(const Connection &connection)
+{
+    if (!m_refusal || !isTriedAlike(connection, m_refusal->connection))
+        return false;
+    announce(CommunicationState::ON_AUTHETICATIONERROR, m_refusal->message);
+    return true;
+}
+
+QList<GatewayConnection::Endpoint> GatewayConnection::endpointsToTry() const
+{
+    QList<Endpoint> endpoints = endpointsOf(*m_lastTried);
+    endpoints.removeIf([this](const Endpoint &endpoint) { return m_refused.contains(endpoint); });
+    return endpoints;
+}
+
 bool GatewayConnection::startCycleConnections()
 {
-    m_untried = endpointsOf(*m_lastTried);
+    m_passStart = Clock::elapsed();
+    m_untried = endpointsToTry();
     return tryNextInCycle();
 }
 
@@ -114,22 +157,26 @@ bool GatewayConnection::tryNextInCycle()
     return true;
 }
 
-// A success doesn't give the repeats back; only running out of them does.
 bool GatewayConnection::retryOverall()
 {
-    if (m_repeats < MAX_REPEATS) {
-        ++m_repeats;
-        return startCycleConnections();
+    if (m_repeats >= MAX_REPEATS || endpointsToTry().isEmpty()) {
+        m_inCycle = false;
+        return false;
     }
-    m_inCycle = false;
-    m_repeats = 0;
-    return false;
+    ++m_repeats;
+    // Attempts that are refused at once would spend the repeats before a restarting gateway listens again.
+    const Milliseconds wait = m_passStart + PASS_TIME - Clock::elapsed();
+    if (wait <= 0ms)
+        return startCycleConnections();
+    m_pace.startOnce(wait, [this] { startCycleConnections(); });
+    return true;
 }
 
 void GatewayConnection::attempt(const Endpoint &endpoint, const QString &passwordDigest,
                                 double communicationTime, const std::optional<QString> &gatewayId)
 {
     dropAttempt();
+    m_endpoint = endpoint;
     m_passwordDigest = passwordDigest;
     m_gatewayId = gatewayId ? std::optional(gatewayId->toUpper()) : std::nullopt;
     // A log signal appends to the stored log, which may be another gateway's.
@@ -150,9 +197,11 @@ void GatewayConnection::dropAttempt()
 {
     ++m_attemptCount;
     m_watchdog.stop();
+    m_pace.stop();
     if (m_gateway)
         m_gateway->unsubscribeAll(this);
     closeConnection();
+    noteLink();
 }
 
 void GatewayConnection::onConnected()
@@ -179,6 +228,8 @@ void GatewayConnection::onConnectionFailed()
 void GatewayConnection::onRejected(const QString &message)
 {
     endAttempt(false);
+    if (m_inCycle)
+        m_refused.append(m_endpoint);
     moveOn(CommunicationState::ON_AUTHETICATIONERROR, message);
 }
 
@@ -191,7 +242,14 @@ void GatewayConnection::onAuthenticated()
     m_gateway->subscribe(ObjectEvent::SYS_FW_VERSION_ARRIVED, this, &GatewayConnection::onFWVersionArrived,
                          {.once = true});
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this,
-                         [this] { connectToAvailableConnections(false); }, {.once = true});
+                         [this] {
+                             if (noteLink())
+                                 connectToAvailableConnections(false);
+                         },
+                         {.once = true});
+    // A link check that finds the link gone, or an authentication that the gateway withdraws.
+    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONERROR, this, &GatewayConnection::noteLink);
+    m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::noteLink);
 
     m_gateway->getFWVersion();
     m_front.pingController();
@@ -199,7 +257,8 @@ void GatewayConnection::onAuthenticated()
     m_front.GetRecoverMail();
     m_front.getAreas(true);
     m_heartbeat.startRepeating(HEARTBEAT_PERIOD, [this] { heartBeat(); });
-    announce(CommunicationState::ON_AUTHENTICATIONSUCCESS);
+    if (noteLink())
+        announce(CommunicationState::ON_AUTHENTICATIONSUCCESS);
 }
 
 void GatewayConnection::identifyGateway()
@@ -237,8 +296,11 @@ void GatewayConnection::endAttempt(bool reachable)
 
 void GatewayConnection::moveOn(CommunicationState finalState, const QString &message)
 {
-    if (!m_inCycle || !tryNextInCycle())
-        announce(finalState, message);
+    if (m_inCycle && tryNextInCycle())
+        return;
+    if (finalState == CommunicationState::ON_AUTHETICATIONERROR && !m_isDirect)
+        m_refusal = Refusal{*m_lastTried, message};
+    announce(finalState, message);
 }
 
 void GatewayConnection::heartBeat()
@@ -252,5 +314,15 @@ bool GatewayConnection::announce(CommunicationState state, const QString &messag
 {
     const quint64 attempt = m_attemptCount;
     m_front.raise(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, {state, message});
+    return attempt == m_attemptCount;
+}
+
+/// False when a listener has started another attempt.
+bool GatewayConnection::noteLink()
+{
+    const quint64 attempt = m_attemptCount;
+    const bool up = isConnected();
+    if (up != std::exchange(m_linkUp, up))
+        m_front.raise(VelluneCommunicationEvent::CONNECTED_CHANGED, up);
     return attempt == m_attemptCount;
 }

@@ -26,6 +26,9 @@ public:
 
     explicit GatewayConnection(CommunicationsController &front);
 
+    /// The time that a pass over the addresses takes at least, when its attempts fail at once.
+    static constexpr Milliseconds PASS_TIME = 5000ms;
+
     /// Null only before the first attempt. Any event may lead to another attempt, so don't keep it.
     VelluneController *gateway() const { return m_gateway.get(); }
 
@@ -40,12 +43,22 @@ public:
     /// The last two authentications used the same saved addresses and gateway id.
     bool isSameGatewayAsBefore() const { return m_isSameGateway; }
     std::optional<Connection> currentConnection() const;
+    std::optional<QString> standingRefusal() const;
     QString serverHid() const { return m_serverHid; }
     const FirmwareVersion &firmware() const { return m_firmware; }
 
 private:
     /// What tells one gateway from another. A connection's id doesn't: it is edited, and given out again.
     using Identity = std::pair<QList<Endpoint>, std::optional<QString>>;
+
+    struct Refusal
+    {
+        Connection connection; ///< As the cycle tried it.
+        QString message;
+    };
+
+    QList<Endpoint> endpointsToTry() const;
+    bool repeatsRefusal(const Connection &connection);
 
     bool startCycleConnections();
     bool tryNextInCycle();
@@ -63,6 +76,7 @@ private:
     void moveOn(CommunicationState finalState, const QString &message = {});
     void heartBeat();
     bool announce(CommunicationState state, const QString &message = {});
+    bool noteLink();
 
     CommunicationsController &m_front;
     GatewayLists m_lists;
@@ -78,7 +92,14 @@ private:
     bool m_isSameGateway = false;
     bool m_inCycle = false;
     QList<Endpoint> m_untried;
+    Endpoint m_endpoint; ///< The one being tried.
+    /// These refused the password in this request, which they aren't asked again.
+    QList<Endpoint> m_refused;
+    std::optional<Refusal> m_refusal;
     int m_repeats = 0;
+    Milliseconds m_passStart{0};
+    Timer m_pace;
+    bool m_linkUp = false; ///< As last told.
 
     QString m_serverHid;
     FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};

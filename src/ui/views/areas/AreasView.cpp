@@ -122,9 +122,16 @@ void AreasView::onModelReferenceParsed()
     connectOrLoad();
 }
 
+void AreasView::load()
+{
+    Quenlith::Instance().gatewayListDismissed = false;
+    getAreasFromServer();
+}
+
 void AreasView::onConnectionFailed()
 {
-    openGatewayList();
+    if (!Quenlith::Instance().gatewayListDismissed)
+        openGatewayList();
 }
 
 void AreasView::onNoConnectionConfigured()

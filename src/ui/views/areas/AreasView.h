@@ -28,7 +28,7 @@ public:
 
 protected:
     void opened() override;
-    void load() override { getAreasFromServer(); }
+    void load() override;
     void onConnectionFailed() override;
 
 private:

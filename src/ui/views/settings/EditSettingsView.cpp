@@ -125,10 +125,6 @@ void EditSettingsView::toggleConnection()
         disconnectFromGateway();
     else
         connectToGateway();
-
-    // Closing a connection raises no event.
-    if (SettingsView *list = SettingsView::onMenuPane())
-        list->fillList();
     emit changed();
 }
 
@@ -171,6 +167,7 @@ void EditSettingsView::opened()
     controller().subscribe(VelluneCommunicationEvent::BACK_BUTTON, this, &EditSettingsView::back);
     controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
                            &EditSettingsView::changed);
+    controller().subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this, &EditSettingsView::changed);
 }
 
 bool EditSettingsView::hasPublicPort() const
@@ -204,6 +201,8 @@ Connection EditSettingsView::record() const
         .UserHost = m_connection.UserHost,
         .UserPort = m_connection.UserPort,
         .LocalConnectionActive = m_connection.LocalConnectionActive,
+        // A connection that logging out gives back keeps the name that the user gives it here.
+        .OwnName = m_connection.OwnName && m_name->isEdited() ? m_name->text() : m_connection.OwnName,
     };
 }
 

@@ -75,9 +75,12 @@ void SettingsView::updateList(bool connectToDefault)
         m_switching = false;
     } else if (connectToDefault && !controller().IsConnected()) {
         awaitOutcome();
-        // Also after this view has gone, but not at the cost of a connection that has been made meanwhile.
+        if (const std::optional<QString> refusal = controller().standingRefusal())
+            showInStrip({CommunicationState::ON_AUTHETICATIONERROR, *refusal});
+        // Also after this view has gone, but neither at the cost of a connection that has been made meanwhile
+        // nor to have the same password refused again.
         callLater(RECONNECT_DELAY, &Quenlith::Instance(), [] {
-            if (!controller().IsConnected())
+            if (!controller().IsConnected() && !controller().standingRefusal())
                 controller().connectToAvailableConnections(true);
         });
     }
@@ -104,6 +107,8 @@ void SettingsView::back()
                            "Please make sure your security settings are saved correctly.");
         return;
     }
+    if (!controller().IsConnected())
+        Quenlith::Instance().gatewayListDismissed = true;
     Quenlith::Instance().popToHome();
 }
 
@@ -179,6 +184,7 @@ void SettingsView::opened()
                            {.priority = 1});
     controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
                            &SettingsView::fillList);
+    controller().subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this, &SettingsView::fillList);
     if (Navigator *content = Quenlith::Instance().ContentViewNavigator(); content != navigator())
         connect(content, &Navigator::activeViewChanged, this, &SettingsView::changed);
     updateList();
