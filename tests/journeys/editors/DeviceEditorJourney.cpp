@@ -97,6 +97,19 @@ TEST_P(DeviceEditorJourney, RemovingADeviceClosesItsOwnViewButNotTheList)
     }
 }
 
+TEST_P(DeviceEditorJourney, ARemovedDeviceLeavesTheCountsOfAllItsAreas)
+{
+    startInSampleHome();
+    EXPECT_EQ(textOf("Kitchen > count_label"), "Devices: 9");
+    editDevice("Coffee maker");
+    command("remove_dev");
+    tap("Yes");
+    clock.advance(2s);
+    finishRequests();
+    EXPECT_EQ(textOf("All Devices > count_label"), "Devices: 54");
+    EXPECT_EQ(textOf("Kitchen > count_label"), "Devices: 8");
+}
+
 TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
 {
     startInSampleHome();
