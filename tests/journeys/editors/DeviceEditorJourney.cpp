@@ -443,7 +443,7 @@ TEST_P(DeviceEditorJourney, ALoadControllerChangesItsGroupUnlessBothLoadsAreOn)
     };
     switchLoads("on_val");
     editDevice("Pool pump");
-    EXPECT_TRUE(textOf("active_group_name").startsWith("Load 1 Load 2"));
+    EXPECT_EQ(textOf("active_group_name"), "Load 1, Load 2, Event participation");
     screenshot("device-groups");
     tap("toggle_controls_btn");
     expectMessage("Control group", pump->getNextGroupUnavailableMessage());
