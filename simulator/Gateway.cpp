@@ -169,10 +169,12 @@ void Gateway::reboot()
 
 bool Gateway::upgrade()
 {
-    if (firmware.upgrade.isEmpty())
+    if (!firmware.upgrade)
         return false;
     m_power.startOnce(UPGRADE_TIME, [this] {
-        firmware.version = std::exchange(firmware.upgrade, {});
+        const FirmwareImage installed = *std::exchange(firmware.upgrade, std::nullopt);
+        firmware.version = installed.version;
+        firmware.revision = installed.revision;
         addLogRecord(Severity::Notice, "Firmware", "The gateway was upgraded to " + firmware.version + '.');
         reboot();
     });

@@ -1,5 +1,6 @@
 #include "simulator/GeneratedHome.h"
 
+#include "platform/Clock.h"
 #include "simulator/Gateway.h"
 #include "simulator/devices/zigbee/Switch.h"
 
@@ -21,7 +22,8 @@ Wizard follower(int index, quint16 leader, quint16 led)
                             .address = leader,
                             .endpoint = 1,
                             .cluster = ON_OFF,
-                            .value = {quint8(DataType::Boolean), 1}}},
+                            .value = {quint8(DataType::Boolean), 1},
+                            .startTime = quint32(Clock::now().toSecsSinceEpoch())}},
             .effects = {{.name = "Follow", .mode = 0x12, .address = led, .cluster = ON_OFF, .command = 1}}};
 }
 

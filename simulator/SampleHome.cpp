@@ -181,7 +181,7 @@ void installSampleHome(Gateway &gateway)
     settings.recoveryMail = SAMPLE_RECOVERY_MAIL.toString();
     settings.location = {"-07:00", "Denver", "39.7392", "-104.9903"};
     settings.mail = {"smtp.example.com", "587", "gateway@example.com", "vellune-mail"};
-    gateway.firmware.upgrade = "1.15.0";
+    gateway.firmware.upgrade = FirmwareImage{"1.15.0", "9"};
 
     installDevices(gateway);
     installLinkKey(gateway);

@@ -211,7 +211,8 @@ int run()
     mediator.add(second);
     sim::installSampleCloud(web.cloud, gateway, second);
     web.firmware.gatewayReleases.first().type = gateway.firmware.type;
-    gateway.firmware.upgrade = web.firmware.gatewayReleases.first().version;
+    const sim::GatewayRelease &release = web.firmware.gatewayReleases.first();
+    gateway.firmware.upgrade = sim::FirmwareImage{release.version, release.revision};
     return QCoreApplication::exec();
 }
 

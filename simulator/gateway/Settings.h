@@ -5,18 +5,27 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace sim {
 
 constexpr QStringView DEFAULT_PASSWORD = u"vellune";
 
 enum class BindTableForm { Json, Records };
 
+/// A firmware image, as the firmware list names it.
+struct FirmwareImage
+{
+    QString version;
+    QString revision;
+};
+
 struct Firmware
 {
     QString version = "1.14.3";
     QString type = "Vellune Gateway"; ///< When empty, the version reply ends after the version.
     QString revision = "7";
-    QString upgrade; ///< The version that "Sys_Upgrade" installs; it is refused when there is none.
+    std::optional<FirmwareImage> upgrade; ///< What "Sys_Upgrade" installs; it is refused when there is none.
 
     /// Item replies end with the arguments of their request. Early firmware leaves them out.
     bool repeatsArguments = true;

@@ -4,10 +4,27 @@
 #include "simulator/SampleHome.h"
 #include "ui/components/BoundedWait.h"
 
+#include <QGuiApplication>
+#include <QTextLayout>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
+
+/// The glyphs of a text as a label shapes it, all on one line.
+QList<quint32> glyphsOf(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    return glyphs;
+}
 
 class CoordinatorsJourney : public Journey
 {
@@ -36,6 +53,31 @@ TEST_P(CoordinatorsJourney, TheSampleHomeKeepsItsMainCoordinator)
     openArea();
     showDevice("Power-line modem");
     EXPECT_EQ(DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress(), sim::SAMPLE_COORDINATOR);
+}
+
+TEST_P(CoordinatorsJourney, HexadecimalNumbersAreDrawnAsTyped)
+{
+    openSettings("Gateway");
+    tap("query_btn");
+    waitFor("Ping Response");
+    screenshot("ping-response");
+
+    static const QRegularExpression NUMBER("0x[0-9A-F]+");
+    QStringList numbers{"0x8F", "1100x720"};
+    for (auto found = NUMBER.globalMatch(app->messagePopup()->message()); found.hasNext();)
+        numbers += found.next().captured();
+    ASSERT_THAT(numbers, SizeIs(testing::Gt(2)));
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold}) {
+        QFont font = QGuiApplication::font();
+        font.setWeight(weight);
+        for (const QString &number : numbers) {
+            const qsizetype x = number.indexOf(u'x');
+            EXPECT_EQ(glyphsOf(number, font), glyphsOf(number.left(x), font) + glyphsOf("x", font)
+                                                  + glyphsOf(number.mid(x + 1), font))
+                << number.toStdString() << " at weight " << weight;
+        }
+        EXPECT_THAT(glyphsOf("->", font), SizeIs(1)) << "the font's other contextual forms stay";
+    }
 }
 
 TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChannelTyped)

@@ -16,7 +16,8 @@ public:
     GatewayInfoJourney()
     {
         sim::installSampleHome(gateway);
-        gateway.firmware.upgrade = web().firmware.gatewayReleases.first().version;
+        const sim::GatewayRelease &release = web().firmware.gatewayReleases.first();
+        gateway.firmware.upgrade = sim::FirmwareImage{release.version, release.revision};
     }
 
     void openInfo()
@@ -58,7 +59,6 @@ TEST_P(GatewayInfoJourney, TheGatewayIsUpgraded)
     EXPECT_THAT(sent("Sys_FactoryReset"), IsEmpty());
 
     clock.advance(1min);
-    gateway.firmware.revision = web().firmware.gatewayReleases.first().revision;
     openInfo();
     EXPECT_EQ(textOf("server_version"), "Version: 2.5.0-131");
     waitFor("You have the latest gateway firmware version");

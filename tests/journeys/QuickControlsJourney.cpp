@@ -241,6 +241,7 @@ TEST_P(QuickControlsJourney, InTheEditorsASliderWritesTheRecordEvenAfterAnUnansw
     edit(dimmer, Tmpl_ComponentTemplate::SCENE_RESPONDER_STATE);
     slide("slider", 0.2);
     EXPECT_THAT(dimmer.InnerSceneResponder()->ResponderExtField, ElementsAre(0, 8, 1, 50));
+    EXPECT_EQ(textOf("label_condition_effect"), "Change Level to 20%");
     EXPECT_THAT(takeCommands(), IsEmpty());
 }
 

@@ -208,7 +208,7 @@ TEST_P(RuleControlsJourney, ASceneMemberHasALevelAndARamp)
     slide("slider_ramp", 0);
     editResponder("Wall sconces", stored);
     EXPECT_EQ(edited().InnerSceneResponder(), stored);
-    EXPECT_EQ(textOf("label_condition_effect"), "Change Level to 60");
+    EXPECT_EQ(textOf("label_condition_effect"), "Change Level to 60%");
     EXPECT_EQ(textOf("ramp_label"), "Ramp rate: 1.5 mins");
     screenshot("ramp-responder");
 }

@@ -107,4 +107,18 @@ TEST(GeneratedHome, PutsEachDeviceInOneArea)
     EXPECT_EQ(gateway.home.wizards.size(), 60);
 }
 
+TEST(GeneratedHome, ItsWizardsStartWhenTheHomeIsMade)
+{
+    TestClock clock;
+    clock.setWallTime(QDateTime(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC));
+    Gateway gateway;
+    installGeneratedHome(gateway, {.devices = 4, .wizards = 3});
+
+    for (const Wizard &wizard : gateway.home.wizards) {
+        for (const Condition &condition : wizard.conditions.all())
+            EXPECT_EQ(QDateTime::fromSecsSinceEpoch(condition.startTime, Qt::UTC), Clock::now())
+                << wizard.name;
+    }
+}
+
 } // namespace

@@ -191,7 +191,7 @@ TEST_F(SimulatedGateway, MakesHandAddedLightsWork)
 
 TEST_F(SimulatedGateway, ComesBackOnItsPortAfterAnUpgrade)
 {
-    gateway.firmware.upgrade = "9.0";
+    gateway.firmware.upgrade = sim::FirmwareImage{"9.0", "12"};
     EXPECT_THAT(client.ask(request("ZBP_System", "Sys_Upgrade", "")), ElementsAre("0"));
     ASSERT_TRUE(clock.advanceUntil([&] { return !client.isConnected(); }));
     EXPECT_FALSE(RawClient(clock, gateway.port()).isConnected());
@@ -199,6 +199,7 @@ TEST_F(SimulatedGateway, ComesBackOnItsPortAfterAnUpgrade)
     clock.advance(sim::Gateway::BOOT_TIME);
     EXPECT_THAT(RawClient(clock, gateway.port()).ask(login("vellune")), ElementsAre("0"));
     EXPECT_EQ(gateway.firmware.version, "9.0");
+    EXPECT_EQ(gateway.firmware.revision, "12");
 }
 
 TEST_F(SimulatedGateway, IsReachedThroughTheMediatorByItsId)

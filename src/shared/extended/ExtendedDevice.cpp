@@ -6,6 +6,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/PersistenceController.h"
 #include "shared/extended/DeviceIdentity.h"
+#include "shared/processors/ModuleMemory.h"
 
 #include <algorithm>
 #include <array>
@@ -171,6 +172,8 @@ void ExtendedDevice::removeListeners()
 void ExtendedDevice::sendCluster(const ClusterObject &command)
 {
     addListener();
+    if (m_sharedData.memory && m_sharedData.memory->holdsBack(command))
+        return;
     CommunicationsController::Instance().sendCluster(command);
 }
 

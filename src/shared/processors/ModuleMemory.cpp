@@ -3,6 +3,8 @@
 #include "shared/processors/Insteon.h"
 #include "shared/processors/ProcessorHost.h"
 
+#include <QScopedValueRollback>
+
 #include <utility>
 
 namespace {
@@ -65,6 +67,17 @@ void ModuleMemory::hear(const ClusterObject &frame)
     }
 }
 
+bool ModuleMemory::holdsBack(const ClusterObject &frame)
+{
+    if (m_sending || m_accesses.empty() || m_accesses.front().mask == 0)
+        return false;
+    const Command peek = insteon::standard(PEEK, m_accesses.front().cell.address);
+    if (frame.cmdID == peek.id && frame.payload == peek.payload)
+        return false;
+    m_held.push_back(frame);
+    return true;
+}
+
 // An overdue reply may still come. Replies keep their order, so none follows that to a later command.
 Command ModuleMemory::ask()
 {
@@ -78,6 +91,7 @@ void ModuleMemory::proceed(quint8 value)
     if (const quint8 mask = std::exchange(m_accesses.front().mask, 0)) {
         send(insteon::standard(POKE, (value & ~mask) | (m_accesses.front().cell.value & mask)));
         send(ask());
+        releaseHeldFrames();
         return;
     }
 
@@ -98,16 +112,25 @@ void ModuleMemory::askAgain()
         send(ask());
         return;
     }
+    releaseHeldFrames();
     m_accesses.clear();
     m_awaiting = Awaiting::Nothing;
     m_failures = 0;
 }
 
-void ModuleMemory::send(const Command &command) const
+void ModuleMemory::send(const Command &command)
 {
+    const QScopedValueRollback sending(m_sending, true);
     const auto [component, cluster] = m_accesses.front().asker;
     component->sendThroughDevice(
         command.toFrame(component->deviceFacts().deviceAddress, component->EndPoint(), cluster));
+}
+
+void ModuleMemory::releaseHeldFrames()
+{
+    const QScopedValueRollback sending(m_sending, true);
+    for (const ClusterObject &frame : std::exchange(m_held, {}))
+        m_accesses.front().asker.component->sendThroughDevice(frame);
 }
 
 std::optional<QString> house::letterOf(quint8 code)

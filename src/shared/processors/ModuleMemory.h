@@ -12,8 +12,9 @@ class ProcessorHost;
 /// The peeks and pokes of one Insteon module, for all of its processors.
 ///
 /// A peek's reply doesn't name its address, and a poke lands on the address peeked last. So one access is
-/// under way at a time, and a poke goes out only once its peek has been answered. The byte then reaches
-/// the asker's component as a local frame that does name its address, and so may be cached: see `cellOf`.
+/// under way at a time, a poke goes out only once its peek has been answered, and no other frame goes to
+/// the module between the two: see `holdsBack`. The byte then reaches the asker's component as a local
+/// frame that does name its address, and so may be cached: see `cellOf`.
 class ModuleMemory
 {
 public:
@@ -51,6 +52,10 @@ public:
     /// Takes note of a frame from the module. Several processors may pass on the same one.
     void hear(const ClusterObject &frame);
 
+    /// Keeps a frame for the module back while a poke waits for its peek's reply, as that frame could move
+    /// the address that the poke lands on. True when it is kept: it goes out right after the poke.
+    bool holdsBack(const ClusterObject &frame);
+
 private:
     enum class Awaiting { Nothing, PageReply, PeekReply };
 
@@ -64,9 +69,12 @@ private:
     Command ask();
     void proceed(quint8 value);
     void askAgain();
-    void send(const Command &command) const;
+    void send(const Command &command);
+    void releaseHeldFrames();
 
     std::deque<Access> m_accesses;
+    std::deque<ClusterObject> m_held;
+    bool m_sending = false; ///< While the memory sends its own frames, which are never held.
     Awaiting m_awaiting = Awaiting::Nothing;
     bool m_replyOverdue = false;
     int m_failures = 0;

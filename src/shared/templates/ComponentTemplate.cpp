@@ -60,6 +60,13 @@ QString ComponentTemplate::DefaultValueProcessorName() const
     return m_processors.empty() ? QString() : m_processors.front()->Name();
 }
 
+QString ComponentTemplate::displayName() const
+{
+    const QString &name = m_model.name;
+    const bool prefixed = name.size() > 2 && name[0].isUpper() && name[1] == u'_';
+    return prefixed ? name.mid(2) : name;
+}
+
 ValueProcessor *ComponentTemplate::processor(const ProcessorName &name) const
 {
     const auto found =

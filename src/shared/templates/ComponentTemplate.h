@@ -67,6 +67,8 @@ public:
 
     int EndPoint() const override { return m_model.endpoint; }
     QString Name() const override { return m_model.name; }
+    /// The name as the user sees it: without the ordering prefix ("Z_") by which a model sorts it last.
+    QString displayName() const;
     bool ManufSpec() const override { return m_model.manuf_spec; }
     const QString &Type() const { return m_model.type; }
     int Group() const { return m_model.group; }

@@ -97,6 +97,19 @@ TEST_P(DeviceEditorJourney, RemovingADeviceClosesItsOwnViewButNotTheList)
     }
 }
 
+TEST_P(DeviceEditorJourney, ARemovedDeviceLeavesTheCountsOfAllItsAreas)
+{
+    startInSampleHome();
+    EXPECT_EQ(textOf("Kitchen > count_label"), "Devices: 9");
+    editDevice("Coffee maker");
+    command("remove_dev");
+    tap("Yes");
+    clock.advance(2s);
+    finishRequests();
+    EXPECT_EQ(textOf("All Devices > count_label"), "Devices: 54");
+    EXPECT_EQ(textOf("Kitchen > count_label"), "Devices: 8");
+}
+
 TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
 {
     startInSampleHome();
@@ -430,7 +443,7 @@ TEST_P(DeviceEditorJourney, ALoadControllerChangesItsGroupUnlessBothLoadsAreOn)
     };
     switchLoads("on_val");
     editDevice("Pool pump");
-    EXPECT_TRUE(textOf("active_group_name").startsWith("Load 1 Load 2"));
+    EXPECT_EQ(textOf("active_group_name"), "Load 1, Load 2, Event participation");
     screenshot("device-groups");
     tap("toggle_controls_btn");
     expectMessage("Control group", pump->getNextGroupUnavailableMessage());

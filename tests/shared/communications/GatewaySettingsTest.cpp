@@ -144,7 +144,7 @@ TEST_F(GatewaySettingsTest, AnUpgradeRequestThatFailsIsNotASuccess)
 {
     const EventLog devices(app, Events::OTA_RESPONSE);
     const EventLog itself(app, Events::GATEWAY_UPGRADE_RESPONSE);
-    gateway.firmware.upgrade = "2.0";
+    gateway.firmware.upgrade = sim::FirmwareImage{"2.0", "8"};
     gateway.server.faults.fail("Sys_OTAUpgrade");
     gateway.server.faults.fail("Sys_Upgrade");
     app.getOTA();

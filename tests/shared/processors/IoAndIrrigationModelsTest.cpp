@@ -152,8 +152,14 @@ TEST_F(IrrigationModelTest, FloraHasSettingsAMeterAndAHouse)
     flora.gallons = 300;
     open("QKFlora");
     change(*irrigation, {.value = true, .context = "rain"}, {.auto_request_initial_state = false});
+    takeFrames("QKFlora");
     irrigation->updateValue({.value = "p", .context = "writex10"}, {.auto_request_initial_state = false});
     read(*irrigation, {.data = {"configuration"}});
+    // The read's frames wait until the poke has followed its peek.
+    const QStringList frames = takeFrames("QKFlora");
+    const qsizetype poke = frames.indexOf("1/0 00 00: 29 0F");
+    ASSERT_GT(poke, 0) << frames.join(", ").toStdString();
+    EXPECT_EQ(frames[poke - 1], "1/0 00 00: 2B 28") << frames.join(", ").toStdString();
     EXPECT_EQ(flora.memory[sim::Flora::HOUSE_ADDRESS], 15);
     EXPECT_EQ(state().config, (FloraSettings{true, false, true, true, 300, "P"}));
 

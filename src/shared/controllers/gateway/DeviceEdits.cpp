@@ -31,14 +31,17 @@ void DeviceEdits::remove(const Device &device, const std::optional<Area> &area, 
     CacheManager::Instance().clearCache(Front::DEVICES_KEY);
     if (leaveNetwork)
         gateway()->LeaveNetwork(false, device.deviceAddress);
-    callLater(RELOAD_AFTER_REMOVAL, this, [this] { front().getDevices(std::nullopt, true); });
+    // The device leaves its areas too, so their counts change.
+    callLater(RELOAD_AFTER_REMOVAL, this, [this] {
+        front().getDevices(std::nullopt, true);
+        reloadAreas();
+    });
 }
 
 void DeviceEdits::leaveNetworkAndRejoin(const Device &device)
 {
     gateway()->LeaveNetwork(true, device.deviceAddress);
-    CacheManager::Instance().clearCache(Front::AREAS_KEY);
-    front().getAreas(true);
+    reloadAreas();
     reloadDevices();
 }
 
@@ -115,4 +118,10 @@ void DeviceEdits::reloadDevices()
 {
     CacheManager::Instance().clearCache(Front::DEVICES_KEY);
     front().getDevices(std::nullopt, true);
+}
+
+void DeviceEdits::reloadAreas()
+{
+    CacheManager::Instance().clearCache(Front::AREAS_KEY);
+    front().getAreas(true);
 }

@@ -26,6 +26,7 @@ private:
     void onNewNodeAdded(std::optional<quint32> address);
     void onNodeRemoved();
     void reloadDevices();
+    void reloadAreas();
 
     std::optional<Area> m_areaOfNextDevice;
 };

@@ -68,8 +68,9 @@ void SliderControl::showEdited()
     const ValueRange::Entry *entry = entryUnderThumb();
     if (!entry)
         return;
+    // The unit is the range's, as in the record's own sentence: not every state carries it.
     const QString name = Component().DefaultValueProcessorName();
-    const QString level = entry->display + unitOf(*state);
+    const QString level = entry->display + m_range.format;
     if (currentState() == CONDITION_STATE)
         m_caption = name + " is " + (m_lessThan ? "Less than " : "Greater than ") + level;
     else

@@ -41,8 +41,6 @@ protected:
     /// The user is still choosing, and a report must not pull the thumb away.
     virtual bool isChoosing() const { return m_dragging; }
     virtual void dropPending() { m_dragging = false; }
-    /// What follows the value in the caption.
-    virtual QString unitOf(const RecordState &state) const { return state.format; }
     /// Stored with the value.
     virtual std::optional<int> rampToStore() const { return std::nullopt; }
 

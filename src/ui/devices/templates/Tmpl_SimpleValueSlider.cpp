@@ -30,11 +30,6 @@ void Tmpl_SimpleValueSlider::updateState()
     emit rampChanged();
 }
 
-QString Tmpl_SimpleValueSlider::unitOf(const RecordState &state) const
-{
-    return currentState() == SCENE_RESPONDER_STATE ? state.format : QString();
-}
-
 std::optional<int> Tmpl_SimpleValueSlider::rampToStore() const
 {
     return currentState() == SCENE_RESPONDER_STATE ? std::optional(m_rampPosition) : std::nullopt;

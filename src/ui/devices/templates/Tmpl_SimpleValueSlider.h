@@ -29,7 +29,6 @@ signals:
 
 protected:
     void updateState() override;
-    QString unitOf(const RecordState &state) const override;
     std::optional<int> rampToStore() const override;
 
 private:

@@ -67,9 +67,9 @@ QString EditDeviceView::groupName() const
     QStringList names;
     for (const ComponentTemplate *control : quickControls()) {
         if (control->Group() == m_device->CurrentGroup())
-            names.append(control->Name());
+            names.append(control->displayName());
     }
-    return names.join(' ');
+    return names.join(", ");
 }
 
 bool EditDeviceView::isOrdinaryDevice() const
