@@ -103,6 +103,25 @@ TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
     EXPECT_TRUE(storedArea("Living Room"));
 }
 
+TEST_P(TabletNavigationJourney, AGatewaysSwitchAsksBeforeTheEditIsLeft)
+{
+    const QPointer<View> editor = &editLivingRoom();
+    app->pushOverHome(destinations::settings());
+    settle();
+    gateway.server.forgetRequests();
+    tap("Use Home");
+    EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
+    tap("Close");
+    finishRequests();
+    expectEditStillOpen(editor);
+    EXPECT_TRUE(communications().IsConnected());
+
+    tap("Use Home");
+    tap("No");
+    waitUntil([&] { return !editor && communications().IsConnected(); });
+    EXPECT_TRUE(storedArea("Living Room"));
+}
+
 TEST_P(TabletNavigationJourney, AnotherWizardIsOpenedOnceTheEditorsHaveAsked)
 {
     startInSampleHome();
@@ -123,6 +142,18 @@ TEST_P(TabletNavigationJourney, AnotherWizardIsOpenedOnceTheEditorsHaveAsked)
     tap("No");
     EXPECT_FALSE(first);
     EXPECT_EQ(textOf("action_name"), "Weekday wake-up");
+
+    // A condition's editor asks its own question, then the wizard's editor beneath it asks.
+    type("action_name", "Wake-up");
+    tap("condition_summary");
+    type("condition_name", "Early");
+    tap("Path lights at dusk");
+    EXPECT_TRUE(app->contentActiveView()->inherits("EditConditionView"));
+    tap("No");
+    EXPECT_TRUE(app->contentActiveView()->inherits("EditActionView"));
+    EXPECT_TRUE(app->messagePopup()->isOpen());
+    tap("No");
+    EXPECT_EQ(textOf("action_name"), "Path lights at dusk");
 }
 
 TEST_P(TabletNavigationJourney, OneEditorOfARecordAndNoneOlderThanItsSave)

@@ -88,6 +88,12 @@ Navigator::Entry *Navigator::entryOf(const View *view)
     return view && found != m_stack.end() ? &*found : nullptr;
 }
 
+void Navigator::leaveChanges(const std::function<void()> &then)
+{
+    if (!waitsForChanges(0, [this, then] { leaveChanges(then); }))
+        then();
+}
+
 bool Navigator::isOnTop(const View *view) const
 {
     return view && !m_stack.empty() && m_stack.back().view.get() == view;

@@ -59,6 +59,10 @@ public:
     /// empty one clears the stack.
     void reset(ViewFactory factory = {});
 
+    /// The user steps away from the views with changes, as by choosing another gateway: each of them asks
+    /// its question, and `then` runs once they have left. At once when there are none.
+    void leaveChanges(const std::function<void()> &then);
+
     /// Brings the display up to date now. Never call it from a handler of one of the views.
     void commit();
     /// Builds the active view's skin anew, as for a new layout.
