@@ -1,6 +1,7 @@
 #include "ui/AppWindow.h"
 
 #include "ui/Appearance.h"
+#include "ui/navigation/ViewHost.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -24,6 +25,25 @@ QWindow *installFonts()
         for (QDirIterator files(":/fonts"); files.hasNext();)
             QFontDatabase::addApplicationFont(files.next());
         QGuiApplication::setFont(QFont(family));
+    }
+    return nullptr;
+}
+
+// The view on display under the pointer, or holding the focus.
+const View *addresseeOf(const QQuickWindow &window, const QEvent &event)
+{
+    if (event.isPointerEvent()) {
+        const auto &points = static_cast<const QPointerEvent &>(event).points();
+        const QPointF at = points.isEmpty() ? QPointF() : points.first().scenePosition();
+        for (const ViewHost *host : window.contentItem()->findChildren<ViewHost *>()) {
+            if (host->isVisible() && host->navigator() && host->contains(host->mapFromScene(at)))
+                return host->navigator()->activeView();
+        }
+        return nullptr;
+    }
+    for (const QQuickItem *item = window.activeFocusItem(); item; item = item->parentItem()) {
+        if (const auto *host = qobject_cast<const ViewHost *>(item))
+            return host->navigator() ? host->navigator()->activeView() : nullptr;
     }
     return nullptr;
 }
@@ -78,6 +98,9 @@ bool AppWindow::event(QEvent *event)
     default:
         break;
     }
+    if (!event->isInputEvent())
+        return QQuickView::event(event);
+    const UserInput input(addresseeOf(*this, *event));
     return QQuickView::event(event);
 }
 

@@ -93,8 +93,7 @@ void Quenlith::popMenuView()
 
 void Quenlith::popContentFirstView()
 {
-    m_content.popToFirstView();
-    pushContentView<HomeView>();
+    m_content.popToFirstView(viewOf<HomeView>());
 }
 
 void Quenlith::popMenuFirstView()
@@ -149,10 +148,14 @@ void Quenlith::onResize()
     }
 }
 
+// A view with changes stays on top of the content pane, with its question if one is open, and gets the
+// skin of the new layout.
 void Quenlith::rebuildPanes()
 {
     m_menu.reset(IsTablet() ? viewOf<HomeView>() : ViewFactory());
     m_content.reset(IsTablet() ? viewOf<EmptyView>() : viewOf<HomeView>());
+    if (m_content.isOnTop(m_content.activeView()))
+        m_content.redisplay();
 }
 
 // Nothing leads back from the empty view, so what lies beneath it would only pile up.

@@ -90,6 +90,9 @@ public:
         replaceMenuView(viewOf<V>(std::move(data)...));
     }
 
+    /// Runs `then` once the editors with changes have asked their questions and left.
+    void leaveChanges(const std::function<void()> &then) { m_content.leaveChanges(then); }
+
     /// Covers the home screen: on the menu pane of a tablet, on the content pane of a phone.
     void pushOverHome(ViewFactory view);
 

@@ -32,6 +32,9 @@ protected:
         }
         if (sees("Hint"))
             tap("OK");
+        // A new wizard or scene counts as changed, and the menu pane asks before it takes its place.
+        if (sees("message_popup > No"))
+            tap("No");
         finishRequests();
         clock.advance(1s); // The devices answer after the gateway.
         waitUntilGone("busy_indicator", BoundedWait::LIMIT);

@@ -142,4 +142,75 @@ TEST_F(NavigatorTest, AnEditorAsksBeforeChangesAreLeft)
     EXPECT_EQ(navigator.depth(), 1);
 }
 
+TEST_F(NavigatorTest, ChangesOutliveTheAppsOwnNavigationAndAreAskedAboutByTheUsers)
+{
+    QStringList saved;
+    navigator.push(viewOf<Editor>(&saved));
+    clock.settle();
+    const QPointer<View> editor = navigator.activeView();
+    *dynamic_cast<Editor &>(*editor).record = "new";
+
+    navigator.replace(probe("B"));
+    navigator.popToFirstView(probe("C"));
+    navigator.reset(probe("D"));
+    clock.settle();
+    EXPECT_EQ(navigator.activeView(), editor.data());
+    EXPECT_EQ(navigator.depth(), 2);
+
+    {
+        const UserInput input(nullptr);
+        navigator.reset(probe("E"));
+        navigator.push(probe("F"));
+    }
+    EXPECT_TRUE(popup.isOpen());
+    popup.dismiss();
+    clock.settle();
+    EXPECT_EQ(navigator.activeView(), editor.data());
+
+    {
+        const UserInput input(nullptr);
+        navigator.reset(probe("E"));
+        navigator.push(probe("F"));
+    }
+    popup.decline();
+    happenings();
+    EXPECT_FALSE(editor);
+    EXPECT_EQ(active().title(), "F");
+    EXPECT_EQ(navigator.depth(), 2);
+    EXPECT_THAT(saved, IsEmpty());
+}
+
+TEST_F(NavigatorTest, ARecordHasOneViewAndAnEditedOneComesForward)
+{
+    QStringList saved;
+    class RecordEditor : public Editor
+    {
+    public:
+        RecordEditor(QStringList *saved, const QString &key)
+            : Editor(saved)
+            , m_key(key)
+        {}
+        QString recordKey() const override { return m_key; }
+
+    private:
+        QString m_key;
+    };
+    const auto editorOf = [&](const QString &key) { return viewOf<RecordEditor>(&saved, key); };
+
+    const auto open = [&](const QString &key) {
+        navigator.push(editorOf(key));
+        clock.settle();
+        return QPointer<View>(navigator.activeView());
+    };
+    open("scene 1");
+    open("scene 2");
+    const QPointer<View> again = open("scene 1");
+    EXPECT_EQ(navigator.depth(), 3);
+
+    *dynamic_cast<Editor &>(*again).record = "new";
+    open("scene 2");
+    EXPECT_EQ(open("scene 1"), again);
+    EXPECT_EQ(navigator.depth(), 3);
+}
+
 } // namespace

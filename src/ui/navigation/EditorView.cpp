@@ -2,6 +2,8 @@
 
 #include "ui/navigation/SaveQuestion.h"
 
+#include <QScopedValueRollback>
+
 EditorView::EditorView(const QString &title, const QString &question, const QString &questionTitle)
     : View(title)
     , m_question(question)
@@ -10,9 +12,20 @@ EditorView::EditorView(const QString &title, const QString &question, const QStr
 
 void EditorView::back()
 {
-    if (isChanged())
-        askToSave(
-            m_questionTitle, m_question, this, [this] { save(); }, [this] { discard(); });
-    else
-        discard();
+    leave({});
+}
+
+void EditorView::depart()
+{
+    if (!isChanged())
+        return answer(&EditorView::discard);
+    askToSave(
+        m_questionTitle, m_question, this, [this] { answer(&EditorView::save); },
+        [this] { answer(&EditorView::discard); }, [this] { stay(); });
+}
+
+void EditorView::answer(void (EditorView::*handler)())
+{
+    const QScopedValueRollback answering(m_answering, true);
+    (this->*handler)();
 }

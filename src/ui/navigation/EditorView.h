@@ -20,12 +20,19 @@ public:
     Q_INVOKABLE virtual void save() = 0;
 
     void back() override;
+    bool holdsChanges() const override { return !m_answering && isChanged(); }
 
 protected:
+    void depart() override;
+
     /// Back without changes, and No to the question.
     virtual void discard() { close(); }
 
 private:
+    /// Runs an answer to the question, during which the view's own navigation asks nothing again.
+    void answer(void (EditorView::*handler)());
+
     QString m_question;
     QString m_questionTitle;
+    bool m_answering = false;
 };

@@ -1,5 +1,18 @@
 #include "ui/navigation/Navigator.h"
 
+UserInput::UserInput(const View *view)
+    : m_previous(s_addressee)
+{
+    ++s_depth;
+    s_addressee = view;
+}
+
+UserInput::~UserInput()
+{
+    --s_depth;
+    s_addressee = m_previous;
+}
+
 Navigator::Navigator(Role role)
     : m_role(role)
 {}
@@ -11,7 +24,7 @@ Navigator::~Navigator()
 
 void Navigator::push(ViewFactory factory)
 {
-    if (!factory)
+    if (!factory || waitsForChanges(depth(), [this, factory] { push(factory); }))
         return;
     m_stack.push_back({std::move(factory)});
     scheduleCommit();
@@ -19,30 +32,66 @@ void Navigator::push(ViewFactory factory)
 
 void Navigator::replace(ViewFactory factory)
 {
-    if (!factory)
+    if (!factory || waitsForChanges(depth() - 1, [this, factory] { replace(factory); }))
         return;
-    dropDownTo(depth() - 1);
+    const bool keepChanges = !UserInput::isActive();
+    if (keepChanges && !m_stack.empty() && holdsChanges(m_stack.back()))
+        return;
+    dropDownTo(depth() - 1, keepChanges);
     push(std::move(factory));
 }
 
 void Navigator::pop()
 {
     m_activeWasPopped |= isOnTop(m_active);
-    dropDownTo(depth() - 1);
+    dropDownTo(depth() - 1, false);
     if (m_stack.empty())
         push(m_restingView);
 }
 
-void Navigator::popToFirstView()
+void Navigator::popToFirstView(ViewFactory cover)
 {
-    dropDownTo(1);
+    if (waitsForChanges(1, [this, cover] { popToFirstView(cover); }))
+        return;
+    dropDownTo(1, !UserInput::isActive());
+    if (depth() <= 1)
+        push(std::move(cover));
 }
 
 void Navigator::reset(ViewFactory factory)
 {
+    if (factory && waitsForChanges(0, [this, factory] { reset(factory); }))
+        return;
     m_restingView = std::move(factory);
-    dropDownTo(0);
-    push(m_restingView);
+    dropDownTo(0, m_restingView && !UserInput::isActive());
+    if (m_restingView)
+        m_stack.insert(m_stack.begin(), {m_restingView});
+    scheduleCommit();
+}
+
+void Navigator::keepPlace(const View *view, const QVariantMap &place)
+{
+    if (Entry *entry = entryOf(view))
+        entry->place = place;
+}
+
+QVariantMap Navigator::takePlace(const View *view)
+{
+    Entry *entry = entryOf(view);
+    return entry ? std::exchange(entry->place, {}) : QVariantMap();
+}
+
+Navigator::Entry *Navigator::entryOf(const View *view)
+{
+    const auto found =
+        std::ranges::find_if(m_stack, [view](const Entry &entry) { return entry.view.get() == view; });
+    return view && found != m_stack.end() ? &*found : nullptr;
+}
+
+void Navigator::leaveChanges(const std::function<void()> &then)
+{
+    if (!waitsForChanges(0, [this, then] { leaveChanges(then); }))
+        then();
 }
 
 bool Navigator::isOnTop(const View *view) const
@@ -62,17 +111,75 @@ void Navigator::commit()
     takeOffDisplay();
     std::exchange(m_dropped, {}).clear();
     for (Entry &entry : m_stack) {
-        if (entry.view && !entry.view->m_kept)
+        if (entry.view && !entry.view->m_kept && !holdsChanges(entry))
             entry.view.reset();
     }
     showTop();
 }
 
-void Navigator::dropDownTo(qsizetype wanted)
+bool Navigator::waitsForChanges(qsizetype wanted, const std::function<void()> &operation)
 {
-    for (; depth() > std::max<qsizetype>(wanted, 0); m_stack.pop_back())
-        m_dropped.push_back(std::move(m_stack.back().view));
+    if (m_waiting) {
+        m_waiting->push_back(operation);
+        return true;
+    }
+    if (!UserInput::isActive())
+        return false;
+
+    for (qsizetype index = depth() - 1; index >= std::max<qsizetype>(wanted, 0); --index) {
+        View *view = m_stack[index].view.get();
+        if (!holdsChanges(m_stack[index]) || view == UserInput::addressee())
+            continue;
+        // The question is the view's own, so the view comes to the top to ask it.
+        dropDownTo(index + 1, false);
+        m_waiting = std::make_shared<std::vector<std::function<void()>>>(1, operation);
+        QMetaObject::invokeMethod(
+            this, [this] { m_waiting.reset(); }, Qt::QueuedConnection);
+        view->leave([waiting = m_waiting] {
+            const UserInput input(nullptr);
+            for (const std::function<void()> &waitingOperation : *waiting)
+                waitingOperation();
+        });
+        return true;
+    }
+    return false;
+}
+
+void Navigator::dropDownTo(qsizetype wanted, bool keepChanges)
+{
+    std::vector<Entry> kept;
+    for (; depth() > std::max<qsizetype>(wanted, 0); m_stack.pop_back()) {
+        Entry &top = m_stack.back();
+        if (keepChanges && holdsChanges(top)) {
+            kept.insert(kept.begin(), std::move(top));
+            continue;
+        }
+        if (top.view && top.view->m_afterLeaving)
+            QMetaObject::invokeMethod(this, std::exchange(top.view->m_afterLeaving, {}),
+                                      Qt::QueuedConnection);
+        m_dropped.push_back(std::move(top.view));
+    }
+    std::ranges::move(kept, std::back_inserter(m_stack));
     scheduleCommit();
+}
+
+bool Navigator::bringOlderViewOfRecordForward()
+{
+    const QString &record = m_stack.back().record;
+    if (record.isEmpty())
+        return false;
+    const auto newest = std::prev(m_stack.end());
+    const auto older =
+        std::find_if(m_stack.begin(), newest, [&](const Entry &entry) { return entry.record == record; });
+    if (older == newest)
+        return false;
+    if (!holdsChanges(*older)) {
+        m_stack.erase(older);
+        return false;
+    }
+    m_stack.pop_back();
+    std::rotate(older, std::next(older), m_stack.end());
+    return true;
 }
 
 void Navigator::scheduleCommit()
@@ -94,9 +201,12 @@ void Navigator::showTop()
     if (m_stack.empty())
         return;
 
-    const bool wasKept = m_stack.back().view != nullptr;
-    if (!wasKept)
+    bool wasKept = m_stack.back().view != nullptr;
+    if (!wasKept) {
         m_stack.back().view = m_stack.back().factory();
+        m_stack.back().record = m_stack.back().view->recordKey();
+        wasKept = bringOlderViewOfRecordForward();
+    }
     m_active = m_stack.back().view.get();
     m_active->m_navigator = this;
     if (wasKept)

@@ -2,13 +2,40 @@
 
 #include "ui/navigation/View.h"
 
+#include <QVariantMap>
+
 #include <vector>
+
+/// Marks the handling of the user's own input, addressed to `view` (the view on display where the
+/// pointer or the focus is; null for a popup or the window). Navigation that the user asks for asks an
+/// editor with changes before it is left, unless the input went to that editor.
+class UserInput
+{
+    Q_DISABLE_COPY_MOVE(UserInput)
+
+public:
+    explicit UserInput(const View *view);
+    ~UserInput();
+
+    static bool isActive() { return s_depth > 0; }
+    static const View *addressee() { return s_addressee; }
+
+private:
+    static inline int s_depth = 0;
+    static inline const View *s_addressee = nullptr;
+    const View *m_previous;
+};
 
 /// A stack of views, of which only the top one is on display.
 ///
 /// The operations change the stack at once, and the display when control is back in the event loop.
 /// No view is therefore destroyed under one of its own handlers, and of several operations in a row
 /// only the outcome is built. An operation given an empty factory does nothing.
+///
+/// Unsaved work outlives what the app does by itself: a replace, reset or pop to the first view leaves a
+/// view that holds changes on the stack, above the rest. Asked for by the user, those operations wait
+/// until the view has asked its question and left; the operations that follow in the same handler wait
+/// with them. Popping the top view, which is how a view leaves, asks nothing.
 class Navigator : public QObject
 {
     Q_OBJECT
@@ -26,18 +53,32 @@ public:
     void replace(ViewFactory factory);
     /// Popping the last view brings the resting view, so that a pane is never left blank.
     void pop();
-    void popToFirstView();
-    /// Makes `factory` the resting view and the only one on the stack. An empty one clears the stack.
+    /// Then pushes `cover`, unless a view with changes was left on top.
+    void popToFirstView(ViewFactory cover = {});
+    /// Makes `factory` the resting view and the only one on the stack, beneath any view with changes. An
+    /// empty one clears the stack.
     void reset(ViewFactory factory = {});
+
+    /// The user steps away from the views with changes, as by choosing another gateway: each of them asks
+    /// its question, and `then` runs once they have left. At once when there are none.
+    void leaveChanges(const std::function<void()> &then);
 
     /// Brings the display up to date now. Never call it from a handler of one of the views.
     void commit();
+    /// Builds the active view's skin anew, as for a new layout.
+    void redisplay() { emit activeViewChanged(); }
 
     /// The view on display.
     View *activeView() const { return m_active; }
     bool isOnTop(const View *view) const;
     qsizetype depth() const { return qsizetype(m_stack.size()); }
     Role role() const { return m_role; }
+
+    /// What a covered view's skin showed, for its next skin: where its list stood and what had the focus.
+    /// Nothing is kept for a view that is not on the stack.
+    void keepPlace(const View *view, const QVariantMap &place);
+    /// The place kept for the view on display, once.
+    QVariantMap takePlace(const View *view);
 
     /// What the view last popped returned; empty again after the next change of view.
     const std::any &returnedObject() const { return m_returned; }
@@ -50,9 +91,21 @@ private:
     {
         ViewFactory factory;
         std::unique_ptr<View> view;
+        /// What the view edits, once it has been built.
+        QString record;
+        QVariantMap place;
     };
 
-    void dropDownTo(qsizetype depth);
+    Entry *entryOf(const View *view);
+
+    bool holdsChanges(const Entry &entry) const { return entry.view && entry.view->holdsChanges(); }
+    /// Whether an operation that drops the stack down to `depth` must wait for a view with changes, or
+    /// for the question of one asked before in this handler; it then waits, to be run as `operation`.
+    bool waitsForChanges(qsizetype depth, const std::function<void()> &operation);
+    void dropDownTo(qsizetype depth, bool keepChanges);
+    /// One view per record: an older one gives way to the one just built on top, or takes its place if it
+    /// holds changes.
+    bool bringOlderViewOfRecordForward();
     void scheduleCommit();
     void takeOffDisplay();
     void showTop();
@@ -63,6 +116,8 @@ private:
     ViewFactory m_restingView;
     View *m_active = nullptr;
     std::any m_returned;
+    /// The operations waiting for a question asked in the running handler.
+    std::shared_ptr<std::vector<std::function<void()>>> m_waiting;
     bool m_activeWasPopped = false;
     bool m_commitPending = false;
 };

@@ -34,6 +34,12 @@ void View::close()
         m_navigator->pop();
 }
 
+void View::leave(std::function<void()> then)
+{
+    m_afterLeaving = std::move(then);
+    depart();
+}
+
 void View::beginWait(const QString &text, std::function<void()> onExpired, Milliseconds limit)
 {
     m_wait.start(

@@ -59,6 +59,13 @@ public:
     /// The home screen's refresh entry, for the view of its areas tab.
     virtual void refresh() {}
 
+    /// Unsaved work that a navigation by the app itself must leave open, and one by the user must ask
+    /// about first.
+    virtual bool holdsChanges() const { return false; }
+    /// What the view edits, such as "scene 4"; empty for a list or a new record. A navigator holds one
+    /// view of each record: a newer one takes an older one's place.
+    virtual QString recordKey() const { return {}; }
+
 signals:
     void titleChanged();
     void busyChanged();
@@ -66,6 +73,13 @@ signals:
     void menuToggled();
 
 protected:
+    /// Leaves the pane in the view's own way, and then calls `then`.
+    void leave(std::function<void()> then);
+    /// The view's own way of leaving, which may ask first. It closes the view.
+    virtual void depart() { close(); }
+    /// The view stays after all: what was to follow its leaving is forgotten.
+    void stay() { m_afterLeaving = {}; }
+
     /// The view is on its pane and about to be shown: subscribe, load and navigate from here.
     virtual void opened() {}
     /// The view leaves the display. Unless it is covered and kept, it is destroyed next.
@@ -108,6 +122,7 @@ private:
     BusyNotificator m_strip;
     BoundedWait m_wait;
     Navigator *m_navigator = nullptr;
+    std::function<void()> m_afterLeaving;
     bool m_kept = false;
     bool m_hasMenu = false;
 };

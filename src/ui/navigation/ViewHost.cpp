@@ -2,6 +2,8 @@
 
 #include "ui/navigation/Skins.h"
 
+#include <QQuickWindow>
+
 namespace {
 
 // A repeater leaves its delegates to be deleted later, when the view that they bind to would be gone.
@@ -16,6 +18,60 @@ void destroySkin(QQuickItem *skin)
     }
     for (const QPointer<QQuickItem> &item : std::as_const(items))
         delete item;
+}
+
+bool isList(const QQuickItem *item)
+{
+    return item && item->inherits("QQuickListView");
+}
+
+QQuickItem *contentOf(const QQuickItem *list)
+{
+    return list->property("contentItem").value<QQuickItem *>();
+}
+
+// Rows and controls are told apart by their name and text: the next skin has other items.
+bool isLike(const QQuickItem *item, const QVariantMap &place)
+{
+    return item->objectName() == place.value("name").toString()
+           && item->property("text") == place.value("text");
+}
+
+QQuickItem *findItem(QQuickItem *root, const std::function<bool(const QQuickItem *)> &wanted)
+{
+    if (wanted(root))
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = child->isVisible() ? findItem(child, wanted) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+/// The item with the focus, and the row of a list that holds it with where that row stood on screen.
+QVariantMap placeIn(QQuickItem *skin)
+{
+    QQuickItem *focus = skin->window() ? skin->window()->activeFocusItem() : nullptr;
+    if (!focus || !skin->isAncestorOf(focus)
+        || (focus->objectName().isEmpty() && !focus->property("text").isValid()))
+        return {};
+    QVariantMap place{{"name", focus->objectName()},
+                      {"text", focus->property("text")},
+                      {"byKeyboard", focus->property("visualFocus").toBool()}};
+    for (QQuickItem *row = focus; row && row != skin; row = row->parentItem()) {
+        QQuickItem *list = row->parentItem() ? row->parentItem()->parentItem() : nullptr;
+        if (!isList(list) || contentOf(list) != row->parentItem())
+            continue;
+        int index = -1;
+        const QPointF centre = row->mapToItem(contentOf(list), row->boundingRect().center());
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
+                                  Q_ARG(qreal, centre.y()));
+        place.insert({{"list", list->objectName()},
+                      {"index", index},
+                      {"offset", row->y() - list->property("contentY").toReal()}});
+        break;
+    }
+    return place;
 }
 
 } // namespace
@@ -59,10 +115,57 @@ void ViewHost::geometryChange(const QRectF &now, const QRectF &before)
 
 void ViewHost::showActiveView()
 {
+    if (m_skin && m_navigator && m_shown)
+        m_navigator->keepPlace(m_shown, placeIn(m_skin));
     destroySkin(m_skin);
+    m_shown = nullptr;
+    m_place.clear();
+    m_awaitedList = nullptr;
     if (!isComponentComplete() || !m_navigator || !m_navigator->activeView())
         return;
+    m_shown = m_navigator->activeView();
     m_skin = createSkin(m_navigator->activeView(), "view", this);
-    if (m_skin)
-        m_skin->setSize(size());
+    if (!m_skin)
+        return;
+    m_skin->setSize(size());
+    m_place = m_navigator->takePlace(m_shown);
+    restorePlace();
+}
+
+void ViewHost::restorePlace()
+{
+    if (m_place.isEmpty() || !m_skin)
+        return;
+    QQuickItem *target = nullptr;
+    if (m_place.contains("list")) {
+        const QString name = m_place.value("list").toString();
+        QQuickItem *list = findItem(
+            m_skin, [&](const QQuickItem *item) { return isList(item) && item->objectName() == name; });
+        const int index = m_place.value("index").toInt();
+        if (!list || index < 0)
+            return m_place.clear();
+        if (list->property("count").toInt() <= index) {
+            // The rows come later, when the view has read them.
+            if (std::exchange(m_awaitedList, list) != list)
+                connect(list, SIGNAL(countChanged()), this, SLOT(restorePlace()));
+            return;
+        }
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        if (row) {
+            list->setProperty("contentY", row->y() - m_place.value("offset").toReal());
+            QMetaObject::invokeMethod(list, "returnToBounds");
+            target = findItem(row, [this](const QQuickItem *item) { return isLike(item, m_place); });
+        }
+    } else {
+        target = findItem(m_skin, [this](const QQuickItem *item) { return isLike(item, m_place); });
+    }
+    if (m_awaitedList)
+        m_awaitedList->disconnect(this);
+    m_awaitedList = nullptr;
+    const bool byKeyboard = std::exchange(m_place, {}).value("byKeyboard").toBool();
+    // Put there by the keyboard, the focus shows its ring again.
+    if (target)
+        target->forceActiveFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
-/// Shows the skin of a navigator's active view.
+/// Shows the skin of a navigator's active view. A view that comes back gets its place again: its list
+/// scrolled as it was, and the focus on the row or control that led away from it.
 class ViewHost : public QQuickItem
 {
     Q_OBJECT
@@ -26,9 +27,16 @@ protected:
     void componentComplete() override;
     void geometryChange(const QRectF &now, const QRectF &before) override;
 
+private slots:
+    /// Again each time the list's rows change, until the row is there.
+    void restorePlace();
+
 private:
     void showActiveView();
 
     QPointer<Navigator> m_navigator;
     QPointer<QQuickItem> m_skin;
+    QPointer<const View> m_shown;
+    QVariantMap m_place;
+    QPointer<QQuickItem> m_awaitedList;
 };

@@ -28,6 +28,10 @@ public:
     Q_INVOKABLE void new_effect() { addItem(Item::Effect); }
 
     bool isChanged() const override { return isNew() || m_name->isEdited(); }
+    QString recordKey() const override
+    {
+        return isNew() ? QString() : QString("wizard %1").arg(m_wizard.actionID);
+    }
     void save() override;
 
 protected:

@@ -25,6 +25,10 @@ public:
     PictureChooser *picture() { return &m_picture; }
 
     bool isChanged() const override { return isNew() || m_area.isChanged(); }
+    QString recordKey() const override
+    {
+        return isNew() ? QString() : QString("area %1").arg(m_area->areaID);
+    }
     void save() override;
 
 protected:

@@ -37,6 +37,10 @@ public:
 
     bool isChanged() const override;
     void save() override;
+    QString recordKey() const override
+    {
+        return isNew() ? QString() : QString("scene %1").arg(m_scene->scnID);
+    }
 
 signals:
     void changed();

@@ -114,6 +114,14 @@ void SettingsView::back()
 
 void SettingsView::switchTo(int connectionId)
 {
+    Quenlith::Instance().leaveChanges([view = QPointer(this), connectionId] {
+        if (view)
+            view->connectTo(connectionId);
+    });
+}
+
+void SettingsView::connectTo(int connectionId)
+{
     if (!store().updateConnection(connectionId,
                                   [](Connection &stored) { stored.DefaultConnection = true; })) {
         MessagePopup::show("Error", "Error saving data, please try again!");

@@ -38,6 +38,7 @@ public:
     int editedId() const;
 
     void back() override;
+    /// Once the editors of the gateway's records have asked about their changes.
     Q_INVOKABLE void switchTo(int connectionId);
     Q_INVOKABLE void edit(int connectionId);
     Q_INVOKABLE void remove(int connectionId);
@@ -52,6 +53,7 @@ protected:
     void opened() override;
 
 private:
+    void connectTo(int connectionId);
     void onBackKey();
     void awaitOutcome();
     void onStateChange(const CommunicationStateChange &change);

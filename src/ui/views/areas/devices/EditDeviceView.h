@@ -62,6 +62,7 @@ public:
 
     bool isChanged() const override;
     void save() override;
+    QString recordKey() const override { return "device " + networkAddress(); }
 
     Q_INVOKABLE void nextGroup();
     Q_INVOKABLE void toggleIdentify();
