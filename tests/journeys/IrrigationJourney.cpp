@@ -133,6 +133,8 @@ TEST_P(IrrigationJourney, RunTimesAreSavedIntoTheSetOnShow)
     clock.advance(2s);
 
     type("Run time of Zone 5", "12.7");
+    EXPECT_EQ(textOf("Run time of Zone 5"), "127");
+    type("Run time of Zone 5", "12");
     tap("back_button");
     EXPECT_TRUE(sees("p1"));
     tap("configuration_button");
@@ -162,7 +164,11 @@ TEST_P(IrrigationJourney, ASetThatWasNotReadCannotBeSaved)
     openTimers("Flower beds");
     flora().setMuted(true);
     tap("p1_btn");
+    // No run time is shown until the set's own arrive.
+    EXPECT_EQ(textOf("Run time of Zone 1"), "");
+    screenshot("flora-timers-loading");
     waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_EQ(textOf("Run time of Zone 8"), "");
     EXPECT_FALSE(isEnabled("save_btn"));
     flora().setMuted(false);
     tap("p1_btn");
