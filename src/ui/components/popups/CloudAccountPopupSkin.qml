@@ -86,6 +86,12 @@ Rectangle {
                     onClicked: root.control.dismiss()
                 }
             }
+            Caption {
+                objectName: "busy_text"
+                Layout.leftMargin: Theme.smallGap
+                visible: root.control.busy
+                text: root.control.busyText
+            }
             ColumnLayout {
                 objectName: "main_gr"
                 enabled: !root.control.busy
