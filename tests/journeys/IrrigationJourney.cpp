@@ -74,6 +74,11 @@ TEST_P(IrrigationJourney, OnlyTheBudgetThatRestsIsSent)
     EXPECT_EQ(pluvix().watering.budget, 102);
     EXPECT_TRUE(isEnabled("percent_spinner"));
     EXPECT_EQ(find("percent_spinner").property("currentIndex"), 102);
+
+    choose("percent_spinner", "103%");
+    waitFor("Sending the water budget...", 3s);
+    waitUntilEnabled("percent_spinner");
+    EXPECT_FALSE(sees("Sending the water budget..."));
 }
 
 TEST_P(IrrigationJourney, PumpZonesAreChosenUpToTheLimit)
