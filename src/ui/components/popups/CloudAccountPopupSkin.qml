@@ -89,7 +89,8 @@ Rectangle {
             Caption {
                 objectName: "busy_text"
                 Layout.leftMargin: Theme.smallGap
-                visible: root.control.busy
+                // The loading card says it itself.
+                visible: root.control.busy && root.control.currentState !== CloudAccountPopup.Loading
                 text: root.control.busyText
             }
             ColumnLayout {
@@ -157,7 +158,7 @@ Rectangle {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: "Loading your gateways..."
+                            text: root.control.busy ? root.control.busyText : "Loading your gateways..."
                             wrapMode: Text.Wrap
                         }
                     }
