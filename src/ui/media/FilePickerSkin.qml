@@ -79,7 +79,7 @@ Dialog {
             iconName: isFolder ? "folder" : "image"
             tint: isFolder ? Theme.accent : Theme.success
             arrow: isFolder
-            onClicked: root.picker.openEntry(index)
+            onTapped: root.picker.openEntry(index)
         }
     }
     Label {

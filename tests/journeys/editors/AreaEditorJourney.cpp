@@ -289,7 +289,9 @@ TEST_P(AreaEditorJourney, ThePlatformsPickerDeliversAFileOrCancels)
     for (const char *control : {"Parent folder", "Folder", "Holidays", "photo.jpg", "Cancel", "Close"})
         EXPECT_GE(find(control).height(), 44) << control;
     screenshot("picture-picker");
-    tap("Holidays");
+    // From the folder's path, the keyboard reaches the first row and opens it.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
     EXPECT_TRUE(sees("This folder holds no folders or pictures."));
     tap("Parent folder");
     EXPECT_EQ(textOf("Folder"), QDir::toNativeSeparators(folder.path()));
