@@ -12,10 +12,10 @@ void FilePicker::show(const QString &folder, const QString &description, const Q
     m_description = description;
     m_patterns = patterns;
     m_open = true;
-    QDir existing(folder);
-    while (!existing.exists() && existing.cdUp()) {
-    }
-    enter(existing.exists() ? existing.absolutePath() : QDir::rootPath());
+    QString existing = QDir(folder).absolutePath();
+    while (!QFileInfo(existing).isDir() && !QDir(existing).isRoot())
+        existing = QFileInfo(existing).path();
+    enter(existing);
 }
 
 QString FilePicker::folder() const

@@ -20,7 +20,7 @@ class FilePicker : public QObject
     Q_PROPERTY(QString filterText READ filterText NOTIFY changed)
     Q_PROPERTY(AbstractRowModel *entries READ entries CONSTANT)
     /// The folder shown, or the path that the user is typing.
-    Q_PROPERTY(FormField *path MEMBER m_path CONSTANT)
+    Q_PROPERTY(FormField *path READ path CONSTANT)
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
 
 public:
@@ -35,6 +35,7 @@ public:
     bool canGoUp() const;
     QString filterText() const;
     AbstractRowModel *entries() { return &m_entries; }
+    FormField *path() const { return m_path; }
     /// Why the typed path led nowhere.
     QString problem() const { return m_problem; }
 
