@@ -126,11 +126,20 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
 TEST_P(CoordinatorsJourney, ADeviceJoinsDuringADiscovery)
 {
     openSettings("Gateway");
-    for (const auto &[typed, bound] : {std::pair("300", "254"), std::pair("-3", "0")}) {
+    type("discover_time_tf", "300");
+    answer("OK", "Warning");
+    EXPECT_EQ(textOf("discover_time_tf"), "254");
+    // Only digits are taken, so what is asked and sent is what the field shows.
+    for (const auto &[typed, shown] :
+         {std::pair("-3", "3"), std::pair("4a5", "45"), std::pair("abc", "45")}) {
         type("discover_time_tf", typed);
-        answer("OK", "Warning");
-        EXPECT_EQ(textOf("discover_time_tf"), bound);
+        EXPECT_EQ(textOf("discover_time_tf"), shown) << typed;
     }
+    type("discover_time_tf", "");
+    EXPECT_TRUE(sees("discover_time_tf > 250"));
+    tap("device_discovery");
+    EXPECT_THAT(app->messagePopup()->message().toStdString(), testing::HasSubstr("250 seconds"));
+    answer("No", "Device Discovery");
 
     const qsizetype before = gateway.devices().size();
     type("discover_time_tf", "45");
@@ -277,6 +286,8 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     waitFor("Controller restarted");
 
     type("discover_time_tf", "abc");
+    EXPECT_EQ(textOf("discover_time_tf"), "250");
+    type("discover_time_tf", "");
     tap("device_discovery");
     answer("OK", "Warning");
     EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());

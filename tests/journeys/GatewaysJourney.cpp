@@ -142,12 +142,22 @@ TEST_P(GatewaysJourney, AForgottenPasswordIsRecovered)
     tap("Yes");
     dismiss("The temporary password was not sent, please contact support!");
 
+    int exits = 0;
+    QObject::connect(&*app, &Quenlith::exitRequested, [&] { ++exits; });
     tap("recover_password");
     tap("Yes");
     waitUntil([&] { return !app->messagePopup()->isBusy(); });
     EXPECT_TRUE(textOf("message_label").startsWith("The temporary password was sent."));
     tap("OK");
+    tap("back_button");
+    clock.advance(4900ms);
+    EXPECT_EQ(exits, 0);
+    clock.advance(100ms);
+    EXPECT_EQ(exits, 1);
 
+    start();
+    waitFor("Incorrect password, please check your password and try again.");
+    openEditor("Home");
     type("password_ti", gateway.settings.temporaryPassword);
     tap("Connect");
     waitForHomeOf("Home");

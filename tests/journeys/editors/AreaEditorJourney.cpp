@@ -5,15 +5,9 @@
 #include "ui/views/areas/AreaDeviceRelationView.h"
 #include "ui/views/areas/EditAreaView.h"
 
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define VELLUNE_LSAN
-#endif
-#endif
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -278,27 +272,44 @@ TEST_P(AreaEditorJourney, TheLastPhotoIsUploadedAndTheCameraAlwaysReleased)
 
 TEST_P(AreaEditorJourney, ThePlatformsPickerDeliversAFileOrCancels)
 {
-#ifdef VELLUNE_LSAN
-    // Qt 6.4's own file dialog leaves the textures of its icons behind.
-    __lsan::ScopedDisabler qtDialogLeaks;
-#endif
     startInSampleHome();
     SystemMediaDevices platform(app->window());
     MediaManager::Instance().setDevices(&platform);
     EXPECT_TRUE(MediaManager::Instance().IsCameraAvailable());
     const QString photo = writePhoto();
+    writeFile("notes.txt", "not a picture");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Holidays"));
     open<EditAreaView>(area("Kitchen"));
-    openPictureView("gallery");
-    screenshot("picture-picker");
-    tap("Cancel");
-    EXPECT_TRUE(isShowing("EditAreaView"));
 
     openPictureView("gallery");
-    press(Qt::Key_L, Qt::ControlModifier);
-    for (const QChar character : photo)
-        QCoreApplication::postEvent(&app->window(), new QKeyEvent(QEvent::KeyPress, 0, {}, character));
-    settle();
+    type("Folder", folder.path() + '\n');
+    EXPECT_TRUE(sees("file_picker > photo.jpg"));
+    EXPECT_TRUE(sees("file_picker > Holidays"));
+    EXPECT_FALSE(sees("notes.txt"));
+    for (const char *control : {"Parent folder", "Folder", "Holidays", "photo.jpg", "Cancel", "Close"})
+        EXPECT_GE(find(control).height(), 44) << control;
+    screenshot("picture-picker");
+    // From the folder's path, the keyboard reaches the first row and opens it.
+    press(Qt::Key_Tab);
     press(Qt::Key_Return);
+    EXPECT_TRUE(sees("This folder holds no folders or pictures."));
+    tap("Parent folder");
+    EXPECT_EQ(textOf("Folder"), QDir::toNativeSeparators(folder.path()));
+    type("Folder", "Elsewhere\n");
+    EXPECT_TRUE(sees("There is no folder or image file there."));
+    tap("Cancel");
+    EXPECT_FALSE(sees("file_picker"));
+    EXPECT_TRUE(isShowing("EditAreaView"));
+
+    // A typed path chooses the file, as a tap on its row does.
+    openPictureView("gallery");
+    type("Folder", photo + '\n');
+    EXPECT_FALSE(sees("file_picker"));
+    EXPECT_TRUE(isEnabled("save_btn"));
+    tap("Choose another file");
+    type("Folder", folder.path() + '\n');
+    tap("photo.jpg");
+    EXPECT_FALSE(sees("file_picker"));
     EXPECT_TRUE(isEnabled("save_btn"));
 }
 

@@ -86,6 +86,13 @@ Rectangle {
                     onClicked: root.control.dismiss()
                 }
             }
+            Caption {
+                objectName: "busy_text"
+                Layout.leftMargin: Theme.smallGap
+                // The loading card says it itself.
+                visible: root.control.busy && root.control.currentState !== CloudAccountPopup.Loading
+                text: root.control.busyText
+            }
             ColumnLayout {
                 objectName: "main_gr"
                 enabled: !root.control.busy
@@ -151,7 +158,7 @@ Rectangle {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: "Loading your gateways..."
+                            text: root.control.busy ? root.control.busyText : "Loading your gateways..."
                             wrapMode: Text.Wrap
                         }
                     }

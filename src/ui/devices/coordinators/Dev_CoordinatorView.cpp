@@ -52,6 +52,8 @@ Dev_CoordinatorView::Dev_CoordinatorView(const DeviceViewData &data, Wording wor
 {
     connect(m_channel, &FormField::changed, this, &Dev_CoordinatorView::changed);
     connect(discoverTime(), &FormField::userEdited, this, &Dev_CoordinatorView::checkDiscoverTime);
+    // An empty duration asks for the usual one, so the field says which.
+    discoverTime()->setPrompt(QString::number(CommunicationsController::discover_devices_seconds));
 }
 
 QString Dev_CoordinatorView::networkText() const
