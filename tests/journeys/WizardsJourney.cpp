@@ -199,7 +199,7 @@ TEST_P(WizardsJourney, TheListOutlastsAGatewayThatFails)
     showList();
     gateway.server.faults.drop("Action_GetActions");
     gateway.server.faults.refuse("Action_RemoveAction");
-    deleteRow("Evening", "Wizard", BoundedWait::NO_ANSWER);
+    deleteRowUnanswered("Evening");
     waitFor("Evening");
 
     clock.advance(30s);
