@@ -3,6 +3,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
 #include "ui/components/BoundedWait.h"
+#include "ui/views/AwaitedAnswer.h"
 
 #include <QGuiApplication>
 #include <QTextLayout>
@@ -236,6 +237,51 @@ TEST_P(CoordinatorsJourney, ARouterIsPolledUntilItJoins)
     waitFor("Network Joined");
     clock.advance(4min);
     EXPECT_FALSE(app->messagePopup()->isOpen());
+}
+
+TEST_P(CoordinatorsJourney, ARoutersClearingShowsOnlyWhatTheGatewayConfirmed)
+{
+    openSettings("Annex router");
+    ASSERT_EQ(textOf("detail_ntwk"), "Network Joined");
+    const QString channel = textOf("channel_tf");
+    const auto showsJoined = [&] {
+        EXPECT_EQ(textOf("detail_ntwk"), "Network Joined");
+        EXPECT_EQ(textOf("channel_tf"), channel);
+        EXPECT_FALSE(isEnabled("start_ntwk_btn"));
+    };
+
+    gateway.server.faults.refuse("Sys_Reset_Ext");
+    tap("hard_reset");
+    answer("Yes", "Clear Data");
+    EXPECT_TRUE(sees("The gateway did not confirm the reset, please try again."));
+    tap("OK");
+    showsJoined();
+
+    // Frozen: the gateway wipes the home long after the link has given up on the request.
+    gateway.server.faults.delay("Sys_Reset_Ext", 45s);
+    tap("hard_reset");
+    tap("Yes");
+    clock.advance(1s);
+    EXPECT_TRUE(sees("Clearing Settings..."));
+    screenshot("router-clearing");
+    showsJoined();
+    waitFor(AwaitedAnswer::text("reset"));
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    screenshot("router-clearing-unanswered");
+    tap("OK");
+    showsJoined();
+
+    clock.advance(40s);
+    EXPECT_FALSE(radio().started);
+    gateway.server.closeLinks();
+    waitUntil([&] { return textOf("detail_ntwk") == "Network Not Joined"; });
+    waitUntil([&] { return communications().getAreas().value_or(QList<Area>(2)).size() == 1; });
+    EXPECT_TRUE(isEnabled("start_ntwk_btn"));
+
+    tap("hard_reset");
+    answer("Yes", "Clear Data");
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_EQ(textOf("detail_ntwk"), "Network Not Joined");
 }
 
 TEST_P(CoordinatorsJourney, LeavingARoutersViewEndsItsPoll)

@@ -2,6 +2,7 @@
 #include "shared/controllers/MediaManager.h"
 #include "ui/AppWindow.h"
 #include "ui/media/SystemMediaDevices.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/AreaDeviceRelationView.h"
 #include "ui/views/areas/EditAreaView.h"
 
@@ -119,6 +120,43 @@ TEST_P(AreaEditorJourney, WithoutAConnectionTheWorkStays)
     EXPECT_EQ(textOf("name_field"), "Galley");
 }
 
+TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    type("name_field", "Galley");
+    gateway.server.faults.refuse("Areas_EditArea");
+    tap("save_btn");
+    expectMessage("Error", "The area could not be saved, please try again.");
+    EXPECT_TRUE(isShowing("EditAreaView"));
+    EXPECT_EQ(textOf("name_field"), "Galley");
+
+    // Frozen: the gateway carries the rename out long after the link has given up on it.
+    gateway.server.faults.delay("Areas_EditArea", 15s);
+    tap("save_btn");
+    clock.advance(5s);
+    EXPECT_TRUE(isShowing("EditAreaView"));
+    EXPECT_FALSE(MessagePopup::Instance().isOpen());
+    waitFor(AwaitedAnswer::text());
+    screenshot("area-editor-unanswered");
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    EXPECT_TRUE(isShowing("EditAreaView"));
+    EXPECT_EQ(textOf("name_field"), "Galley");
+    EXPECT_FALSE(storedArea("Galley"));
+
+    clock.advance(10s);
+    ASSERT_TRUE(storedArea("Galley"));
+    gateway.server.closeLinks();
+    waitUntil([&] {
+        return std::ranges::count(communications().getAreas().value_or(QList<Area>()), "Galley",
+                                  &Area::areaName);
+    });
+
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(isShowing("EditAreaView"));
+}
+
 TEST_P(AreaEditorJourney, LeavingWithChangesAsks)
 {
     startInSampleHome();
@@ -135,6 +173,7 @@ TEST_P(AreaEditorJourney, LeavingWithChangesAsks)
         tap("Edit Kitchen > back_button");
         EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
         tap(answer);
+        finishRequests();
         EXPECT_FALSE(isShowing("EditAreaView"));
     }
     finishRequests();

@@ -123,6 +123,10 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     editDevice("Floor lamp");
     type("name_tf", "Uplighter");
     tap("save_btn");
+    expectMessage("Error", "The device could not be saved, please try again.");
+    EXPECT_TRUE(isShowing("EditDeviceView"));
+    EXPECT_EQ(textOf("name_tf"), "Uplighter");
+    EXPECT_EQ(device("Floor lamp").deviceName, "Floor lamp");
     editDevice("Floor lamp");
     EXPECT_EQ(textOf("name_tf"), "Floor lamp");
     command("remove_dev");
