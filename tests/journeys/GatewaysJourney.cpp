@@ -3,6 +3,7 @@
 #include "simulator/SampleCloud.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/HomeView.h"
 #include "ui/views/settings/EditSettingsView.h"
 #include "ui/views/settings/SettingsView.h"
@@ -336,7 +337,7 @@ TEST_P(GatewaysJourney, ALinkThatTheAppClosesIsShownClosed)
     waitFor("factory_reset");
     tap("factory_reset");
     tap("Yes");
-    dismiss("The Gateway did not confirm the factory reset.");
+    dismiss(AwaitedAnswer::text("factory reset"));
     EXPECT_FALSE(communications().IsConnected());
     EXPECT_EQ(textOf("enableServerButton"), "Connect");
     if (!isTablet())
