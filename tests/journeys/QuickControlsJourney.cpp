@@ -5,6 +5,7 @@
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/DoorLock.h"
 #include "ui/AppWindow.h"
+#include "ui/views/scenes/EditSceneView.h"
 #include "utils/Files.h"
 
 #include <QQmlComponent>
@@ -35,17 +36,17 @@ class QuickControlsJourney : public Journey
 {
 protected:
     /// The commands that the light has received since the last call, as "cluster:command:first byte".
-    QStringList takeCommands()
+    QStringList takeCommands(const QString &device = "Ceiling light")
     {
         constexpr quint8 ATTRIBUTE_ACCESS = 0x80;
         finishRequests();
         QStringList commands;
-        for (const sim::Frame &frame : light().frames()) {
+        for (const sim::Frame &frame : light(device).frames()) {
             if (!(frame.mode & ATTRIBUTE_ACCESS))
                 commands << QString::asprintf("%d:%d:%d", frame.cluster, frame.command,
                                               frame.payload.value(0));
         }
-        light().forgetFrames();
+        light(device).forgetFrames();
         return commands;
     }
 
@@ -76,7 +77,10 @@ protected:
 
     void TearDown() override { editor.reset(); }
 
-    sim::Dimmer &light() const { return gateway.device<sim::Dimmer>("Ceiling light"); }
+    sim::Dimmer &light(const QString &name = "Ceiling light") const
+    {
+        return gateway.device<sim::Dimmer>(name);
+    }
 
     std::unique_ptr<QObject> editor;
 };
@@ -152,6 +156,51 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_THAT(takeCommands(), ElementsAre("8:4:55"));
     tap("toggle_button_device");
     EXPECT_THAT(takeCommands(), ElementsAre("6:0:0"));
+}
+
+// Each swipe begins on the track, away from the thumb, and goes up or down the list.
+TEST_P(QuickControlsJourney, ASwipeThatBeginsOnASliderScrollsTheListAndSendsNothing)
+{
+    startInSampleHome();
+    openArea();
+    for (const bool finger : {false, true}) {
+        if (finger)
+            useTouch();
+        for (const int distance : {-160, 160}) {
+            SCOPED_TRACE(QString("%1 %2").arg(finger ? "finger" : "mouse").arg(distance).toStdString());
+            showDevice("Dining lights");
+            const QString slider = "Dining lights > slider";
+            QQuickItem &list = find("device_list");
+            const QQuickItem &track = find(slider);
+            list.setProperty("contentY", list.property("contentY").toDouble() - list.height() / 2
+                                             + list.mapFromItem(&track, {}).y());
+            const double thumb = track.property("visualPosition").toDouble();
+            const QPoint from =
+                track.mapToScene({track.width() * (thumb < 0.5 ? 0.9 : 0.1), track.height() / 2}).toPoint();
+            const QVariant top = list.property("contentY");
+            drag(from, from + QPoint(3, distance));
+            EXPECT_NE(list.property("contentY"), top);
+            QMetaObject::invokeMethod(&list, "cancelFlick");
+            clock.advance(3s);
+            EXPECT_THAT(takeCommands("Dining lights"), IsEmpty());
+            EXPECT_EQ(find(slider).property("visualPosition").toDouble(), thumb);
+        }
+    }
+
+    // A tap on the track sends once, and the thumb still follows the light.
+    tapAt("Dining lights > slider", 0.9);
+    EXPECT_THAT(takeCommands("Dining lights"), ElementsAre("8:4:242"));
+    clock.advance(2s);
+    light("Dining lights").setLevel(26);
+    light("Dining lights").report(sim::Dimmer::LEVEL);
+    clock.advance(2s);
+    EXPECT_EQ(find("Dining lights > slider").property("visualPosition").toDouble(), 0.1);
+
+    auto &scene = open<EditSceneView>();
+    const QQuickItem &track = find("transition_time_sldr");
+    const QPoint from = track.mapToScene({track.width() * 0.9, track.height() / 2}).toPoint();
+    drag(from, from + QPoint(3, -100));
+    EXPECT_EQ(scene.transitionTime(), 0);
 }
 
 TEST_P(QuickControlsJourney, AUtilitysMessageIsConfirmed)
