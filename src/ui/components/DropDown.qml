@@ -46,7 +46,7 @@ Labelled {
         }
 
         background: FieldFrame {
-            active: box.visualFocus || box.down
+            active: box.FocusFollower.keyboardFocus || box.down
         }
         contentItem: Label {
             text: box.currentIndex < 0 ? root.prompt : box.displayText

@@ -46,7 +46,7 @@ Labelled {
         Keys.onDownPressed: root.choose(root.currentIndex + 1)
 
         background: FieldFrame {
-            active: box.visualFocus
+            active: box.FocusFollower.keyboardFocus
 
             Rectangle {
                 anchors.centerIn: parent

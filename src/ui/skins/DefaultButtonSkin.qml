@@ -16,7 +16,8 @@ Tappable {
     topPadding: down ? 5 : 3
     bottomPadding: 5
     radius: cornerRadius
-    focusColor: Theme.ink
+    // Outside the face, where it shows on any ground.
+    focusOutset: 3
     opacity: enabled ? 1 : 0.5
 
     background: Item {

@@ -13,7 +13,7 @@ Tappable {
     width: 40
     height: 40
     text: "Notifications"
-    opacity: visualFocus ? 1 : control.hidden ? 0.2 : 0.7
+    opacity: root.FocusFollower.keyboardFocus ? 1 : control.hidden ? 0.2 : 0.7
     onClicked: control.openCallout()
 
     background: Item {
