@@ -50,7 +50,7 @@ Labelled {
         }
         contentItem: Label {
             text: box.currentIndex < 0 ? root.prompt : box.displayText
-            color: box.currentIndex < 0 ? Theme.faint : Theme.ink
+            color: box.currentIndex < 0 ? Theme.hint : Theme.ink
         }
         indicator: Icon {
             x: box.width - width - Theme.gap
@@ -73,7 +73,7 @@ Labelled {
             }
             contentItem: Label {
                 text: choice.text
-                color: box.currentIndex === choice.index ? Theme.accent : Theme.ink
+                color: box.currentIndex === choice.index ? Theme.accentText : Theme.ink
                 wrapMode: Text.Wrap
             }
         }

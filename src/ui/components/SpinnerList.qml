@@ -86,7 +86,7 @@ Labelled {
                 padding: Theme.gap
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
-                color: index === root.currentIndex ? Theme.ink : Theme.faint
+                color: index === root.currentIndex ? Theme.ink : Theme.hint
                 font.weight: index === root.currentIndex ? Font.DemiBold : Font.Normal
 
                 MouseArea {

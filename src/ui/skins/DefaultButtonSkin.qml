@@ -6,7 +6,7 @@ import Vellune
 Tappable {
     id: root
 
-    property color color: "#1D9AE1"
+    property color color: Theme.accentText
     property bool highlight: true
     property string iconName
     readonly property int cornerRadius: 2

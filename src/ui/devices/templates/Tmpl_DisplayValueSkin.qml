@@ -43,7 +43,7 @@ Item {
             }
             contentItem: Label {
                 text: button.text
-                color: Theme.accent
+                color: Theme.accentText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontSmall

@@ -63,7 +63,7 @@ Item {
                 objectName: "elapsed_time"
                 visible: text !== ""
                 text: root.timeLine
-                color: Theme.accent
+                color: Theme.accentText
                 font.pixelSize: root.textSize
             }
         }
