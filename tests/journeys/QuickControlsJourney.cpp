@@ -203,6 +203,18 @@ TEST_P(QuickControlsJourney, ASwipeThatBeginsOnASliderScrollsTheListAndSendsNoth
     EXPECT_EQ(scene.transitionTime(), 0);
 }
 
+TEST_P(QuickControlsJourney, EveryControlOfTheRowsIsLargeEnoughForAFinger)
+{
+    startInSampleHome();
+    openArea();
+    QQuickItem &list = find("device_list");
+    for (int row = 0; row < list.property("count").toInt(); row += 3) {
+        QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+        finishRequests();
+        EXPECT_THAT(smallTargets(), IsEmpty()) << row;
+    }
+}
+
 TEST_P(QuickControlsJourney, AUtilitysMessageIsConfirmed)
 {
     startInSampleHome();

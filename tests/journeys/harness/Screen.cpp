@@ -160,6 +160,23 @@ bool Screen::showsFocus()
     return item && !matches(item, "focus_ring").isEmpty();
 }
 
+QStringList Screen::smallTargets()
+{
+    settle();
+    constexpr double TOUCH = 44;
+    QStringList small;
+    for (QQuickItem *item : visibleItems(window().contentItem())) {
+        const bool control = item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider")
+                             || item->inherits("QQuickComboBox");
+        if (control && item->isEnabled() && (item->width() < TOUCH || item->height() < TOUCH))
+            small += QString("%1 %2x%3")
+                         .arg(item->objectName().isEmpty() ? shownText(item) : item->objectName())
+                         .arg(item->width())
+                         .arg(item->height());
+    }
+    return small;
+}
+
 void Screen::waitFor(const QString &target, Milliseconds limit)
 {
     if (!m_clock.advanceUntil([&] { return sees(target); }, limit))

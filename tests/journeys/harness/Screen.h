@@ -36,6 +36,8 @@ public:
     QString focused();
     /// Whether what has the keyboard's focus shows its ring.
     bool showsFocus();
+    /// The controls on screen that a finger can hardly hit, being under 44 px wide or high.
+    QStringList smallTargets();
 
     // These let time pass.
     void waitFor(const QString &target, Milliseconds limit = 60s);

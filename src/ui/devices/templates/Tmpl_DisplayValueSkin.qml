@@ -31,7 +31,7 @@ Item {
 
             objectName: "confirm_btn"
             width: root.width
-            height: root.hasMessage ? 30 : Theme.touch
+            height: Theme.touch
             visible: root.control.confirmable
             text: root.control.buttonCaption
             onClicked: root.control.confirm()
