@@ -50,7 +50,7 @@ public:
 
     void addGateway()
     {
-        tap("gateway_list > Menu");
+        tap("gateway_list > menu_callout");
         tap("Add a Gateway");
     }
 

@@ -215,6 +215,25 @@ TEST_P(QuickControlsJourney, EveryControlOfTheRowsIsLargeEnoughForAFinger)
     }
 }
 
+// Assistive tools read the controls of many rows side by side.
+TEST_P(QuickControlsJourney, EachControlIsNamedByWhoseItIsAndWhatItDoes)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    for (const auto &[name, control] : {std::pair{"Floor lamp Switch", "Floor lamp > toggle_button_device"},
+                                        {"Media outlet Socket 1", "Media outlet > toggle_button_device"},
+                                        {"Ceiling light Dimmer", "Ceiling light > slider"},
+                                        {"Ceiling light Dimmer step up", "Ceiling light > right_btn"},
+                                        {"Front door Lock unlocked", "Front door > toggle_button_device"}})
+        EXPECT_EQ(&find(name), &find(control)) << name;
+    EXPECT_FALSE(isChecked("Front door Lock unlocked"));
+
+    app->popContentView();
+    tap("home > Menu");
+    tap("Settings");
+    EXPECT_EQ(&find("Add or discover a gateway"), &find("gateway_list > menu_callout"));
+}
+
 TEST_P(QuickControlsJourney, AUtilitysMessageIsConfirmed)
 {
     startInSampleHome();
