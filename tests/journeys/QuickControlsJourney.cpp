@@ -9,6 +9,7 @@
 #include "utils/Files.h"
 
 #include <QQmlComponent>
+#include <QTest>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -201,6 +202,27 @@ TEST_P(QuickControlsJourney, ASwipeThatBeginsOnASliderScrollsTheListAndSendsNoth
     const QPoint from = track.mapToScene({track.width() * 0.9, track.height() / 2}).toPoint();
     drag(from, from + QPoint(3, -100));
     EXPECT_EQ(scene.transitionTime(), 0);
+}
+
+TEST_P(QuickControlsJourney, ADragThatIsTakenAwaySendsNothingAndPutsTheThumbBack)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    const QQuickItem &slider = find("Ceiling light > slider");
+    const double thumb = slider.property("visualPosition").toDouble();
+    const auto *handle = slider.property("handle").value<QQuickItem *>();
+    const QPoint from = handle->mapToScene(handle->boundingRect().center()).toPoint();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(&window(), from - QPoint(15 * step, 0));
+    settle();
+    ASSERT_NE(slider.property("visualPosition").toDouble(), thumb);
+
+    window().mouseGrabberItem()->ungrabMouse();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, from - QPoint(60, 0));
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), IsEmpty());
+    EXPECT_EQ(find("Ceiling light > slider").property("visualPosition").toDouble(), thumb);
 }
 
 TEST_P(QuickControlsJourney, EveryControlOfTheRowsIsLargeEnoughForAFinger)

@@ -5,8 +5,8 @@ import QtQuick.Templates as T
 import Vellune
 
 // `moved` follows the thumb; `committed` comes once, when the user lets go of it after a drag along the
-// track, taps the track or lets go of an arrow key. A press alone moves nothing, and a swipe that the list
-// around takes for a scroll ends in `canceled`, if it moved the thumb at all.
+// track, taps the track or lets go of an arrow key. A press alone moves nothing, a swipe across the track is
+// left to the list around, and a drag that something else takes away ends in `canceled`.
 T.Slider {
     id: root
 

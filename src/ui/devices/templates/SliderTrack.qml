@@ -14,4 +14,5 @@ Slider {
     Accessible.name: control.nameFor()
     onMoved: control.moveThumb(Math.round(value))
     onCommitted: control.releaseThumb()
+    onCanceled: control.cancelThumb()
 }
