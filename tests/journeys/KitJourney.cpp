@@ -205,6 +205,7 @@ TEST_P(KitJourney, TheThemesTextsCanBeRead)
     }
     for (const char *ground : {"bar", "strip", "accentText", "muted", "successText", "danger"})
         pairs.emplace_back("inverse", ground);
+    pairs.emplace_back("ink", "line");
     for (const auto &[text, ground] : pairs) {
         const double first = luminance(text);
         const double second = luminance(ground);
