@@ -52,7 +52,7 @@ public:
 
     void addGateway()
     {
-        tap("gateway_list > Menu");
+        tap("gateway_list > menu_callout");
         tap("Add a Gateway");
     }
 

@@ -75,7 +75,7 @@ Labelled {
             rightPadding: input.rightPadding
             visible: input.length === 0 && input.preeditText === ""
             text: root.prompt
-            color: Theme.faint
+            color: Theme.hint
         }
         Label {
             id: unit

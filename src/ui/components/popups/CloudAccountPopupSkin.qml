@@ -46,7 +46,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignCenter
                 visible: root.wide
                 text: "Your home, from anywhere."
-                color: Theme.faint
+                color: Theme.hint
             }
         }
     }
