@@ -156,6 +156,27 @@ TEST_F(ConnectionCycleTest, AGatewayThatRestartsIsFoundAndASuccessGivesTheRepeat
     EXPECT_EQ(states().count(ON_CONNECTIONERROR), 1);
 }
 
+TEST_F(ConnectionCycleTest, APacedRepeatFollowsWhatTheUserSavedMeanwhile)
+{
+    Connection elsewhere = gatewayConnection();
+    elsewhere.DefaultConnection = false;
+    elsewhere = addConnection(elsewhere);
+    Connection gone = gatewayConnection();
+    gone.LocalPort = offline.port();
+    gone = addConnection(gone);
+    communications().connectToAvailableConnections();
+    clock.advance(1s);
+    ASSERT_EQ(attempts(), 1);
+
+    // The gateway that is no longer saved comes back, but the app goes to the one saved in its place.
+    PersistenceController::Instance().deleteServerConnection(gone);
+    offline.server.setOnline(true);
+    clock.advance(60s);
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(communications().CurrentConnection()->ConnectionID, elsewhere.ConnectionID);
+    EXPECT_THAT(offline.server.methods(), IsEmpty());
+}
+
 TEST_F(ConnectionCycleTest, AWrongPasswordEndsInOneErrorAndLeavesRecoveryPossible)
 {
     addConnection();
