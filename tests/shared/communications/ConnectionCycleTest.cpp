@@ -128,14 +128,19 @@ TEST_F(ConnectionCycleTest, GivesUpOnceAfterThreePasses)
 
 TEST_F(ConnectionCycleTest, QuickFailuresArePacedOverTenSeconds)
 {
-    addConnection(unreachable());
-    const Milliseconds start = Clock::elapsed();
-    communications().connectToAvailableConnections();
-    ASSERT_TRUE(clock.advanceUntil([&] { return states().contains(ON_CONNECTIONERROR); }));
+    Connection localOnly = unreachable();
+    localOnly.Hostname.reset();
+    for (const auto &[connection, expected] : {std::pair{unreachable(), 6}, {localOnly, 3}}) {
+        changes.clear();
+        addConnection(connection);
+        const Milliseconds start = Clock::elapsed();
+        communications().connectToAvailableConnections(true);
+        ASSERT_TRUE(clock.advanceUntil([&] { return states().contains(ON_CONNECTIONERROR); }));
 
-    EXPECT_EQ(attempts(), 6);
-    EXPECT_GE(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME);
-    EXPECT_LT(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME + 1s);
+        EXPECT_EQ(attempts(), expected);
+        EXPECT_GE(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME);
+        EXPECT_LT(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME + 1s);
+    }
 }
 
 TEST_F(ConnectionCycleTest, AGatewayThatRestartsIsFoundAndASuccessGivesTheRepeatsBack)
