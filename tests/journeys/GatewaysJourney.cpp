@@ -30,6 +30,16 @@ public:
 
     static QList<Connection> saved() { return PersistenceController::Instance().loadConnections(); }
 
+    /// With the gateway down, the user backs out of the list that the failed start opened.
+    void leaveTheListWhileOffline()
+    {
+        gateway.server.setOnline(false);
+        addConnection();
+        start();
+        waitFor("gateway_list");
+        press(Qt::Key_Escape);
+    }
+
     /// "Home", connected, and "Cabin".
     void startWithTwoGateways()
     {
@@ -181,11 +191,7 @@ TEST_P(GatewaysJourney, AnOfflineGatewayIsReportedAndReachedOnceItIsBack)
 
 TEST_P(GatewaysJourney, BackingOutOfTheListWhileOfflineStaysHome)
 {
-    gateway.server.setOnline(false);
-    addConnection();
-    start();
-    waitFor("gateway_list");
-    press(Qt::Key_Escape);
+    leaveTheListWhileOffline();
     clock.advance(1min);
     EXPECT_FALSE(sees("gateway_list"));
     EXPECT_TRUE(sees(OFFLINE));
@@ -194,14 +200,28 @@ TEST_P(GatewaysJourney, BackingOutOfTheListWhileOfflineStaysHome)
     press(Qt::Key_Escape);
     EXPECT_EQ(textOf("message_label"), "Press OK to Exit");
     press(Qt::Key_Escape);
-    tap("account_tab");
-    clock.advance(1min);
-    EXPECT_TRUE(sees("account"));
-    EXPECT_FALSE(sees("gateway_list"));
+    // Every tab can be reached while the gateway is down.
+    for (const auto &[tab, shown] : {std::pair{"wizards_tab", "actions_list"},
+                                     {"scenes_tab", "scenes_list"},
+                                     {"account_tab", "account"}}) {
+        tap(tab);
+        clock.advance(1min);
+        EXPECT_TRUE(sees(shown)) << tab;
+        EXPECT_FALSE(sees("gateway_list")) << tab;
+    }
 
     // The list tries again, at a pace that gives a restarting gateway time.
     openList();
     clock.advance(2s);
+    gateway.server.setOnline(true);
+    waitForHomeOf("Home");
+}
+
+TEST_P(GatewaysJourney, AGatewayThatIsBackAfterTheUserLeftTheListIsReached)
+{
+    leaveTheListWhileOffline();
+    clock.advance(3s);
+    EXPECT_FALSE(sees("gateway_list"));
     gateway.server.setOnline(true);
     waitForHomeOf("Home");
 }

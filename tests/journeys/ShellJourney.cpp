@@ -21,7 +21,6 @@ TEST_P(ShellJourney, TheHomeScreenFollowsTheConnectionAndRemembersItsTab)
     addConnection();
     start();
     EXPECT_EQ(textOf("home > title_label"), "Quenlith");
-    EXPECT_FALSE(isEnabled("scenes_tab"));
 
     startConnected();
     EXPECT_EQ(textOf("home > title_label"), "Home");
