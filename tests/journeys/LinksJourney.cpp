@@ -176,6 +176,29 @@ TEST_P(LinksJourney, ALinkThatTheGatewayKeepsComesBack)
     waitFor("Switch to Lamp");
 }
 
+// A row that the gateway holds is shown gone once the gateway has unbound it; an unsaved one goes at once.
+TEST_P(LinksJourney, ALinkGoesOnceTheGatewayHasUnboundIt)
+{
+    BindingsView &view = showLinks();
+    tap("add_binding_button");
+    deleteRow("Switch to -None- > source_name_label", "Link");
+    EXPECT_THAT(rowsOf(view), ElementsAre("Switch>Lamp"));
+
+    gateway.server.faults.delay("Node_UnbindCommand", 3s);
+    hold("source_name_label");
+    tap("delete_button");
+    tap("Yes");
+    clock.advance(1s);
+    EXPECT_TRUE(app->messagePopup()->isBusy());
+    EXPECT_THAT(rowsOf(view), ElementsAre("Switch>Lamp"));
+    waitUntil([&] { return !app->messagePopup()->isBusy(); });
+    expectMessage("Delete Link", "Link deleted.");
+    EXPECT_THAT(rowsOf(view), IsEmpty());
+    EXPECT_THAT(links, IsEmpty());
+    rest();
+    EXPECT_THAT(rowsOf(view), IsEmpty());
+}
+
 TEST_P(LinksJourney, WithoutAConnectionTheWorkStays)
 {
     BindingsView &view = showLinks();

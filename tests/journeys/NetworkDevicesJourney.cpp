@@ -1,6 +1,7 @@
 #include "journeys/harness/Journey.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/networked/CameraEntry.h"
+#include "ui/views/AwaitedAnswer.h"
 
 using testing::IsEmpty;
 
@@ -102,6 +103,64 @@ TEST_P(NetworkDevicesJourney, TheMailAccountIsSavedOnlyOnceItHasBeenRead)
     EXPECT_FALSE(sees("port_ti"));
 }
 
+// A save leaves, or closes the camera's settings, once the gateway holds it. A refusal or a silence keeps
+// the edits on screen and tells which it was.
+TEST_P(NetworkDevicesJourney, ASaveIsDoneOnlyOnceTheGatewayHoldsIt)
+{
+    const struct
+    {
+        const char *area;
+        const char *device;
+        const char *field;
+        const char *saveButton;
+        const char *method;
+        std::function<QString()> stored;
+    } cases[] = {
+        {"Bedroom", "Upstairs thermostat", "port_ti", "save_btn", "Node_SetDeviceParams",
+         [&] { return parameters("Upstairs thermostat")["port"]; }},
+        {"All Devices", "Mail account", "port_ti", "save_btn", "Sys_SetMailSettings",
+         [&] { return gateway.settings.mail.port; }},
+        {"Garden", "Garden camera", "move_path_ti", "save_button", "Node_SetDeviceParams",
+         [&] { return parameters("Garden camera")["control_path"]; }},
+    };
+    startConnected();
+    for (const auto &one : cases) {
+        const auto &[area, device, field, saveButton, method, stored] = one;
+        SCOPED_TRACE(device);
+        openArea(area);
+        openDevice(device);
+        finishRequests();
+        if (sees("edit_callout_btn"))
+            tap("edit_callout_btn");
+        const QString before = stored();
+        const auto edit = [&] {
+            type(one.field, "4321");
+            tap(one.saveButton);
+        };
+
+        gateway.server.faults.refuse(method);
+        edit();
+        waitFor("The settings could not be saved, please try again.");
+        answer("OK", "Error");
+        EXPECT_EQ(textOf(field), "4321");
+
+        gateway.server.faults.drop(method);
+        edit();
+        waitFor(AwaitedAnswer::text());
+        answer("OK", AwaitedAnswer::TITLE);
+        finishRequests();
+        EXPECT_TRUE(sees(field));
+        EXPECT_EQ(stored(), before);
+
+        edit();
+        finishRequests();
+        EXPECT_FALSE(sees(field));
+        EXPECT_EQ(stored(), "4321");
+        while (!sees("tile_group > Garden"))
+            tap("back_button");
+    }
+}
+
 TEST_P(NetworkDevicesJourney, AMailEffectKeepsItsTextsToItself)
 {
     const auto addEffect = [&] {
@@ -195,12 +254,13 @@ TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
     type("pass_ti", "a,b");
     tap("save_button");
     answer("OK", "Invalid data");
-    camera().password = "changed";
     type("pass_ti", "changed");
     type("move_path_ti", "");
     tap("upside_down_cb > switch");
     tap("save_button");
+    finishRequests();
     EXPECT_FALSE(isCameraAsked());
+    camera().password = "changed";
     EXPECT_EQ(parameters("Garden camera")["upside_down"], "1");
     EXPECT_EQ(parameters("Garden camera")["pass"], "changed");
 

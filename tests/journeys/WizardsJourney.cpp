@@ -246,10 +246,52 @@ TEST_P(WizardsJourney, ARefusedWizardOpensNoEditorForTheNextOne)
     addWizard();
     tap("New effect");
     rest();
+    expectMessage("Error", "The wizard could not be saved, please try again.");
+    if (!isTablet()) {
+        tap("back_button");
+        tap("No");
+    }
     addWizard();
     save();
     EXPECT_EQ(gateway.home.wizards.size(), 2);
     EXPECT_FALSE(sees("effect_name"));
+}
+
+// A refusal or a silence keeps the editor with its edits; the item editor that a New row of a new wizard
+// asks for opens once the gateway holds the wizard.
+TEST_P(WizardsJourney, TheEditorLeavesOnlyOnceTheGatewayHoldsTheWizard)
+{
+    openEvening();
+    type("action_name", "Night");
+    gateway.server.faults.refuse("Action_SetActionName");
+    save();
+    expectMessage("Error", "The wizard could not be saved, please try again.");
+    EXPECT_EQ(textOf("action_name"), "Night");
+
+    gateway.server.faults.drop("Action_SetActionName");
+    tap("save_btn");
+    waitFor(AwaitedAnswer::text());
+    screenshot("wizard-unanswered");
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    EXPECT_EQ(textOf("action_name"), "Night");
+    EXPECT_EQ(wizard().name, "Evening");
+    save();
+    EXPECT_FALSE(sees("action_name"));
+    EXPECT_EQ(wizard().name, "Night");
+
+    gateway.server.faults.refuse("Action_AddAction");
+    addWizard();
+    type("action_name", "Porch");
+    tap("New effect");
+    rest();
+    expectMessage("Error", "The wizard could not be saved, please try again.");
+    EXPECT_EQ(textOf("action_name"), "Porch");
+    EXPECT_FALSE(sees("effect_name"));
+    tap("New effect");
+    rest();
+    EXPECT_EQ(textOf("effect_name"), "New Effect_1");
+    ASSERT_EQ(gateway.home.wizards.size(), 2);
+    EXPECT_EQ(wizard(1).name, "Porch");
 }
 
 TEST_P(WizardsJourney, RowsSwitchJoinAndDeleteWithAndWithoutSingleReads)
@@ -336,6 +378,10 @@ TEST_P(WizardsJourney, NothingThatTheGatewayRefusesShowsAsDone)
 
         type("action_name", "Night");
         save();
+        expectMessage("Error", "The wizard could not be saved, please try again.");
+        EXPECT_EQ(textOf("action_name"), "Night");
+        app->popContentView();
+        rest();
         EXPECT_FALSE(sees("Night"));
     }
 }

@@ -9,14 +9,15 @@ ConfirmedDeletion::ConfirmedDeletion(const QString &item, int listsToCome, std::
     , m_reread(std::move(reread))
 {}
 
-void ConfirmedDeletion::start(Event<bool> answered)
+void ConfirmedDeletion::start(Event<bool> answered, std::function<void()> onDeleted)
 {
-    begin().subscribe(answered, this, &ConfirmedDeletion::onAnswered);
+    begin(std::move(onDeleted)).subscribe(answered, this, &ConfirmedDeletion::onAnswered);
 }
 
-EventSource &ConfirmedDeletion::begin()
+EventSource &ConfirmedDeletion::begin(std::function<void()> onDeleted)
 {
     m_listsWithItem = 0;
+    m_onDeleted = std::move(onDeleted);
     MessagePopup::showBusy("Delete " + m_item, "Deleting...", false, this);
     // The user may have closed the popup of an earlier deletion that is still unanswered.
     CommunicationsController::Instance().unsubscribeAll(this);
@@ -37,9 +38,11 @@ void ConfirmedDeletion::onListArrived(bool hasItem)
 
 void ConfirmedDeletion::onAnswered(bool deleted)
 {
-    if (deleted)
+    if (deleted) {
         finish(m_item + " deleted.");
-    else
+        if (const std::function<void()> onDeleted = std::exchange(m_onDeleted, nullptr))
+            onDeleted();
+    } else
         finish("The " + m_item.toLower() + " could not be deleted, please try again.");
 }
 

@@ -3,6 +3,8 @@
 #include "platform/EventSource.h"
 #include "ui/views/AwaitedAnswer.h"
 
+#include <concepts>
+
 /// The popup of a deletion on the gateway. It tells the outcome as the lists that follow show it,
 /// or as the answer does. When a request goes unanswered meanwhile, the outcome is unknown: it says so,
 /// and has the list read again once the link is back.
@@ -15,10 +17,13 @@ public:
     explicit ConfirmedDeletion(const QString &item, int listsToCome = 2, std::function<void()> reread = {});
 
     /// The caller then sends the removal, and has the list read again. `hasItem(list)` looks for the item.
-    template<typename List, typename HasItem>
-    void start(Event<List> arrived, HasItem hasItem)
+    /// `onDeleted` shows the item gone, once the gateway has confirmed it.
+    template<typename List, std::predicate<const List &> HasItem>
+    void start(Event<List> arrived, HasItem hasItem, std::function<void()> onDeleted = {})
     {
-        begin().subscribe(arrived, this, [this, hasItem](const List &list) { onListArrived(hasItem(list)); });
+        begin(std::move(onDeleted)).subscribe(arrived, this, [this, hasItem](const List &list) {
+            onListArrived(hasItem(list));
+        });
     }
 
     /// For the record of the list itself that has this id.
@@ -30,11 +35,11 @@ public:
     }
 
     /// For a deletion whose answer tells whether it was accepted.
-    void start(Event<bool> answered);
+    void start(Event<bool> answered, std::function<void()> onDeleted = {});
 
 private:
     /// Gives the source of the lists.
-    EventSource &begin();
+    EventSource &begin(std::function<void()> onDeleted);
     void onListArrived(bool hasItem);
     void onAnswered(bool deleted);
     void finish(const QString &outcome);
@@ -43,5 +48,6 @@ private:
     int m_listsToCome;
     int m_listsWithItem = 0;
     std::function<void()> m_reread;
+    std::function<void()> m_onDeleted;
     AwaitedAnswer m_answer;
 };

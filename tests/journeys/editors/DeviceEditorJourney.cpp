@@ -7,6 +7,7 @@
 #include "simulator/devices/x10/X10Module.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/devices/EditDeviceView.h"
 
 using testing::ElementsAre;
@@ -91,10 +92,42 @@ TEST_P(DeviceEditorJourney, RemovingADeviceClosesItsOwnViewButNotTheList)
             tap("edit_device");
         command("remove_dev");
         tap("Yes");
-        clock.advance(2s);
+        expectMessage("Delete Device", "Device deleted.");
+        clock.advance(1s);
         EXPECT_FALSE(gateway.findDevice(name));
         EXPECT_TRUE(isShowing("AreaDevicesView")) << name;
     }
+}
+
+// The editor shows the device removed once a device list lacks it: a refusal or a silence keeps it open.
+TEST_P(DeviceEditorJourney, ARemovalIsShownDoneOnlyOnceTheGatewayConfirmsIt)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    const auto removeDevice = [&] {
+        command("remove_dev");
+        tap("Yes");
+    };
+    gateway.server.faults.refuse("Node_LeaveNetwork");
+    removeDevice();
+    expectMessage("Delete Device", "The device could not be deleted, please try again.");
+    EXPECT_TRUE(isShowing("EditDeviceView"));
+
+    gateway.server.faults.drop("Node_LeaveNetwork");
+    removeDevice();
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
+    EXPECT_TRUE(isShowing("EditDeviceView"));
+    ASSERT_TRUE(gateway.findDevice("Floor lamp"));
+
+    gateway.server.faults.delay("Node_LeaveNetwork", 3s);
+    removeDevice();
+    clock.advance(1s);
+    EXPECT_TRUE(app->messagePopup()->isBusy());
+    EXPECT_TRUE(isShowing("EditDeviceView"));
+    screenshot("device-removing");
+    expectMessage("Delete Device", "Device deleted.");
+    EXPECT_FALSE(isShowing("EditDeviceView"));
+    EXPECT_FALSE(gateway.findDevice("Floor lamp"));
 }
 
 TEST_P(DeviceEditorJourney, ARemovedDeviceLeavesTheCountsOfAllItsAreas)
@@ -140,7 +173,7 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     EXPECT_EQ(textOf("name_tf"), "Floor lamp");
     command("remove_dev");
     tap("Yes");
-    clock.advance(2s);
+    expectMessage("Delete Device", "The device could not be deleted, please try again.");
     finishRequests();
     EXPECT_THAT(sent("Node_LeaveNetwork"), SizeIs(1));
     EXPECT_THAT(sent("Areas_RemoveNode"), IsEmpty());

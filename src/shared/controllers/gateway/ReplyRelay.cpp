@@ -7,6 +7,7 @@ namespace {
 /// The framework has no parser for these replies, so they come as their bare arguments.
 constexpr Event<QStringList> TIME_SETTINGS_REPLY{"Sys_SetTimeSettingsArrived"};
 constexpr Event<QStringList> UNBIND_REPLY{"Node_UnbindCommandArrived"};
+constexpr Event<QStringList> MAIL_SETTINGS_REPLY{"Sys_SetMailSettingsArrived"};
 
 } // namespace
 
@@ -30,6 +31,7 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::SYS_FACTORY_RESET_ARRIVED, FACTORY_RESET_ANSWERED);
     relayAcceptance(TIME_SETTINGS_REPLY, TZ_SETTINGS_SAVED);
     relayAcceptance(UNBIND_REPLY, UNBIND_ANSWERED);
+    relayAcceptance(MAIL_SETTINGS_REPLY, MAIL_SETTINGS_SAVED);
 }
 
 void ReplyRelay::relayAcceptance(Event<QStringList> reply, Event<bool> to)
@@ -51,6 +53,8 @@ void ReplyRelay::onRequestFailed(const QString &method)
         front().raise(TZ_SETTINGS_SAVED, false);
     else if (method == "Node_UnbindCommand")
         front().raise(UNBIND_ANSWERED, false);
+    else if (method == "Sys_SetMailSettings")
+        front().raise(MAIL_SETTINGS_SAVED, false);
     else if (method == "Sys_RecoverPwd")
         front().raise(Out::ON_RECOVER_PASSWORD, UNREADABLE_STATUS);
     else if (method == "Node_RegNodeHistory")

@@ -8,6 +8,8 @@ class ReplyRelay final : public GatewayService
 public:
     /// Raised on the `CommunicationsController`: whether the gateway took the time zone and location.
     static constexpr Event<bool> TZ_SETTINGS_SAVED{"TZSettingsInfoSaved"};
+    /// Likewise: whether it took the mail account.
+    static constexpr Event<bool> MAIL_SETTINGS_SAVED{"MailSettingsSaved"};
     /// Likewise: whether it took the removal of a binding.
     static constexpr Event<bool> UNBIND_ANSWERED{"UnbindAnswered"};
     /// Likewise: the status with which it answered a factory reset.

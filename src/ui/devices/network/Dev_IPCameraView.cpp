@@ -83,13 +83,12 @@ void Dev_IPCameraView::save()
         MessagePopup::show("Invalid data", "The host must be a host name or an IP address.");
         return;
     }
-    if (saveParameters({{"picture_path", m_path->text()},
-                        {"control_path", m_movePath->text()},
-                        {"username", m_username->text()},
-                        {"pass", m_password->text()},
-                        {"upside_down", m_upsideDown->isOn() ? "1" : "0"}})) {
-        toggleConnection();
-    }
+    saveParameters({{"picture_path", m_path->text()},
+                    {"control_path", m_movePath->text()},
+                    {"username", m_username->text()},
+                    {"pass", m_password->text()},
+                    {"upside_down", m_upsideDown->isOn() ? "1" : "0"}},
+                   [this] { toggleConnection(); });
 }
 
 void Dev_IPCameraView::turn(double dx, double dy)

@@ -1,6 +1,7 @@
 #include "ui/devices/network/Dev_MessengerView.h"
 
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/gateway/ReplyRelay.h"
 #include "shared/devices/Dev_Messenger.h"
 #include "ui/navigation/SaveQuestion.h"
 #include "ui/views/SaveChecks.h"
@@ -63,9 +64,34 @@ void Dev_MessengerView::save()
     const QString port = m_port->text();
     if (!m_loaded || (!port.isEmpty() && !SaveChecks::isPort(port)) || !SaveChecks::isConnected())
         return;
-    CommunicationsController::Instance().setMailSettings(
+    if (m_saving.isActive())
+        return;
+
+    // The view stays, with what was typed, until the gateway has taken the account.
+    auto &communications = CommunicationsController::Instance();
+    const auto onSilence = [this] {
+        strip()->hide();
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    };
+    const auto reread = [this] {
+        for (FormField *field : fields())
+            field->reset();
+        m_loaded = false;
+        emit loadedChanged();
+        load();
+    };
+    m_saving.start({"Sys_SetMailSettings"}, onSilence, reread);
+    communications.subscribe(ReplyRelay::MAIL_SETTINGS_SAVED, &m_saving, [this](bool accepted) {
+        m_saving.finish();
+        strip()->hide();
+        if (accepted)
+            close();
+        else
+            MessagePopup::show("Error", "The settings could not be saved, please try again.");
+    });
+    strip()->showBusy("Saving...");
+    communications.setMailSettings(
         {.server = m_server->text(), .port = port, .user = m_username->text(), .pwd = m_password->text()});
-    close();
 }
 
 void Dev_MessengerView::back()

@@ -2,10 +2,11 @@
 
 #include "ui/devices/DeviceView.h"
 #include "ui/models/FormField.h"
+#include "ui/views/AwaitedAnswer.h"
 
 struct ControllerInfo;
 
-/// The account through which the gateway sends e-mail.
+/// The account through which the gateway sends e-mail. Save leaves once the gateway has taken it.
 class Dev_MessengerView : public DeviceView
 {
     Q_OBJECT
@@ -41,4 +42,5 @@ private:
     FormField *const m_server = new FormField(this);
     FormField *const m_port = new FormField(this);
     bool m_loaded = false;
+    AwaitedAnswer m_saving;
 };

@@ -15,8 +15,10 @@ void Dev_ThermostatView::opened()
 
 void Dev_ThermostatView::save()
 {
-    if (!device<Dev_Thermostat>() || saveParameters())
+    if (!device<Dev_Thermostat>())
         close();
+    else
+        saveParameters({}, [this] { close(); });
 }
 
 void Dev_ThermostatView::back()

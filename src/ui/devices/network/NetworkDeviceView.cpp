@@ -11,21 +11,37 @@ void NetworkDeviceView::showAddress(const NetworkDevice &device)
     m_port->reset(int(device.Port()));
 }
 
-bool NetworkDeviceView::saveParameters(DeviceParams parameters)
+void NetworkDeviceView::saveParameters(DeviceParams parameters, std::function<void()> onSaved)
 {
+    if (isSaving())
+        return;
     if (m_host->text().trimmed().isEmpty()) {
         MessagePopup::show("Missing data", "Please write the device's host name or IP address.");
-        return false;
+        return;
     }
     if (!SaveChecks::isPort(m_port->text()) || !SaveChecks::isConnected())
-        return false;
+        return;
 
     parameters.insert("ip", m_host->text());
     parameters.insert("port", QString::number(*wholeInteger(m_port->text())));
-    if (!CommunicationsController::Instance().setDeviceParameters(device()->deviceAddress, parameters)) {
+    const quint32 address = device()->deviceAddress;
+    const auto holdsSent = [address, parameters](const QList<Device> &devices) {
+        const auto found = std::ranges::find(devices, address, &Device::deviceAddress);
+        return found != devices.end() && std::ranges::all_of(parameters.keys(), [&](const QString &key) {
+                   return found->Params.value(key) == parameters.value(key);
+               });
+    };
+    const auto accepted = [this, parameters, onSaved = std::move(onSaved)] {
+        device()->Params = parameters;
+        onSaved();
+    };
+    m_answer.start({"Node_SetDeviceParams"}, VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, holdsSent,
+                   "The settings could not be saved, please try again.", accepted, [address] {
+                       CommunicationsController::Instance().requestItem(Device{.deviceAddress = address});
+                   });
+    if (!CommunicationsController::Instance().setDeviceParameters(address, parameters)) {
+        m_answer.finish();
+        strip()->hide();
         MessagePopup::show("Invalid data", "These settings may not contain a comma.");
-        return false;
     }
-    device()->Params = parameters;
-    return true;
 }

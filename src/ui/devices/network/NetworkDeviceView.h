@@ -2,6 +2,7 @@
 
 #include "ui/devices/DeviceView.h"
 #include "ui/models/FormField.h"
+#include "ui/views/AwaitedAnswer.h"
 
 class NetworkDevice;
 
@@ -23,11 +24,14 @@ public:
 protected:
     void showAddress(const NetworkDevice &device);
 
-    /// Makes host, port and `parameters` all the parameters of the device, here and on the gateway. False,
-    /// after a message, when they can't be sent.
-    bool saveParameters(DeviceParams parameters = {});
+    /// Makes host, port and `parameters` all the parameters of the device, on the gateway and then here:
+    /// `onSaved` follows once a device list shows that the gateway holds them. A refusal or a silence keeps
+    /// the view with its edits and says so. Nothing is sent, after a message, when they can't be.
+    void saveParameters(DeviceParams parameters, std::function<void()> onSaved);
+    bool isSaving() const { return m_answer.isActive(); }
 
 private:
     FormField *const m_host = new FormField(this);
     FormField *const m_port = new FormField(this);
+    AwaitedSave m_answer{*this};
 };

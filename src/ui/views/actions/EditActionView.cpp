@@ -49,13 +49,21 @@ void EditActionView::save()
         MessagePopup::show("Warning", "This name is already in use, please write a different one");
         return;
     }
-    if (isChanged() || m_wizard != m_opened) {
-        if (!SaveChecks::isConnected()) {
-            m_pendingItem.reset();
-            return;
-        }
-        store();
+    if (!isChanged() && m_wizard == m_opened) {
+        leave();
+        return;
     }
+    if (m_answer.isActive())
+        return;
+    if (!SaveChecks::isConnected()) {
+        m_pendingItem.reset();
+        return;
+    }
+    store();
+}
+
+void EditActionView::leave()
+{
     if (isTablet())
         Quenlith::Instance().replaceContentView<EmptyView>();
     else
@@ -65,7 +73,7 @@ void EditActionView::save()
 void EditActionView::opened()
 {
     CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, this,
-                                                   &EditActionView::onListArrived);
+                                                   &EditActionView::fillLists);
     uncovered();
     whenConnected(*this, [this] { waitForDevices(); });
 }
@@ -103,35 +111,44 @@ void EditActionView::addItem(Item item)
     save();
 }
 
+// The editor stays, with its edits, until a wizard list shows what the gateway made of the save.
 void EditActionView::store()
 {
     auto &communications = CommunicationsController::Instance();
+    Action sent = m_wizard;
     if (m_name->isEdited())
-        m_wizard.actionName = m_name->text();
-    if (isNew())
-        openPendingItemOnceAdded();
-    communications.saveOrUpdate(m_wizard);
+        sent.actionName = m_name->text();
+    QList<int> known;
+    for (const Action &wizard : cachedWizards())
+        known.append(wizard.actionID);
+    const auto findSaved = [sent, known](const QList<Action> &wizards) -> std::optional<Action> {
+        const auto found = std::ranges::find_if(wizards, [&](const Action &wizard) {
+            const bool same = sent.actionID == UNSAVED_ID ? !known.contains(wizard.actionID)
+                                                          : wizard.actionID == sent.actionID;
+            return same && wizard.actionName == sent.actionName;
+        });
+        return found == wizards.end() ? std::nullopt : std::optional(*found);
+    };
+    const auto accepted = [this, findSaved] {
+        // The list has just been cached.
+        const std::optional<Action> saved = findSaved(cachedWizards());
+        if (!saved)
+            return;
+        m_wizard = *saved;
+        m_name->reset(saved->actionName);
+        const std::optional<Item> pending = std::exchange(m_pendingItem, std::nullopt);
+        leave();
+        if (pending)
+            openNewItem(*pending, *saved);
+    };
+    m_answer.start(
+        {"Action_AddAction", "Action_SetActionName"}, VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED,
+        [findSaved](const QList<Action> &wizards) { return findSaved(wizards).has_value(); },
+        "The wizard could not be saved, please try again.", accepted,
+        [] { CommunicationsController::Instance().getActions(true); });
+    communications.saveOrUpdate(sent);
     if (isNew() || !wizards::readsSingleItems())
         communications.getActions(true);
-}
-
-// The id comes after this view has gone, so the app waits for it.
-void EditActionView::openPendingItemOnceAdded() const
-{
-    constexpr auto ADDED = VelluneCommunicationEvent::ON_ADD_ACTION_SUCCEEDED;
-    auto &communications = CommunicationsController::Instance();
-    Quenlith *app = &Quenlith::Instance();
-
-    // The wait for a wizard that the gateway refused must not take this one's id.
-    communications.unsubscribe(ADDED, app);
-    if (!m_pendingItem)
-        return;
-    const auto open = [item = *m_pendingItem, unsaved = m_wizard](int id) {
-        Action wizard = unsaved;
-        wizard.actionID = id;
-        openNewItem(item, wizard);
-    };
-    communications.subscribe(ADDED, app, open, {.once = true});
 }
 
 void EditActionView::fillLists()
@@ -143,13 +160,6 @@ void EditActionView::fillLists()
     m_listWait.finish();
     m_conditions.fill();
     m_effects.fill();
-}
-
-void EditActionView::onListArrived()
-{
-    if (m_pendingItem)
-        MessagePopup::close();
-    fillLists();
 }
 
 // The summaries need the devices.

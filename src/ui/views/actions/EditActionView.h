@@ -2,11 +2,13 @@
 
 #include "ui/models/FormField.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/actions/conditions/ConditionList.h"
 #include "ui/views/actions/effects/EffectList.h"
 
-/// The wizard editor. Save stores the name, or a new wizard; the rows and their editors send their own
-/// changes, and are filled again from each wizard list that arrives.
+/// The wizard editor. Save stores the name, or a new wizard, and leaves once a wizard list shows that the
+/// gateway holds it; the rows and their editors send their own changes, and are filled again from each
+/// wizard list that arrives.
 class EditActionView : public EditorView
 {
     Q_OBJECT
@@ -23,7 +25,7 @@ public:
     ConditionList *conditions() { return &m_conditions; }
     EffectList *effects() { return &m_effects; }
 
-    // These save a new wizard first, and open the item's editor once the gateway has given it an id.
+    // These save a new wizard first, and open the item's editor once the gateway holds it with its id.
     Q_INVOKABLE void new_condition() { addItem(Item::Condition); }
     Q_INVOKABLE void new_effect() { addItem(Item::Effect); }
 
@@ -47,10 +49,10 @@ private:
     bool validName() const;
     void addItem(Item item);
     void store();
-    void openPendingItemOnceAdded() const;
+    /// To the screen that the editor was opened from.
+    void leave();
 
     void fillLists();
-    void onListArrived();
     void waitForDevices();
     void waitForList();
     void limitWait();
@@ -62,4 +64,5 @@ private:
     ConditionList m_conditions{m_wizard};
     EffectList m_effects{m_wizard};
     BoundedWait m_listWait;
+    AwaitedSave m_answer{*this};
 };

@@ -117,15 +117,18 @@ void BindingsView::deleteLink(int linkId)
         showSorted();
     };
 
+    // A row that the gateway holds goes once the gateway has confirmed its removal; an unsaved one at once.
     const std::optional<BindingObject> binding = link->binding_object;
     if (!binding) {
         deleteWithPopup("Link", removeRow);
     } else if (SaveChecks::isConnected()) {
-        m_deletion.start(ReplyRelay::UNBIND_ANSWERED);
-        m_table->removeIf(std::bind_front(isSameEntry, *binding));
+        m_deletion.start(ReplyRelay::UNBIND_ANSWERED, [this, binding = *binding, removeRow] {
+            if (m_table)
+                m_table->removeIf(std::bind_front(isSameEntry, binding));
+            removeRow();
+        });
         communications().remove(*binding);
         communications().getBindingTable(m_device->deviceAddress);
-        removeRow();
     }
 }
 

@@ -242,12 +242,21 @@ void EditDeviceView::showIdentifyState()
     emit changed();
 }
 
+// The editor stays until a device list shows the device gone.
 void EditDeviceView::removeConfirmed()
 {
+    if (!SaveChecks::isConnected())
+        return;
+    const auto hasDevice = [address = m_device->deviceAddress](const QList<Device> &devices) {
+        return std::ranges::count(devices, address, &Device::deviceAddress) > 0;
+    };
+    const bool hasOwnView = !m_device->CustomViewName().isEmpty()
+                            || !m_device->ConfigurationViewName().value_or(QString()).isEmpty();
+    m_removal.start(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, hasDevice, [this, hasOwnView] {
+        close();
+        if (hasOwnView)
+            callLater(DEVICE_VIEW_CLOSE_DELAY, &Quenlith::Instance(), closeRemovedDeviceView);
+    });
     CommunicationsController::Instance().remove(m_device->record(), m_area);
     CommunicationsController::Instance().getDevices(std::nullopt, true);
-    close();
-    if (!m_device->CustomViewName().isEmpty()
-        || !m_device->ConfigurationViewName().value_or(QString()).isEmpty())
-        callLater(DEVICE_VIEW_CLOSE_DELAY, &Quenlith::Instance(), closeRemovedDeviceView);
 }

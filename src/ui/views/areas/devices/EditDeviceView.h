@@ -1,15 +1,18 @@
 #pragma once
 
+#include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "ui/models/FormField.h"
 #include "ui/navigation/EditorView.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/ConfirmedDeletion.h"
 #include "ui/views/areas/PictureChooser.h"
 #include "ui/views/areas/devices/DeviceFirmware.h"
 #include "ui/views/areas/devices/ManualDeviceForm.h"
 
 /// Edits a device's name and picture and offers what else can be done with it. Opened with `AddManually`,
-/// it is the form that adds a device by hand. An edit leaves on Save once the gateway has taken it.
+/// it is the form that adds a device by hand. An edit leaves on Save once the gateway has taken it, and
+/// a removal once the gateway has confirmed it.
 class EditDeviceView : public EditorView
 {
     Q_OBJECT
@@ -91,6 +94,8 @@ private:
 
     std::shared_ptr<ExtendedDevice> m_device;
     AwaitedSave m_answer{*this};
+    ConfirmedDeletion m_removal{"Device", 2,
+                                [] { CommunicationsController::Instance().getDevices(std::nullopt, true); }};
     std::optional<Area> m_area;
     FormField *const m_name = new FormField(this);
     PictureChooser m_picture{PictureChooser::Kind::Device};
