@@ -7,6 +7,9 @@
 #include "ui/views/areas/EditAreaView.h"
 #include "ui/views/scenes/EditSceneView.h"
 
+using testing::IsEmpty;
+using testing::Not;
+
 namespace {
 
 /// The sample home, with the name of the living room being edited.
@@ -103,23 +106,37 @@ TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
     EXPECT_TRUE(storedArea("Living Room"));
 }
 
-TEST_P(TabletNavigationJourney, AGatewaysSwitchAsksBeforeTheEditIsLeft)
+TEST_P(NavigationJourney, AGatewaysSwitchAsksBeforeTheEditIsLeftAndGoesOnUnlessCancelled)
 {
-    const QPointer<View> editor = &editLivingRoom();
-    app->pushOverHome(destinations::settings());
-    settle();
-    gateway.server.forgetRequests();
-    tap("Use Home");
-    EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
-    tap("Close");
-    finishRequests();
-    expectEditStillOpen(editor);
-    EXPECT_TRUE(communications().IsConnected());
-
-    tap("Use Home");
-    tap("No");
-    waitUntil([&] { return !editor && communications().IsConnected(); });
-    EXPECT_TRUE(storedArea("Living Room"));
+    struct Case
+    {
+        const char *answer;
+        const char *storedName; ///< Null where the edit stays open and the switch is not made.
+    };
+    for (const auto &[answer, storedName] :
+         {Case{"Close", nullptr}, Case{"No", "Living Room"}, Case{"Yes", "Den"}}) {
+        SCOPED_TRACE(answer);
+        const QPointer<View> editor = &editLivingRoom();
+        app->pushOverHome(destinations::settings());
+        settle();
+        gateway.server.forgetRequests();
+        tap("Use Home");
+        EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
+        tap(answer);
+        finishRequests();
+        if (!storedName) {
+            expectEditStillOpen(editor);
+            EXPECT_TRUE(communications().IsConnected());
+            EXPECT_THAT(gateway.server.requests("Sys_Authenticate"), IsEmpty());
+            continue;
+        }
+        waitUntil([&] { return !editor && communications().IsConnected(); });
+        finishRequests();
+        EXPECT_THAT(gateway.server.requests("Sys_Authenticate"), Not(IsEmpty()));
+        EXPECT_TRUE(storedArea(storedName));
+        EXPECT_TRUE(sees("Areas"));
+        EXPECT_FALSE(sees("My Gateways"));
+    }
 }
 
 TEST_P(TabletNavigationJourney, AnotherWizardIsOpenedOnceTheEditorsHaveAsked)
