@@ -71,24 +71,31 @@ TEST_P(NavigationJourney, AChangeOfLayoutKeepsTheEditorAndItsQuestion)
     EXPECT_TRUE(storedArea("Den"));
 }
 
-class TabletNavigationJourney : public NavigationJourney
-{};
-
-TEST_P(TabletNavigationJourney, AnEditWithChangesOutlivesAGatewayRestart)
+// The gateway is back before the cycle has spent its passes, so the app finds it again on its own.
+TEST_P(NavigationJourney, AnEditWithChangesOutlivesAGatewayRestart)
 {
     const QPointer<View> editor = &editLivingRoom();
     gateway.server.setOnline(false);
     gateway.server.closeLinks();
     clock.advance(500ms);
-    EXPECT_TRUE(sees("menu_pane > My Gateways"));
+    settle();
+    EXPECT_EQ(editor->strip()->text(), "Attempting connection...");
+    EXPECT_TRUE(sees("Attempting connection..."));
+    screenshot("edit-while-reconnecting");
+
     gateway.server.setOnline(true);
     waitUntil([&] { return communications().IsConnected(); });
     finishRequests();
     clock.advance(5s);
     expectEditStillOpen(editor);
+    EXPECT_FALSE(sees("Attempting connection..."));
+    EXPECT_FALSE(sees("My Gateways"));
     screenshot("edit-after-restart");
     saveTheEdit();
 }
+
+class TabletNavigationJourney : public NavigationJourney
+{};
 
 TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
 {
