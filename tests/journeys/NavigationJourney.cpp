@@ -151,6 +151,13 @@ TEST_P(NavigationJourney, EveryEditorKeepsItsChangeThroughTheAppsOwnNavigation)
              finishRequests();
              type("time_zone_tf", "-06:00");
          }},
+        {"gateway connection",
+         [&] {
+             app->pushOverHome(destinations::settings());
+             settle();
+             tap("server_list > Home");
+             type("server_name_ti", "Cottage");
+         }},
     };
     startInSampleHome();
     communications().getActions(true);
