@@ -9,14 +9,20 @@ QtObject {
     readonly property color page: "#F2F4F7"
     readonly property color card: "#FFFFFF"
     readonly property color muted: "#5B6773"
+    // For what only decorates: chevrons, an empty page's picture. Text that hints is `hint`.
     readonly property color faint: "#98A2AD"
+    // Placeholders and instructions, which must still be read.
+    readonly property color hint: "#65707B"
     readonly property color line: "#DDE2E8"
     readonly property color track: "#B8C0CA"
     readonly property color strip: "#33414F"
     readonly property color accent: "#1D9AE1"
+    // The accent where text is drawn in it or on it: every text stands out of its ground by 4.5 to 1.
+    readonly property color accentText: "#0E6DA8"
     readonly property color success: "#3F9A1E"
+    readonly property color successText: "#2B7F18"
     readonly property color warning: "#E5A00D"
-    readonly property color danger: "#D92D20"
+    readonly property color danger: "#D42B1F"
     readonly property color inverse: "#FFFFFF"
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.6)
 

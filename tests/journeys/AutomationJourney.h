@@ -3,6 +3,7 @@
 #include "journeys/AutomationPrinters.h"
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// The steps that the journeys of wizards, scenes and links share.
 class AutomationJourney : public Journey
@@ -48,13 +49,16 @@ protected:
         deleteRow(row, item, "The " + item.toLower() + " could not be deleted, please try again.");
     }
 
+    /// A removal that met silence may still be carried out.
+    void deleteRowUnanswered(const QString &row) { deleteRow(row, {}, AwaitedAnswer::text("removal")); }
+
     void deleteRow(const QString &row, const QString &item, const QString &outcome)
     {
         hold(row);
         tap("delete_button");
         tap("Yes");
         waitUntil([&] { return !app->messagePopup()->isBusy(); });
-        expectMessage("Delete " + item, outcome);
+        expectMessage(item.isEmpty() ? QString(AwaitedAnswer::TITLE) : "Delete " + item, outcome);
         rest();
     }
 

@@ -3,6 +3,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
 #include "ui/components/BoundedWait.h"
+#include "ui/views/AwaitedAnswer.h"
 
 #include <QGuiApplication>
 #include <QTextLayout>
@@ -126,11 +127,20 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
 TEST_P(CoordinatorsJourney, ADeviceJoinsDuringADiscovery)
 {
     openSettings("Gateway");
-    for (const auto &[typed, bound] : {std::pair("300", "254"), std::pair("-3", "0")}) {
+    type("discover_time_tf", "300");
+    answer("OK", "Warning");
+    EXPECT_EQ(textOf("discover_time_tf"), "254");
+    // Only digits are taken, so what is asked and sent is what the field shows.
+    for (const auto &[typed, shown] :
+         {std::pair("-3", "3"), std::pair("4a5", "45"), std::pair("abc", "45")}) {
         type("discover_time_tf", typed);
-        answer("OK", "Warning");
-        EXPECT_EQ(textOf("discover_time_tf"), bound);
+        EXPECT_EQ(textOf("discover_time_tf"), shown) << typed;
     }
+    type("discover_time_tf", "");
+    EXPECT_TRUE(sees("discover_time_tf > 250"));
+    tap("device_discovery");
+    EXPECT_THAT(app->messagePopup()->message().toStdString(), testing::HasSubstr("250 seconds"));
+    answer("No", "Device Discovery");
 
     const qsizetype before = gateway.devices().size();
     type("discover_time_tf", "45");
@@ -229,6 +239,51 @@ TEST_P(CoordinatorsJourney, ARouterIsPolledUntilItJoins)
     EXPECT_FALSE(app->messagePopup()->isOpen());
 }
 
+TEST_P(CoordinatorsJourney, ARoutersClearingShowsOnlyWhatTheGatewayConfirmed)
+{
+    openSettings("Annex router");
+    ASSERT_EQ(textOf("detail_ntwk"), "Network Joined");
+    const QString channel = textOf("channel_tf");
+    const auto showsJoined = [&] {
+        EXPECT_EQ(textOf("detail_ntwk"), "Network Joined");
+        EXPECT_EQ(textOf("channel_tf"), channel);
+        EXPECT_FALSE(isEnabled("start_ntwk_btn"));
+    };
+
+    gateway.server.faults.refuse("Sys_Reset_Ext");
+    tap("hard_reset");
+    answer("Yes", "Clear Data");
+    EXPECT_TRUE(sees("The gateway did not confirm the reset, please try again."));
+    tap("OK");
+    showsJoined();
+
+    // Frozen: the gateway wipes the home long after the link has given up on the request.
+    gateway.server.faults.delay("Sys_Reset_Ext", 45s);
+    tap("hard_reset");
+    tap("Yes");
+    clock.advance(1s);
+    EXPECT_TRUE(sees("Clearing Settings..."));
+    screenshot("router-clearing");
+    showsJoined();
+    waitFor(AwaitedAnswer::text("reset"));
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    screenshot("router-clearing-unanswered");
+    tap("OK");
+    showsJoined();
+
+    clock.advance(40s);
+    EXPECT_FALSE(radio().started);
+    gateway.server.closeLinks();
+    waitUntil([&] { return textOf("detail_ntwk") == "Network Not Joined"; });
+    waitUntil([&] { return communications().getAreas().value_or(QList<Area>(2)).size() == 1; });
+    EXPECT_TRUE(isEnabled("start_ntwk_btn"));
+
+    tap("hard_reset");
+    answer("Yes", "Clear Data");
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_EQ(textOf("detail_ntwk"), "Network Not Joined");
+}
+
 TEST_P(CoordinatorsJourney, LeavingARoutersViewEndsItsPoll)
 {
     radio().started = false;
@@ -277,6 +332,8 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     waitFor("Controller restarted");
 
     type("discover_time_tf", "abc");
+    EXPECT_EQ(textOf("discover_time_tf"), "250");
+    type("discover_time_tf", "");
     tap("device_discovery");
     answer("OK", "Warning");
     EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());

@@ -10,6 +10,7 @@
 #include "simulator/devices/zigbee/ZoneSensor.h"
 #include "ui/devices/Dev_KRTView.h"
 #include "ui/devices/Dev_QKIOView.h"
+#include "ui/views/AwaitedAnswer.h"
 
 using sim::ConfigurableDimmer;
 using sim::LoadController;
@@ -285,12 +286,14 @@ TEST_P(DeviceControlsJourney, ACalibrationThatIsInvalidOrNotTakenIsNotCalledSave
     openDevice("Pool pump");
     pass(2s);
     const QString refusal = "The number you entered is invalid please enter a value from 0 to ";
-    for (const char *text : {"655.36", "-0.01", "", "1x"}) {
+    for (const char *text : {"655.36", "-0.01", "", "-"}) {
         type("low_high_tf", text);
         tap("save_low_high");
         EXPECT_TRUE(sees(refusal + "655.35")) << text;
         tap("OK");
     }
+    type("low_high_tf", "1x.2.5");
+    EXPECT_EQ(textOf("low_high_tf"), "1.25");
     type("calib_tf", "256");
     tap("save_calib");
     EXPECT_TRUE(sees(refusal + "255"));
@@ -310,6 +313,46 @@ TEST_P(DeviceControlsJourney, ACalibrationThatIsInvalidOrNotTakenIsNotCalledSave
     app->popContentView();
     pass(10s);
     EXPECT_FALSE(MessagePopup::Instance().isOpen());
+}
+
+// The write has left and cannot be called back, so silence is no failure: the setting is read again once
+// the link is back, and shows what the device then holds.
+TEST_P(DeviceControlsJourney, ACalibrationThatMeetsSilenceIsReadAgainWhenTheLinkIsBack)
+{
+    auto &controller = gateway.device<LoadController>("Pool pump");
+    openDevice("Pool pump");
+    pass(2s);
+    EXPECT_EQ(textOf("low_high_tf"), "8");
+    const struct
+    {
+        const char *fault;
+        std::function<void()> freeze;
+        const char *typed;
+    } cases[] = {
+        {"carried out late", [&] { gateway.server.faults.delay("Node_ClusterCommand", 15s); }, "9.5"},
+        {"never carried out", [&] { gateway.server.faults.drop("Node_ClusterCommand"); }, "7.25"},
+    };
+    for (const auto &[fault, freeze, typed] : cases) {
+        SCOPED_TRACE(fault);
+        freeze();
+        type("low_high_tf", typed);
+        tap("save_low_high");
+        waitFor(AwaitedAnswer::text());
+        EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+        EXPECT_FALSE(sees("There was an error saving your configuration, please try again"));
+        if (typed == QString("9.5"))
+            screenshot("calibration-unanswered");
+        tap("OK");
+        EXPECT_EQ(textOf("low_high_tf"), typed);
+
+        pass(10s);
+        gateway.server.closeLinks();
+        waitUntil([&] { return communications().IsConnected(); });
+        pass(3s);
+        EXPECT_EQ(textOf("low_high_tf"), "9.5");
+        EXPECT_FALSE(MessagePopup::Instance().isOpen());
+    }
+    EXPECT_EQ(controller.value(LoadController::LOW_TO_HIGH), 950);
 }
 
 TEST_P(DeviceControlsJourney, ATwoSpeedLoadHasASlider)

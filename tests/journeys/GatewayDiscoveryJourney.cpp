@@ -13,7 +13,7 @@ public:
     {
         tap("home > Menu");
         tap("Settings");
-        tap("gateway_list > Menu");
+        tap("gateway_list > menu_callout");
         tap("discover_btn");
     }
 

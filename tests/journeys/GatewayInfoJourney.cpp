@@ -1,6 +1,7 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/ConfigurationManager.h"
 #include "simulator/SampleHome.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/settings/InfoView.h"
 
 using namespace testing;
@@ -118,12 +119,28 @@ TEST_P(GatewayInfoJourney, AFactoryResetClosesJoiningFirstAndTheConnectionLast)
     EXPECT_FALSE(sees("The Gateway did not confirm the factory reset."));
 }
 
-TEST_P(GatewayInfoJourney, ARefusedFactoryResetIsTold)
+// A reset that the link closes on before its answer may still be carried out, so it is no refusal.
+TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsTold)
 {
-    gateway.server.faults.refuse("Sys_FactoryReset");
-    openInfo();
-    confirm("factory_reset");
-    waitFor("The Gateway did not confirm the factory reset.");
+    const struct
+    {
+        const char *fault;
+        std::function<void()> plan;
+        QString told;
+    } cases[] = {
+        {"refused", [&] { gateway.server.faults.refuse("Sys_FactoryReset"); },
+         "The Gateway did not confirm the factory reset."},
+        {"unanswered", [&] { gateway.server.faults.drop("Sys_FactoryReset"); },
+         AwaitedAnswer::text("factory reset")},
+    };
+    for (const auto &[fault, plan, told] : cases) {
+        SCOPED_TRACE(fault);
+        plan();
+        openInfo();
+        confirm("factory_reset");
+        waitFor(told);
+        tap("OK");
+    }
 }
 
 TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)

@@ -1,6 +1,7 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/HomeView.h"
 #include "ui/views/settings/LocationSettingsView.h"
 
@@ -129,9 +130,17 @@ TEST_P(GatewaySettingsJourney, ALocationIsSavedOnlyWhenTheGatewayTakesIt)
     };
     gateway.server.faults.refuse("Sys_SetTimeSettings");
     expectFailure();
-    gateway.server.faults.drop("Sys_SetTimeSettings");
-    expectFailure();
 
+    // Silence is no refusal: the gateway may have taken it, so the page shows what it holds.
+    gateway.server.faults.drop("Sys_SetTimeSettings");
+    tap("save_btn");
+    EXPECT_FALSE(sees(SAVE_ERROR));
+    dismiss(AwaitedAnswer::text());
+    finishRequests();
+    EXPECT_EQ(textOf("time_zone_tf"), gateway.settings.location.timeZone);
+    EXPECT_TRUE(isEnabled("time_zone_tf"));
+
+    type("time_zone_tf", "-06:00");
     tap("save_btn");
     dismiss("Settings Saved");
     EXPECT_EQ(gateway.settings.location.timeZone, "-06:00");
@@ -196,19 +205,24 @@ TEST_P(GatewaySettingsJourney, NetworkSettingsAreSavedAndTheAppReconnects)
 TEST_P(GatewaySettingsJourney, EitherNetworkReplyCanFailTheSave)
 {
     openPage("Network");
-    type("tftp_tf", "192.168.1.11");
-    type("dynamic_dns_user", "sam");
     for (const char *method : {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"}) {
+        SCOPED_TRACE(method);
+        type("tftp_tf", "192.168.1.11");
+        type("dynamic_dns_user", method);
         gateway.server.faults.refuse(method);
         saveAndConfirm();
         dismiss(SAVE_ERROR);
+        EXPECT_EQ(textOf("dynamic_dns_user"), method);
+
         gateway.server.faults.drop(method);
         saveAndConfirm();
-        dismiss(SAVE_ERROR);
+        dismiss(AwaitedAnswer::text());
+        finishRequests();
+        EXPECT_EQ(textOf("tftp_tf"), gateway.settings.lan.tftp);
+        EXPECT_EQ(textOf("dynamic_dns_user"), gateway.settings.dynamicDns.user);
+        EXPECT_TRUE(isEnabled("tftp_tf"));
     }
     EXPECT_THAT(sent("Sys_Reboot"), IsEmpty());
-    EXPECT_TRUE(isEnabled("tftp_tf"));
-    EXPECT_EQ(textOf("dynamic_dns_user"), "sam");
 }
 
 TEST_P(GatewaySettingsJourney, NetworkSettingsThatWereNeverReadAreNotSent)

@@ -3,6 +3,7 @@
 #include "simulator/SampleCloud.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/HomeView.h"
 #include "ui/views/settings/EditSettingsView.h"
 #include "ui/views/settings/SettingsView.h"
@@ -29,6 +30,16 @@ public:
 
     static QList<Connection> saved() { return PersistenceController::Instance().loadConnections(); }
 
+    /// With the gateway down, the user backs out of the list that the failed start opened.
+    void leaveTheListWhileOffline()
+    {
+        gateway.server.setOnline(false);
+        addConnection();
+        start();
+        waitFor("gateway_list");
+        press(Qt::Key_Escape);
+    }
+
     /// "Home", connected, and "Cabin".
     void startWithTwoGateways()
     {
@@ -51,7 +62,7 @@ public:
 
     void addGateway()
     {
-        tap("gateway_list > Menu");
+        tap("gateway_list > menu_callout");
         tap("Add a Gateway");
     }
 
@@ -142,12 +153,22 @@ TEST_P(GatewaysJourney, AForgottenPasswordIsRecovered)
     tap("Yes");
     dismiss("The temporary password was not sent, please contact support!");
 
+    int exits = 0;
+    QObject::connect(&*app, &Quenlith::exitRequested, [&] { ++exits; });
     tap("recover_password");
     tap("Yes");
     waitUntil([&] { return !app->messagePopup()->isBusy(); });
     EXPECT_TRUE(textOf("message_label").startsWith("The temporary password was sent."));
     tap("OK");
+    tap("back_button");
+    clock.advance(4900ms);
+    EXPECT_EQ(exits, 0);
+    clock.advance(100ms);
+    EXPECT_EQ(exits, 1);
 
+    start();
+    waitFor("Incorrect password, please check your password and try again.");
+    openEditor("Home");
     type("password_ti", gateway.settings.temporaryPassword);
     tap("Connect");
     waitForHomeOf("Home");
@@ -170,11 +191,7 @@ TEST_P(GatewaysJourney, AnOfflineGatewayIsReportedAndReachedOnceItIsBack)
 
 TEST_P(GatewaysJourney, BackingOutOfTheListWhileOfflineStaysHome)
 {
-    gateway.server.setOnline(false);
-    addConnection();
-    start();
-    waitFor("gateway_list");
-    press(Qt::Key_Escape);
+    leaveTheListWhileOffline();
     clock.advance(1min);
     EXPECT_FALSE(sees("gateway_list"));
     EXPECT_TRUE(sees(OFFLINE));
@@ -183,14 +200,28 @@ TEST_P(GatewaysJourney, BackingOutOfTheListWhileOfflineStaysHome)
     press(Qt::Key_Escape);
     EXPECT_EQ(textOf("message_label"), "Press OK to Exit");
     press(Qt::Key_Escape);
-    tap("account_tab");
-    clock.advance(1min);
-    EXPECT_TRUE(sees("account"));
-    EXPECT_FALSE(sees("gateway_list"));
+    // Every tab can be reached while the gateway is down.
+    for (const auto &[tab, shown] : {std::pair{"wizards_tab", "actions_list"},
+                                     {"scenes_tab", "scenes_list"},
+                                     {"account_tab", "account"}}) {
+        tap(tab);
+        clock.advance(1min);
+        EXPECT_TRUE(sees(shown)) << tab;
+        EXPECT_FALSE(sees("gateway_list")) << tab;
+    }
 
     // The list tries again, at a pace that gives a restarting gateway time.
     openList();
     clock.advance(2s);
+    gateway.server.setOnline(true);
+    waitForHomeOf("Home");
+}
+
+TEST_P(GatewaysJourney, AGatewayThatIsBackAfterTheUserLeftTheListIsReached)
+{
+    leaveTheListWhileOffline();
+    clock.advance(3s);
+    EXPECT_FALSE(sees("gateway_list"));
     gateway.server.setOnline(true);
     waitForHomeOf("Home");
 }
@@ -326,7 +357,7 @@ TEST_P(GatewaysJourney, ALinkThatTheAppClosesIsShownClosed)
     waitFor("factory_reset");
     tap("factory_reset");
     tap("Yes");
-    dismiss("The Gateway did not confirm the factory reset.");
+    dismiss(AwaitedAnswer::text("factory reset"));
     EXPECT_FALSE(communications().IsConnected());
     EXPECT_EQ(textOf("enableServerButton"), "Connect");
     if (!isTablet())

@@ -77,12 +77,13 @@ TEST_P(IoJourney, AnInputsPageWritesOnlyWhatWasEdited)
     type("name_tf", "Tank level");
     tap("actuate_output_ts > switch");
     type("on_to_off_trip_1_tf", "260");
-    for (const char *wrong : {"", "G1", "-1"}) {
-        type("group_tf", wrong);
-        tap("save_btn");
-        EXPECT_TRUE(sees("Invalid value")) << wrong;
-        tap("OK");
-    }
+    // Only hexadecimal digits are taken.
+    type("group_tf", "G-1");
+    EXPECT_EQ(textOf("group_tf"), "1");
+    type("group_tf", "");
+    tap("save_btn");
+    EXPECT_TRUE(sees("Invalid value"));
+    tap("OK");
     type("group_tf", "2a");
     tap("back_button");
     EXPECT_TRUE(sees("Changes have been made.  Save changes?"));

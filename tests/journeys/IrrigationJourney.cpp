@@ -74,6 +74,11 @@ TEST_P(IrrigationJourney, OnlyTheBudgetThatRestsIsSent)
     EXPECT_EQ(pluvix().watering.budget, 102);
     EXPECT_TRUE(isEnabled("percent_spinner"));
     EXPECT_EQ(find("percent_spinner").property("currentIndex"), 102);
+
+    choose("percent_spinner", "103%");
+    waitFor("Sending the water budget...", 3s);
+    waitUntilEnabled("percent_spinner");
+    EXPECT_FALSE(sees("Sending the water budget..."));
 }
 
 TEST_P(IrrigationJourney, PumpZonesAreChosenUpToTheLimit)
@@ -133,6 +138,8 @@ TEST_P(IrrigationJourney, RunTimesAreSavedIntoTheSetOnShow)
     clock.advance(2s);
 
     type("Run time of Zone 5", "12.7");
+    EXPECT_EQ(textOf("Run time of Zone 5"), "127");
+    type("Run time of Zone 5", "12");
     tap("back_button");
     EXPECT_TRUE(sees("p1"));
     tap("configuration_button");
@@ -162,7 +169,11 @@ TEST_P(IrrigationJourney, ASetThatWasNotReadCannotBeSaved)
     openTimers("Flower beds");
     flora().setMuted(true);
     tap("p1_btn");
+    // No run time is shown until the set's own arrive.
+    EXPECT_EQ(textOf("Run time of Zone 1"), "");
+    screenshot("flora-timers-loading");
     waitFor(BoundedWait::NO_ANSWER);
+    EXPECT_EQ(textOf("Run time of Zone 8"), "");
     EXPECT_FALSE(isEnabled("save_btn"));
     flora().setMuted(false);
     tap("p1_btn");

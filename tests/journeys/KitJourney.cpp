@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QQmlComponent>
 
+#include <cmath>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -176,6 +178,40 @@ TEST_P(KitJourney, ARowOpensOnATapAndIsDeletedOnlyByItsOwnYes)
     EXPECT_TRUE(sees("Room 40 > delete_overlay"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(sees("delete_overlay"));
+}
+
+// Every text, in the theme's colours, stands out of its ground by at least 4.5 to 1.
+TEST_P(KitJourney, TheThemesTextsCanBeRead)
+{
+    QQmlComponent component(app->window().engine());
+    component.setData("import QtQml; import Vellune\nQtObject { readonly property QtObject theme: Theme }",
+                      {});
+    const std::unique_ptr<QObject> holder(component.create());
+    ASSERT_TRUE(holder) << component.errorString();
+    const auto *theme = holder->property("theme").value<QObject *>();
+    const auto luminance = [&](const char *name) {
+        const QColor colour = theme->property(name).value<QColor>();
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+               + 0.0722 * linear(colour.blueF());
+    };
+
+    std::vector<std::pair<const char *, const char *>> pairs;
+    for (const char *text : {"ink", "muted", "hint", "accentText", "successText", "danger"}) {
+        for (const char *ground : {"page", "card"})
+            pairs.emplace_back(text, ground);
+    }
+    for (const char *ground : {"bar", "strip", "accentText", "muted", "successText", "danger"})
+        pairs.emplace_back("inverse", ground);
+    pairs.emplace_back("ink", "line");
+    for (const auto &[text, ground] : pairs) {
+        const double first = luminance(text);
+        const double second = luminance(ground);
+        EXPECT_GE((std::max(first, second) + 0.05) / (std::min(first, second) + 0.05), 4.5)
+            << text << " on " << ground;
+    }
 }
 
 IN_BOTH_LAYOUTS(KitJourney);

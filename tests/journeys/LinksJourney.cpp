@@ -172,7 +172,7 @@ TEST_P(LinksJourney, ALinkThatTheGatewayKeepsComesBack)
     EXPECT_THAT(rowsOf(view), ElementsAre("Switch>Lamp"));
 
     gateway.server.faults.drop("Node_UnbindCommand");
-    failToDeleteRow("source_name_label", "Link");
+    deleteRowUnanswered("source_name_label");
     waitFor("Switch to Lamp");
 }
 

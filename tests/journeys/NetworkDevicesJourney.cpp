@@ -43,12 +43,14 @@ TEST_P(NetworkDevicesJourney, AThermostatsAddressIsCheckedAndSaved)
     openIn("Bedroom", "Upstairs thermostat");
     EXPECT_EQ(textOf("host_ti"), "192.168.1.64");
     screenshot("network-thermostat");
-    for (const auto &[host, port] : {std::pair("a,b", "80"), {"cam", ""}, {"cam", "70000"}, {"cam", "8x"}}) {
+    for (const auto &[host, port] : {std::pair("a,b", "80"), {"cam", ""}, {"cam", "70000"}}) {
         type("host_ti", host);
         type("port_ti", port);
         tap("save_btn");
         answer("OK", "Invalid data");
     }
+    type("port_ti", "8x");
+    EXPECT_EQ(textOf("port_ti"), "8");
     tap("back_button");
     answer("No", "Configuration changed");
     finishRequests();
@@ -86,6 +88,8 @@ TEST_P(NetworkDevicesJourney, TheMailAccountIsSavedOnlyOnceItHasBeenRead)
     answer("OK", "Missing data");
     type("host_ti", account.server);
     type("port_ti", "smtp");
+    EXPECT_EQ(textOf("port_ti"), "587");
+    type("port_ti", "99999");
     screenshot("messenger");
     tap("save_btn");
     answer("OK", "Invalid data");

@@ -5,9 +5,11 @@
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/DoorLock.h"
 #include "ui/AppWindow.h"
+#include "ui/views/scenes/EditSceneView.h"
 #include "utils/Files.h"
 
 #include <QQmlComponent>
+#include <QTest>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -35,17 +37,17 @@ class QuickControlsJourney : public Journey
 {
 protected:
     /// The commands that the light has received since the last call, as "cluster:command:first byte".
-    QStringList takeCommands()
+    QStringList takeCommands(const QString &device = "Ceiling light")
     {
         constexpr quint8 ATTRIBUTE_ACCESS = 0x80;
         finishRequests();
         QStringList commands;
-        for (const sim::Frame &frame : light().frames()) {
+        for (const sim::Frame &frame : light(device).frames()) {
             if (!(frame.mode & ATTRIBUTE_ACCESS))
                 commands << QString::asprintf("%d:%d:%d", frame.cluster, frame.command,
                                               frame.payload.value(0));
         }
-        light().forgetFrames();
+        light(device).forgetFrames();
         return commands;
     }
 
@@ -76,7 +78,10 @@ protected:
 
     void TearDown() override { editor.reset(); }
 
-    sim::Dimmer &light() const { return gateway.device<sim::Dimmer>("Ceiling light"); }
+    sim::Dimmer &light(const QString &name = "Ceiling light") const
+    {
+        return gateway.device<sim::Dimmer>(name);
+    }
 
     std::unique_ptr<QObject> editor;
 };
@@ -152,6 +157,103 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_THAT(takeCommands(), ElementsAre("8:4:55"));
     tap("toggle_button_device");
     EXPECT_THAT(takeCommands(), ElementsAre("6:0:0"));
+}
+
+// Each swipe begins on the track, away from the thumb, and goes up or down the list.
+TEST_P(QuickControlsJourney, ASwipeThatBeginsOnASliderScrollsTheListAndSendsNothing)
+{
+    startInSampleHome();
+    openArea();
+    for (const bool finger : {false, true}) {
+        if (finger)
+            useTouch();
+        for (const int distance : {-160, 160}) {
+            SCOPED_TRACE(QString("%1 %2").arg(finger ? "finger" : "mouse").arg(distance).toStdString());
+            showDevice("Dining lights");
+            const QString slider = "Dining lights > slider";
+            QQuickItem &list = find("device_list");
+            const QQuickItem &track = find(slider);
+            list.setProperty("contentY", list.property("contentY").toDouble() - list.height() / 2
+                                             + list.mapFromItem(&track, {}).y());
+            const double thumb = track.property("visualPosition").toDouble();
+            const QPoint from =
+                track.mapToScene({track.width() * (thumb < 0.5 ? 0.9 : 0.1), track.height() / 2}).toPoint();
+            const QVariant top = list.property("contentY");
+            drag(from, from + QPoint(3, distance));
+            EXPECT_NE(list.property("contentY"), top);
+            QMetaObject::invokeMethod(&list, "cancelFlick");
+            clock.advance(3s);
+            EXPECT_THAT(takeCommands("Dining lights"), IsEmpty());
+            EXPECT_EQ(find(slider).property("visualPosition").toDouble(), thumb);
+        }
+    }
+
+    // A tap on the track sends once, and the thumb still follows the light.
+    tapAt("Dining lights > slider", 0.9);
+    EXPECT_THAT(takeCommands("Dining lights"), ElementsAre("8:4:242"));
+    clock.advance(2s);
+    light("Dining lights").setLevel(26);
+    light("Dining lights").report(sim::Dimmer::LEVEL);
+    clock.advance(2s);
+    EXPECT_EQ(find("Dining lights > slider").property("visualPosition").toDouble(), 0.1);
+
+    auto &scene = open<EditSceneView>();
+    const QQuickItem &track = find("transition_time_sldr");
+    const QPoint from = track.mapToScene({track.width() * 0.9, track.height() / 2}).toPoint();
+    drag(from, from + QPoint(3, -100));
+    EXPECT_EQ(scene.transitionTime(), 0);
+}
+
+TEST_P(QuickControlsJourney, ADragThatIsTakenAwaySendsNothingAndPutsTheThumbBack)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    const QQuickItem &slider = find("Ceiling light > slider");
+    const double thumb = slider.property("visualPosition").toDouble();
+    const auto *handle = slider.property("handle").value<QQuickItem *>();
+    const QPoint from = handle->mapToScene(handle->boundingRect().center()).toPoint();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(&window(), from - QPoint(15 * step, 0));
+    settle();
+    ASSERT_NE(slider.property("visualPosition").toDouble(), thumb);
+
+    window().mouseGrabberItem()->ungrabMouse();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, from - QPoint(60, 0));
+    clock.advance(3s);
+    EXPECT_THAT(takeCommands(), IsEmpty());
+    EXPECT_EQ(find("Ceiling light > slider").property("visualPosition").toDouble(), thumb);
+}
+
+TEST_P(QuickControlsJourney, EveryControlOfTheRowsIsLargeEnoughForAFinger)
+{
+    startInSampleHome();
+    openArea();
+    QQuickItem &list = find("device_list");
+    for (int row = 0; row < list.property("count").toInt(); row += 3) {
+        QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+        finishRequests();
+        EXPECT_THAT(smallTargets(), IsEmpty()) << row;
+    }
+}
+
+// Assistive tools read the controls of many rows side by side.
+TEST_P(QuickControlsJourney, EachControlIsNamedByWhoseItIsAndWhatItDoes)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    for (const auto &[name, control] : {std::pair{"Floor lamp Switch", "Floor lamp > toggle_button_device"},
+                                        {"Media outlet Socket 1", "Media outlet > toggle_button_device"},
+                                        {"Ceiling light Dimmer", "Ceiling light > slider"},
+                                        {"Ceiling light Dimmer step up", "Ceiling light > right_btn"},
+                                        {"Front door Lock unlocked", "Front door > toggle_button_device"}})
+        EXPECT_EQ(&find(name), &find(control)) << name;
+    EXPECT_FALSE(isChecked("Front door Lock unlocked"));
+
+    app->popContentView();
+    tap("home > Menu");
+    tap("Settings");
+    EXPECT_EQ(&find("Add or discover a gateway"), &find("gateway_list > menu_callout"));
 }
 
 TEST_P(QuickControlsJourney, AUtilitysMessageIsConfirmed)

@@ -155,11 +155,14 @@ TEST_P(RuleControlsJourney, ATypedNumberIsStoredAtOnceAndAnythingElseNever)
     EXPECT_TRUE(conditionText().contains("12.5")) << conditionText();
     const Condition stored = *edited().InnerCondition();
 
-    for (const char *text : {"", "7x", "-3", "99999999999"}) {
+    for (const char *text : {"", "-", "-3", "99999999999"}) {
         type("value_tf", text);
         EXPECT_EQ(edited().InnerCondition(), stored) << text;
         EXPECT_TRUE(sees("value_refused")) << text;
     }
+    type("value_tf", "7x");
+    EXPECT_EQ(textOf("value_tf"), "7");
+    type("value_tf", "");
     screenshot("energy-condition");
     press(Qt::Key_Return);
     EXPECT_EQ(textOf("value_tf"), "12.5");

@@ -221,6 +221,10 @@ TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
     tap("Evening");
     type("scene_name", "Night");
     save();
+    expectMessage("Error", "The scene could not be saved, please try again.");
+    EXPECT_EQ(textOf("scene_name"), "Night");
+    app->popContentView();
+    rest();
     EXPECT_FALSE(sees("Night"));
 
     gateway.server.faults.refuse("Scene_RemoveScene");
@@ -228,7 +232,7 @@ TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
     EXPECT_TRUE(sees("Evening"));
 
     gateway.server.faults.drop("Scene_RemoveScene");
-    failToDeleteRow("Evening", "Scene");
+    deleteRowUnanswered("Evening");
     waitFor("Evening");
     EXPECT_TRUE(isEnabled("Evening"));
 

@@ -1,6 +1,8 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/NotificationsManager.h"
+#include "simulator/SampleHome.h"
+#include "simulator/web/WebServices.h"
 #include "ui/views/HomeView.h"
 
 #include <QGuiApplication>
@@ -19,7 +21,6 @@ TEST_P(ShellJourney, TheHomeScreenFollowsTheConnectionAndRemembersItsTab)
     addConnection();
     start();
     EXPECT_EQ(textOf("home > title_label"), "Quenlith");
-    EXPECT_FALSE(isEnabled("scenes_tab"));
 
     startConnected();
     EXPECT_EQ(textOf("home > title_label"), "Home");
@@ -68,6 +69,21 @@ TEST_P(ShellJourney, OnlyTheExitQuestionsOwnOkExits)
     press(Qt::Key_Escape);
     tap("OK");
     EXPECT_EQ(exits, 1);
+}
+
+TEST_P(ShellJourney, TheStripSaysWhatTheStartWaitsFor)
+{
+    using Fault = sim::WebServices::Fault;
+    sim::installSampleHome(gateway);
+    addConnection();
+    web().setFault(sim::WebServices::MODEL_REFERENCE, Fault::Silent);
+    start(web().settings());
+    clock.advance(1s);
+    EXPECT_TRUE(sees("Loading device descriptions..."));
+    screenshot("start-loading");
+
+    web().setFault(sim::WebServices::MODEL_REFERENCE, Fault::None);
+    waitFor("tile_group > Living Room");
 }
 
 TEST_P(ShellJourney, EnterAcknowledgesAMessageButAnswersNoQuestion)
@@ -210,7 +226,11 @@ TEST_P(PinJourney, TheRightPinLetsRequestsThroughForFiveMinutes)
     EXPECT_TRUE(sees("PIN authentication failed, please try again"));
     EXPECT_EQ(textOf("pin_txt"), "");
     screenshot("pin");
-    waitFor("Enter PIN", 2500ms);
+    // The failure stays until the user types again.
+    clock.advance(1min);
+    EXPECT_TRUE(sees("PIN authentication failed, please try again"));
+    type("pin_txt", "1");
+    EXPECT_TRUE(sees("Enter PIN"));
     press(Qt::Key_Escape);
     EXPECT_EQ(std::pair(passed, cancelled), std::pair(0, 1));
 
@@ -256,11 +276,15 @@ TEST_P(PinJourney, ASilentGatewayEndsTheCheck)
     startConnected();
     enterPin();
     EXPECT_TRUE(sees("pin_popup > busy_indicator"));
+    EXPECT_TRUE(sees("pin_popup > " + QString(PinRequestPopup::CHECKING)));
+    screenshot("pin-checking");
     waitFor(BoundedWait::NO_ANSWER, 20s);
     EXPECT_FALSE(sees("pin_popup > busy_indicator"));
+    clock.advance(1min);
+    EXPECT_TRUE(sees(BoundedWait::NO_ANSWER));
     EXPECT_EQ(passed, 0);
 }
 
-IN_LAYOUT(PinJourney, Phone);
+IN_BOTH_LAYOUTS(PinJourney);
 
 } // namespace

@@ -42,6 +42,24 @@ public:
         return find("graph").mapToScene(graph().mapToParent(vertex.position)).toPoint();
     }
 
+    /// All that is painted lies inside the canvas, with the margin, and clear of what lies above it.
+    void expectFitted()
+    {
+        const QQuickItem &canvas = find("graph");
+        const QRectF painted = view->graph()->paintedArea();
+        const auto boxOf = [&](const QString &name) {
+            const QQuickItem &item = find(name);
+            return canvas.mapRectFromItem(&item, item.boundingRect());
+        };
+        const QRectF free =
+            canvas.property("freeArea").toRectF().marginsRemoved(QMarginsF(1, 1, 1, 1) * Graph::MARGIN);
+        EXPECT_TRUE(free.adjusted(-0.5, -0.5, 0.5, 0.5).contains(painted));
+        EXPECT_FALSE(painted.intersects(boxOf("legend")));
+        if (!isTablet())
+            EXPECT_FALSE(painted.intersects(boxOf("zoom_buttons")));
+        EXPECT_NEAR(std::max(painted.width() / free.width(), painted.height() / free.height()), 1, 0.01);
+    }
+
     TopologyView *view = nullptr;
 };
 
@@ -58,12 +76,7 @@ TEST_P(TopologyJourney, TheUserWorksTheGraph)
 
     // Fitted, the graph fills its canvas, which is smaller than the window, and nothing lies beyond it.
     tap("fit");
-    const QQuickItem &canvas = find("graph");
-    const QRectF discs(graph().mapToParent(graph().background().topLeft()),
-                       graph().mapToParent(graph().background().bottomRight()));
-    EXPECT_TRUE(canvas.boundingRect().contains(discs));
-    EXPECT_NEAR(std::max(discs.width() / (canvas.width() - 20), discs.height() / (canvas.height() - 20)), 1,
-                0.05);
+    expectFitted();
     screenshot("topology-fit");
     const double scale = graph().scale();
     tap("zoom_in");
@@ -95,6 +108,19 @@ TEST_P(TopologyJourney, TheUserWorksTheGraph)
 
     tap("zoom_in");
     EXPECT_EQ(graph().active_vertex(), nullptr);
+
+    // A fit while a vertex is dragged holds the layout still, inside.
+    const QPoint away = middle + QPoint(100, 150);
+    QTest::mousePress(&window(), Qt::LeftButton, {}, pointOn(*lamp));
+    QTest::mouseMove(&window(), away);
+    clock.advance(200ms);
+    view->fit();
+    QTest::mouseMove(&window(), away + QPoint(20, 20));
+    clock.advance(1s);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, away);
+    settle();
+    expectFitted();
+    screenshot("topology-fit-moving");
 }
 
 TEST_P(TopologyJourney, AFingerDragsAndSelects)

@@ -108,6 +108,7 @@ TEST_P(WelcomeJourney, ALoginConnectsAndTheNextStartLogsInByItself)
 
     launch();
     waitFor("Welcome back, Sam");
+    EXPECT_TRUE(sees("account_popup > Loading your gateways..."));
     screenshot("welcome-loading");
     EXPECT_FALSE(communications().IsConnected());
     waitForHomeOf("Home");

@@ -199,7 +199,7 @@ TEST_P(WizardsJourney, TheListOutlastsAGatewayThatFails)
     showList();
     gateway.server.faults.drop("Action_GetActions");
     gateway.server.faults.refuse("Action_RemoveAction");
-    deleteRow("Evening", "Wizard", BoundedWait::NO_ANSWER);
+    deleteRowUnanswered("Evening");
     waitFor("Evening");
 
     clock.advance(30s);
@@ -315,14 +315,22 @@ TEST_P(WizardsJourney, NothingThatTheGatewayRefusesShowsAsDone)
         rest();
         tap("toggle_active");
         rest();
+        // An editor that the gateway refuses stays with its edits.
+        const auto leaveRefused = [&](const QString &item, const QString &field, const QString &shown) {
+            save();
+            expectMessage("Error", "The " + item + " could not be saved, please try again.");
+            EXPECT_EQ(textOf(field), shown);
+            app->popContentView();
+            rest();
+        };
         tap("Seven");
         tap("Sunset");
-        save();
+        leaveRefused("condition", "condition_name", "Seven");
         tap("Light");
         type("effect_name", "Renamed");
-        save();
+        leaveRefused("effect", "effect_name", "Renamed");
         tap("New effect");
-        save();
+        leaveRefused("effect", "effect_name", "New Effect_1");
         EXPECT_EQ(rows(), before);
         EXPECT_TRUE(isChecked("toggle_active"));
 

@@ -112,6 +112,41 @@ TEST_F(Link, SilenceFailsARequestAndThreeInARowDropTheConnection)
     EXPECT_FALSE(controller->connected());
 }
 
+// What was sent and met silence may yet be carried out, so it is told apart from a refusal.
+TEST_F(Link, OnlySilenceAfterSendingLeavesTheOutcomeUnknown)
+{
+    const struct
+    {
+        const char *fault;
+        std::function<void()> plan;
+        bool unanswered;
+    } cases[] = {
+        {"refused", [&] { faults.refuse("Sys_GetPin"); }, false},
+        {"failed", [&] { faults.fail("Sys_GetPin"); }, false},
+        {"not sent", [&] { controller->reset(); }, false},
+        {"dropped", [&] { faults.drop("Sys_GetPin"); }, true},
+        {"delayed", [&] { faults.delay("Sys_GetPin", 30s); }, true},
+        {"link closed", [&] { faults.closeLink("Sys_GetPin"); }, true},
+    };
+    for (const auto &[fault, plan, unanswered] : cases) {
+        SCOPED_TRACE(fault);
+        logIn();
+        QStringList order;
+        QObject listener;
+        controller->subscribe(ObjectEvent::REQUEST_UNANSWERED, &listener,
+                              [&](const QString &method) { order << "unanswered " + method; });
+        controller->subscribe(ObjectEvent::REQUEST_FAILED, &listener,
+                              [&](const QString &method) { order << "failed " + method; });
+        plan();
+        controller->GetPin();
+        clock.advance(11s);
+        if (unanswered)
+            EXPECT_THAT(order, ElementsAre("unanswered Sys_GetPin", "failed Sys_GetPin"));
+        else
+            EXPECT_THAT(order, ElementsAre("failed Sys_GetPin"));
+    }
+}
+
 TEST_F(Link, AnUnansweredAuthenticationClosesTheLink)
 {
     const auto errors = listen(VelluneEvent::ON_CONNECTIONERROR);

@@ -118,7 +118,7 @@ TEST_F(TopologyGraphTest, AnUnusableDocumentLeavesTheGraphShown)
     }
 
     show({});
-    display.fit(800, 600);
+    display.fit({0, 0, 800, 600});
     click({0, 0});
     EXPECT_TRUE(display.isEmpty());
     EXPECT_EQ(display.graph()->scale(), 1);
@@ -238,9 +238,9 @@ TEST_F(TopologyGraphTest, ZoomsAboutTheMiddleOfTheStageAndFits)
     EXPECT_NEAR(graph.scale(), 0.1, 1e-9);
 
     // The disc and its border are 92 across.
-    display.fit(800, 184);
+    display.fit({10, 10, 800, 184});
     EXPECT_DOUBLE_EQ(graph.scale(), 2);
-    EXPECT_THAT(graph.mapToParent(graph.background().topLeft()), IsAt(10, 10));
+    EXPECT_THAT(display.paintedArea().topLeft(), IsAt(318, 10));
     EXPECT_EQ(show({entry(1)}).scale(), 1);
 }
 

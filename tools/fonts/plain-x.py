@@ -28,11 +28,17 @@ def main(source, target):
         if record.FeatureTag == "calt"
         for index in record.Feature.LookupListIndex
     }
+    removed = 0
     for index in contextual:
         lookup = table.LookupList.Lookup[index]
         inner = (lambda s: s.ExtSubTable) if lookup.LookupType == EXTENSION else (lambda s: s)
-        lookup.SubTable = [s for s in lookup.SubTable if not turns_x(inner(s), x)]
-        lookup.SubTableCount = len(lookup.SubTable)
+        kept = [s for s in lookup.SubTable if not turns_x(inner(s), x)]
+        removed += len(lookup.SubTable) - len(kept)
+        lookup.SubTable = kept
+        lookup.SubTableCount = len(kept)
+    # Another release of the font may shape the rule otherwise; embedded unchanged, it brings the sign back.
+    if not removed:
+        sys.exit(f"{source}: found no contextual rule that turns the x into a multiplication sign")
     font.save(target)
 
 

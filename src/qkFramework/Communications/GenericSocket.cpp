@@ -83,7 +83,7 @@ void GenericSocket::close()
     m_authenticationTimer.stop();
     m_timeoutsInARow = 0;
     if (m_inFlight)
-        m_replyTimer.startOnce(0ms, [this] { fail(takeRequestInFlight()); });
+        m_replyTimer.startOnce(0ms, [this] { fail(takeRequestInFlight(), Failure::Unanswered); });
 }
 
 void GenericSocket::destroyGenericSocket()
@@ -193,7 +193,7 @@ void GenericSocket::onReplyTimeout()
         m_timedOutIDs.removeLast();
 
     ++m_timeoutsInARow;
-    if (fail(takeRequestInFlight()) && m_timeoutsInARow >= TIMEOUTS_TO_DROP)
+    if (fail(takeRequestInFlight(), Failure::Unanswered) && m_timeoutsInARow >= TIMEOUTS_TO_DROP)
         onClosed();
 }
 
@@ -221,6 +221,10 @@ void GenericSocket::receiveResult(const XmlElement &message)
     if (answersRequestInFlight(message)) {
         m_timeoutsInARow = 0;
         const CommunicationsNode request = takeRequestInFlight();
+        const QPointer<GenericSocket> alive(this);
+        raise(SocketEvent::ON_REQUEST_ANSWERED, request.methodName());
+        if (!alive)
+            return;
         if (request.continuation) {
             if (message.child("methodName").text() == request.methodName()) {
                 request.continuation(message);
@@ -267,9 +271,14 @@ GenericSocket::CommunicationsNode GenericSocket::takeRequestInFlight()
     return request;
 }
 
-bool GenericSocket::fail(const CommunicationsNode &request)
+bool GenericSocket::fail(const CommunicationsNode &request, Failure failure)
 {
     const QPointer<GenericSocket> alive(this);
+    if (failure == Failure::Unanswered) {
+        raise(SocketEvent::ON_REQUEST_UNANSWERED, request.methodName());
+        if (!alive)
+            return false;
+    }
     if (request.continuation)
         request.continuation({});
     if (alive)

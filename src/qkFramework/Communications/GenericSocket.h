@@ -10,7 +10,8 @@
 class GenericSocket : public EventSource
 {
 public:
-    /// Gets the reply to its request, or a null element when the request failed. It is called once,
+    /// Gets the reply to its request, or a null element when the request failed (after
+    /// `ON_REQUEST_UNANSWERED` when it was sent and met silence). It is called once,
     /// unless the link is destroyed first, and never from within `writeToSocket`.
     using Continuation = std::function<void(const XmlElement &reply)>;
 
@@ -56,8 +57,9 @@ private:
     bool answersRequestInFlight(const XmlElement &message) const;
     CommunicationsNode takeRequestInFlight();
 
+    enum class Failure { Refused, Unanswered };
     /// False when the link has been destroyed meanwhile.
-    bool fail(const CommunicationsNode &request);
+    bool fail(const CommunicationsNode &request, Failure failure = Failure::Refused);
 
     const QString m_serverURL;
     const int m_portNumber;

@@ -33,6 +33,11 @@ struct VelluneCommunicationEvent
     /// Carries the method name, such as "Sys_Ping", of any request that met an error, got no answer or
     /// could not be sent. The list or information that it asked for will not arrive.
     static constexpr Event<QString> REQUEST_FAILED{"RequestFailed"};
+    /// Carries the method name of a request whose reply has come, before what it brings is raised.
+    static constexpr Event<QString> REQUEST_ANSWERED{"RequestAnswered"};
+    /// Goes before the `REQUEST_FAILED` of a request that was sent but got no answer, so that a view can
+    /// tell silence from a refusal: the gateway may still carry such a request out.
+    static constexpr Event<QString> REQUEST_UNANSWERED{"RequestUnanswered"};
     static constexpr Event<ServerMessage> MESSAGE_FROM_SERVER{"Message_from_Server"};
     static constexpr Event<GatewayLog> LOG_ARRIVED{"LogListChanged"};
 

@@ -114,6 +114,11 @@ std::optional<RecordState> Tmpl_ComponentTemplate::editedState() const
     return state != states.cend() ? std::optional(*state) : std::nullopt;
 }
 
+QString Tmpl_ComponentTemplate::nameFor(const QString &part) const
+{
+    return QStringList{Component().ParentExtendedDevice().deviceName, Name(), part}.join(' ').simplified();
+}
+
 void Tmpl_ComponentTemplate::storeEdited(const ControlValue &value, const ProcessorName &name)
 {
     if (m_currentState.startsWith(SCENE_RESPONDER_STATE))

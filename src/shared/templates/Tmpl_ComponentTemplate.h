@@ -35,6 +35,10 @@ public:
     void setComponent(ComponentTemplate &component);
 
     QString Name() const { return Component().Name(); }
+
+    /// What assistive tools call the control, or one `part` of it: whose it is, then what it does, as in
+    /// "Ceiling light Dimmer step up". A row shows many devices' controls side by side.
+    Q_INVOKABLE QString nameFor(const QString &part = {}) const;
     QString Description() const { return Component().Description(); }
     const std::optional<Condition> &InnerCondition() const { return Component().InnerCondition(); }
     const std::optional<Effect> &InnerEffect() const { return Component().InnerEffect(); }

@@ -1,5 +1,7 @@
 #include "ui/components/BusyNotificator.h"
 
+#include <QDebug>
+
 namespace {
 
 constexpr Milliseconds SLIDE_IN_DELAY = 200ms;
@@ -70,6 +72,9 @@ void BusyNotificator::showAlert(const QString &text, Milliseconds hideAfter)
 
 void BusyNotificator::setVisible(bool visible)
 {
+    // A spinner alone tells the user nothing.
+    if (visible && m_busy && text().isEmpty())
+        qWarning("A busy strip came up without saying what it waits for");
     m_visible = visible;
     emit changed();
 }

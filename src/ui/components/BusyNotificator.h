@@ -5,7 +5,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-/// The status strip at the foot of a view: a text, with a spinner or an alert icon.
+/// The status strip at the foot of a view: a text, with a spinner or an alert icon. A spinner always comes
+/// with a text that says what it waits for.
 class BusyNotificator : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,6 @@ class BusyNotificator : public QObject
 
 public:
     static constexpr Milliseconds SLIDE_TIME = 200ms;
-    static constexpr Milliseconds ERROR_TIME = 6000ms;
 
     using QObject::QObject;
 
@@ -37,7 +37,9 @@ public:
     // `Label` and `show` in one.
     void showBusy(const QString &text);
     void showNotice(const QString &text, Milliseconds hideAfter);
-    void showAlert(const QString &text, Milliseconds hideAfter = ERROR_TIME);
+    /// A failure stays until the view shows or hides something else, so that the user sees it whenever
+    /// they look.
+    void showAlert(const QString &text, Milliseconds hideAfter = 0ms);
 
     bool isVisible() const { return m_visible; }
     /// Visible and not sliding out.

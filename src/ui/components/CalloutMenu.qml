@@ -22,6 +22,17 @@ T.Menu {
     verticalPadding: Theme.gap
     modal: true
     dim: false
+    // The keyboard starts on the first entry.
+    onOpened: {
+        if (!contentItem.FocusFollower.keyboardInUse)
+            return;
+        for (let index = 0; index < count; ++index) {
+            if (itemAt(index).visible && itemAt(index).enabled) {
+                currentIndex = index;
+                return;
+            }
+        }
+    }
 
     background: PopupFrame {}
     contentItem: ListView {

@@ -46,11 +46,11 @@ Labelled {
         }
 
         background: FieldFrame {
-            active: box.visualFocus || box.down
+            active: box.FocusFollower.keyboardFocus || box.down
         }
         contentItem: Label {
             text: box.currentIndex < 0 ? root.prompt : box.displayText
-            color: box.currentIndex < 0 ? Theme.faint : Theme.ink
+            color: box.currentIndex < 0 ? Theme.hint : Theme.ink
         }
         indicator: Icon {
             x: box.width - width - Theme.gap
@@ -73,7 +73,7 @@ Labelled {
             }
             contentItem: Label {
                 text: choice.text
-                color: box.currentIndex === choice.index ? Theme.accent : Theme.ink
+                color: box.currentIndex === choice.index ? Theme.accentText : Theme.ink
                 wrapMode: Text.Wrap
             }
         }

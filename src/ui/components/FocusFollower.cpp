@@ -21,7 +21,40 @@ void scrollTo(QQuickItem &flickable, const QQuickItem &item)
     flickable.setProperty("contentY", std::clamp(number("contentY") + shift, first, std::max(first, last)));
 }
 
+bool isPopup(const QQuickItem *item)
+{
+    return item->inherits("QQuickPopupItem");
+}
+
 } // namespace
+
+KeyboardFocus::KeyboardFocus(QQuickItem *item)
+    : QObject(item)
+    , m_item(item)
+{
+    connect(item, &QQuickItem::activeFocusChanged, this, &KeyboardFocus::changed);
+    connect(item, &QQuickItem::windowChanged, this, &KeyboardFocus::watch);
+    watch(item->window());
+}
+
+bool KeyboardFocus::isShown() const
+{
+    return m_item->hasActiveFocus() && isKeyboardInUse();
+}
+
+bool KeyboardFocus::isKeyboardInUse() const
+{
+    return m_keeper && m_keeper->isKeyboardInUse();
+}
+
+void KeyboardFocus::watch(QQuickWindow *window)
+{
+    disconnect(m_keeperWatch);
+    m_keeper = window ? &FocusKeeper::of(*window) : nullptr;
+    if (m_keeper)
+        m_keeperWatch = connect(m_keeper, &FocusKeeper::keyboardInUseChanged, this, &KeyboardFocus::changed);
+    emit changed();
+}
 
 FocusFollower::FocusFollower(QQuickItem *parent)
     : QQuickItem(parent)
@@ -34,12 +67,29 @@ FocusFollower::FocusFollower(QQuickItem *parent)
     });
 }
 
+KeyboardFocus *FocusFollower::qmlAttachedProperties(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    return item ? new KeyboardFocus(item) : nullptr;
+}
+
 void FocusFollower::reveal(QQuickItem *item)
 {
     for (QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
         if (around->inherits("QQuickFlickable"))
             scrollTo(*around, *item);
     }
+}
+
+void FocusFollower::giveBack(QQuickItem *item)
+{
+    item->forceActiveFocus(Qt::OtherFocusReason);
+    reveal(item);
+}
+
+bool FocusFollower::isKeyboardInUse(QQuickWindow *window)
+{
+    return window && FocusKeeper::of(*window).isKeyboardInUse();
 }
 
 void FocusFollower::follow()
@@ -51,4 +101,106 @@ void FocusFollower::follow()
     const int reason = focused->property("focusReason").toInt();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
         reveal(focused);
+}
+
+FocusKeeper &FocusKeeper::of(QQuickWindow &window)
+{
+    auto *keeper = window.findChild<FocusKeeper *>(QString(), Qt::FindDirectChildrenOnly);
+    return keeper ? *keeper : *new FocusKeeper(window);
+}
+
+FocusKeeper::FocusKeeper(QQuickWindow &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    window.installEventFilter(this);
+    connect(&window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::focusMoved);
+    focusMoved();
+}
+
+bool FocusKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window) {
+        if (event->type() == QEvent::KeyPress)
+            setKeyboardInUse(true);
+        else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+            setKeyboardInUse(false);
+    }
+    return false;
+}
+
+void FocusKeeper::setKeyboardInUse(bool inUse)
+{
+    if (std::exchange(m_keyboardInUse, inUse) != inUse)
+        emit keyboardInUseChanged();
+}
+
+// When the item with the focus goes, Qt hands the focus to the window or to the list around it, where no key
+// reaches anything. The keeper looks at that once the change is complete, unless something else has taken
+// the focus meanwhile. A control that merely disables itself gets the focus back from Qt when it is enabled.
+void FocusKeeper::focusMoved()
+{
+    QQuickItem *now = m_window.activeFocusItem();
+    Chain chain;
+    for (QQuickItem *item = now; item; item = item->parentItem())
+        chain += item;
+    if (!std::ranges::any_of(chain, isPopup) && isFallback(now)) {
+        m_fallenTo = now;
+        QMetaObject::invokeMethod(this, &FocusKeeper::giveBackIfLost, Qt::QueuedConnection);
+        return;
+    }
+
+    // A popup that the focus has just entered remembers where it came from.
+    const auto entered = std::ranges::find_if(
+        chain, [&](const QPointer<QQuickItem> &item) { return isPopup(item) && !m_last.contains(item); });
+    if (entered != chain.end()) {
+        m_openings.removeIf(
+            [&](const Opening &opening) { return !opening.popup || opening.popup == *entered; });
+        m_openings += {*entered, m_last};
+    }
+    m_last = chain;
+}
+
+void FocusKeeper::giveBackIfLost()
+{
+    if (m_window.activeFocusItem() != m_fallenTo || m_last.isEmpty() || !isGone(m_last.first()))
+        return;
+    if (QQuickItem *item = landing(m_last))
+        FocusFollower::giveBack(item);
+}
+
+QQuickItem *FocusKeeper::landing(const Chain &chain, int depth) const
+{
+    for (const QPointer<QQuickItem> &item : chain) {
+        if (!item || !isPopup(item)) {
+            if (takesFocus(item))
+                return item;
+            continue;
+        }
+        if (!isGone(item))
+            return nullptr;
+        const auto opening =
+            std::ranges::find_if(m_openings, [&](const Opening &opening) { return opening.popup == item; });
+        // A popup opened from a popup goes back through that one.
+        constexpr int DEEPEST = 4;
+        return opening != m_openings.end() && depth < DEEPEST ? landing(opening->opener, depth + 1) : nullptr;
+    }
+    return nullptr;
+}
+
+bool FocusKeeper::takesFocus(const QQuickItem *item) const
+{
+    return item && item->window() == &m_window && item->isVisible() && item->isEnabled()
+           && item->activeFocusOnTab();
+}
+
+bool FocusKeeper::isFallback(const QQuickItem *item) const
+{
+    return !item || item == m_window.contentItem() || item->parentItem() == m_window.contentItem()
+           || (item->isFocusScope() && !item->activeFocusOnTab());
+}
+
+bool FocusKeeper::isGone(const QQuickItem *item) const
+{
+    return !item || item->window() != &m_window || !item->isVisible();
 }

@@ -3,6 +3,7 @@ import Vellune
 
 // Marks its parent as having the keyboard.
 Rectangle {
+    objectName: "focus_ring"
     anchors.fill: parent
     z: 1
     color: "transparent"

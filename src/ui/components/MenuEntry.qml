@@ -21,6 +21,12 @@ T.MenuItem {
 
     background: Rectangle {
         color: root.highlighted || root.down ? Theme.page : "transparent"
+
+        FocusRing {
+            anchors.margins: 2
+            visible: root.FocusFollower.keyboardFocus
+            radius: Theme.smallGap
+        }
     }
     contentItem: RowLayout {
         spacing: 12

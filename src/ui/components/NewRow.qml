@@ -24,7 +24,7 @@ Tappable {
             }
             Label {
                 text: root.text
-                color: Theme.accent
+                color: Theme.accentText
                 font.weight: Font.Medium
             }
         }

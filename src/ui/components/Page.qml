@@ -15,6 +15,8 @@ Rectangle {
     // A `CalloutMenu`, opened by the bar's last button and by the Menu key. It is made when first opened.
     property Component menu
     property alias menuIconName: menuButton.iconName
+    // What the menu's button is called, where its icon says more than "Menu".
+    property alias menuText: menuButton.text
     default property alias content: body.data
     // Made from `menu` when first opened.
     property CalloutMenu callout: null

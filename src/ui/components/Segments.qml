@@ -51,10 +51,10 @@ Rectangle {
                 }
                 contentItem: Label {
                     text: segment.text
-                    color: segment.current ? Theme.ink : Theme.muted
+                    // On the grey of the bar, muted text would be too faint to read.
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: Theme.fontCaption
-                    font.weight: Font.Medium
+                    font.weight: segment.current ? Font.DemiBold : Font.Medium
                 }
             }
         }

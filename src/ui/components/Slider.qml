@@ -4,22 +4,32 @@ import QtQuick
 import QtQuick.Templates as T
 import Vellune
 
-// `moved` follows the thumb; `committed` comes once, when the user lets go of it or of an arrow key.
+// `moved` follows the thumb; `committed` comes once, when the user lets go of it after a drag along the
+// track, taps the track or lets go of an arrow key. A press alone moves nothing, a swipe across the track is
+// left to the list around, and a drag that something else takes away ends in `canceled`.
 T.Slider {
     id: root
 
     property color color: Theme.accent
     // Floats above the thumb while that is held.
     property string dataTip
+    readonly property bool held: pressed || pointer.dragging
 
     signal committed
+    signal canceled
 
     implicitWidth: 180
     implicitHeight: Theme.touch
     stepSize: 1
     snapMode: T.Slider.SnapAlways
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // Only the keys press the slider itself.
     onPressedChanged: if (!pressed && enabled) committed()
+    // It takes its own keys, which would otherwise open the row that holds it.
+    Keys.onSpacePressed: {}
+    Keys.onReturnPressed: {}
+    Keys.onEnterPressed: {}
+    Keys.onReleased: event => event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
 
     background: Rectangle {
         x: root.leftPadding
@@ -46,11 +56,26 @@ T.Slider {
         radius: 12
         color: Theme.card
         border.color: root.color
-        border.width: root.visualFocus || root.pressed ? 5 : 2
+        border.width: root.held ? 5 : 2
+
+        FocusRing {
+            anchors.margins: -4
+            visible: root.FocusFollower.keyboardFocus
+            radius: width / 2
+        }
+    }
+
+    SliderPointer {
+        id: pointer
+
+        anchors.fill: parent
+        onMoved: root.moved()
+        onReleased: root.committed()
+        onCanceled: root.canceled()
     }
 
     Repeater {
-        model: root.pressed && root.dataTip !== "" ? 1 : 0
+        model: root.held && root.dataTip !== "" ? 1 : 0
 
         Rectangle {
             x: root.handle.x + (root.handle.width - width) / 2

@@ -46,7 +46,7 @@ Labelled {
         Keys.onDownPressed: root.choose(root.currentIndex + 1)
 
         background: FieldFrame {
-            active: box.visualFocus
+            active: box.FocusFollower.keyboardFocus
 
             Rectangle {
                 anchors.centerIn: parent
@@ -86,7 +86,7 @@ Labelled {
                 padding: Theme.gap
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
-                color: index === root.currentIndex ? Theme.ink : Theme.faint
+                color: index === root.currentIndex ? Theme.ink : Theme.hint
                 font.weight: index === root.currentIndex ? Font.DemiBold : Font.Normal
 
                 MouseArea {

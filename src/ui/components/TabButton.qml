@@ -8,7 +8,7 @@ Tappable {
 
     property string iconName
     property bool current: false
-    readonly property color color: current ? Theme.accent : Theme.muted
+    readonly property color color: current ? Theme.accentText : Theme.muted
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1

@@ -33,7 +33,7 @@ T.AbstractButton {
 
     FocusRing {
         anchors.margins: -root.focusOutset
-        visible: root.visualFocus
+        visible: root.FocusFollower.keyboardFocus
         radius: root.radius + root.focusOutset
         border.color: root.focusColor
     }

@@ -5,7 +5,7 @@ import Vellune
 Tappable {
     id: root
 
-    property color color: Theme.accent
+    property color color: Theme.accentText
 
     horizontalPadding: Theme.gap
 

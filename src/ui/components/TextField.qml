@@ -12,8 +12,12 @@ Labelled {
     property string prompt: field ? field.prompt : ""
     // Masked, and kept from the keyboard's memory.
     property bool secret: false
-    // Asks for the number keyboard. The view still checks what is typed.
+    // Takes digits only, and asks for the number keyboard. The view still checks the range.
     property bool numeric: false
+    // A number that may have a sign and a fraction, such as a temperature.
+    property bool decimal: false
+    // Takes hexadecimal digits only.
+    property bool hex: false
     // A unit at the end of the box.
     property string suffix
     // For a field whose label stands elsewhere.
@@ -21,6 +25,10 @@ Labelled {
     property alias maximumLength: input.maximumLength
     property alias readOnly: input.readOnly
     property alias input: input
+
+    readonly property RegularExpressionValidator characters: RegularExpressionValidator {
+        regularExpression: root.hex ? /[0-9A-Fa-f]*/ : root.decimal ? /-?[0-9]*[.]?[0-9]*/ : /[0-9]*/
+    }
 
     signal edited(string text)
     // Enter.
@@ -45,8 +53,9 @@ Labelled {
         selectByMouse: true
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
+        validator: root.numeric || root.decimal || root.hex ? root.characters : null
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
-        inputMethodHints: (root.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone)
+        inputMethodHints: (root.numeric ? Qt.ImhDigitsOnly : root.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone)
                           | (root.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
         Accessible.name: root.accessibleName
         onTextEdited: {
@@ -66,7 +75,7 @@ Labelled {
             rightPadding: input.rightPadding
             visible: input.length === 0 && input.preeditText === ""
             text: root.prompt
-            color: Theme.faint
+            color: Theme.hint
         }
         Label {
             id: unit

@@ -12,6 +12,9 @@
 SystemMediaDevices::SystemMediaDevices(QQuickView &window)
     : m_window(window)
 {
+    connect(&m_picker, &FilePicker::chosen, this,
+            [](const QString &path) { MediaManager::Instance().loadPictureFile(path); });
+    connect(&m_picker, &FilePicker::cancelled, this, [] { MediaManager::Instance().cancelSelection(); });
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     // The default backend of Qt 6.4, GStreamer, corrupts the heap when a capture session is destroyed.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
@@ -51,31 +54,18 @@ void SystemMediaDevices::openCamera(const CameraMode &mode, QObject *display)
 void SystemMediaDevices::openFilePicker(const QString &description, const QString &pattern)
 {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QUrl folder = QUrl::fromLocalFile(QDir(pictures).exists() ? pictures : QDir::homePath());
-    m_picker = create("FilePicker.qml", {{"currentFolder", folder},
-                                         {"parentWindow", QVariant::fromValue<QWindow *>(&m_window)},
-                                         {"nameFilters", QStringList{description + " (" + pattern + ')'}}});
-    if (!m_picker)
-        return onPickerCancelled();
-    connect(m_picker.get(), SIGNAL(accepted()), this, SLOT(onFileChosen()));
-    connect(m_picker.get(), SIGNAL(rejected()), this, SLOT(onPickerCancelled()));
-    QMetaObject::invokeMethod(m_picker.get(), "open");
+    m_picker.show(QDir(pictures).exists() ? pictures : QDir::homePath(), description, {pattern});
+    if (!m_pickerSkin)
+        m_pickerSkin = create("FilePickerSkin.qml",
+                              {{"picker", QVariant::fromValue(&m_picker)},
+                               {"parent", QVariant::fromValue<QObject *>(m_window.contentItem())}});
+    if (!m_pickerSkin)
+        m_picker.cancel();
 }
 
 void SystemMediaDevices::onCameraFailed()
 {
     MediaManager::Instance().raise(MediaManager::ON_CAMERA_ERROR);
-}
-
-void SystemMediaDevices::onFileChosen()
-{
-    MediaManager::Instance().loadPictureFile(
-        QQmlFile::urlToLocalFileOrQrc(m_picker->property("selectedFile").toUrl()));
-}
-
-void SystemMediaDevices::onPickerCancelled()
-{
-    MediaManager::Instance().cancelSelection();
 }
 
 std::unique_ptr<QObject> SystemMediaDevices::create(const QString &file, const QVariantMap &properties) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/controllers/MediaDevices.h"
+#include "ui/media/FilePicker.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -26,8 +27,6 @@ public:
 
 private slots:
     void onCameraFailed();
-    void onFileChosen();
-    void onPickerCancelled();
 
 private:
     /// Null when the platform lacks a module that the file imports.
@@ -36,5 +35,6 @@ private:
     QQuickView &m_window;
     mutable std::unique_ptr<QObject> m_cameraList;
     QPointer<QObject> m_camera; ///< Also goes with its display.
-    std::unique_ptr<QObject> m_picker;
+    FilePicker m_picker;
+    std::unique_ptr<QObject> m_pickerSkin;
 };

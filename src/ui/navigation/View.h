@@ -107,7 +107,7 @@ protected:
     void beginWait(const QString &text, std::function<void()> onExpired = {},
                    Milliseconds limit = BoundedWait::LIMIT);
     void endWait();
-    /// Ends the wait, if any, and shows `error` in the strip for the usual time.
+    /// Ends the wait, if any, and shows `error` in the strip until the next wait or notice.
     void failWait(const QString &error);
 
     /// The pane or tab that holds the view; null until `opened`.

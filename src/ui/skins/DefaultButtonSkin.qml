@@ -6,7 +6,7 @@ import Vellune
 Tappable {
     id: root
 
-    property color color: "#1D9AE1"
+    property color color: Theme.accentText
     property bool highlight: true
     property string iconName
     readonly property int cornerRadius: 2
@@ -16,7 +16,8 @@ Tappable {
     topPadding: down ? 5 : 3
     bottomPadding: 5
     radius: cornerRadius
-    focusColor: Theme.ink
+    // Outside the face, where it shows on any ground.
+    focusOutset: 3
     opacity: enabled ? 1 : 0.5
 
     background: Item {

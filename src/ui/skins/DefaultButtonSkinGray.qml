@@ -3,7 +3,7 @@ import Vellune
 
 // The secondary button.
 DefaultButtonSkin {
-    color: enabled ? "#999999" : "#BBBBBB"
+    color: enabled ? Theme.muted : Theme.track
     highlight: false
     opacity: enabled ? 1 : 0.6
 }

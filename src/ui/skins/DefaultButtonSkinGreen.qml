@@ -2,5 +2,5 @@ import Vellune
 
 // For starting or connecting something.
 DefaultButtonSkin {
-    color: "#5FBE2C"
+    color: Theme.successText
 }

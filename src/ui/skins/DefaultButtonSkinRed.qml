@@ -2,5 +2,5 @@ import Vellune
 
 // For what deletes, resets or disconnects.
 DefaultButtonSkin {
-    color: "#F02121"
+    color: Theme.danger
 }

@@ -4,7 +4,9 @@ import Vellune
 PictureToggle {
     id: root
 
-    unselectedColor: Theme.accent
+    // Its picture is text.
+    selectedColor: Theme.accentText
+    unselectedColor: Theme.accentText
 
     contentItem: Label {
         text: root.checked ? "°F" : "°C"

@@ -3,9 +3,10 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
 
-ConfirmedDeletion::ConfirmedDeletion(const QString &item, int listsToCome)
+ConfirmedDeletion::ConfirmedDeletion(const QString &item, int listsToCome, std::function<void()> reread)
     : m_item(item)
     , m_listsToCome(listsToCome)
+    , m_reread(std::move(reread))
 {}
 
 void ConfirmedDeletion::start(Event<bool> answered)
@@ -17,10 +18,14 @@ EventSource &ConfirmedDeletion::begin()
 {
     m_listsWithItem = 0;
     MessagePopup::showBusy("Delete " + m_item, "Deleting...", false, this);
-    m_wait.start([this] { finish(BoundedWait::NO_ANSWER); });
-
     // The user may have closed the popup of an earlier deletion that is still unanswered.
     CommunicationsController::Instance().unsubscribeAll(this);
+    // Its removal or the re-read that follows: either leaves the outcome unknown.
+    const auto onSilence = [this] {
+        CommunicationsController::Instance().unsubscribeAll(this);
+        MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
+    };
+    m_answer.start(AwaitedAnswer::ANY_REQUEST, onSilence, m_reread);
     return CommunicationsController::Instance();
 }
 
@@ -40,7 +45,7 @@ void ConfirmedDeletion::onAnswered(bool deleted)
 
 void ConfirmedDeletion::finish(const QString &outcome)
 {
-    m_wait.finish();
+    m_answer.finish();
     CommunicationsController::Instance().unsubscribeAll(this);
     MessagePopup::finishBusy("Delete " + m_item, outcome);
 }

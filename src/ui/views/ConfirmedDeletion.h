@@ -1,16 +1,18 @@
 #pragma once
 
 #include "platform/EventSource.h"
-#include "ui/components/BoundedWait.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// The popup of a deletion on the gateway. It tells the outcome as the lists that follow show it,
-/// or as the answer does.
+/// or as the answer does. When a request goes unanswered meanwhile, the outcome is unknown: it says so,
+/// and has the list read again once the link is back.
 class ConfirmedDeletion : public QObject
 {
 public:
     /// `item` is "Area", "Wizard" and so on. The deletion has failed when `listsToCome` lists still have
     /// the item: usually one follows the gateway's answer and one the re-read, in either order.
-    explicit ConfirmedDeletion(const QString &item, int listsToCome = 2);
+    /// `reread` asks for the list again.
+    explicit ConfirmedDeletion(const QString &item, int listsToCome = 2, std::function<void()> reread = {});
 
     /// The caller then sends the removal, and has the list read again. `hasItem(list)` looks for the item.
     template<typename List, typename HasItem>
@@ -40,5 +42,6 @@ private:
     QString m_item;
     int m_listsToCome;
     int m_listsWithItem = 0;
-    BoundedWait m_wait;
+    std::function<void()> m_reread;
+    AwaitedAnswer m_answer;
 };

@@ -81,7 +81,6 @@ Page {
                 objectName: "wizards_tab"
                 text: "Wizards"
                 iconName: "auto_fix_high"
-                enabled: root.view.connected
                 current: root.view.tab === HomeView.WIZARDS_TAB
                 onClicked: root.view.selectTab(HomeView.WIZARDS_TAB)
             }
@@ -89,7 +88,6 @@ Page {
                 objectName: "scenes_tab"
                 text: "Scenes"
                 iconName: "palette"
-                enabled: root.view.connected
                 current: root.view.tab === HomeView.SCENES_TAB
                 onClicked: root.view.selectTab(HomeView.SCENES_TAB)
             }

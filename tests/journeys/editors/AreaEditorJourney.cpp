@@ -2,18 +2,13 @@
 #include "shared/controllers/MediaManager.h"
 #include "ui/AppWindow.h"
 #include "ui/media/SystemMediaDevices.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/AreaDeviceRelationView.h"
 #include "ui/views/areas/EditAreaView.h"
 
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define VELLUNE_LSAN
-#endif
-#endif
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -125,6 +120,43 @@ TEST_P(AreaEditorJourney, WithoutAConnectionTheWorkStays)
     EXPECT_EQ(textOf("name_field"), "Galley");
 }
 
+TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    type("name_field", "Galley");
+    gateway.server.faults.refuse("Areas_EditArea");
+    tap("save_btn");
+    expectMessage("Error", "The area could not be saved, please try again.");
+    EXPECT_TRUE(isShowing("EditAreaView"));
+    EXPECT_EQ(textOf("name_field"), "Galley");
+
+    // Frozen: the gateway carries the rename out long after the link has given up on it.
+    gateway.server.faults.delay("Areas_EditArea", 15s);
+    tap("save_btn");
+    clock.advance(5s);
+    EXPECT_TRUE(isShowing("EditAreaView"));
+    EXPECT_FALSE(MessagePopup::Instance().isOpen());
+    waitFor(AwaitedAnswer::text());
+    screenshot("area-editor-unanswered");
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    EXPECT_TRUE(isShowing("EditAreaView"));
+    EXPECT_EQ(textOf("name_field"), "Galley");
+    EXPECT_FALSE(storedArea("Galley"));
+
+    clock.advance(10s);
+    ASSERT_TRUE(storedArea("Galley"));
+    gateway.server.closeLinks();
+    waitUntil([&] {
+        return std::ranges::count(communications().getAreas().value_or(QList<Area>()), "Galley",
+                                  &Area::areaName);
+    });
+
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(isShowing("EditAreaView"));
+}
+
 TEST_P(AreaEditorJourney, LeavingWithChangesAsks)
 {
     startInSampleHome();
@@ -141,6 +173,7 @@ TEST_P(AreaEditorJourney, LeavingWithChangesAsks)
         tap("Edit Kitchen > back_button");
         EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
         tap(answer);
+        finishRequests();
         EXPECT_FALSE(isShowing("EditAreaView"));
     }
     finishRequests();
@@ -278,27 +311,44 @@ TEST_P(AreaEditorJourney, TheLastPhotoIsUploadedAndTheCameraAlwaysReleased)
 
 TEST_P(AreaEditorJourney, ThePlatformsPickerDeliversAFileOrCancels)
 {
-#ifdef VELLUNE_LSAN
-    // Qt 6.4's own file dialog leaves the textures of its icons behind.
-    __lsan::ScopedDisabler qtDialogLeaks;
-#endif
     startInSampleHome();
     SystemMediaDevices platform(app->window());
     MediaManager::Instance().setDevices(&platform);
     EXPECT_TRUE(MediaManager::Instance().IsCameraAvailable());
     const QString photo = writePhoto();
+    writeFile("notes.txt", "not a picture");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Holidays"));
     open<EditAreaView>(area("Kitchen"));
-    openPictureView("gallery");
-    screenshot("picture-picker");
-    tap("Cancel");
-    EXPECT_TRUE(isShowing("EditAreaView"));
 
     openPictureView("gallery");
-    press(Qt::Key_L, Qt::ControlModifier);
-    for (const QChar character : photo)
-        QCoreApplication::postEvent(&app->window(), new QKeyEvent(QEvent::KeyPress, 0, {}, character));
-    settle();
+    type("Folder", folder.path() + '\n');
+    EXPECT_TRUE(sees("file_picker > photo.jpg"));
+    EXPECT_TRUE(sees("file_picker > Holidays"));
+    EXPECT_FALSE(sees("notes.txt"));
+    for (const char *control : {"Parent folder", "Folder", "Holidays", "photo.jpg", "Cancel", "Close"})
+        EXPECT_GE(find(control).height(), 44) << control;
+    screenshot("picture-picker");
+    // From the folder's path, the keyboard reaches the first row and opens it.
+    press(Qt::Key_Tab);
     press(Qt::Key_Return);
+    EXPECT_TRUE(sees("This folder holds no folders or pictures."));
+    tap("Parent folder");
+    EXPECT_EQ(textOf("Folder"), QDir::toNativeSeparators(folder.path()));
+    type("Folder", "Elsewhere\n");
+    EXPECT_TRUE(sees("There is no folder or image file there."));
+    tap("Cancel");
+    EXPECT_FALSE(sees("file_picker"));
+    EXPECT_TRUE(isShowing("EditAreaView"));
+
+    // A typed path chooses the file, as a tap on its row does.
+    openPictureView("gallery");
+    type("Folder", photo + '\n');
+    EXPECT_FALSE(sees("file_picker"));
+    EXPECT_TRUE(isEnabled("save_btn"));
+    tap("Choose another file");
+    type("Folder", folder.path() + '\n');
+    tap("photo.jpg");
+    EXPECT_FALSE(sees("file_picker"));
     EXPECT_TRUE(isEnabled("save_btn"));
 }
 

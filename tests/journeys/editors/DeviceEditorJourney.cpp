@@ -108,6 +108,14 @@ TEST_P(DeviceEditorJourney, ARemovedDeviceLeavesTheCountsOfAllItsAreas)
     finishRequests();
     EXPECT_EQ(textOf("All Devices > count_label"), "Devices: 54");
     EXPECT_EQ(textOf("Kitchen > count_label"), "Devices: 8");
+
+    // The same when the gateway tells of a removal that it made itself.
+    const QList<Device> devices = loadDevices();
+    gateway.removeDevice(
+        quint16(std::ranges::find(devices, "Counter lights", &Device::deviceName)->deviceAddress));
+    finishRequests();
+    EXPECT_EQ(textOf("All Devices > count_label"), "Devices: 53");
+    EXPECT_EQ(textOf("Kitchen > count_label"), "Devices: 7");
 }
 
 TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
@@ -123,6 +131,11 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     editDevice("Floor lamp");
     type("name_tf", "Uplighter");
     tap("save_btn");
+    expectMessage("Error", "The device could not be saved, please try again.");
+    EXPECT_TRUE(isShowing("EditDeviceView"));
+    EXPECT_EQ(textOf("name_tf"), "Uplighter");
+    EXPECT_EQ(device("Floor lamp").deviceName, "Floor lamp");
+    press(Qt::Key_Escape);
     editDevice("Floor lamp");
     EXPECT_EQ(textOf("name_tf"), "Floor lamp");
     command("remove_dev");

@@ -138,6 +138,45 @@ QStringList Screen::texts(const QString &target)
     return texts;
 }
 
+QString Screen::focused()
+{
+    settle();
+    QQuickItem *item = window().activeFocusItem();
+    if (!item || item == window().contentItem())
+        return {};
+    for (const QString &name : {item->objectName(), accessibleName(item), shownText(item)}) {
+        if (!name.isEmpty())
+            return name;
+    }
+    return item->metaObject()->className();
+}
+
+bool Screen::showsFocus()
+{
+    settle();
+    QQuickItem *item = window().activeFocusItem();
+    while (item && !item->inherits("QQuickControl") && item->parentItem())
+        item = item->parentItem();
+    return item && !matches(item, "focus_ring").isEmpty();
+}
+
+QStringList Screen::smallTargets()
+{
+    settle();
+    constexpr double TOUCH = 44;
+    QStringList small;
+    for (QQuickItem *item : visibleItems(window().contentItem())) {
+        const bool control = item->inherits("QQuickAbstractButton") || item->inherits("QQuickSlider")
+                             || item->inherits("QQuickComboBox");
+        if (control && item->isEnabled() && (item->width() < TOUCH || item->height() < TOUCH))
+            small += QString("%1 %2x%3")
+                         .arg(item->objectName().isEmpty() ? shownText(item) : item->objectName())
+                         .arg(item->width())
+                         .arg(item->height());
+    }
+    return small;
+}
+
 void Screen::waitFor(const QString &target, Milliseconds limit)
 {
     if (!m_clock.advanceUntil([&] { return sees(target); }, limit))
@@ -253,6 +292,20 @@ void Screen::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     settle();
     QTest::keyClick(&window(), key, modifiers);
     settle();
+}
+
+void Screen::tabTo(const QString &target, bool backwards)
+{
+    constexpr int MOST = 400;
+    for (int presses = 0; presses < MOST; ++presses) {
+        settle();
+        const QQuickItem *item = lookFor(target);
+        const QQuickItem *focus = window().activeFocusItem();
+        if (item && focus && (item == focus || item->isAncestorOf(focus)))
+            return;
+        QTest::keyClick(&window(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    fail(QString("The keyboard does not reach \"%1\"").arg(target));
 }
 
 void Screen::resize(QSize size)

@@ -31,6 +31,13 @@ public:
     bool isChecked(const QString &target);
     /// All the texts on screen, or inside `target`.
     QStringList texts(const QString &target = {});
+    /// The name of what has the keyboard's focus: its `objectName`, else its accessible name or text. Empty
+    /// while the window itself has it.
+    QString focused();
+    /// Whether what has the keyboard's focus shows its ring.
+    bool showsFocus();
+    /// The controls on screen that a finger can hardly hit, being under 44 px wide or high.
+    QStringList smallTargets();
 
     // These let time pass.
     void waitFor(const QString &target, Milliseconds limit = 60s);
@@ -52,6 +59,8 @@ public:
     void slide(const QString &target, double share);
     void drag(QPoint from, QPoint to);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Presses Tab, or Shift+Tab if `backwards`, until the keyboard's focus is on `target` or inside it.
+    void tabTo(const QString &target, bool backwards = false);
     void resize(QSize size);
 
     /// Handles what is pending, then lays out and draws.

@@ -371,7 +371,7 @@ TEST_F(CachedListsTest, AFactoryResetEmptiesTheListsAndReadsTheDevicesAgain)
     EXPECT_EQ(app.getDevicesCount(), 0);
 
     clock.advance(2s);
-    EXPECT_THAT(traffic(), ElementsAre("Node_GetAllNodesJson"));
+    EXPECT_THAT(traffic(), ElementsAre("Node_GetAllNodesJson", "Areas_GetAreas"));
     EXPECT_THAT(nodes.all(), ElementsAre(std::nullopt));
 }
 

@@ -128,14 +128,19 @@ TEST_F(ConnectionCycleTest, GivesUpOnceAfterThreePasses)
 
 TEST_F(ConnectionCycleTest, QuickFailuresArePacedOverTenSeconds)
 {
-    addConnection(unreachable());
-    const Milliseconds start = Clock::elapsed();
-    communications().connectToAvailableConnections();
-    ASSERT_TRUE(clock.advanceUntil([&] { return states().contains(ON_CONNECTIONERROR); }));
+    Connection localOnly = unreachable();
+    localOnly.Hostname.reset();
+    for (const auto &[connection, expected] : {std::pair{unreachable(), 6}, {localOnly, 3}}) {
+        changes.clear();
+        addConnection(connection);
+        const Milliseconds start = Clock::elapsed();
+        communications().connectToAvailableConnections(true);
+        ASSERT_TRUE(clock.advanceUntil([&] { return states().contains(ON_CONNECTIONERROR); }));
 
-    EXPECT_EQ(attempts(), 6);
-    EXPECT_GE(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME);
-    EXPECT_LT(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME + 1s);
+        EXPECT_EQ(attempts(), expected);
+        EXPECT_GE(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME);
+        EXPECT_LT(Clock::elapsed() - start, 2 * GatewayConnection::PASS_TIME + 1s);
+    }
 }
 
 TEST_F(ConnectionCycleTest, AGatewayThatRestartsIsFoundAndASuccessGivesTheRepeatsBack)
@@ -154,6 +159,27 @@ TEST_F(ConnectionCycleTest, AGatewayThatRestartsIsFoundAndASuccessGivesTheRepeat
     clock.advance(60s);
     EXPECT_EQ(attempts(), 3);
     EXPECT_EQ(states().count(ON_CONNECTIONERROR), 1);
+}
+
+TEST_F(ConnectionCycleTest, APacedRepeatFollowsWhatTheUserSavedMeanwhile)
+{
+    Connection elsewhere = gatewayConnection();
+    elsewhere.DefaultConnection = false;
+    elsewhere = addConnection(elsewhere);
+    Connection gone = gatewayConnection();
+    gone.LocalPort = offline.port();
+    gone = addConnection(gone);
+    communications().connectToAvailableConnections();
+    clock.advance(1s);
+    ASSERT_EQ(attempts(), 1);
+
+    // The gateway that is no longer saved comes back, but the app goes to the one saved in its place.
+    PersistenceController::Instance().deleteServerConnection(gone);
+    offline.server.setOnline(true);
+    clock.advance(60s);
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(communications().CurrentConnection()->ConnectionID, elsewhere.ConnectionID);
+    EXPECT_THAT(offline.server.methods(), IsEmpty());
 }
 
 TEST_F(ConnectionCycleTest, AWrongPasswordEndsInOneErrorAndLeavesRecoveryPossible)

@@ -85,6 +85,19 @@ TEST_F(IoModelTest, ALostPeekIsRepeatedBeforeItsPoke)
     EXPECT_EQ(module.memory, expected);
 }
 
+TEST_F(IoModelTest, WhatWaitsForAPokeGoesOutWhenItsPeekIsNeverAnswered)
+{
+    read(io);
+    module.setMuted(true);
+    change(configuration, {"C"}, {"ConfigurationX10", false});
+    change(io, {QVariant::fromValue(RelaySwitch{0, true})}, {"Output", false});
+    takeFrames("QKIO");
+    clock.advance(ModuleMemory::PATIENCE * ModuleMemory::ATTEMPTS);
+    const QStringList frames = takeFrames("QKIO");
+    EXPECT_TRUE(std::ranges::any_of(frames, [](const QString &frame) { return frame.endsWith(": 45 00"); }))
+        << frames.join(", ").toStdString();
+}
+
 class IrrigationModelTest : public DeviceFixture, public testing::WithParamInterface<const char *>
 {
 protected:

@@ -102,9 +102,11 @@ void CachedLists::saveLocalArea(const Area &area)
 }
 
 // A list is heard only once it has been asked for: until then the controller's is the last gateway's.
-void CachedLists::attach(VelluneController &)
+void CachedLists::attach(VelluneController &controller)
 {
     m_gettingActions = false;
+    // The wizards are cached across connections, so an edit on a new link must renew them too.
+    controller.subscribe(ObjectEvent::ACTION_LIST_CHANGED, this, &CachedLists::onActionsArrived);
 }
 
 void CachedLists::onRequestFailed(const QString &method)

@@ -111,6 +111,7 @@ void DeviceEdits::onNewNodeAdded(std::optional<quint32> address)
 void DeviceEdits::onNodeRemoved()
 {
     reloadDevices();
+    reloadAreas();
     front().raise(VelluneCommunicationEvent::ON_NEW_NODE_ADDED, std::nullopt);
 }
 

@@ -168,7 +168,14 @@ bool GatewayConnection::retryOverall()
     const Milliseconds wait = m_passStart + PASS_TIME - Clock::elapsed();
     if (wait <= 0ms)
         return startCycleConnections();
-    m_pace.startOnce(wait, [this] { startCycleConnections(); });
+    m_pace.startOnce(wait, [this] {
+        // Meanwhile the user may have deleted, replaced or edited the connection that the cycle took.
+        const QList<Connection> defaults = PersistenceController::Instance().loadActiveConnections();
+        if (defaults.isEmpty() || !isTriedAlike(defaults.first(), *m_lastTried))
+            connectToAvailableConnections(true);
+        else
+            startCycleConnections();
+    });
     return true;
 }
 

@@ -12,6 +12,8 @@ constexpr Event<QStringList> UNBIND_REPLY{"Node_UnbindCommandArrived"};
 
 void ReplyRelay::attach(VelluneController &controller)
 {
+    relay(ObjectEvent::REQUEST_ANSWERED, Out::REQUEST_ANSWERED);
+    relay(ObjectEvent::REQUEST_UNANSWERED, Out::REQUEST_UNANSWERED);
     relay(ObjectEvent::MESSAGE_FROM_SERVER, Out::MESSAGE_FROM_SERVER);
     relay(ObjectEvent::CLUSTER_RESPONSE, Out::CLUSTER_DATA_ARRIVED);
     relay(ObjectEvent::ACTION_ADDED, Out::ON_ADD_ACTION_SUCCEEDED);

@@ -21,19 +21,30 @@ void NetworkTopology::clear()
     setGraph(nullptr);
 }
 
-void NetworkTopology::fit(double width, double height)
+void NetworkTopology::fit(const QRectF &area)
 {
-    if (isEmpty() || width <= 0 || height <= 0)
+    if (isEmpty() || area.isEmpty())
         return;
+    // A vertex that is still being dragged would carry the picture out of the area again.
+    m_graph->onRemoved();
     const QRectF extent = m_painter->extent();
-    m_graph->place(m_graph->position(), std::min(width / extent.width(), height / extent.height()));
-    m_graph->resetPosition();
+    const double scale = std::min(area.width() / extent.width(), area.height() / extent.height());
+    const QPointF spare =
+        QPointF(area.width(), area.height()) - QPointF(extent.width(), extent.height()) * scale;
+    m_graph->place(area.topLeft() + spare / 2 - extent.topLeft() * scale, scale);
 }
 
 void NetworkTopology::fitToView()
 {
-    // As much is left free at the right and the bottom as `resetPosition` leaves at the left and the top.
-    fit(m_viewSize.width() - 2 * Graph::MARGIN, m_viewSize.height() - 2 * Graph::MARGIN);
+    fit(m_freeArea.marginsRemoved(QMarginsF(1, 1, 1, 1) * Graph::MARGIN));
+}
+
+QRectF NetworkTopology::paintedArea() const
+{
+    if (isEmpty())
+        return {};
+    const QRectF extent = m_painter->extent();
+    return {m_graph->mapToParent(extent.topLeft()), m_graph->mapToParent(extent.bottomRight())};
 }
 
 void NetworkTopology::revealAnchor(const QRectF &view)

@@ -29,10 +29,13 @@ public:
     void zoom_in(double step = ZOOM_STEP) { zoom(step); }
     /// Does nothing when next to nothing would be left of the graph.
     void zoom_out(double step = ZOOM_STEP) { zoom(-step); }
-    /// Scales the graph to that size, and brings it back to the top left corner.
-    void fit(double width, double height);
-    /// Fits the graph to the canvas that shows it, with an equal margin on all sides.
+    /// Scales all that is painted, discs, links and labels, to fit `area` of the parent, and centres it
+    /// there. A layout that a pointer is moving holds still from then on.
+    void fit(const QRectF &area);
+    /// Fits the graph to the free part of its canvas, with an equal margin on all sides.
     void fitToView();
+    /// Where all that is painted lies in the parent.
+    QRectF paintedArea() const;
 
     /// A new graph starts with its top left corner in view, and that of a large one is blank. This puts
     /// the coordinator in the middle of `view` if it lies outside.
@@ -46,8 +49,9 @@ public:
 
     /// Zooming moves the graph in relation to the middle of this window.
     void setStage(QWindow *stage) { m_stage = stage; }
-    /// The size of the canvas, which is less than the window's beside a menu pane or under a bar.
-    void setViewSize(QSizeF size) { m_viewSize = size; }
+    /// The part of the canvas that nothing covers. The canvas is less than the window beside a menu pane
+    /// or under a bar, and its legend and buttons lie above it.
+    void setFreeArea(const QRectF &area) { m_freeArea = area; }
     void paint(QPainter &painter, const QRectF &view);
 
 signals:
@@ -61,5 +65,5 @@ private:
     std::unique_ptr<Graph> m_graph;
     std::optional<GraphPainter> m_painter;
     QPointer<QWindow> m_stage;
-    QSizeF m_viewSize;
+    QRectF m_freeArea;
 };

@@ -28,6 +28,21 @@ void TopologyCanvas::setControl(NetworkTopology *control)
     emit controlChanged();
 }
 
+void TopologyCanvas::setFreeArea(const QRectF &area)
+{
+    if (m_freeArea == area)
+        return;
+    m_freeArea = area;
+    passFreeArea();
+    emit freeAreaChanged();
+}
+
+void TopologyCanvas::passFreeArea()
+{
+    if (m_control)
+        m_control->setFreeArea(m_freeArea.isEmpty() ? boundingRect() : m_freeArea & boundingRect());
+}
+
 void TopologyCanvas::paint(QPainter *painter)
 {
     if (m_control)
@@ -44,8 +59,7 @@ void TopologyCanvas::updatePolish()
 void TopologyCanvas::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (m_control)
-        m_control->setViewSize(newGeometry.size());
+    passFreeArea();
 }
 
 // A vertex is pressed here and not in `onWindowPress`, since a popup may lie above it.
@@ -67,7 +81,7 @@ void TopologyCanvas::attach()
     if (!m_control)
         return;
     m_control->setStage(window());
-    m_control->setViewSize(size());
+    passFreeArea();
     connect(m_control, &NetworkTopology::pictureChanged, context, [this] { update(); });
     connect(m_control, &NetworkTopology::graphChanged, context, [this] { polish(); });
     polish();

@@ -14,6 +14,7 @@ namespace {
 using Events = VelluneCommunicationEvent;
 
 constexpr Milliseconds GREETING_DELAY = 100ms;
+constexpr auto SIGNING_IN = "Signing in...";
 constexpr Milliseconds IMPORT_DELAY = 1000ms;
 
 CommunicationsController &controller()
@@ -53,7 +54,7 @@ void CloudAccountPopup::show(State state)
 {
     CloudAccountPopup &popup = Instance();
     const bool wasOpen = std::exchange(popup.m_open, true);
-    popup.m_busy = false;
+    popup.m_busyText.clear();
     popup.setState(state);
     if (!wasOpen)
         popup.onOpened();
@@ -77,7 +78,7 @@ void CloudAccountPopup::dismiss()
     m_forms.clearLogin();
     m_forms.clearProfile();
     m_greetsByName = false;
-    setBusy(false);
+    setBusy({});
     raise(CLOSED);
 }
 
@@ -112,7 +113,7 @@ bool CloudAccountPopup::goBack()
         dismiss();
     else if (m_state != Register && m_state != Info && m_state != Recover)
         return false;
-    else if (!m_busy)
+    else if (!isBusy())
         backToLogin();
     return true;
 }
@@ -133,7 +134,7 @@ void CloudAccountPopup::onOpened()
     awaitLogin();
     if (m_state == Default && hasStoredCredentials()) {
         setState(Loading);
-        setBusy(true);
+        setBusy(SIGNING_IN);
         controller().refreshSession();
     }
 }
@@ -142,7 +143,7 @@ void CloudAccountPopup::logIn()
 {
     if (!m_forms.logIn())
         return;
-    setBusy(true);
+    setBusy(SIGNING_IN);
     awaitLogin();
 }
 
@@ -156,7 +157,7 @@ void CloudAccountPopup::awaitLogin()
 void CloudAccountPopup::onLoggedIn()
 {
     m_greetsByName = true;
-    setBusy(true);
+    setBusy("Loading your gateways...");
     m_nextStep.startOnce(IMPORT_DELAY, [this] {
         awaitCloudAnswer(
             this, Events::IMPORTED_CONNECTIONS_DATA_ARRIVED, Events::IMPORT_CONNECTIONS_ERROR,
@@ -167,7 +168,7 @@ void CloudAccountPopup::onLoggedIn()
 
 void CloudAccountPopup::onLoginFailed(const QString &message)
 {
-    setBusy(false);
+    setBusy({});
     if (m_state == Loading)
         backToLogin();
     MessagePopup::show(
@@ -197,7 +198,7 @@ void CloudAccountPopup::offerGatewaySetup()
         pushUnlessShown<AccountView>(Quenlith::Instance().ContentViewNavigator());
     if (m_state != AfterRegister)
         setState(Nogateways);
-    setBusy(false);
+    setBusy({});
 }
 
 void CloudAccountPopup::createAccount()
@@ -211,11 +212,11 @@ void CloudAccountPopup::createAccount()
              AccountForms::emailIsValid(profile)}))
         return;
 
-    setBusy(true);
+    setBusy("Creating your account...");
     awaitCloudAnswer(
         this, Events::REGISTER_SUCCESS, Events::REGISTER_ERROR, [this] { onAccountCreated(); },
         [this](const QString &message) {
-            setBusy(false);
+            setBusy({});
             MessagePopup::show(
                 "Register error",
                 messageOr(message,
@@ -226,12 +227,12 @@ void CloudAccountPopup::createAccount()
 
 void CloudAccountPopup::onAccountCreated()
 {
-    setBusy(false);
+    setBusy({});
     MessagePopup::show("Registration successful", "Your account has been created successfully.",
                        MessagePopup::OK_TYPE, this, {.onCommit = [this, profile = m_forms.profile()] {
                            m_forms.clearProfile();
                            setState(AfterRegister);
-                           setBusy(true);
+                           setBusy(SIGNING_IN);
                            awaitLogin();
                            controller().CloudLogin(profile.email, profile.password);
                        }});
@@ -271,8 +272,8 @@ void CloudAccountPopup::setState(State state)
     emit changed();
 }
 
-void CloudAccountPopup::setBusy(bool busy)
+void CloudAccountPopup::setBusy(const QString &waitingFor)
 {
-    m_busy = busy;
+    m_busyText = waitingFor;
     emit changed();
 }

@@ -17,6 +17,7 @@ class CloudAccountPopup : public EventSource, public Singleton<CloudAccountPopup
     Q_PROPERTY(State currentState READ currentState NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
+    Q_PROPERTY(QString busyText MEMBER m_busyText NOTIFY changed)
 
 public:
     enum State { Default, Register, Info, Logged, Nogateways, AfterRegister, Recover, Loading };
@@ -37,7 +38,7 @@ public:
     bool isOpen() const { return m_open; }
     State currentState() const { return m_state; }
     QString title() const;
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return !m_busyText.isEmpty(); }
 
     /// The Back key. False when there is nothing to go back to.
     bool goBack();
@@ -66,12 +67,13 @@ private:
     void offerGatewaySetup();
     void onAccountCreated();
     void setState(State state);
-    void setBusy(bool busy);
+    /// Empty when nothing is awaited.
+    void setBusy(const QString &waitingFor);
 
     AccountForms m_forms;
     Timer m_nextStep;
     State m_state = Default;
     bool m_open = false;
-    bool m_busy = false;
+    QString m_busyText;
     bool m_greetsByName = false;
 };

@@ -46,7 +46,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignCenter
                 visible: root.wide
                 text: "Your home, from anywhere."
-                color: Theme.faint
+                color: Theme.hint
             }
         }
     }
@@ -85,6 +85,13 @@ Rectangle {
                     color: Theme.muted
                     onClicked: root.control.dismiss()
                 }
+            }
+            Caption {
+                objectName: "busy_text"
+                Layout.leftMargin: Theme.smallGap
+                // The loading card says it itself.
+                visible: root.control.busy && root.control.currentState !== CloudAccountPopup.Loading
+                text: root.control.busyText
             }
             ColumnLayout {
                 objectName: "main_gr"
@@ -151,7 +158,7 @@ Rectangle {
                         }
                         Label {
                             Layout.fillWidth: true
-                            text: "Loading your gateways..."
+                            text: root.control.busy ? root.control.busyText : "Loading your gateways..."
                             wrapMode: Text.Wrap
                         }
                     }

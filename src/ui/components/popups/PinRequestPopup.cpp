@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr Milliseconds FAILURE_DISPLAY_TIME = 2500ms;
-
 CommunicationsController &controller()
 {
     return CommunicationsController::Instance();
@@ -37,6 +35,8 @@ PinRequestPopup::PinRequestPopup()
                            &PinRequestPopup::onInfo);
     controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
                            &PinRequestPopup::endGraceIfOutdated);
+    // A failure stays until the user tries again, so that a wrong PIN never looks like an unpressed OK.
+    connect(m_pin, &FormField::userEdited, this, [this] { fail({}); });
 }
 
 void PinRequestPopup::show(QObject *owner, Handler onSucceeded, Handler onCancel)
@@ -54,6 +54,7 @@ void PinRequestPopup::show(QObject *owner, Handler onSucceeded, Handler onCancel
     prompt.m_request = {std::move(onSucceeded), std::move(onCancel)};
     prompt.m_ownerWatch = connect(owner, &QObject::destroyed, &prompt, &PinRequestPopup::closeRequest);
     prompt.m_check.finish();
+    prompt.m_failure.clear();
     prompt.m_pin->reset();
     prompt.m_open = true;
     emit prompt.changed();
@@ -67,8 +68,16 @@ void PinRequestPopup::guard(QObject *owner, Handler onSucceeded, Handler onCance
         show(owner, std::move(onSucceeded), std::move(onCancel));
 }
 
+QString PinRequestPopup::message() const
+{
+    if (isChecking())
+        return CHECKING;
+    return hasFailed() ? m_failure : "Enter PIN";
+}
+
 void PinRequestPopup::check()
 {
+    m_failure.clear();
     m_check.start([this] { fail(BoundedWait::NO_ANSWER); });
     emit changed();
     controller().GetPin(true);
@@ -122,10 +131,6 @@ void PinRequestPopup::succeed(const QString &digest)
 void PinRequestPopup::fail(const QString &text)
 {
     m_failure = text;
-    m_failureDisplay.startOnce(FAILURE_DISPLAY_TIME, [this] {
-        m_failure.clear();
-        emit changed();
-    });
     emit changed();
 }
 

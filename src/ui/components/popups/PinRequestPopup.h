@@ -31,6 +31,8 @@ public:
 
     PinRequestPopup();
 
+    static constexpr auto CHECKING = "Checking the PIN...";
+
     /// Calls one of the two, unless `owner` is destroyed first, which closes the prompt. Within the grace
     /// time `onSucceeded` is called before this returns. A prompt that is closed or taken over by another
     /// caller counts as cancelled.
@@ -42,7 +44,7 @@ public:
     bool isOpen() const { return m_open; }
     bool isChecking() const { return m_check.isActive(); }
     bool hasFailed() const { return !m_failure.isEmpty(); }
-    QString message() const { return hasFailed() ? m_failure : "Enter PIN"; }
+    QString message() const;
 
     // The buttons.
     Q_INVOKABLE void check();
@@ -70,7 +72,6 @@ private:
     QMetaObject::Connection m_ownerWatch;
     BoundedWait m_check;
     QString m_failure;
-    Timer m_failureDisplay;
 
     Timer m_grace;
     QString m_graceGateway;

@@ -52,6 +52,8 @@ Dev_CoordinatorView::Dev_CoordinatorView(const DeviceViewData &data, Wording wor
 {
     connect(m_channel, &FormField::changed, this, &Dev_CoordinatorView::changed);
     connect(discoverTime(), &FormField::userEdited, this, &Dev_CoordinatorView::checkDiscoverTime);
+    // An empty duration asks for the usual one, so the field says which.
+    discoverTime()->setPrompt(QString::number(CommunicationsController::discover_devices_seconds));
 }
 
 QString Dev_CoordinatorView::networkText() const
@@ -340,18 +342,28 @@ void Dev_CoordinatorView::clearDataNow()
 {
     if (!requireConnection())
         return;
-    strip()->Label("Clearing Settings...");
-    strip()->show(true, RESET_TIME);
-    awaitAnswer(InfoKind::RESET_RESPONSE, RESET_FAILED);
+    awaitClearing("Clear Data", "Clearing Settings...", [this] { showCleared(); });
     communications().hardReset(address());
+    if (isDiscovering())
+        communications().stopDeviceDiscovery(address());
+}
+
+void Dev_CoordinatorView::showCleared()
+{
     CacheManager::Instance().clearAll();
     settings().setNetworkStarted(false);
     updateEnabledButtons();
     refreshHomeMenuLater();
-    if (isDiscovering())
-        communications().stopDeviceDiscovery(address());
     m_channel->reset(NO_CHANNEL);
     settings().setChannel(DEFAULT_CHANNEL);
+    settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
+}
+
+void Dev_CoordinatorView::readAgain()
+{
+    CacheManager::Instance().clearAll();
+    communications().getAreas(true);
+    refreshHomeMenuLater();
     settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
 }
 

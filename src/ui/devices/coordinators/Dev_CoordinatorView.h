@@ -90,6 +90,9 @@ private:
     void startJoinPoll();
     void checkDiscoverTime();
     void clearDataNow();
+    /// The gateway has confirmed that it has cleared its data.
+    void showCleared();
+    void readAgain() override;
     /// False, after a message, when there is no link over which to ask.
     bool awaitUpgrade();
     void showUpgradeFailure();

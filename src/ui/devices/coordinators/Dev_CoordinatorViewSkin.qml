@@ -79,7 +79,7 @@ DevicePage {
                         objectName: "discover_time_lb"
                         Layout.preferredHeight: Theme.touch
                         text: root.view.secondsLeft
-                        color: Theme.accent
+                        color: Theme.accentText
                         font.pixelSize: Theme.fontValue
                     }
                 }

@@ -80,7 +80,7 @@ void Dev_VelluneMeridelView::clearData()
         "Clearing all settings will delete all Devices, Areas and Wizards. Are you sure you "
         "want to proceed?",
         this, [this] {
-            awaitAnswer(InfoKind::RESET_RESPONSE, RESET_FAILED, [this] { strip()->hide(); });
+            awaitClearing("Hard reset", "Clearing settings...", [this] { strip()->hide(); });
             CommunicationsController::Instance().hardReset(address());
         });
 }

@@ -49,31 +49,68 @@ bool RadioView::isOwn(const ControllerInfo &info, InfoKind kind) const
 
 void RadioView::awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess)
 {
-    const auto finish = [=, this](bool good) {
-        endAwaiting();
+    const auto onAnswer = [this, failure, onSuccess](bool good) {
         if (!good)
             strip()->showAlert(failure);
         else if (onSuccess)
             onSuccess();
     };
+    const auto onSilence = [this, kind, failure] {
+        if (kind == InfoKind::PING_RESPONSE) {
+            strip()->showAlert(failure);
+            return;
+        }
+        strip()->hide();
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("reset"));
+    };
+    awaitAnswer(kind, onAnswer, onSilence);
+}
+
+void RadioView::awaitClearing(const QString &title, const QString &progress,
+                              const std::function<void()> &onCleared)
+{
+    MessagePopup::showBusy(title, progress, false, this);
+    const auto onAnswer = [title, onCleared](bool good) {
+        if (!good) {
+            MessagePopup::finishBusy(title, RESET_FAILED);
+            return;
+        }
+        if (MessagePopup::Instance().isOpen() && MessagePopup::Instance().title() == title)
+            MessagePopup::close();
+        onCleared();
+    };
+    const auto onSilence = [] {
+        MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text("reset"));
+    };
+    awaitAnswer(InfoKind::RESET_RESPONSE, onAnswer, onSilence);
+}
+
+void RadioView::readAgain()
+{
+    CommunicationsController::Instance().pingController(address());
+}
+
+void RadioView::awaitAnswer(InfoKind kind, const std::function<void(bool good)> &onAnswer,
+                            const std::function<void()> &onSilence)
+{
     const QString method =
         QString(kind == InfoKind::PING_RESPONSE ? "Sys_Ping" : "Sys_Reset") + (address() == 0 ? "" : "_Ext");
+    const auto finish = [this, onAnswer](bool good) {
+        m_answer.finish();
+        onAnswer(good);
+    };
 
     auto &communications = CommunicationsController::Instance();
-    communications.subscribe(Events::CONTROLLER_INFO_ARRIVED, &m_awaiting,
+    // Pings are reads, which may simply be asked again.
+    const auto reread = kind == InfoKind::PING_RESPONSE ? std::function<void()>() : [this] { readAgain(); };
+    m_answer.start({method}, onSilence, reread);
+    communications.subscribe(Events::CONTROLLER_INFO_ARRIVED, &m_answer,
                              [=, this](const ControllerInfo &info) {
                                  if (isOwn(info, kind))
                                      finish(wholeInteger(info.as<PingInfo>()->status, 16) == 0);
                              });
-    communications.subscribe(Events::REQUEST_FAILED, &m_awaiting, [=](const QString &failed) {
+    communications.subscribe(Events::REQUEST_FAILED, &m_answer, [=](const QString &failed) {
         if (failed == method)
             finish(false);
     });
-    m_answerWait.start([finish] { finish(false); });
-}
-
-void RadioView::endAwaiting()
-{
-    m_answerWait.finish();
-    CommunicationsController::Instance().unsubscribeAll(&m_awaiting);
 }

@@ -3,6 +3,7 @@
 #include "shared/devices/Dev_Coordinator.h"
 #include "ui/devices/DeviceView.h"
 #include "ui/models/FormField.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// What the views of the gateway's own radios share: the discovery, and telling the answer to their own
 /// ping or reset from those to others'.
@@ -44,14 +45,23 @@ protected:
 
     bool isOwn(const ControllerInfo &info, InfoKind kind) const;
 
-    /// Waits for the answer to the ping or reset that is sent next, in place of any earlier one. Unless
-    /// that is a good one, the strip shows `failure`.
+    /// Waits for the answer to the ping or reset that is sent next, in place of any earlier one. A bad
+    /// answer shows `failure` in the strip. Silence does so too for a ping; for a reset, which the
+    /// gateway may still carry out, it says that no answer came, and the state is read again once the
+    /// link is back.
     void awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess = {});
 
+    /// For a reset that clears what the gateway holds: the question's wait stays on screen until the
+    /// gateway has confirmed the reset that is sent next, and only then `onCleared` shows its outcome.
+    void awaitClearing(const QString &title, const QString &progress, const std::function<void()> &onCleared);
+
+    /// After a reset that went unanswered: what the view shows is read from the gateway again.
+    virtual void readAgain();
+
 private:
-    void endAwaiting();
+    void awaitAnswer(InfoKind kind, const std::function<void(bool good)> &onAnswer,
+                     const std::function<void()> &onSilence);
 
     FormField *const m_discoverTime;
-    QObject m_awaiting; ///< Owns the subscriptions of `awaitAnswer`.
-    BoundedWait m_answerWait;
+    AwaitedAnswer m_answer;
 };

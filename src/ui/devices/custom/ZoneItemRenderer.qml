@@ -38,7 +38,7 @@ ListCard {
         Layout.preferredWidth: 52
         visible: root.zonePumpControl
         text: "Pump"
-        color: root.zoneStatus ? Theme.accent : Theme.muted
+        color: root.zoneStatus ? Theme.accentText : Theme.muted
         horizontalAlignment: Text.AlignHCenter
         font.weight: Font.DemiBold
     }

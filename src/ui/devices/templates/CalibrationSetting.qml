@@ -20,7 +20,7 @@ RowLayout {
         id: input
 
         field: root.field
-        numeric: true
+        decimal: true
         onAccepted: root.saved()
     }
     DefaultButtonSkin {

@@ -5,7 +5,7 @@ IconButton {
     required property Tmpl_DimmerSlider control
     required property int direction
 
-    text: direction === Tmpl_DimmerSlider.UP ? "Step up" : "Step down"
+    text: control.nameFor(direction === Tmpl_DimmerSlider.UP ? "step up" : "step down")
     iconName: direction === Tmpl_DimmerSlider.UP ? "add" : "remove"
     color: Theme.muted
     onPressed: control.pressStep(direction)

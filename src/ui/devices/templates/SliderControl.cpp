@@ -93,6 +93,14 @@ void SliderControl::releaseThumb()
     commitThumb();
 }
 
+void SliderControl::cancelThumb()
+{
+    if (!m_dragging)
+        return;
+    dropPending();
+    update();
+}
+
 void SliderControl::setLessThan(bool lessThan)
 {
     m_lessThan = lessThan;

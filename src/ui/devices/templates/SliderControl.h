@@ -28,6 +28,8 @@ public:
 
     Q_INVOKABLE void moveThumb(int position);
     Q_INVOKABLE void releaseThumb();
+    /// The drag was taken away: the thumb goes back to what the device or the record says.
+    Q_INVOKABLE void cancelThumb();
     Q_INVOKABLE void setLessThan(bool lessThan);
 
 signals:

@@ -50,8 +50,9 @@ void Tmpl_Calibration::onAdded()
 void Tmpl_Calibration::onRemoved()
 {
     m_readDelay.stop();
-    m_saveGuard.stop();
+    m_saveGuard.finish();
     m_fromSave.reset();
+    m_unsettled = nullptr;
     for (const Setting &setting : settings())
         setting.field->reset();
 }
@@ -62,10 +63,16 @@ void Tmpl_Calibration::showSetting(FormField *field, std::optional<double> repor
     if (!reported)
         return;
     const QString text = QString::number(*reported);
-    if (m_fromSave && m_fromSave->field == field && m_fromSave->expected == *reported) {
+    const bool saving = m_fromSave && m_fromSave->field == field;
+    if (saving && m_fromSave->expected == *reported) {
         field->reset(text);
         finishSaving("Saved", "Your configuration was successfully saved");
+    } else if (m_unsettled == field) {
+        m_unsettled = nullptr;
+        field->reset(text);
     } else {
+        if (saving)
+            m_fromSave->contradicted = true;
         field->report(text);
     }
 }
@@ -73,16 +80,31 @@ void Tmpl_Calibration::showSetting(FormField *field, std::optional<double> repor
 void Tmpl_Calibration::showSaving(const PendingSave &save)
 {
     m_fromSave = save;
+    m_unsettled = nullptr;
     // The popup goes with the screen, as the guard does.
     MessagePopup::showBusy("Saving", "Saving configuration", false, host());
-    m_saveGuard.startOnce(SAVE_LIMIT, [this] {
+    m_saveGuard.start(
+        {"Node_ClusterCommand"}, [this] { onSilence(); },
+        [this] {
+            if (currentState() == CUSTOM_STATE)
+                Component().requestInitialState();
+        },
+        SAVE_LIMIT);
+}
+
+void Tmpl_Calibration::onSilence()
+{
+    if (m_fromSave->contradicted) {
         finishSaving("Error", "There was an error saving your configuration, please try again");
-    });
+        return;
+    }
+    m_unsettled = m_fromSave->field;
+    finishSaving(AwaitedAnswer::TITLE, AwaitedAnswer::text());
 }
 
 void Tmpl_Calibration::finishSaving(const QString &title, const QString &message)
 {
     m_fromSave.reset();
-    m_saveGuard.stop();
+    m_saveGuard.finish();
     MessagePopup::finishBusy(title, message);
 }

@@ -3,9 +3,11 @@
 #include "shared/processors/energy/CalibrationValueProcessor.h"
 #include "shared/templates/Tmpl_ComponentTemplate.h"
 #include "ui/models/FormField.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// A load controller's measurements, its two switching thresholds and its calibration byte. Each setting is
-/// saved by itself, and counts as saved once the device reports it.
+/// saved by itself, and counts as saved once the device reports it. A save that the device contradicts
+/// has failed; one that meets silence has an unknown outcome, and the setting is read again.
 class Tmpl_Calibration : public Tmpl_ComponentTemplate
 {
     Q_OBJECT
@@ -38,18 +40,22 @@ private:
     {
         FormField *field;
         double expected;
+        bool contradicted = false; ///< The device has told another value since.
     };
 
     std::array<Setting, 3> settings() const;
     void showSetting(FormField *field, std::optional<double> reported);
     void showSaving(const PendingSave &save);
     void finishSaving(const QString &title, const QString &message);
+    void onSilence();
 
     QString m_measurement;
     FormField *const m_lowHigh = new FormField(this);
     FormField *const m_highLow = new FormField(this);
     FormField *const m_calibration = new FormField(this);
     std::optional<PendingSave> m_fromSave;
-    Timer m_saveGuard;
+    AwaitedAnswer m_saveGuard;
+    /// A field whose save went unanswered shows the next value that the device tells, edited or not.
+    FormField *m_unsettled = nullptr;
     Timer m_readDelay;
 };

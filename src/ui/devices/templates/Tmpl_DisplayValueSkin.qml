@@ -31,9 +31,10 @@ Item {
 
             objectName: "confirm_btn"
             width: root.width
-            height: root.hasMessage ? 30 : Theme.touch
+            height: Theme.touch
             visible: root.control.confirmable
             text: root.control.buttonCaption
+            Accessible.name: root.control.nameFor(text)
             onClicked: root.control.confirm()
 
             background: Rectangle {
@@ -43,7 +44,7 @@ Item {
             }
             contentItem: Label {
                 text: button.text
-                color: Theme.accent
+                color: Theme.accentText
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontSmall

@@ -16,7 +16,7 @@ ColumnLayout {
             objectName: "numeric_stepper"
             enabled: root.control.hasSetPoint
             control: root.control.stepper
-            label: root.control.Name
+            label: root.control.nameFor()
             text: root.control.stepper.text || "--°"
         }
     }

@@ -13,12 +13,15 @@ class Tmpl_SimpleSwitch : public Tmpl_ComponentTemplate
     Q_PROPERTY(bool on MEMBER m_on NOTIFY changed)
     Q_PROPERTY(QString iconFamily MEMBER m_iconFamily NOTIFY changed)
     Q_PROPERTY(QString caption MEMBER m_caption NOTIFY changed)
+    Q_PROPERTY(QString switchName READ switchName NOTIFY changed)
     Q_PROPERTY(OnOffToggleButton *button MEMBER m_button CONSTANT)
 
 public:
     Tmpl_SimpleSwitch();
 
     QString stateText() const override;
+    /// A lock's switch is on while it is unlocked, and its name says so.
+    QString switchName() const { return nameFor(m_iconFamily == "locked" ? "unlocked" : ""); }
 
     Q_INVOKABLE void flip(bool on);
 

@@ -17,7 +17,7 @@ RowLayout {
 
         DynamicToggleSkin {
             objectName: "toggle_button_device"
-            text: root.control.Name
+            text: root.control.switchName
             innerState: root.control.iconFamily
             checked: root.control.on
             onToggled: root.control.flip(checked)

@@ -19,7 +19,7 @@ ColumnLayout {
                 objectName: "value_tf"
                 label: "Value"
                 field: root.control.input
-                numeric: true
+                decimal: true
                 suffix: root.control.unit
                 // The focus also goes while the skin is being destroyed.
                 onEditingFinished: root?.control.finishTyping()

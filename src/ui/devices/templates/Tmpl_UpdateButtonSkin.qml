@@ -5,7 +5,7 @@ IconButton {
     required property Tmpl_UpdateButton control
 
     objectName: "update_button"
-    text: "Read again"
+    text: control.nameFor("read again")
     iconName: "refresh"
     fill: Theme.page
     onClicked: control.refresh()

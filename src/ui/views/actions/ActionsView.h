@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qkFramework/BusinessObjects/Action.h"
+#include "shared/controllers/CommunicationsController.h"
 #include "ui/models/RowModel.h"
 #include "ui/views/AutomationListView.h"
 #include "ui/views/ConfirmedDeletion.h"
@@ -33,5 +34,5 @@ private:
     RowModel<Action> m_rows;
     QList<Action> m_lastList;
     BoundedWait m_deviceWait;
-    ConfirmedDeletion m_deletion{"Wizard"};
+    ConfirmedDeletion m_deletion{"Wizard", 2, [] { CommunicationsController::Instance().getActions(true); }};
 };

@@ -7,6 +7,7 @@ WizardItemEditor::WizardItemEditor(const QString &kind, const Action &wizard, De
     : EditorView(kind, "This " + kind.toLower() + " has been changed, do you want to save the changes?")
     , m_wizard(wizard)
     , m_picker(std::move(rules))
+    , m_kind(kind)
 {}
 
 void WizardItemEditor::showItem(const QString &itemName, std::optional<quint32> address)
@@ -17,9 +18,29 @@ void WizardItemEditor::showItem(const QString &itemName, std::optional<quint32> 
     m_picker.open(address);
 }
 
-void WizardItemEditor::leaveSaved()
+void WizardItemEditor::awaitSave(const QStringList &methods,
+                                 const std::function<bool(const QList<Action> &)> &hasSave)
+{
+    m_answer.start(
+        methods, VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, hasSave,
+        "The " + m_kind.toLower() + " could not be saved, please try again.", [this] { close(); },
+        [] { CommunicationsController::Instance().getActions(true); });
+}
+
+void WizardItemEditor::send(const Condition &condition)
+{
+    CommunicationsController::Instance().saveOrUpdate(condition, m_wizard);
+    askForTheList();
+}
+
+void WizardItemEditor::send(const Effect &effect)
+{
+    CommunicationsController::Instance().saveOrUpdate(effect, m_wizard);
+    askForTheList();
+}
+
+void WizardItemEditor::askForTheList() const
 {
     if (m_isNew || !wizards::readsSingleItems())
         CommunicationsController::Instance().getActions(true);
-    close();
 }

@@ -4,6 +4,7 @@
 #include "ui/components/DeviceStatePicker.h"
 #include "ui/models/FormField.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// What the condition editor and the effect editor have in common.
 class WizardItemEditor : public EditorView
@@ -28,13 +29,41 @@ protected:
     /// A new item's name counts as a change unless it is empty.
     bool isRenamed() const { return m_isNew ? !m_name->text().isEmpty() : m_name->isEdited(); }
 
-    /// Follows the saving of the item, whose outcome the wizard editor shows.
-    void leaveSaved();
+    /// Saves the item, and leaves once the gateway's wizard holds it as it was sent. A refusal or a
+    /// silence keeps the editor with its edits. `methods` are the requests that add and change the item.
+    template<typename Item>
+    void saveAndLeave(const Item &item, QList<Item> Action::*list, int Item::*id, const QStringList &methods)
+    {
+        if (m_answer.isActive())
+            return;
+        QList<int> known;
+        for (const Item &stored : m_wizard.*list)
+            known.append(stored.*id);
+        const auto hasSave = [wizardId = m_wizard.actionID, item, list, id,
+                              known](const QList<Action> &wizards) {
+            const auto wizard = std::ranges::find(wizards, wizardId, &Action::actionID);
+            return wizard != wizards.end() && std::ranges::any_of((*wizard).*list, [&](const Item &stored) {
+                       Item expected = item;
+                       if (item.*id == UNSAVED_ID && !known.contains(stored.*id))
+                           expected.*id = stored.*id;
+                       return stored == expected;
+                   });
+        };
+        awaitSave(methods, hasSave);
+        send(item);
+    }
 
     const Action m_wizard;
     DeviceStatePicker m_picker;
 
 private:
+    void awaitSave(const QStringList &methods, const std::function<bool(const QList<Action> &)> &hasSave);
+    void send(const Condition &condition);
+    void send(const Effect &effect);
+    void askForTheList() const;
+
     FormField *const m_name = new FormField(this);
+    const QString m_kind;
     bool m_isNew = false;
+    AwaitedSave m_answer{*this};
 };

@@ -6,7 +6,7 @@
 
 WizardItemList::WizardItemList(const QString &kind, const Action &wizard)
     : m_wizard(wizard)
-    , m_deletion(kind)
+    , m_deletion(kind, 2, [] { CommunicationsController::Instance().getActions(true); })
 {}
 
 void WizardItemList::setEnabled(bool enabled)

@@ -49,8 +49,9 @@ void AreasView::opened()
         Quenlith::Instance().replaceContentView<EmptyView>();
     controller().subscribe(Events::EMAIL_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);
     controller().subscribe(Events::PIN_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);
-    strip()->show();
-    if (!logInAutomatically())
+    if (logInAutomatically())
+        strip()->showBusy("Signing in...");
+    else
         awaitModelReference();
 }
 
@@ -103,6 +104,7 @@ void AreasView::onLoginError(const QString &message)
 
 void AreasView::awaitModelReference()
 {
+    strip()->showBusy("Loading device descriptions...");
     if (DeviceDescriptorManager::Instance().IsModelReferenceParsed())
         onModelReferenceParsed();
     else

@@ -2,6 +2,7 @@
 
 #include "qkFramework/BusinessObjects/Area.h"
 #include "qkFramework/BusinessObjects/Device.h"
+#include "shared/controllers/CommunicationsController.h"
 #include "ui/models/RowModel.h"
 #include "ui/views/ConfirmedDeletion.h"
 #include "ui/views/GatewayListView.h"
@@ -56,7 +57,7 @@ private:
     void updateDevicesCount(const QList<Device> &devices);
 
     RowModel<Tile> m_tiles;
-    ConfirmedDeletion m_deletion{"Area"};
+    ConfirmedDeletion m_deletion{"Area", 2, [] { CommunicationsController::Instance().getAreas(true); }};
     BoundedWait m_loginWait;
     bool m_hasCachedAreas = false;
     bool m_loggingIn = false; ///< This view has logged in by itself; it stays set.

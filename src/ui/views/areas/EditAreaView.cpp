@@ -55,17 +55,46 @@ QString EditAreaView::nextAreaName(const QList<Area> &areas)
 
 void EditAreaView::save()
 {
-    if (isChanged()) {
-        if (m_area->areaID != Area::LOCAL_ID && !SaveChecks::isConnected())
-            return;
-        auto &communications = CommunicationsController::Instance();
-        communications.saveOrUpdate(*m_area);
-        if (isNew() || !communications.IsFeaturePresent("get_single_item"))
-            communications.getAreas(true);
-        reloadOverviewBeside();
-        m_area.markSaved();
-        m_saved = true;
+    if (!isChanged()) {
+        close();
+        return;
     }
+    auto &communications = CommunicationsController::Instance();
+    if (m_area->areaID == Area::LOCAL_ID) {
+        communications.saveOrUpdate(*m_area);
+        accept();
+        return;
+    }
+    if (m_answer.isActive() || !SaveChecks::isConnected())
+        return;
+
+    // The editor stays, with its edits, until a list shows what the gateway made of the save.
+    const Area sent = *m_area;
+    QList<int> known;
+    for (const Area &area : communications.getAreas().value_or(QList<Area>()))
+        known.append(area.areaID);
+    const auto holdsSent = [sent, known](const QList<Area> &areas) {
+        return std::ranges::any_of(areas, [&](const Area &area) {
+            const bool same =
+                sent.areaID == UNSAVED_ID ? !known.contains(area.areaID) : area.areaID == sent.areaID;
+            return same && area.areaName == sent.areaName && area.picName == sent.picName;
+        });
+    };
+    m_answer.start(
+        {"Areas_AddArea", "Areas_EditArea", "Areas_AddNode"},
+        VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, holdsSent,
+        "The area could not be saved, please try again.", [this] { accept(); },
+        [] { CommunicationsController::Instance().getAreas(true); });
+    communications.saveOrUpdate(*m_area);
+    if (isNew() || !communications.IsFeaturePresent("get_single_item"))
+        communications.getAreas(true);
+}
+
+void EditAreaView::accept()
+{
+    reloadOverviewBeside();
+    m_area.markSaved();
+    m_saved = true;
     close();
 }
 

@@ -4,9 +4,11 @@
 #include "ui/models/FormField.h"
 #include "ui/models/WorkingCopy.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/PictureChooser.h"
 
-/// Creates an area, or edits its name and picture. It returns the `Area` if it has saved it.
+/// Creates an area, or edits its name and picture. It closes on Save once the gateway has taken it, and
+/// returns the `Area` then.
 class EditAreaView : public EditorView
 {
     Q_OBJECT
@@ -39,9 +41,12 @@ protected:
 private:
     bool isNew() const { return m_area->areaID == UNSAVED_ID; }
     void findAreaSavedWith(const QString &picture, const QList<Area> &areas);
+    /// The gateway has the area as it is edited.
+    void accept();
 
     WorkingCopy<Area> m_area;
     FormField *const m_name = new FormField(this);
     PictureChooser m_picture{PictureChooser::Kind::Area};
     bool m_saved = false;
+    AwaitedSave m_answer{*this};
 };

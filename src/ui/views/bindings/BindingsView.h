@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/controllers/CommunicationsController.h"
 #include "shared/extended/ExtendedDevice.h"
 #include "ui/models/FormField.h"
 #include "ui/models/RowModel.h"
@@ -75,5 +76,6 @@ private:
     LinkTargetPicker m_targetPicker;
     Timer m_tableCheck;
     BoundedWait m_tableWait;
-    ConfirmedDeletion m_deletion{"Link"};
+    ConfirmedDeletion m_deletion{
+        "Link", 2, [this] { CommunicationsController::Instance().getBindingTable(m_device->deviceAddress); }};
 };

@@ -14,10 +14,20 @@ Item {
     readonly property int textSize: 11
 
     height: 50
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: description
+    // Tab and the arrows move through the same rows.
+    onActiveFocusChanged: if (activeFocus) ListView.view.currentIndex = index
 
     Divider {
         width: root.width
         visible: root.index > 0
+    }
+    FocusRing {
+        anchors.margins: 1
+        visible: root.FocusFollower.keyboardFocus
+        radius: Theme.smallGap
     }
     RowLayout {
         anchors.fill: parent
@@ -53,7 +63,7 @@ Item {
                 objectName: "elapsed_time"
                 visible: text !== ""
                 text: root.timeLine
-                color: Theme.accent
+                color: Theme.accentText
                 font.pixelSize: root.textSize
             }
         }

@@ -1,7 +1,7 @@
 import QtQuick
 import Vellune
 
-// The handle takes taps on its whole square, but is drawn only above the bar's title: as a tab, or as a grip
+// The handle takes taps on its whole area, but is drawn only above the bar's title: as a tab, or as a grip
 // while hidden.
 Tappable {
     id: root
@@ -10,10 +10,11 @@ Tappable {
 
     objectName: "notifications_handle"
     y: control.handleY
-    width: 40
-    height: 40
+    width: Theme.touch
+    // Whatever part of it lies above the window, a finger still finds a whole target below the edge.
+    height: Theme.touch - y
     text: "Notifications"
-    opacity: visualFocus ? 1 : control.hidden ? 0.2 : 0.7
+    opacity: root.FocusFollower.keyboardFocus ? 1 : control.hidden ? 0.2 : 0.7
     onClicked: control.openCallout()
 
     background: Item {

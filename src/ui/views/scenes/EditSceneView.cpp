@@ -68,10 +68,31 @@ void EditSceneView::save()
     if (isNew() && !getNextId(scenes))
         return;
 
+    if (m_answer.isActive())
+        return;
+
     m_scene->scnPic = "default.jpg";
-    communications.saveOrUpdate(*m_scene);
+    const zScene sent = withMembersNumbered(*m_scene);
+    QList<int> known;
+    for (const zScene &scene : scenes)
+        known.append(scene.scnID);
+    const auto holdsSent = [sent, known](const QList<zScene> &list) {
+        return std::ranges::any_of(list, [&](const zScene &scene) {
+            zScene expected = sent;
+            if (sent.scnID == UNSAVED_ID && !known.contains(scene.scnID))
+                expected.scnID = scene.scnID;
+            return scene == expected;
+        });
+    };
+    const auto accepted = [this] {
+        m_scene.markSaved();
+        close();
+    };
+    m_answer.start({"Scene_AddScene", "Scene_EditScene"}, VelluneCommunicationEvent::ON_GET_SCENES_SUCCEEDED,
+                   holdsSent, "The scene could not be saved, please try again.", accepted,
+                   [] { CommunicationsController::Instance().getScenes(true); });
+    communications.saveOrUpdate(sent);
     communications.getScenes(true);
-    close();
 }
 
 void EditSceneView::opened()

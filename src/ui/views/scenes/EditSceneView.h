@@ -4,6 +4,7 @@
 #include "ui/models/FormField.h"
 #include "ui/models/WorkingCopy.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/scenes/SceneMemberList.h"
 
 /// The scene editor. Nothing reaches the gateway before Save, which sends the whole scene.
@@ -57,6 +58,7 @@ private:
     void fillLists();
 
     WorkingCopy<zScene> m_scene;
+    AwaitedSave m_answer{*this};
     FormField *const m_name = new FormField(this, m_scene->scnName);
     SceneMemberList m_controllers{SceneMemberList::Kind::Controller, *m_scene};
     SceneMemberList m_responders{SceneMemberList::Kind::Responder, *m_scene};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qkFramework/BusinessObjects/zScene.h"
+#include "shared/controllers/CommunicationsController.h"
 #include "ui/models/RowModel.h"
 #include "ui/views/AutomationListView.h"
 #include "ui/views/ConfirmedDeletion.h"
@@ -32,5 +33,7 @@ private:
 
     RowModel<zScene> m_rows;
     QList<zScene> m_lastList;
-    ConfirmedDeletion m_deletion{"Scene", 1}; ///< Only the re-read brings a scene list.
+    ConfirmedDeletion m_deletion{"Scene", 1, [] {
+                                     CommunicationsController::Instance().getScenes(true);
+                                 }}; ///< Only the re-read brings a scene list.
 };

@@ -6,6 +6,7 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/controllers/gateway/ReplyRelay.h"
 #include "ui/Quenlith.h"
+#include "ui/views/AwaitedAnswer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,17 +137,20 @@ void InfoView::resetGateway()
     if (communications.InDiscovery())
         communications.stopDeviceDiscovery(
             DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress());
-    const auto confirmed = std::make_shared<bool>(false);
+    const auto answer = std::make_shared<std::optional<int>>();
     communications.subscribe(ReplyRelay::FACTORY_RESET_ANSWERED, &Quenlith::Instance(),
-                             [confirmed](int status) { *confirmed = status == 0; });
+                             [answer](int status) { *answer = status; });
     communications.factoryReset();
 
-    // The connection ends even if the user has left the page by then.
-    callLater(RESET_TIME, &Quenlith::Instance(), [confirmed, page = QPointer(this)] {
+    // The connection ends even if the user has left the page by then. A gateway that has not answered by
+    // then may still reset itself.
+    callLater(RESET_TIME, &Quenlith::Instance(), [answer, page = QPointer(this)] {
         CommunicationsController::Instance().closeConnection();
         if (page)
             page->close();
-        if (!*confirmed)
+        if (!answer->has_value())
+            MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("factory reset"));
+        else if (**answer != 0)
             MessagePopup::show("Error", "The Gateway did not confirm the factory reset.");
     });
 }

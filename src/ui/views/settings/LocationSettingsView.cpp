@@ -74,7 +74,7 @@ void LocationSettingsView::save()
     if (!checkSendable(settings()->hasTimeZoneSettings()))
         return;
 
-    awaitSave("Saving location settings", ReplyRelay::TZ_SETTINGS_SAVED, 1, [this] {
+    awaitSave("Saving location settings", {"Sys_SetTimeSettings"}, ReplyRelay::TZ_SETTINGS_SAVED, 1, [this] {
         MessagePopup::finishBusy("Settings Saved", "The settings have been sent to the Gateway. \r\n"
                                                    "Please allow about 30 secs for the update.");
         close();

@@ -105,8 +105,8 @@ void NetworkSettingsView::commit()
     if (requests == 0 || !checkChangesSendable())
         return;
 
-    awaitSave("Saving network settings", VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, requests,
-              rebootAndReconnect);
+    awaitSave("Saving network settings", {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"},
+              VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, requests, rebootAndReconnect);
     if (lanChanged()) {
         controller().forgetInfo(InfoKind::NWK_SETTINGS_INFO_ARRIVED);
         controller().setNetworkSettings({m_dhcp->isOn(), m_ipAddress->text(), m_subnetMask->text(),

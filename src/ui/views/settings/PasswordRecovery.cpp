@@ -1,12 +1,14 @@
 #include "ui/views/settings/PasswordRecovery.h"
 
 #include "shared/controllers/CommunicationsController.h"
+#include "ui/Quenlith.h"
 #include "ui/components/popups/MessagePopup.h"
 
 namespace {
 
 constexpr auto TITLE = "Recover password";
 constexpr Milliseconds ADDRESS_LIMIT = 10s;
+constexpr Milliseconds EXIT_DELAY = 5s;
 
 CommunicationsController &controller()
 {
@@ -55,6 +57,9 @@ void PasswordRecovery::onAnswer(int status)
     if (status == 0) {
         MessagePopup::show(TITLE, "The temporary password was sent. Please check your email for the new "
                                   "Password.\r\n\r\nClosing iQuenlith App..");
+        // The old password is gone, and the user comes back with the mailed one. The app, not this view,
+        // owns the delay, so leaving the view doesn't keep the app open.
+        callLater(EXIT_DELAY, &Quenlith::Instance(), [] { Quenlith::Instance().exit(); });
     } else {
         MessagePopup::show("Recover password error",
                            "The temporary password was not sent, please contact support!");

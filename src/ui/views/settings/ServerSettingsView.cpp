@@ -3,6 +3,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "ui/Quenlith.h"
+#include "ui/models/FormField.h"
 #include "ui/views/settings/ConnectionProgress.h"
 #include "ui/views/settings/SettingsView.h"
 
@@ -63,12 +64,11 @@ bool ServerSettingsView::checkSendable(bool wereRead)
     return wereRead;
 }
 
-void ServerSettingsView::awaitSave(const QString &busyText, Event<bool> answer, int requests,
-                                   std::function<void()> onSaved)
+void ServerSettingsView::awaitSave(const QString &busyText, const QStringList &methods, Event<bool> answer,
+                                   int requests, std::function<void()> onSaved)
 {
-    const auto finish = [this, answer, onSaved = std::move(onSaved)](bool accepted) {
+    const auto finish = [this, onSaved = std::move(onSaved)](bool accepted) {
         m_saving.finish();
-        controller().unsubscribe(answer, this);
         if (accepted) {
             onSaved();
             return;
@@ -76,17 +76,28 @@ void ServerSettingsView::awaitSave(const QString &busyText, Event<bool> answer, 
         MessagePopup::finishBusy("Error", "There was an error when saving your settings, please try again!");
         setEditable(true);
     };
+    const auto onSilence = [this] {
+        MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+        setEditable(true);
+    };
 
     m_awaitedReplies = requests;
     m_allAccepted = true;
     setEditable(false);
     MessagePopup::showBusy("Saving", busyText, false, this);
-    m_saving.start([finish] { finish(false); });
-    controller().subscribe(answer, this, [this, finish](bool accepted) {
+    m_saving.start(methods, onSilence, [this] { readAgain(); });
+    controller().subscribe(answer, &m_saving, [this, finish](bool accepted) {
         m_allAccepted &= accepted;
         if (--m_awaitedReplies == 0)
             finish(m_allAccepted);
     });
+}
+
+void ServerSettingsView::readAgain()
+{
+    for (FormField *field : findChildren<FormField *>())
+        field->reset();
+    read();
 }
 
 void ServerSettingsView::read()

@@ -2,6 +2,7 @@
 
 #include "shared/extended/ServerSettings.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 
 struct CommunicationStateChange;
 
@@ -38,13 +39,18 @@ protected:
     bool checkSendable(bool wereRead);
 
     /// Disables the page behind a busy message until `answer` has come once for each of the `requests` that
-    /// are about to go out. Unless the gateway accepts them all, the user gets an error and the page back.
-    void awaitSave(const QString &busyText, Event<bool> answer, int requests, std::function<void()> onSaved);
+    /// are about to go out, of the `methods`. Unless the gateway accepts them all, the user gets an error
+    /// and the page back. When one goes unanswered, the user is told so, and the page shows what the
+    /// gateway holds once the link is back.
+    void awaitSave(const QString &busyText, const QStringList &methods, Event<bool> answer, int requests,
+                   std::function<void()> onSaved);
     bool isSaving() const { return m_saving.isActive(); }
 
 private:
     void setEditable(bool editable);
     void read();
+    /// In place of what was sent and may or may not have been taken.
+    void readAgain();
     void onInfoArrived();
     void connectToGateway();
     void onStateChange(const CommunicationStateChange &change);
@@ -53,7 +59,7 @@ private:
     const ServerSettings::Mode m_mode;
     std::unique_ptr<ServerSettings> m_settings;
     BoundedWait m_reading;
-    BoundedWait m_saving;
+    AwaitedAnswer m_saving;
     int m_awaitedReplies = 0;
     bool m_allAccepted = true;
     bool m_editable = false;

@@ -11,6 +11,7 @@ Page {
     objectName: "gateway_list"
     frameOf: view
     menuIconName: "add"
+    menuText: "Add or discover a gateway"
 
     menu: Component {
         CalloutMenu {

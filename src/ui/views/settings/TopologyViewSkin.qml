@@ -25,6 +25,9 @@ Page {
     TopologyCanvas {
         objectName: "graph"
         anchors.fill: parent
+        // Fit leaves the legend's band and the hanging buttons' column alone.
+        freeArea: Qt.rect(0, 0, width - (hanging.visible ? hanging.width + 2 * hanging.anchors.margins : 0),
+                          legend.y - Theme.gap)
         visible: !root.view.graph.empty
         control: root.view.graph
         fillColor: Theme.card
@@ -39,6 +42,9 @@ Page {
                                 : "Refresh to ask the gateway again."
     }
     TopologyLegend {
+        id: legend
+
+        objectName: "legend"
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.gap
@@ -46,6 +52,9 @@ Page {
         control: root.view.graph
     }
     Rectangle {
+        id: hanging
+
+        objectName: "zoom_buttons"
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: Theme.smallGap

@@ -13,6 +13,7 @@ ColumnLayout {
         Layout.preferredWidth: 1
         field: setting
         enabled: setting.available
+        hex: !numeric
         suffix: numeric ? "" : "hex"
         maximumLength: numeric ? 5 : 2
     }

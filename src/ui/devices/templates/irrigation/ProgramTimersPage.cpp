@@ -49,12 +49,13 @@ void ProgramTimersPage::fillTimerList(const QList<int> &timers)
     const ZoneNames names(device().deviceAddress);
     QList<Row> rows;
     for (int zone = 1; zone <= zonesCount(); ++zone) {
-        const int minutes = timers.value(zone - 1);
         const Row *shown = isEditable() ? m_rows.at(zone - 1) : nullptr;
         if (shown && shown->text != QString::number(m_lastTimers[zone - 1]))
             rows.append(*shown);
-        else
-            rows.append({zone, names.of(zone), QString::number(minutes), minutes});
+        else if (zone <= timers.size())
+            rows.append({zone, names.of(zone), QString::number(timers[zone - 1]), timers[zone - 1]});
+        else // Not read yet: no run time to show.
+            rows.append({zone, names.of(zone), {}, std::nullopt});
     }
     m_rows.setRows(rows);
     m_lastTimers = timers;

@@ -34,7 +34,7 @@ ColumnLayout {
                 onClicked: root.page.chooseSet(index)
 
                 background: Card {
-                    color: tab.current ? Theme.accent : Theme.card
+                    color: tab.current ? Theme.accentText : Theme.card
                     border.color: tab.current || tab.emphasis > 0 ? Theme.accent : Theme.line
                 }
                 contentItem: Label {

@@ -68,7 +68,9 @@ ColumnLayout {
             visible: root.page.hasBudget
             enabled: !root.page.sendingBudget
             label: "Water budget"
-            detail: "The share of its run time that each zone waters."
+            // The spinner beside it says what it waits for.
+            detail: root.page.sendingBudget ? "Sending the water budget..."
+                                            : "The share of its run time that each zone waters."
 
             Spinner {
                 objectName: "busy"

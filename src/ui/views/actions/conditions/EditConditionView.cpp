@@ -188,8 +188,8 @@ void EditConditionView::save()
     }
     if (!SaveChecks::isConnected())
         return;
-    CommunicationsController::Instance().saveOrUpdate(condition, m_wizard);
-    leaveSaved();
+    saveAndLeave(condition, &Action::conditionList, &Condition::conditionID,
+                 {"Action_AddCondition", "Action_SetConditionData"});
 }
 
 void EditConditionView::opened()

@@ -120,7 +120,7 @@ Page {
 
                     background: Rectangle {
                         radius: day.radius
-                        color: day.chosen ? Theme.accent : Theme.page
+                        color: day.chosen ? Theme.accentText : Theme.page
                         opacity: 1 - day.emphasis
                     }
                     contentItem: Label {

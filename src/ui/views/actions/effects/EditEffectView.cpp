@@ -65,8 +65,8 @@ void EditEffectView::save()
     } else if (!hasTarget(effect)) {
         MessagePopup::show("Data mising", "You must select a device and an action for this effect");
     } else if (SaveChecks::isConnected()) {
-        CommunicationsController::Instance().saveOrUpdate(effect, m_wizard);
-        leaveSaved();
+        saveAndLeave(effect, &Action::effectList, &Effect::effectID,
+                     {"Action_AddEffect", "Action_SetEffectData"});
     }
 }
 

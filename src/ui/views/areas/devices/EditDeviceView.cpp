@@ -109,11 +109,29 @@ void EditDeviceView::save()
         if (!m_manualForm->submit(m_name->text(), m_picture.name(), m_area))
             return;
     } else if (isChanged()) {
-        if (!SaveChecks::isConnected())
+        if (m_answer.isActive() || !SaveChecks::isConnected())
             return;
-        m_device->deviceName = m_name->text();
-        m_device->devicePicture = m_picture.name();
-        CommunicationsController::Instance().saveOrUpdate(m_device->record());
+        Device sent = m_device->record();
+        sent.deviceName = m_name->text();
+        sent.devicePicture = m_picture.name();
+        const auto holdsSent = [sent](const QList<Device> &devices) {
+            return std::ranges::any_of(devices, [&](const Device &device) {
+                return device.deviceAddress == sent.deviceAddress && device.deviceName == sent.deviceName
+                       && device.devicePicture == sent.devicePicture;
+            });
+        };
+        const auto accepted = [this, sent] {
+            m_device->deviceName = sent.deviceName;
+            m_device->devicePicture = sent.devicePicture;
+            close();
+        };
+        const auto reread = [address = sent.deviceAddress] {
+            CommunicationsController::Instance().requestItem(Device{.deviceAddress = address});
+        };
+        m_answer.start({"Node_SetNodeInfo"}, VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, holdsSent,
+                       "The device could not be saved, please try again.", accepted, reread);
+        CommunicationsController::Instance().saveOrUpdate(sent);
+        return;
     }
     close();
 }

@@ -3,12 +3,13 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "ui/models/FormField.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/PictureChooser.h"
 #include "ui/views/areas/devices/DeviceFirmware.h"
 #include "ui/views/areas/devices/ManualDeviceForm.h"
 
 /// Edits a device's name and picture and offers what else can be done with it. Opened with `AddManually`,
-/// it is the form that adds a device by hand. It waits for no answer of the gateway.
+/// it is the form that adds a device by hand. An edit leaves on Save once the gateway has taken it.
 class EditDeviceView : public EditorView
 {
     Q_OBJECT
@@ -89,6 +90,7 @@ private:
     void removeConfirmed();
 
     std::shared_ptr<ExtendedDevice> m_device;
+    AwaitedSave m_answer{*this};
     std::optional<Area> m_area;
     FormField *const m_name = new FormField(this);
     PictureChooser m_picture{PictureChooser::Kind::Device};

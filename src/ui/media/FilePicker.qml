@@ -1,6 +1,0 @@
-import QtQuick.Dialogs
-
-FileDialog {
-    title: "Choose a picture"
-    fileMode: FileDialog.OpenFile
-}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/EventSource.h"
+#include "ui/components/BoundedWait.h"
+
+#include <QObject>
+#include <QStringList>
+
+/// The wait for the gateway's answer to a change that a view has sent. A change whose request got no
+/// answer has an unknown outcome, since the gateway may still carry it out: that is told with the
+/// texts here, never as a failure, and the view reads the gateway's state again once the link is back.
+///
+/// Subscribe the handlers of the answer with the wait as their owner: they end with it, so that the
+/// refusal that the link reports after a silence is not told as well.
+class AwaitedAnswer : public QObject
+{
+public:
+    static constexpr char TITLE[] = "No answer";
+    /// For a wait that any unanswered request ends, as when its outcome is known only from a re-read.
+    static inline const QStringList ANY_REQUEST{};
+    /// `change` names what was asked: "change", "reset", "removal".
+    static QString text(const QString &change = "change");
+
+    explicit AwaitedAnswer(QObject *parent = nullptr);
+
+    /// Waits for the answer to the requests of `methods` (or any), about to be sent, in place of any earlier
+    /// wait. When one of them goes unanswered, or nothing ends the wait within `limit`, it ends with
+    /// `silent`, and `reread` is called at once if the link is up, and again when it is next back.
+    void start(const QStringList &methods, std::function<void()> silent, std::function<void()> reread,
+               Milliseconds limit = BoundedWait::LIMIT);
+    /// The answer came, or the view gives up the wait.
+    void finish();
+    bool isActive() const { return m_limit.isActive(); }
+
+private:
+    void onSilence();
+
+    QStringList m_methods;
+    std::function<void()> m_onSilence;
+    std::function<void()> m_reread;
+    BoundedWait m_limit;
+    QObject m_rereads; ///< Owns the subscription that reads again when the link is back.
+};
+
+class View;
+
+/// The wait of an editor that leaves on Save: it closes once the gateway has taken the save, as the list
+/// that follows the answer shows. A list without the save is a refusal then, and silence keeps the
+/// editor too: either way the edits stay on screen, with the reason.
+class AwaitedSave : public AwaitedAnswer
+{
+public:
+    explicit AwaitedSave(View &view);
+
+    /// Call it before sending the save, whose requests are `methods`. `hasSave(list)` looks for what was
+    /// sent in a list that `arrived` brings; `onAccepted` then marks the edits saved and closes. `reread`
+    /// asks for the list again after a silence.
+    template<typename List, typename HasSave>
+    void start(const QStringList &methods, Event<List> arrived, HasSave hasSave, const QString &refusal,
+               std::function<void()> onAccepted, std::function<void()> reread)
+    {
+        begin(methods, std::move(reread));
+        source().subscribe(arrived, this, [this, hasSave, refusal, onAccepted](const List &list) {
+            onListArrived(hasSave(list), refusal, onAccepted);
+        });
+    }
+
+private:
+    void begin(const QStringList &methods, std::function<void()> reread);
+    static EventSource &source();
+    /// A list that came before the answer may be left from an earlier request.
+    void onListArrived(bool hasSave, const QString &refusal, const std::function<void()> &onAccepted);
+
+    View &m_view;
+    bool m_answered = false;
+};

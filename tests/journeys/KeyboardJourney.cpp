@@ -1,0 +1,143 @@
+#include "journeys/harness/Journey.h"
+#include "shared/controllers/NotificationsManager.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+
+namespace {
+
+/// Whoever works the app by keyboard keeps their place, and sees it.
+class KeyboardJourney : public Journey
+{
+protected:
+    void SetUp() override { startInSampleHome(); }
+
+    testing::AssertionResult hasVisibleFocus(const QString &target)
+    {
+        const QQuickItem &item = find(target);
+        const QQuickItem *focus = window().activeFocusItem();
+        if (focus != &item && !item.isAncestorOf(focus))
+            return testing::AssertionFailure() << "the focus is on \"" << focused().toStdString() << '"';
+        if (!showsFocus())
+            return testing::AssertionFailure() << '"' << target.toStdString() << "\" shows no focus";
+        return testing::AssertionSuccess();
+    }
+
+    sim::Dimmer &light() const { return gateway.device<sim::Dimmer>("Ceiling light"); }
+};
+
+// Each control disables itself while it sends, and is enabled again once the device has answered.
+TEST_P(KeyboardJourney, ARowsControlKeepsTheFocusWhileItSends)
+{
+    openArea("Living Room");
+    for (const auto &[control, key] : {std::pair{"Floor lamp > toggle_button_device", Qt::Key_Space},
+                                       {"Floor lamp > toggle_button_device", Qt::Key_Return},
+                                       {"Ceiling light > right_btn", Qt::Key_Space},
+                                       {"Ceiling light > left_btn", Qt::Key_Return}}) {
+        SCOPED_TRACE(control);
+        tabTo(control);
+        EXPECT_TRUE(hasVisibleFocus(control));
+        press(key);
+        clock.advance(3s);
+        finishRequests();
+        EXPECT_TRUE(hasVisibleFocus(control));
+    }
+    screenshot("keyboard-row");
+    EXPECT_TRUE(gateway.device<sim::Switch>("Floor lamp").isOn());
+}
+
+TEST_P(KeyboardJourney, ASliderInARowTakesItsOwnKeys)
+{
+    openArea("Living Room");
+    const QString slider = "Ceiling light > slider";
+    tabTo(slider);
+    const int depth = app->ContentViewNavigator()->depth();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        press(key);
+        EXPECT_EQ(app->ContentViewNavigator()->depth(), depth);
+        EXPECT_TRUE(hasVisibleFocus(slider));
+    }
+    const int level = light().level();
+    press(Qt::Key_Right);
+    clock.advance(3s);
+    finishRequests();
+    EXPECT_GT(light().level(), level);
+    EXPECT_TRUE(hasVisibleFocus(slider));
+    screenshot("keyboard-slider");
+}
+
+// Far down a long list, the place is kept whatever opens and closes over it.
+TEST_P(KeyboardJourney, WhatClosesGivesTheFocusBackToWhatOpenedIt)
+{
+    openArea();
+    const QString slider = "Dining lights > slider";
+    tabTo("Dining lights");
+    showDevice("Dining lights");
+    tabTo(slider);
+
+    press(Qt::Key_F10);
+    EXPECT_TRUE(hasVisibleFocus("Add a Device"));
+    screenshot("keyboard-menu");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(hasVisibleFocus(slider));
+
+    MessagePopup::show("Error", "Please fill all the fields");
+    settle();
+    EXPECT_TRUE(hasVisibleFocus("ok_button"));
+    screenshot("keyboard-message");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasVisibleFocus(slider));
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(hasVisibleFocus("Dining lights > right_btn"));
+
+    NotificationsManager::Instance().addNotification("Device Discovery");
+    NotificationsManager::Instance().addNotification("Welcome home");
+    tabTo("notifications_handle");
+    press(Qt::Key_Space);
+    EXPECT_TRUE(hasVisibleFocus("Welcome home"));
+    press(Qt::Key_Down);
+    EXPECT_TRUE(hasVisibleFocus("Device Discovery"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(hasVisibleFocus("Welcome home"));
+    screenshot("keyboard-drawer");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(hasVisibleFocus("notifications_handle"));
+}
+
+TEST_P(KeyboardJourney, ARowsDeletionGivesTheFocusBackToTheRow)
+{
+    const QString tile = "tile_group > Kitchen";
+    tabTo(tile);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(hasVisibleFocus("Kitchen > cancel_delete_button"));
+    screenshot("keyboard-overlay");
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Space);
+    tabTo("message_popup > no_button");
+    EXPECT_TRUE(hasVisibleFocus("message_popup > no_button"));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(hasVisibleFocus("Kitchen > delete_button"));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(hasVisibleFocus(tile));
+}
+
+// The pointer shows no ring, but the next Tab goes on from where the pointer was.
+TEST_P(KeyboardJourney, APointerLeavesTheFocusWhereItWorked)
+{
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        if (finger)
+            useTouch();
+        tap("home > Menu");
+        const QPoint outside(10, window().height() - 10);
+        drag(outside, outside);
+        EXPECT_FALSE(sees("Refresh"));
+        EXPECT_EQ(focused(), "menu_callout");
+        EXPECT_FALSE(showsFocus());
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(hasVisibleFocus("home > menu_callout"));
+    }
+}
+
+IN_BOTH_LAYOUTS(KeyboardJourney);
+
+} // namespace
