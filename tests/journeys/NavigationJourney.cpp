@@ -1,11 +1,20 @@
 #include "journeys/editors/EditorJourney.h"
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
 #include "simulator/GeneratedHome.h"
 #include "ui/views/Destinations.h"
 #include "ui/views/EmptyView.h"
+#include "ui/views/HomeView.h"
 #include "ui/views/actions/EditActionView.h"
+#include "ui/views/actions/conditions/EditConditionView.h"
+#include "ui/views/actions/effects/EditEffectView.h"
 #include "ui/views/areas/EditAreaView.h"
+#include "ui/views/bindings/BindingsView.h"
 #include "ui/views/scenes/EditSceneView.h"
+#include "ui/views/settings/LocationSettingsView.h"
+
+using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -68,24 +77,120 @@ TEST_P(NavigationJourney, AChangeOfLayoutKeepsTheEditorAndItsQuestion)
     EXPECT_TRUE(storedArea("Den"));
 }
 
-class TabletNavigationJourney : public NavigationJourney
-{};
-
-TEST_P(TabletNavigationJourney, AnEditWithChangesOutlivesAGatewayRestart)
+// The gateway is back before the cycle has spent its passes, so the app finds it again on its own.
+TEST_P(NavigationJourney, AnEditWithChangesOutlivesAGatewayRestart)
 {
     const QPointer<View> editor = &editLivingRoom();
     gateway.server.setOnline(false);
     gateway.server.closeLinks();
     clock.advance(500ms);
-    EXPECT_TRUE(sees("menu_pane > My Gateways"));
+    settle();
+    EXPECT_EQ(editor->strip()->text(), "Attempting connection...");
+    EXPECT_TRUE(sees("Attempting connection..."));
+    screenshot("edit-while-reconnecting");
+
     gateway.server.setOnline(true);
     waitUntil([&] { return communications().IsConnected(); });
     finishRequests();
     clock.advance(5s);
     expectEditStillOpen(editor);
+    EXPECT_FALSE(sees("Attempting connection..."));
+    EXPECT_FALSE(sees("My Gateways"));
     screenshot("edit-after-restart");
     saveTheEdit();
 }
+
+TEST_P(NavigationJourney, EveryEditorKeepsItsChangeThroughTheAppsOwnNavigation)
+{
+    const auto firstWizard = [] { return communications().getActions().value().first(); };
+    struct Case
+    {
+        const char *editor;
+        std::function<void()> openAndChange;
+    };
+    const Case cases[] = {
+        {"area", [&] { open<EditAreaView>(area("Living Room")), type("name_field", "Den"); }},
+        {"device", [&] { editDevice("Floor lamp"), type("name_tf", "Reading lamp"); }},
+        {"wizard", [&] { open<EditActionView>(firstWizard()), type("action_name", "Dusk"); }},
+        {"condition",
+         [&] {
+             auto &editor = open<EditConditionView>(firstWizard(), std::nullopt);
+             choose("device_list", "Outdoor temperature");
+             choose("sel_dev_states", editor.picker()->stateNames().value(0));
+         }},
+        {"effect",
+         [&] {
+             auto &editor = open<EditEffectView>(firstWizard(), std::nullopt);
+             choose("device_list", "Siren");
+             choose("sel_dev_states", editor.picker()->stateNames().filter("Fire").value(0));
+         }},
+        {"scene",
+         [&] {
+             open<EditSceneView>(communications().getScenes().value().first());
+             type("scene_name", "Lights out");
+         }},
+        {"links",
+         [&] {
+             auto &links =
+                 open<BindingsView>(DeviceDescriptorManager::Instance().extendDevice(device("Floor lamp")));
+             tap("OK");
+             finishRequests();
+             const QString source = links.sourceItems().value(0);
+             tap("add_binding_button");
+             tap("source_btn");
+             choose("source_ep_list", source);
+             tap("ep_select_btn");
+             tap("add_binding_button");
+             tap(source + " to -None- > target_btn");
+             choose("device_list", links.targetPicker()->deviceNames().value(0));
+             tap("comp_select_btn");
+         }},
+        {"location settings",
+         [&] {
+             open<LocationSettingsView>();
+             finishRequests();
+             type("time_zone_tf", "-06:00");
+         }},
+        {"gateway connection",
+         [&] {
+             app->pushOverHome(destinations::settings());
+             settle();
+             tap("server_list > Home");
+             type("server_name_ti", "Cottage");
+         }},
+    };
+    startInSampleHome();
+    communications().getActions(true);
+    communications().getScenes(true);
+    finishRequests();
+    for (const auto &[name, openAndChange] : cases) {
+        SCOPED_TRACE(name);
+        openAndChange();
+        const QPointer<View> editor = app->contentActiveView();
+        ASSERT_TRUE(editor && editor->holdsChanges());
+        const QStringList shown = texts("content_pane");
+
+        app->popToHome();
+        app->ContentViewNavigator()->reset(isTablet() ? viewOf<EmptyView>() : viewOf<HomeView>());
+        settle();
+        resize(otherLayout());
+        settle();
+        resize(isTablet() ? TABLET_SIZE : PHONE_SIZE);
+        clock.advance(200ms);
+        settle();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(app->contentActiveView(), editor.data());
+        EXPECT_TRUE(editor->holdsChanges());
+        EXPECT_EQ(texts("content_pane"), shown);
+
+        app->popContentView();
+        finishRequests();
+        EXPECT_FALSE(editor);
+    }
+}
+
+class TabletNavigationJourney : public NavigationJourney
+{};
 
 TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
 {
@@ -103,23 +208,37 @@ TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
     EXPECT_TRUE(storedArea("Living Room"));
 }
 
-TEST_P(TabletNavigationJourney, AGatewaysSwitchAsksBeforeTheEditIsLeft)
+TEST_P(NavigationJourney, AGatewaysSwitchAsksBeforeTheEditIsLeftAndGoesOnUnlessCancelled)
 {
-    const QPointer<View> editor = &editLivingRoom();
-    app->pushOverHome(destinations::settings());
-    settle();
-    gateway.server.forgetRequests();
-    tap("Use Home");
-    EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
-    tap("Close");
-    finishRequests();
-    expectEditStillOpen(editor);
-    EXPECT_TRUE(communications().IsConnected());
-
-    tap("Use Home");
-    tap("No");
-    waitUntil([&] { return !editor && communications().IsConnected(); });
-    EXPECT_TRUE(storedArea("Living Room"));
+    struct Case
+    {
+        const char *answer;
+        const char *storedName; ///< Null where the edit stays open and the switch is not made.
+    };
+    for (const auto &[answer, storedName] :
+         {Case{"Close", nullptr}, Case{"No", "Living Room"}, Case{"Yes", "Den"}}) {
+        SCOPED_TRACE(answer);
+        const QPointer<View> editor = &editLivingRoom();
+        app->pushOverHome(destinations::settings());
+        settle();
+        gateway.server.forgetRequests();
+        tap("Use Home");
+        EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
+        tap(answer);
+        finishRequests();
+        if (!storedName) {
+            expectEditStillOpen(editor);
+            EXPECT_TRUE(communications().IsConnected());
+            EXPECT_THAT(gateway.server.requests("Sys_Authenticate"), IsEmpty());
+            continue;
+        }
+        waitUntil([&] { return !editor && communications().IsConnected(); });
+        finishRequests();
+        EXPECT_THAT(gateway.server.requests("Sys_Authenticate"), Not(IsEmpty()));
+        EXPECT_TRUE(storedArea(storedName));
+        EXPECT_TRUE(sees("Areas"));
+        EXPECT_FALSE(sees("My Gateways"));
+    }
 }
 
 TEST_P(TabletNavigationJourney, AnotherWizardIsOpenedOnceTheEditorsHaveAsked)

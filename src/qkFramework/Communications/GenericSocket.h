@@ -23,6 +23,8 @@ public:
     void close();
     void destroyGenericSocket();
     bool connected() const { return m_socket.isConnected(); }
+    /// No request is queued or awaits its reply.
+    bool isIdle() const { return m_queue.empty() && !m_inFlight; }
 
     /// Queues a request; an authentication goes ahead of all others. Without a continuation the reply is
     /// raised as `ON_MSG_ARRIVED`.

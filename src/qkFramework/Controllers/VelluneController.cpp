@@ -46,6 +46,11 @@ void VelluneController::Authenticate(const QString &passwordDigest, const std::o
     m_parts->channel.send(SystemMgmt::Authenticate(passwordDigest, gatewayId));
 }
 
+bool VelluneController::isIdle() const
+{
+    return m_parts->link.isIdle();
+}
+
 bool VelluneController::Authenticated() const
 {
     return m_parts->session.authenticated;

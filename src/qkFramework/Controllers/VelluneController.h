@@ -32,6 +32,8 @@ public:
     /// Closes the link and stops checking it.
     void destroyVelluneController();
     bool connected() const;
+    /// Every request made so far has been answered, or has failed.
+    bool isIdle() const;
 
     /// Goes out ahead of whatever is queued.
     void Authenticate(const QString &passwordDigest, const std::optional<QString> &gatewayId = std::nullopt);

@@ -66,6 +66,11 @@ bool CommunicationsController::IsConnected() const
     return m_parts->connection.isConnected();
 }
 
+bool CommunicationsController::requestsSettled() const
+{
+    return !IsConnected() || gateway()->isIdle();
+}
+
 std::optional<QString> CommunicationsController::standingRefusal() const
 {
     return m_parts->connection.standingRefusal();

@@ -48,6 +48,9 @@ public:
                  const std::optional<QString> &gatewayId = std::nullopt);
     void closeConnection();
     bool IsConnected() const;
+    /// The gateway has answered every request made over the open link, such as the saves of edits; also
+    /// true without a link. Closing the link drops the requests that are still queued.
+    bool requestsSettled() const;
     /// The message of the refusal of the password that ended the last cycle, as long as the default
     /// connection is as that cycle tried it. Until then a request without force only reports it again.
     std::optional<QString> standingRefusal() const;

@@ -1,6 +1,8 @@
 #include "ui/navigation/EditorView.h"
 
+#include "shared/controllers/CommunicationsController.h"
 #include "ui/navigation/SaveQuestion.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 #include <QScopedValueRollback>
 
@@ -8,7 +10,12 @@ EditorView::EditorView(const QString &title, const QString &question, const QStr
     : View(title)
     , m_question(question)
     , m_questionTitle(questionTitle)
-{}
+{
+    // Without a core there is no link to tell of.
+    if (CommunicationsController::hasInstance())
+        CommunicationsController::Instance().subscribe(
+            VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this, &EditorView::onLinkChange);
+}
 
 void EditorView::back()
 {
@@ -28,4 +35,17 @@ void EditorView::answer(void (EditorView::*handler)())
 {
     const QScopedValueRollback answering(m_answering, true);
     (this->*handler)();
+}
+
+// A running wait has the strip to itself: it fails by itself if the link is gone.
+void EditorView::onLinkChange(const CommunicationStateChange &change)
+{
+    if (isBusy())
+        return;
+    showConnectionProgress(*strip(), change);
+    if (change.State == CommunicationState::ON_CONNECTION_SOURCE_CHANGED)
+        m_tellsLink = true;
+    else if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS
+             && std::exchange(m_tellsLink, false))
+        strip()->hide();
 }

@@ -2,8 +2,12 @@
 
 #include "ui/navigation/View.h"
 
+struct CommunicationStateChange;
+
 /// A view that asks before unsaved changes are left behind. An editor of a record keeps it in a
 /// `WorkingCopy` and answers `isChanged` from that.
+///
+/// The editor stays open while the app finds the gateway again, and its strip tells how that goes.
 class EditorView : public View
 {
     Q_OBJECT
@@ -29,10 +33,13 @@ protected:
     virtual void discard() { close(); }
 
 private:
+    void onLinkChange(const CommunicationStateChange &change);
+
     /// Runs an answer to the question, during which the view's own navigation asks nothing again.
     void answer(void (EditorView::*handler)());
 
     QString m_question;
     QString m_questionTitle;
     bool m_answering = false;
+    bool m_tellsLink = false;
 };

@@ -90,7 +90,8 @@ Navigator::Entry *Navigator::entryOf(const View *view)
 
 void Navigator::leaveChanges(const std::function<void()> &then)
 {
-    if (!waitsForChanges(0, [this, then] { leaveChanges(then); }))
+    if (!waitsForChanges(
+            0, [this, then] { leaveChanges(then); }, false))
         then();
 }
 
@@ -111,13 +112,13 @@ void Navigator::commit()
     takeOffDisplay();
     std::exchange(m_dropped, {}).clear();
     for (Entry &entry : m_stack) {
-        if (entry.view && !entry.view->m_kept && !holdsChanges(entry))
+        if (entry.view && !entry.view->m_kept && !holdsChanges(entry) && !entry.heldForQuestion)
             entry.view.reset();
     }
     showTop();
 }
 
-bool Navigator::waitsForChanges(qsizetype wanted, const std::function<void()> &operation)
+bool Navigator::waitsForChanges(qsizetype wanted, const std::function<void()> &operation, bool drops)
 {
     if (m_waiting) {
         m_waiting->push_back(operation);
@@ -131,7 +132,14 @@ bool Navigator::waitsForChanges(qsizetype wanted, const std::function<void()> &o
         if (!holdsChanges(m_stack[index]) || view == UserInput::addressee())
             continue;
         // The question is the view's own, so the view comes to the top to ask it.
-        dropDownTo(index + 1, false);
+        if (drops) {
+            dropDownTo(index + 1, false);
+        } else {
+            for (auto above = m_stack.begin() + index + 1; above != m_stack.end(); ++above)
+                above->heldForQuestion = true;
+            std::rotate(m_stack.begin() + index, m_stack.begin() + index + 1, m_stack.end());
+            scheduleCommit();
+        }
         m_waiting = std::make_shared<std::vector<std::function<void()>>>(1, operation);
         QMetaObject::invokeMethod(
             this, [this] { m_waiting.reset(); }, Qt::QueuedConnection);
@@ -207,6 +215,7 @@ void Navigator::showTop()
         m_stack.back().record = m_stack.back().view->recordKey();
         wasKept = bringOlderViewOfRecordForward();
     }
+    m_stack.back().heldForQuestion = false;
     m_active = m_stack.back().view.get();
     m_active->m_navigator = this;
     if (wasKept)

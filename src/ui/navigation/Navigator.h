@@ -59,8 +59,9 @@ public:
     /// empty one clears the stack.
     void reset(ViewFactory factory = {});
 
-    /// The user steps away from the views with changes, as by choosing another gateway: each of them asks
-    /// its question, and `then` runs once they have left. At once when there are none.
+    /// The user steps away from the views with changes, as by choosing another gateway: each of them comes
+    /// up to ask its question, and `then` runs once they have left. At once when there are none. The views
+    /// that such a view comes up over stay as they are beneath it, so the one that asked can go on.
     void leaveChanges(const std::function<void()> &then);
 
     /// Brings the display up to date now. Never call it from a handler of one of the views.
@@ -94,14 +95,18 @@ private:
         /// What the view edits, once it has been built.
         QString record;
         QVariantMap place;
+        /// A view with changes came up over this one to ask its question: the view lives on until it is
+        /// shown again.
+        bool heldForQuestion = false;
     };
 
     Entry *entryOf(const View *view);
 
     bool holdsChanges(const Entry &entry) const { return entry.view && entry.view->holdsChanges(); }
     /// Whether an operation that drops the stack down to `depth` must wait for a view with changes, or
-    /// for the question of one asked before in this handler; it then waits, to be run as `operation`.
-    bool waitsForChanges(qsizetype depth, const std::function<void()> &operation);
+    /// for the question of one asked before in this handler; it then waits, to be run as `operation`. One
+    /// that drops nothing brings the view up over the others instead of dropping those.
+    bool waitsForChanges(qsizetype depth, const std::function<void()> &operation, bool drops = true);
     void dropDownTo(qsizetype depth, bool keepChanges);
     /// One view per record: an older one gives way to the one just built on top, or takes its place if it
     /// holds changes.

@@ -16,6 +16,8 @@
 #include "ui/views/settings/SettingsView.h"
 #include "utils/Validator.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr int DEFAULT_PORT = 50333;
@@ -96,17 +98,29 @@ bool EditSettingsView::isOnline() const
 void EditSettingsView::back()
 {
     if (isChanged()) {
-        const auto yes = [this] {
-            MessagePopup::close();
-            saveAndLeave();
-        };
-        MessagePopup::show("Unsaved changes", "Changes have been made.  Save changes?",
-                           MessagePopup::YES_NO_TYPE, this, {.onOK = yes, .onNo = [this] { close(); }});
+        leave({});
     } else if (controller().IsConnected()) {
         Quenlith::Instance().popToHome();
     } else {
         close();
     }
+}
+
+void EditSettingsView::depart()
+{
+    const auto answering = [this](void (EditSettingsView::*answer)()) {
+        return [this, answer] {
+            const QScopedValueRollback rollback(m_answering, true);
+            (this->*answer)();
+        };
+    };
+    const auto yes = [save = answering(&EditSettingsView::saveAndLeave)] {
+        MessagePopup::close();
+        save();
+    };
+    MessagePopup::show(
+        "Unsaved changes", "Changes have been made.  Save changes?", MessagePopup::YES_NO_TYPE, this,
+        {.onOK = yes, .onNo = answering(&EditSettingsView::close), .onDismissed = [this] { stay(); }});
 }
 
 bool EditSettingsView::save()

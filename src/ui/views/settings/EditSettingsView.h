@@ -40,6 +40,7 @@ public:
 
     int connectionId() const { return m_connection.ConnectionID; }
     bool isChanged() const;
+    bool holdsChanges() const override { return !m_answering && isChanged(); }
     bool isDefault() const;
     /// The app is connected through this connection.
     bool isOnline() const;
@@ -61,6 +62,8 @@ signals:
 
 protected:
     void opened() override;
+    /// Asks whether to save the changes. Yes saves and leaves, No leaves, and a dismissal stays.
+    void depart() override;
     std::any createReturnObject() const override { return m_visit; }
 
 private:
@@ -94,6 +97,7 @@ private:
     FormField *const m_localPort = new FormField(this);
     FormField *const m_password = new FormField(this);
 
+    bool m_answering = false; ///< During an answer, whose own navigation asks nothing again.
     bool m_tried = false;
     bool m_trying = false;
     bool m_trialFailedOnce = false;

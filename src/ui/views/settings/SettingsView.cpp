@@ -12,6 +12,7 @@ namespace {
 
 constexpr Milliseconds RECONNECT_DELAY = 1000ms;
 constexpr Milliseconds REFILL_DELAY = 300ms;
+constexpr Milliseconds SETTLE_CHECK_PERIOD = 100ms;
 constexpr auto WRONG_PASSWORD = "Incorrect password, please check your password and try again.";
 
 CommunicationsController &controller()
@@ -116,8 +117,20 @@ void SettingsView::switchTo(int connectionId)
 {
     Quenlith::Instance().leaveChanges([view = QPointer(this), connectionId] {
         if (view)
-            view->connectTo(connectionId);
+            view->connectOnceSettled(connectionId, Clock::elapsed() + BoundedWait::LIMIT);
     });
+}
+
+// The saves of the editors just left may still be queued, and closing the link would drop them.
+void SettingsView::connectOnceSettled(int connectionId, Milliseconds deadline)
+{
+    if (controller().requestsSettled() || Clock::elapsed() >= deadline) {
+        connectTo(connectionId);
+        return;
+    }
+    strip()->showBusy("Saving...");
+    m_settling.startOnce(SETTLE_CHECK_PERIOD,
+                         [this, connectionId, deadline] { connectOnceSettled(connectionId, deadline); });
 }
 
 void SettingsView::connectTo(int connectionId)

@@ -38,7 +38,8 @@ public:
     int editedId() const;
 
     void back() override;
-    /// Once the editors of the gateway's records have asked about their changes.
+    /// Once the editors of the gateway's records have asked about their changes, and the gateway has
+    /// answered the saves.
     Q_INVOKABLE void switchTo(int connectionId);
     Q_INVOKABLE void edit(int connectionId);
     Q_INVOKABLE void remove(int connectionId);
@@ -53,6 +54,7 @@ protected:
     void opened() override;
 
 private:
+    void connectOnceSettled(int connectionId, Milliseconds deadline);
     void connectTo(int connectionId);
     void onBackKey();
     void awaitOutcome();
@@ -61,6 +63,7 @@ private:
 
     RowModel<Connection> m_servers;
     std::optional<ConnectionWatch> m_outcome;
+    Timer m_settling;
     bool m_switching = false;
     bool m_popToAreas = false;
 };
