@@ -1,5 +1,7 @@
 #include "ui/components/BusyNotificator.h"
 
+#include "ui/components/BoundedWait.h"
+
 #include <QDebug>
 
 namespace {
@@ -68,6 +70,12 @@ void BusyNotificator::showAlert(const QString &text, Milliseconds hideAfter)
 {
     Label(text, true);
     show(false, hideAfter);
+}
+
+void BusyNotificator::answered()
+{
+    if (m_alert && m_text == BoundedWait::NO_ANSWER)
+        hide();
 }
 
 void BusyNotificator::setVisible(bool visible)

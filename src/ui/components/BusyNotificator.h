@@ -40,6 +40,8 @@ public:
     /// A failure stays until the view shows or hides something else, so that the user sees it whenever
     /// they look.
     void showAlert(const QString &text, Milliseconds hideAfter = 0ms);
+    /// The answer that the strip says never came has come after all, so the strip no longer says so.
+    void answered();
 
     bool isVisible() const { return m_visible; }
     /// Visible and not sliding out.
