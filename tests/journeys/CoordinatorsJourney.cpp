@@ -217,6 +217,18 @@ TEST_P(CoordinatorsJourney, WithoutALinkAnUpgradeFailsAndTheViewConnectsAgain)
     waitFor("Ping Response");
 }
 
+TEST_P(CoordinatorsJourney, ADiscoveryWithoutALinkIsRefusedUntilTheLinkIsBack)
+{
+    openSettings("Meridel radio");
+    type("discover_time_tf", "45");
+    communications().closeConnection();
+    tap("device_discovery");
+    answer("Yes", "Device discovery");
+    waitFor("Gateway offline, check connections.");
+    communications().connectToAvailableConnections();
+    waitUntilGone("Gateway offline, check connections.");
+}
+
 TEST_P(CoordinatorsJourney, ARouterIsPolledUntilItJoins)
 {
     radio().started = false;

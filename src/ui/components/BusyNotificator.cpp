@@ -1,7 +1,5 @@
 #include "ui/components/BusyNotificator.h"
 
-#include "ui/components/BoundedWait.h"
-
 #include <QDebug>
 
 namespace {
@@ -72,9 +70,9 @@ void BusyNotificator::showAlert(const QString &text, Milliseconds hideAfter)
     show(false, hideAfter);
 }
 
-void BusyNotificator::answered()
+void BusyNotificator::withdraw(const QString &alert)
 {
-    if (m_alert && m_text == BoundedWait::NO_ANSWER)
+    if (m_alert && m_text == alert)
         hide();
 }
 

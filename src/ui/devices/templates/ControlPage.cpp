@@ -33,7 +33,7 @@ void ControlPage::endWait()
 {
     if (!isWaiting()) {
         if (strip())
-            strip()->answered();
+            strip()->withdraw(BoundedWait::NO_ANSWER);
         return;
     }
     m_wait.finish();
