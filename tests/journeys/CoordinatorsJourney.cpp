@@ -115,6 +115,8 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
     tap("start_ntwk_btn");
     waitFor("The network could not be started, please try again.");
     EXPECT_EQ(textOf("detail_ntwk"), "Network Stopped");
+    // The channel asked for, not the number typed beyond the range.
+    EXPECT_EQ(textOf("channel_tf"), "26");
     screenshot("coordinator-stopped");
 
     tap("start_ntwk_btn");
