@@ -127,6 +127,7 @@ TEST_P(TopologyJourney, AFittedGraphStaysWholeWhenTheWindowTurnsUntilTheUserMove
 {
     openTopology();
     waitFor("Topology loaded.");
+    waitUntilGone("Topology loaded.");
     tap("fit");
     const QSize size = window().size();
     resize(size.transposed());
