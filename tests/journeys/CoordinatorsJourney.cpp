@@ -115,6 +115,8 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
     tap("start_ntwk_btn");
     waitFor("The network could not be started, please try again.");
     EXPECT_EQ(textOf("detail_ntwk"), "Network Stopped");
+    // The channel asked for, not the number typed beyond the range.
+    EXPECT_EQ(textOf("channel_tf"), "26");
     screenshot("coordinator-stopped");
 
     tap("start_ntwk_btn");
@@ -215,6 +217,18 @@ TEST_P(CoordinatorsJourney, WithoutALinkAnUpgradeFailsAndTheViewConnectsAgain)
 
     tap("query_btn");
     waitFor("Ping Response");
+}
+
+TEST_P(CoordinatorsJourney, ADiscoveryWithoutALinkIsRefusedUntilTheLinkIsBack)
+{
+    openSettings("Meridel radio");
+    type("discover_time_tf", "45");
+    communications().closeConnection();
+    tap("device_discovery");
+    answer("Yes", "Device discovery");
+    waitFor("Gateway offline, check connections.");
+    communications().connectToAvailableConnections();
+    waitUntilGone("Gateway offline, check connections.");
 }
 
 TEST_P(CoordinatorsJourney, ARouterIsPolledUntilItJoins)

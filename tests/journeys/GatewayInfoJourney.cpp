@@ -153,6 +153,8 @@ TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)
 
     confirm("factory_reset");
     waitUntil([&] { return communications().IsConnected(); });
+    // Connected again, the page no longer says otherwise.
+    waitUntilGone("No connection active, please connect first.");
     finishRequests();
     EXPECT_THAT(gateway.server.methods(), Each(Not(AnyOf("Sys_Upgrade", "Sys_FactoryReset"))));
 

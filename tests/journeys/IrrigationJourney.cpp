@@ -164,6 +164,19 @@ TEST_P(IrrigationJourney, ThePollOfARunningZoneLeavesEditedRunTimesAlone)
     EXPECT_EQ(pluvix().watering.runTimes[0][1], 7min);
 }
 
+TEST_P(IrrigationJourney, ASetThatComesAfterItsSilenceTakesBackTheAlert)
+{
+    pluvix().watering.runZone(3);
+    openController("Lawn sprinklers");
+    pluvix().setMuted(true);
+    tap("configuration_button");
+    waitFor(BoundedWait::NO_ANSWER);
+    pluvix().setMuted(false);
+    // The poll of the running zone reads the set after all.
+    waitUntil([&] { return textOf("Run time of Zone 1") != ""; }, 4min);
+    waitUntilGone(BoundedWait::NO_ANSWER);
+}
+
 TEST_P(IrrigationJourney, ASetThatWasNotReadCannotBeSaved)
 {
     openTimers("Flower beds");

@@ -55,7 +55,7 @@ public:
             canvas.property("freeArea").toRectF().marginsRemoved(QMarginsF(1, 1, 1, 1) * Graph::MARGIN);
         EXPECT_TRUE(free.adjusted(-0.5, -0.5, 0.5, 0.5).contains(painted));
         EXPECT_FALSE(painted.intersects(boxOf("legend")));
-        if (!isTablet())
+        if (sees("zoom_buttons"))
             EXPECT_FALSE(painted.intersects(boxOf("zoom_buttons")));
         EXPECT_NEAR(std::max(painted.width() / free.width(), painted.height() / free.height()), 1, 0.01);
     }
@@ -121,6 +121,25 @@ TEST_P(TopologyJourney, TheUserWorksTheGraph)
     settle();
     expectFitted();
     screenshot("topology-fit-moving");
+}
+
+TEST_P(TopologyJourney, AFittedGraphStaysWholeWhenTheWindowTurnsUntilTheUserMovesIt)
+{
+    openTopology();
+    waitFor("Topology loaded.");
+    waitUntilGone("Topology loaded.");
+    tap("fit");
+    const QSize size = window().size();
+    resize(size.transposed());
+    settle();
+    expectFitted();
+    screenshot("topology-fit-turned");
+
+    tap("zoom_in");
+    const double scale = graph().scale();
+    resize(size);
+    settle();
+    EXPECT_EQ(graph().scale(), scale);
 }
 
 TEST_P(TopologyJourney, AFingerDragsAndSelects)

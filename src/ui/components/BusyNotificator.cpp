@@ -70,6 +70,12 @@ void BusyNotificator::showAlert(const QString &text, Milliseconds hideAfter)
     show(false, hideAfter);
 }
 
+void BusyNotificator::withdraw(const QString &alert)
+{
+    if (m_alert && m_text == alert)
+        hide();
+}
+
 void BusyNotificator::setVisible(bool visible)
 {
     // A spinner alone tells the user nothing.

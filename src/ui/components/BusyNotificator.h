@@ -40,6 +40,9 @@ public:
     /// A failure stays until the view shows or hides something else, so that the user sees it whenever
     /// they look.
     void showAlert(const QString &text, Milliseconds hideAfter = 0ms);
+    /// Hides `alert` if the strip still shows it: what it told of is over, such as a silence that an answer
+    /// has ended after all.
+    void withdraw(const QString &alert);
 
     bool isVisible() const { return m_visible; }
     /// Visible and not sliding out.

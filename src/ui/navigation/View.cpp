@@ -56,7 +56,7 @@ void View::beginWait(const QString &text, std::function<void()> onExpired, Milli
 void View::endWait()
 {
     if (!isBusy())
-        return;
+        return m_strip.withdraw(BoundedWait::NO_ANSWER);
     m_wait.finish();
     m_strip.hide();
     emit busyChanged();

@@ -106,6 +106,7 @@ protected:
     /// `limit` it fails by itself with `BoundedWait::NO_ANSWER` and calls `onExpired`.
     void beginWait(const QString &text, std::function<void()> onExpired = {},
                    Milliseconds limit = BoundedWait::LIMIT);
+    /// Also for an answer that comes after the wait failed: the strip no longer says that none came.
     void endWait();
     /// Ends the wait, if any, and shows `error` in the strip until the next wait or notice.
     void failWait(const QString &error);

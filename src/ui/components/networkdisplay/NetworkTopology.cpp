@@ -37,6 +37,16 @@ void NetworkTopology::fit(const QRectF &area)
 void NetworkTopology::fitToView()
 {
     fit(m_freeArea.marginsRemoved(QMarginsF(1, 1, 1, 1) * Graph::MARGIN));
+    if (!isEmpty())
+        m_fitted.emplace(m_graph->position(), m_graph->scale());
+}
+
+void NetworkTopology::setFreeArea(const QRectF &area)
+{
+    const bool fitted = !isEmpty() && m_fitted == std::pair(m_graph->position(), m_graph->scale());
+    m_freeArea = area;
+    if (fitted)
+        fitToView();
 }
 
 QRectF NetworkTopology::paintedArea() const
@@ -72,6 +82,7 @@ void NetworkTopology::paint(QPainter &painter, const QRectF &view)
 void NetworkTopology::setGraph(std::unique_ptr<Graph> graph)
 {
     m_painter.reset();
+    m_fitted.reset();
     m_graph = std::move(graph);
     if (m_graph) {
         m_painter.emplace(*m_graph);

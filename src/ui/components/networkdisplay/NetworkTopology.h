@@ -7,6 +7,9 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+#include <utility>
+
 /// Holds the graph of one topology document, and zooms and fits it. `TopologyCanvas` shows it.
 class NetworkTopology : public QObject
 {
@@ -50,8 +53,9 @@ public:
     /// Zooming moves the graph in relation to the middle of this window.
     void setStage(QWindow *stage) { m_stage = stage; }
     /// The part of the canvas that nothing covers. The canvas is less than the window beside a menu pane
-    /// or under a bar, and its legend and buttons lie above it.
-    void setFreeArea(const QRectF &area) { m_freeArea = area; }
+    /// or under a bar, and its legend and buttons lie above it. A graph that was fitted, and not zoomed or
+    /// moved since, is fitted to the new area, so that it stays whole when the window turns.
+    void setFreeArea(const QRectF &area);
     void paint(QPainter &painter, const QRectF &view);
 
 signals:
@@ -66,4 +70,6 @@ private:
     std::optional<GraphPainter> m_painter;
     QPointer<QWindow> m_stage;
     QRectF m_freeArea;
+    /// Where the last fit placed the graph.
+    std::optional<std::pair<QPointF, double>> m_fitted;
 };

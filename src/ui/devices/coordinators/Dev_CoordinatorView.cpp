@@ -264,7 +264,12 @@ void Dev_CoordinatorView::startNetwork()
     if (isRouter() && !communications().IsFeaturePresent("network_started_signal"))
         startJoinPoll();
     settings().clearCache();
-    communications().startControllerNetwork(*enteredChannel(), address());
+    const int channel = *enteredChannel();
+    // A number beyond the range asks for the nearest channel in it, and the field says which. It stays the
+    // user's, so that the answer of a failed start doesn't replace it.
+    if (m_channel->text() != NO_CHANNEL && m_channel->text() != QString::number(channel))
+        m_channel->edit(QString::number(channel));
+    communications().startControllerNetwork(channel, address());
 }
 
 void Dev_CoordinatorView::startJoinPoll()

@@ -5,6 +5,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "shared/devices/Dev_PLM.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 using Events = VelluneCommunicationEvent;
 
@@ -26,7 +27,7 @@ void RadioView::toggleDiscovery(int seconds, const Question &start, const Questi
         if (communications.InDiscovery())
             communications.stopDeviceDiscovery(address());
         else if (!communications.IsConnected())
-            strip()->showAlert("Gateway offline, check connections.");
+            showUntilConnected(*strip(), "Gateway offline, check connections.");
         else if (device<Dev_PLM>())
             communications.sendPermitJoin(seconds, address());
         else

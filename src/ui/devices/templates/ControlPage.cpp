@@ -31,8 +31,11 @@ void ControlPage::beginWait(const QString &text)
 
 void ControlPage::endWait()
 {
-    if (!isWaiting())
+    if (!isWaiting()) {
+        if (strip())
+            strip()->withdraw(BoundedWait::NO_ANSWER);
         return;
+    }
     m_wait.finish();
     if (strip())
         strip()->hide();

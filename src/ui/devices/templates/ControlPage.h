@@ -35,7 +35,7 @@ protected:
     ExtendedDevice &device() const { return component().ParentExtendedDevice(); }
 
     /// Waits for the device until `endWait`, behind the strip's spinner if there is a text. A wait that
-    /// takes too long fails by itself.
+    /// takes too long fails by itself, until an answer that comes after all.
     void beginWait(const QString &text = {});
     void endWait();
     void failWait(const QString &error);

@@ -1,5 +1,6 @@
 #include "ui/views/settings/ConnectionProgress.h"
 
+#include "shared/controllers/CommunicationsController.h"
 #include "shared/events/CommunicationStateChange.h"
 #include "ui/components/BusyNotificator.h"
 
@@ -25,4 +26,18 @@ void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChan
     default:
         break;
     }
+}
+
+void showUntilConnected(BusyNotificator &strip, const QString &text)
+{
+    static constexpr auto STATE_CHANGED = VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE;
+    strip.showAlert(text);
+    CommunicationsController &communications = CommunicationsController::Instance();
+    communications.unsubscribe(STATE_CHANGED, &strip);
+    communications.subscribe(STATE_CHANGED, &strip, [&strip, text](const CommunicationStateChange &change) {
+        if (change.State != CommunicationState::ON_SERVER_READY)
+            return;
+        CommunicationsController::Instance().unsubscribe(STATE_CHANGED, &strip);
+        strip.withdraw(text);
+    });
 }

@@ -9,3 +9,6 @@ struct CommunicationStateChange;
 /// states leave the strip alone. Without a `wrongPasswordText` the usual one is shown.
 void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change,
                             const QString &wrongPasswordText = {});
+/// Shows `text`, which says that the app has no gateway connection, in `strip` until the app is connected
+/// again or something else is shown there.
+void showUntilConnected(BusyNotificator &strip, const QString &text);

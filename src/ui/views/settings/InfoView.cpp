@@ -7,6 +7,7 @@
 #include "shared/controllers/gateway/ReplyRelay.h"
 #include "ui/Quenlith.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -159,7 +160,7 @@ void InfoView::upgradeGateway()
 {
     auto &communications = CommunicationsController::Instance();
     if (!communications.IsConnected()) {
-        strip()->showAlert("No connection active, please connect first.");
+        showUntilConnected(*strip(), "No connection active, please connect first.");
         return;
     }
 
