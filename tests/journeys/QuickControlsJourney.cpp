@@ -152,8 +152,22 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_LT(find("slider").mapToScene({}).x(), find("toggle_button_device").mapToScene({}).x());
     screenshot("slider-and-switch");
 
-    tapAt("slider", 0.5);
-    EXPECT_THAT(takeCommands(), ElementsAre("8:4:50"));
+    // A tap puts the thumb on the position under it, whatever the step of the values, and sends its value.
+    const QQuickItem &slider = find("slider");
+    const auto share = [&](int position) {
+        const auto *thumb = slider.property("handle").value<QQuickItem *>();
+        const double travel = slider.property("availableWidth").toDouble() - thumb->width();
+        return (slider.property("leftPadding").toDouble() + thumb->width() / 2 + travel * position / 16)
+               / slider.width();
+    };
+    for (const auto &[position, command] : {std::pair{4, "8:4:30"}, {12, "8:4:70"}, {8, "8:4:50"}}) {
+        SCOPED_TRACE(position);
+        tapAt("slider", share(position));
+        EXPECT_THAT(takeCommands(), ElementsAre(command));
+        clock.advance(2s);
+        finishRequests();
+        EXPECT_EQ(slider.property("value"), position);
+    }
     tap("right_btn");
     clock.advance(3s);
     EXPECT_THAT(takeCommands(), ElementsAre("8:4:55"));
