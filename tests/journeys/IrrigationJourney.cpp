@@ -120,26 +120,26 @@ TEST_P(IrrigationJourney, RunTimesAreSavedIntoTheSetOnShow)
 {
     const auto &runTimes = pluvix().watering.runTimes;
     openTimers("Lawn sprinklers");
-    EXPECT_EQ(textOf("Run time of Zone 1"), "10");
+    EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 1"), "10");
     screenshot("pluvix-timers");
 
-    type("Run time of Zone 1", "");
+    type("Lawn sprinklers Irrigation Run time of Zone 1", "");
     tap("save_btn");
     tap("OK");
     EXPECT_EQ(runTimes[0][0], 10min);
-    type("Run time of Zone 1", "218");
+    type("Lawn sprinklers Irrigation Run time of Zone 1", "218");
     EXPECT_TRUE(sees("Please select a valid timer value between 0 and 217"));
     tap("OK");
     tap("p2_btn");
     tap("Yes");
     waitUntilEnabled("save_btn");
     EXPECT_EQ(runTimes[0][0], 217min);
-    EXPECT_EQ(textOf("Run time of Zone 5"), "0");
+    EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 5"), "0");
     clock.advance(2s);
 
-    type("Run time of Zone 5", "12.7");
-    EXPECT_EQ(textOf("Run time of Zone 5"), "127");
-    type("Run time of Zone 5", "12");
+    type("Lawn sprinklers Irrigation Run time of Zone 5", "12.7");
+    EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 5"), "127");
+    type("Lawn sprinklers Irrigation Run time of Zone 5", "12");
     tap("back_button");
     EXPECT_TRUE(sees("p1"));
     tap("configuration_button");
@@ -147,17 +147,17 @@ TEST_P(IrrigationJourney, RunTimesAreSavedIntoTheSetOnShow)
     waitUntilEnabled("save_btn");
     EXPECT_EQ(runTimes[2][4], 12min);
     EXPECT_EQ(runTimes[0][4], 10min);
-    EXPECT_EQ(textOf("Run time of Zone 5"), "12");
+    EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 5"), "12");
 }
 
 TEST_P(IrrigationJourney, ThePollOfARunningZoneLeavesEditedRunTimesAlone)
 {
     pluvix().watering.runZone(3);
     openTimers("Lawn sprinklers");
-    type("Run time of Zone 1", "25");
+    type("Lawn sprinklers Irrigation Run time of Zone 1", "25");
     pluvix().watering.runTimes[0][1] = 7min;
-    waitUntil([&] { return textOf("Run time of Zone 2") == "7"; }, 4min);
-    EXPECT_EQ(textOf("Run time of Zone 1"), "25");
+    waitUntil([&] { return textOf("Lawn sprinklers Irrigation Run time of Zone 2") == "7"; }, 4min);
+    EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 1"), "25");
     tap("save_btn");
     waitUntilEnabled("save_btn");
     EXPECT_EQ(pluvix().watering.runTimes[0][0], 25min);
@@ -183,15 +183,15 @@ TEST_P(IrrigationJourney, ASetThatWasNotReadCannotBeSaved)
     flora().setMuted(true);
     tap("p1_btn");
     // No run time is shown until the set's own arrive.
-    EXPECT_EQ(textOf("Run time of Zone 1"), "");
+    EXPECT_EQ(textOf("Flower beds Irrigation Run time of Zone 1"), "");
     screenshot("flora-timers-loading");
     waitFor(BoundedWait::NO_ANSWER);
-    EXPECT_EQ(textOf("Run time of Zone 8"), "");
+    EXPECT_EQ(textOf("Flower beds Irrigation Run time of Zone 8"), "");
     EXPECT_FALSE(isEnabled("save_btn"));
     flora().setMuted(false);
     tap("p1_btn");
     waitUntilEnabled("save_btn");
-    type("Run time of Zone 8", "255");
+    type("Flower beds Irrigation Run time of Zone 8", "255");
     tap("save_btn");
     waitUntilEnabled("save_btn");
     EXPECT_THAT(flora().watering.runTimes[1], ElementsAre(5min, 5min, 5min, 5min, 0min, 0min, 0min, 255min));

@@ -119,6 +119,54 @@ TEST_P(KeyboardJourney, ARowsDeletionGivesTheFocusBackToTheRow)
     EXPECT_TRUE(hasVisibleFocus(tile));
 }
 
+// The whole way by keyboard: whatever closes or comes back puts the focus where the user was, with its ring.
+TEST_P(KeyboardJourney, TheFocusComesBackWhereverTheKeyboardLeftIt)
+{
+    openArea("Living Room");
+    const QString row = "device_list > Floor lamp";
+    tabTo(row);
+    EXPECT_TRUE(hasVisibleFocus(row));
+
+    press(Qt::Key_Return);
+    finishRequests();
+    ASSERT_FALSE(sees("device_list"));
+    press(Qt::Key_Escape);
+    finishRequests();
+    EXPECT_TRUE(hasVisibleFocus(row));
+
+    press(Qt::Key_F10);
+    EXPECT_TRUE(sees("Add a Device"));
+    EXPECT_TRUE(showsFocus());
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(hasVisibleFocus(row));
+
+    // A page that leaves under its own error message hands the message's way back to the page beneath.
+    press(Qt::Key_Return);
+    finishRequests();
+    MessagePopup::show("Error", "The device did not answer");
+    app->popContentView();
+    settle();
+    EXPECT_TRUE(hasVisibleFocus("ok_button"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(hasVisibleFocus(row));
+
+    // A question takes no Enter, yet shows that it holds the keyboard, and Tab reaches its answers.
+    bool answered = false;
+    MessagePopup::confirm("Remove", "Are you sure?", app->contentActiveView(), [&] { answered = true; });
+    settle();
+    EXPECT_TRUE(hasVisibleFocus("message_popup"));
+    screenshot("keyboard-question");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(answered);
+    tabTo("message_popup > no_button");
+    EXPECT_TRUE(hasVisibleFocus("message_popup > no_button"));
+    tabTo("message_popup > ok_button");
+    EXPECT_TRUE(hasVisibleFocus("message_popup > ok_button"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(hasVisibleFocus(row));
+}
+
 // The pointer shows no ring, but the next Tab goes on from where the pointer was.
 TEST_P(KeyboardJourney, APointerLeavesTheFocusWhereItWorked)
 {

@@ -335,7 +335,7 @@ TEST_P(LongListJourney, ComingBackShowsTheOpenedRowWhereItWasWithTheFocus)
         ASSERT_TRUE(focus);
         EXPECT_EQ(focus->property("text").toString(), name);
         EXPECT_EQ(focus->mapToScene({}).y(), rowY);
-        EXPECT_EQ(focus->property("visualFocus").toBool(), byKeyboard);
+        EXPECT_EQ(showsFocus(), byKeyboard);
     }
     screenshot("long-list-after-back");
 }

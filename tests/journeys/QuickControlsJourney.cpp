@@ -5,6 +5,8 @@
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/DoorLock.h"
 #include "ui/AppWindow.h"
+#include "ui/devices/DeviceView.h"
+#include "ui/navigation/ViewHost.h"
 #include "ui/views/scenes/EditSceneView.h"
 #include "utils/Files.h"
 
@@ -150,8 +152,22 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_LT(find("slider").mapToScene({}).x(), find("toggle_button_device").mapToScene({}).x());
     screenshot("slider-and-switch");
 
-    tapAt("slider", 0.5);
-    EXPECT_THAT(takeCommands(), ElementsAre("8:4:50"));
+    // A tap puts the thumb on the position under it, whatever the step of the values, and sends its value.
+    const QQuickItem &slider = find("slider");
+    const auto share = [&](int position) {
+        const auto *thumb = slider.property("handle").value<QQuickItem *>();
+        const double travel = slider.property("availableWidth").toDouble() - thumb->width();
+        return (slider.property("leftPadding").toDouble() + thumb->width() / 2 + travel * position / 16)
+               / slider.width();
+    };
+    for (const auto &[position, command] : {std::pair{4, "8:4:30"}, {12, "8:4:70"}, {8, "8:4:50"}}) {
+        SCOPED_TRACE(position);
+        tapAt("slider", share(position));
+        EXPECT_THAT(takeCommands(), ElementsAre(command));
+        clock.advance(2s);
+        finishRequests();
+        EXPECT_EQ(slider.property("value"), position);
+    }
     tap("right_btn");
     clock.advance(3s);
     EXPECT_THAT(takeCommands(), ElementsAre("8:4:55"));
@@ -254,6 +270,61 @@ TEST_P(QuickControlsJourney, EachControlIsNamedByWhoseItIsAndWhatItDoes)
     tap("home > Menu");
     tap("Settings");
     EXPECT_EQ(&find("Add or discover a gateway"), &find("gateway_list > menu_callout"));
+}
+
+// Every row of every area: each control is named by its device, and no two controls of a list are named
+// alike.
+TEST_P(QuickControlsJourney, EveryRowControlOfEveryAreaIsNamedByItsDevice)
+{
+    startInSampleHome();
+    int named = 0;
+    for (const sim::Area &area : gateway.home.areas) {
+        SCOPED_TRACE(area.name.toStdString());
+        openArea(area.name);
+        QStringList names;
+        for (const quint16 address : area.nodes) {
+            const QString device = gateway.device(address).node.name;
+            showDevice(device);
+            for (const QString &name : controlNames("device_list > " + device)) {
+                EXPECT_TRUE(name.startsWith(device)) << name.toStdString();
+                EXPECT_FALSE(names.contains(name)) << name.toStdString();
+                names += name;
+            }
+        }
+        named += int(names.size());
+        app->popContentView();
+        settle();
+    }
+    EXPECT_GT(named, 60);
+}
+
+TEST_P(QuickControlsJourney, EveryControlOfADevicesViewIsNamedByItsDevice)
+{
+    startInSampleHome();
+    const auto shownView = [&]() -> QQuickItem & {
+        for (ViewHost *host : window().contentItem()->findChildren<ViewHost *>()) {
+            if (host->isVisible() && host->navigator()->activeView() == app->contentActiveView())
+                return *host;
+        }
+        throw std::logic_error("No view is shown");
+    };
+    int named = 0;
+    for (const sim::Area &area : gateway.home.areas) {
+        for (const quint16 address : area.nodes) {
+            const QString device = gateway.device(address).node.name;
+            SCOPED_TRACE(device.toStdString());
+            openDevice(device);
+            // Some devices open straight into the device editor.
+            const bool ownView = qobject_cast<DeviceView *>(app->contentActiveView());
+            for (const QString &name : ownView ? controlNames(shownView()) : QStringList()) {
+                EXPECT_TRUE(name.startsWith(device)) << name.toStdString();
+                ++named;
+            }
+            app->popContentView();
+            settle();
+        }
+    }
+    EXPECT_GT(named, 100);
 }
 
 TEST_P(QuickControlsJourney, AUtilitysMessageIsConfirmed)

@@ -33,6 +33,13 @@ T.Popup {
     background: Rectangle {
         radius: 12
         color: Theme.card
+
+        // The frame itself holds the keyboard while a question waits for Tab to reach an answer.
+        FocusRing {
+            anchors.margins: -3
+            visible: frame.FocusFollower.keyboardFocus
+            radius: parent.radius + 3
+        }
     }
     contentItem: ColumnLayout {
         id: frame

@@ -35,7 +35,8 @@ Labelled {
         rightPadding: 36
         currentIndex: root.currentIndex
         opacity: enabled ? 1 : Theme.disabledOpacity
-        Accessible.name: root.label || root.prompt
+        Naming.part: root.label || root.prompt
+        Accessible.name: Naming.name
         // A new model makes the box choose for itself.
         onModelChanged: follow()
         onCountChanged: follow()

@@ -83,6 +83,8 @@ void FocusFollower::reveal(QQuickItem *item)
 
 void FocusFollower::giveBack(QQuickItem *item)
 {
+    if (item->window() && FocusKeeper::of(*item->window()).keepsForPopup(item))
+        return;
     item->forceActiveFocus(Qt::OtherFocusReason);
     reveal(item);
 }
@@ -141,9 +143,7 @@ void FocusKeeper::setKeyboardInUse(bool inUse)
 void FocusKeeper::focusMoved()
 {
     QQuickItem *now = m_window.activeFocusItem();
-    Chain chain;
-    for (QQuickItem *item = now; item; item = item->parentItem())
-        chain += item;
+    const Chain chain = chainOf(now);
     if (!std::ranges::any_of(chain, isPopup) && isFallback(now)) {
         m_fallenTo = now;
         QMetaObject::invokeMethod(this, &FocusKeeper::giveBackIfLost, Qt::QueuedConnection);
@@ -159,6 +159,43 @@ void FocusKeeper::focusMoved()
         m_openings += {*entered, m_last};
     }
     m_last = chain;
+}
+
+// The popup with the focus keeps it, and gives it to `item` when it closes, in place of what opened it.
+bool FocusKeeper::keepsForPopup(QQuickItem *item)
+{
+    const auto inPopup = [this](const Chain &chain) {
+        return std::ranges::find_if(chain, [this](const QPointer<QQuickItem> &around) {
+            return around && isPopup(around) && !isGone(around);
+        });
+    };
+    auto popup = inPopup(m_last);
+    if (popup == m_last.end() || (*popup)->isAncestorOf(item))
+        return false;
+    // A popup opened from a popup goes back through that one: the first of them gets the item.
+    Opening *first = nullptr;
+    for (QPointer<QQuickItem> open = *popup; open;) {
+        const auto opening =
+            std::ranges::find_if(m_openings, [&](const Opening &opening) { return opening.popup == open; });
+        if (opening == m_openings.end()) {
+            m_openings += {open, {}};
+            first = &m_openings.last();
+            break;
+        }
+        first = &*opening;
+        const auto outer = inPopup(opening->opener);
+        open = outer != opening->opener.end() ? *outer : nullptr;
+    }
+    first->opener = chainOf(item);
+    return true;
+}
+
+FocusKeeper::Chain FocusKeeper::chainOf(QQuickItem *item)
+{
+    Chain chain;
+    for (; item; item = item->parentItem())
+        chain += item;
+    return chain;
 }
 
 void FocusKeeper::giveBackIfLost()

@@ -51,7 +51,8 @@ public:
     static void reveal(QQuickItem *item);
 
     /// Gives the focus back to `item`, where something that has gone had taken it from, and shows it there.
-    /// The ring follows as ever: it shows if the keyboard is in use.
+    /// The ring follows as ever: it shows if the keyboard is in use. While a popup holds the focus, the
+    /// focus goes to `item` once the popup has closed.
     static void giveBack(QQuickItem *item);
 
     /// Whether the keyboard was used last in the window.
@@ -76,6 +77,8 @@ public:
     static FocusKeeper &of(QQuickWindow &window);
 
     bool isKeyboardInUse() const { return m_keyboardInUse; }
+    /// Whether a popup that holds the focus keeps it for now, to give it to `item` when it closes.
+    bool keepsForPopup(QQuickItem *item);
 
 signals:
     void keyboardInUseChanged();
@@ -88,6 +91,7 @@ private:
 
     explicit FocusKeeper(QQuickWindow &window);
 
+    static Chain chainOf(QQuickItem *item);
     void focusMoved();
     void giveBackIfLost();
     QQuickItem *landing(const Chain &chain, int depth = 0) const;

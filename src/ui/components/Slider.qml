@@ -23,6 +23,7 @@ T.Slider {
     stepSize: 1
     snapMode: T.Slider.SnapAlways
     opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.name: Naming.name
     // Only the keys press the slider itself.
     onPressedChanged: if (!pressed && enabled) committed()
     // It takes its own keys, which would otherwise open the row that holds it.

@@ -41,7 +41,8 @@ Labelled {
         focusPolicy: Qt.StrongFocus
         opacity: enabled ? 1 : Theme.disabledOpacity
         Accessible.role: Accessible.SpinBox
-        Accessible.name: root.accessibleName
+        Naming.part: root.accessibleName
+        Accessible.name: Naming.name
         Keys.onUpPressed: root.choose(root.currentIndex - 1)
         Keys.onDownPressed: root.choose(root.currentIndex + 1)
 

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Vellune
 
 // The base of everything that is tapped: it takes Space and Enter, shows the keyboard's focus and goes
-// by its `text` for assistive tools.
+// by its `text` for assistive tools, after the name of the device whose row or view holds it.
 T.AbstractButton {
     id: root
 
@@ -27,7 +27,8 @@ T.AbstractButton {
     opacity: enabled ? 1 : Theme.disabledOpacity
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    Accessible.name: text
+    Naming.part: text
+    Accessible.name: Naming.name
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
 

@@ -28,7 +28,8 @@ Labelled {
         selectByMouse: true
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
-        Accessible.name: root.label
+        Naming.part: root.label
+        Accessible.name: Naming.name
         Keys.onTabPressed: nextItemInFocusChain().forceActiveFocus(Qt.TabFocusReason)
         onTextChanged: {
             if (activeFocus && text !== root.text) {

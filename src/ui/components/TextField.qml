@@ -57,7 +57,8 @@ Labelled {
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: (root.numeric ? Qt.ImhDigitsOnly : root.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone)
                           | (root.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)
-        Accessible.name: root.accessibleName
+        Naming.part: root.accessibleName
+        Accessible.name: Naming.name
         onTextEdited: {
             root.field?.edit(text);
             root.edited(text);

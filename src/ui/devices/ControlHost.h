@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/templates/Tmpl_ComponentTemplate.h"
+#include "ui/components/Naming.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -16,8 +17,9 @@ struct ControlType
 
 /// Shows a component's control through its skin: `Tmpl_SimpleSwitchSkin.qml` for `Tmpl_SimpleSwitch`. It
 /// is as large as the skin asks, and enabled and visible as the control is. It only shows: the view or row
-/// puts the control on stage and chooses its view state.
-class ControlHost : public QQuickItem
+/// puts the control on stage and chooses its view state. The skin's parts are named by the control's device
+/// and component.
+class ControlHost : public QQuickItem, public NameOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +33,8 @@ public:
 
     /// The skin has a true `stretches` property: it looks right at other widths than its own.
     bool stretches() const { return m_skin && m_skin->property("stretches").toBool(); }
+
+    QString ownerName() const override { return m_control ? m_control->nameFor() : QString(); }
 
 signals:
     void controlChanged();

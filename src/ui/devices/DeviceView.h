@@ -18,6 +18,7 @@ public:
 
     QString deviceName() const { return record().deviceName; }
     QString devicePicture() const;
+    QString ownerName() const override { return deviceName(); }
 
     /// Opens the device editor.
     Q_INVOKABLE virtual void editDevice();

@@ -59,6 +59,9 @@ public:
     /// The home screen's refresh entry, for the view of its areas tab.
     virtual void refresh() {}
 
+    /// Whose the controls on the view are, for assistive tools: a device's view names its device.
+    virtual QString ownerName() const { return {}; }
+
     /// Unsaved work that a navigation by the app itself must leave open, and one by the user must ask
     /// about first.
     virtual bool holdsChanges() const { return false; }

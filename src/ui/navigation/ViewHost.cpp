@@ -1,5 +1,6 @@
 #include "ui/navigation/ViewHost.h"
 
+#include "ui/components/FocusFollower.h"
 #include "ui/navigation/Skins.h"
 
 #include <QQuickWindow>
@@ -55,9 +56,7 @@ QVariantMap placeIn(QQuickItem *skin)
     if (!focus || !skin->isAncestorOf(focus)
         || (focus->objectName().isEmpty() && !focus->property("text").isValid()))
         return {};
-    QVariantMap place{{"name", focus->objectName()},
-                      {"text", focus->property("text")},
-                      {"byKeyboard", focus->property("visualFocus").toBool()}};
+    QVariantMap place{{"name", focus->objectName()}, {"text", focus->property("text")}};
     for (QQuickItem *row = focus; row && row != skin; row = row->parentItem()) {
         QQuickItem *list = row->parentItem() ? row->parentItem()->parentItem() : nullptr;
         if (!isList(list) || contentOf(list) != row->parentItem())
@@ -164,8 +163,8 @@ void ViewHost::restorePlace()
     if (m_awaitedList)
         m_awaitedList->disconnect(this);
     m_awaitedList = nullptr;
-    const bool byKeyboard = std::exchange(m_place, {}).value("byKeyboard").toBool();
-    // Put there by the keyboard, the focus shows its ring again.
+    m_place.clear();
+    // The ring shows again if the keyboard is in use. A popup over the view keeps the focus until it closes.
     if (target)
-        target->forceActiveFocus(byKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        FocusFollower::giveBack(target);
 }

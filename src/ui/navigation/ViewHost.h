@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/Naming.h"
 #include "ui/navigation/Navigator.h"
 
 #include <QPointer>
@@ -7,7 +8,7 @@
 
 /// Shows the skin of a navigator's active view. A view that comes back gets its place again: its list
 /// scrolled as it was, and the focus on the row or control that led away from it.
-class ViewHost : public QQuickItem
+class ViewHost : public QQuickItem, public NameOwner
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,8 @@ public:
 
     Navigator *navigator() const { return m_navigator; }
     void setNavigator(Navigator *navigator);
+
+    QString ownerName() const override { return m_shown ? m_shown->ownerName() : QString(); }
 
 signals:
     void navigatorChanged();

@@ -160,6 +160,22 @@ bool Screen::showsFocus()
     return item && !matches(item, "focus_ring").isEmpty();
 }
 
+QStringList Screen::controlNames(const QString &target)
+{
+    return controlNames(target.isEmpty() ? *window().contentItem() : find(target));
+}
+
+QStringList Screen::controlNames(QQuickItem &root)
+{
+    settle();
+    QStringList names;
+    for (QQuickItem *item : visibleItems(&root)) {
+        if (item->activeFocusOnTab())
+            names += accessibleName(item);
+    }
+    return names;
+}
+
 QStringList Screen::smallTargets()
 {
     settle();

@@ -36,6 +36,9 @@ public:
     QString focused();
     /// Whether what has the keyboard's focus shows its ring.
     bool showsFocus();
+    /// What assistive tools call each control on screen, or inside `target`, that the keyboard reaches.
+    QStringList controlNames(const QString &target = {});
+    QStringList controlNames(QQuickItem &root);
     /// The controls on screen that a finger can hardly hit, being under 44 px wide or high.
     QStringList smallTargets();
 

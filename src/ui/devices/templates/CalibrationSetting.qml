@@ -29,7 +29,7 @@ RowLayout {
         Layout.alignment: Qt.AlignBottom
         Layout.fillWidth: false
         text: "Save"
-        Accessible.name: "Save " + root.label
+        Naming.part: "Save " + root.label
         onClicked: root.saved()
     }
 }

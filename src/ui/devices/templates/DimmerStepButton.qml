@@ -5,7 +5,7 @@ IconButton {
     required property Tmpl_DimmerSlider control
     required property int direction
 
-    text: control.nameFor(direction === Tmpl_DimmerSlider.UP ? "step up" : "step down")
+    text: direction === Tmpl_DimmerSlider.UP ? "step up" : "step down"
     iconName: direction === Tmpl_DimmerSlider.UP ? "add" : "remove"
     color: Theme.muted
     onPressed: control.pressStep(direction)

@@ -17,6 +17,7 @@ Item {
         size: Theme.touch
         tint: !root.control.tripped ? Theme.muted : root.control.alarm ? Theme.danger : Theme.warning
         Accessible.role: Accessible.Graphic
-        Accessible.name: root.control.stateText
+        Naming.part: root.control.stateText
+        Accessible.name: Naming.name
     }
 }

@@ -11,7 +11,6 @@ Slider {
     to: control.maximum
     value: control.position
     dataTip: control.dataTip
-    Accessible.name: control.nameFor()
     onMoved: control.moveThumb(Math.round(value))
     onCommitted: control.releaseThumb()
     onCanceled: control.cancelThumb()

@@ -13,7 +13,7 @@ RowLayout {
     IconButton {
         objectName: "left_btn"
         visible: root.inRow
-        text: root.control.nameFor("dimmer")
+        text: "dimmer"
         iconName: "brightness_low"
         fill: Theme.page
         onClicked: root.control.dim()
@@ -21,7 +21,7 @@ RowLayout {
     IconButton {
         objectName: "right_btn"
         visible: root.inRow
-        text: root.control.nameFor("brighter")
+        text: "brighter"
         iconName: "brightness_high"
         fill: Theme.page
         onClicked: root.control.brighten()

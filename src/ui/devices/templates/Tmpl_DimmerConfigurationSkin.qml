@@ -35,7 +35,7 @@ ColumnLayout {
                     stepSize: root.control.step
                     value: root.control.onLevel
                     dataTip: root.control.dataTip
-                    Accessible.name: "On level"
+                    Naming.part: "On level"
                     onMoved: root.control.moveThumb(Math.round(value))
                     onCommitted: root.control.releaseThumb()
                 }

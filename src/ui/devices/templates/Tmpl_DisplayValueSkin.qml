@@ -34,7 +34,6 @@ Item {
             height: Theme.touch
             visible: root.control.confirmable
             text: root.control.buttonCaption
-            Accessible.name: root.control.nameFor(text)
             onClicked: root.control.confirm()
 
             background: Rectangle {

@@ -16,7 +16,6 @@ ColumnLayout {
             objectName: "numeric_stepper"
             enabled: root.control.hasSetPoint
             control: root.control.stepper
-            label: root.control.nameFor()
             text: root.control.stepper.text || "--°"
         }
     }

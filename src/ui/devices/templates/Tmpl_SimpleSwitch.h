@@ -21,7 +21,7 @@ public:
 
     QString stateText() const override;
     /// A lock's switch is on while it is unlocked, and its name says so.
-    QString switchName() const { return nameFor(m_iconFamily == "locked" ? "unlocked" : ""); }
+    QString switchName() const { return m_iconFamily == "locked" ? "unlocked" : ""; }
 
     Q_INVOKABLE void flip(bool on);
 

@@ -37,7 +37,7 @@ ColumnLayout {
                 to: root.control.slowestRamp
                 value: root.control.rampPosition
                 dataTip: root.control.rampText
-                Accessible.name: "Ramp rate"
+                Naming.part: "Ramp rate"
                 onMoved: root.control.moveRamp(Math.round(value))
                 onCommitted: root.control.releaseRamp()
             }

@@ -13,7 +13,6 @@ StateChip {
     leftPadding: 6
     rightPadding: Theme.gap
     text: control.title
-    Accessible.name: control.nameFor()
     color: control.button.color
     Accessible.description: control.button.caption
     onClicked: control.button.tap()

@@ -5,7 +5,7 @@ IconButton {
     required property Tmpl_UpdateButton control
 
     objectName: "update_button"
-    text: control.nameFor("read again")
+    text: "read again"
     iconName: "refresh"
     fill: Theme.page
     onClicked: control.refresh()

@@ -37,7 +37,7 @@ Page {
                         Layout.fillWidth: true
                         to: root.view.longestTransition
                         value: root.view.transitionTime
-                        Accessible.name: "Transition time in seconds"
+                        Naming.part: "Transition time in seconds"
                         onMoved: root.view.setTransitionTime(Math.round(value))
                     }
                     Heading {

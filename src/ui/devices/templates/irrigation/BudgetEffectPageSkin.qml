@@ -20,7 +20,7 @@ ColumnLayout {
         to: root.page.maximum
         value: root.page.percent
         dataTip: root.page.dataTip
-        Accessible.name: "Water budget"
+        Naming.part: "Water budget"
         onMoved: root.page.choose(Math.round(value))
     }
 }

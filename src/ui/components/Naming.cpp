@@ -1,0 +1,44 @@
+#include "ui/components/Naming.h"
+
+ItemName::ItemName(QQuickItem *item)
+    : QObject(item)
+    , m_item(item)
+{
+    connect(item, &QQuickItem::parentChanged, this, &ItemName::changed);
+}
+
+void ItemName::setPart(const QString &part)
+{
+    if (std::exchange(m_part, part) != part)
+        emit changed();
+}
+
+QString ItemName::name() const
+{
+    return Naming::join(Naming::ownerOf(m_item), m_part);
+}
+
+ItemName *Naming::qmlAttachedProperties(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    return item ? new ItemName(item) : nullptr;
+}
+
+QString Naming::ownerOf(const QQuickItem *item)
+{
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (const auto *owner = dynamic_cast<const NameOwner *>(around))
+            return owner->ownerName();
+    }
+    return {};
+}
+
+QString Naming::join(const QString &owner, const QString &part)
+{
+    const QString whose = owner.simplified();
+    const QString what = part.simplified();
+    if (what.isEmpty() || whose.compare(what, Qt::CaseInsensitive) == 0
+        || whose.endsWith(' ' + what, Qt::CaseInsensitive))
+        return whose;
+    return whose.isEmpty() ? what : whose + ' ' + what;
+}

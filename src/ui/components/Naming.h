@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+
+/// An item around controls that says whose they are: the host of a device's control names its device and
+/// component, and that of a device's view names the device.
+class NameOwner
+{
+public:
+    virtual ~NameOwner() = default;
+    virtual QString ownerName() const = 0;
+};
+
+/// What `Naming` reads on an item: `part` says what the item does ("step up"), and `name` is what assistive
+/// tools call it, whose it is before that ("Ceiling light Dimmer step up").
+class ItemName : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString part READ part WRITE setPart NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+
+public:
+    explicit ItemName(QQuickItem *item);
+
+    QString part() const { return m_part; }
+    void setPart(const QString &part);
+    QString name() const;
+
+signals:
+    void changed();
+
+private:
+    QQuickItem *const m_item;
+    QString m_part;
+};
+
+/// Attached to the kit's controls, it names each one by its owner and its own text, so that the controls of
+/// many devices, side by side in a list, are told apart. Outside a device's row or view a name is the part.
+class Naming : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Only attached")
+    QML_ATTACHED(ItemName)
+
+public:
+    static ItemName *qmlAttachedProperties(QObject *object);
+
+    /// Whose the item's controls are, from the nearest owner around it.
+    static QString ownerOf(const QQuickItem *item);
+    /// `part` after `owner`, unless the owner's name already ends with it (a button called as its component).
+    static QString join(const QString &owner, const QString &part);
+};
