@@ -173,7 +173,7 @@ TEST_P(IrrigationJourney, ASetThatComesAfterItsSilenceTakesBackTheAlert)
     waitFor(BoundedWait::NO_ANSWER);
     pluvix().setMuted(false);
     // The poll of the running zone reads the set after all.
-    waitUntil([&] { return textOf("Run time of Zone 1") != ""; }, 4min);
+    waitUntil([&] { return textOf("Lawn sprinklers Irrigation Run time of Zone 1") != ""; }, 4min);
     waitUntilGone(BoundedWait::NO_ANSWER);
 }
 
