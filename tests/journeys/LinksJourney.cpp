@@ -199,6 +199,43 @@ TEST_P(LinksJourney, ALinkGoesOnceTheGatewayHasUnboundIt)
     EXPECT_THAT(rowsOf(view), IsEmpty());
 }
 
+// Save leaves once the gateway has taken every bind, without waiting for a sleeping device's table; a
+// refusal or a silence keeps the edits on screen.
+TEST_P(LinksJourney, SavedLinksLeaveOnlyOnceTheGatewayTakesThem)
+{
+    BindingsView &view = showLinks();
+    retarget("Switch to Lamp", "Fan");
+    tap("add_binding_button");
+    retarget("Switch to -None-", "Lamp");
+    const QStringList edited = rowsOf(view);
+    const auto saveAndAnswer = [&](const QString &title, const QString &text) {
+        tap("save_btn");
+        waitUntil([&] { return app->messagePopup()->title() == title; });
+        expectMessage(title, text);
+        EXPECT_TRUE(sees("bindings_list"));
+        EXPECT_EQ(rowsOf(view), edited);
+    };
+
+    gateway.server.faults.refuse("Node_BindCommand", {.skip = 1});
+    saveAndAnswer("Error", "The links could not be saved, please try again.");
+
+    gateway.server.faults.drop("Node_BindCommand");
+    const qsizetype tableReads = sent("Node_BindTableRequest").size();
+    saveAndAnswer(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    rest();
+    EXPECT_GT(sent("Node_BindTableRequest").size(), tableReads);
+
+    gateway.device(HALL).setMuted(true);
+    gateway.server.faults.delay("Node_BindCommand", 3s);
+    tap("save_btn");
+    expectMessage("Hint", WAKE_HINT);
+    clock.advance(1s);
+    EXPECT_TRUE(view.strip()->isBusy());
+    EXPECT_TRUE(sees("bindings_list"));
+    waitUntilGone("bindings_list");
+    EXPECT_THAT(links, UnorderedElementsAre(Binding{HALL, 1, 6, FAN, 1}, Binding{HALL, 1, 6, LAMP, 1}));
+}
+
 TEST_P(LinksJourney, WithoutAConnectionTheWorkStays)
 {
     BindingsView &view = showLinks();

@@ -93,8 +93,8 @@ void DeviceOperations::leaveNetwork(bool rejoin, quint32 address)
     m_channel.change(NodeMgmt::LeaveNetwork(rejoin, address), [this, address](bool accepted) {
         if (accepted)
             m_devices.remove(address);
-        if (m_devices.announce())
-            m_channel.raise(ObjectEvent::AREA_LIST_CHANGED);
+        if (m_devices.announce() && m_channel.raise(ObjectEvent::AREA_LIST_CHANGED))
+            m_channel.raise(ObjectEvent::LEAVE_NETWORK_ANSWERED, accepted);
     });
 }
 

@@ -71,6 +71,8 @@ struct ObjectEvent
     /// The node's address; none when it is unreadable, and after a factory reset.
     static constexpr Event<std::optional<quint32>> NODE_REMOVED{"NodeRemoved"};
     static constexpr Event<> NODE_INFO_CHANGED{"NodeInfoChanged"};
+    /// Whether the gateway took a request that a node leave the network; false also when none came.
+    static constexpr Event<bool> LEAVE_NETWORK_ANSWERED{"LeaveNetworkAnswered"};
     static constexpr Event<BindTable> BIND_TABLE_RESPONSE{"BindTableResponse"};
     static constexpr Event<> BIND_RESPONSE{"BindResponse"};
     static constexpr Event<> ADD_MANUAL_DEVICE_RESPONSE{"AddManualDeviceResponse"};

@@ -63,7 +63,18 @@ AwaitedSave::AwaitedSave(View &view)
     : m_view(view)
 {}
 
-void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread)
+void AwaitedSave::start(const QStringList &methods, Event<bool> answered, int answers, const QString &refusal,
+                        std::function<void()> onAccepted, std::function<void()> reread, const QString &busy)
+{
+    begin(methods, std::move(reread), busy);
+    m_answersToCome = answers;
+    source().subscribe(answered, this, [this, refusal, onAccepted](bool accepted) {
+        if (!accepted || --m_answersToCome <= 0)
+            conclude(accepted, refusal, onAccepted);
+    });
+}
+
+void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread, const QString &busy)
 {
     const auto onSilence = [this] {
         m_view.strip()->hide();
@@ -76,7 +87,7 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     };
     for (const Event<QString> answer : {Events::REQUEST_ANSWERED, Events::REQUEST_FAILED})
         source().subscribe(answer, this, onAnswered);
-    m_view.strip()->showBusy("Saving...");
+    m_view.strip()->showBusy(busy);
 }
 
 EventSource &AwaitedSave::source()
@@ -86,11 +97,15 @@ EventSource &AwaitedSave::source()
 
 void AwaitedSave::onListArrived(bool hasSave, const QString &refusal, const std::function<void()> &onAccepted)
 {
-    if (!hasSave && !m_answered)
-        return;
+    if (hasSave || m_answered)
+        conclude(hasSave, refusal, onAccepted);
+}
+
+void AwaitedSave::conclude(bool accepted, const QString &refusal, const std::function<void()> &onAccepted)
+{
     finish();
     m_view.strip()->hide();
-    if (hasSave)
+    if (accepted)
         onAccepted();
     else
         MessagePopup::show("Error", refusal);

@@ -65,12 +65,22 @@ public:
         });
     }
 
+    /// For a save of `answers` requests, each of which answers on `answered` whether the gateway took it:
+    /// the save is taken once all of them have, and refused by the first that was not. `busy` is what the
+    /// status strip shows meanwhile.
+    void start(const QStringList &methods, Event<bool> answered, int answers, const QString &refusal,
+               std::function<void()> onAccepted, std::function<void()> reread, const QString &busy = SAVING);
+
 private:
-    void begin(const QStringList &methods, std::function<void()> reread);
+    static constexpr char SAVING[] = "Saving...";
+
+    void begin(const QStringList &methods, std::function<void()> reread, const QString &busy = SAVING);
     static EventSource &source();
     /// A list that came before the answer may be left from an earlier request.
     void onListArrived(bool hasSave, const QString &refusal, const std::function<void()> &onAccepted);
+    void conclude(bool accepted, const QString &refusal, const std::function<void()> &onAccepted);
 
     View &m_view;
     bool m_answered = false;
+    int m_answersToCome = 0;
 };

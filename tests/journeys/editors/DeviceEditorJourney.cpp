@@ -34,6 +34,34 @@ protected:
     }
 
     void leave() { tap("content_pane > back_button"); }
+
+    /// Confirms the command `entry` of the editor of "Floor lamp" once with its leave request refused and
+    /// once with it unanswered: both times the editor stays, with the reason. Then the gateway answers late.
+    void giveLeaveRefusalThenSilence(const QString &entry, const QString &refusalTitle,
+                                     const QString &refusal, const QString &silence)
+    {
+        startInSampleHome();
+        editDevice("Floor lamp");
+        const auto confirm = [&] {
+            command(entry);
+            tap("Yes");
+        };
+        gateway.server.faults.refuse("Node_LeaveNetwork");
+        confirm();
+        expectMessage(refusalTitle, refusal);
+        EXPECT_TRUE(isShowing("EditDeviceView"));
+
+        gateway.server.faults.drop("Node_LeaveNetwork");
+        confirm();
+        expectMessage(AwaitedAnswer::TITLE, silence);
+        EXPECT_TRUE(isShowing("EditDeviceView"));
+        ASSERT_TRUE(gateway.findDevice("Floor lamp"));
+
+        gateway.server.faults.delay("Node_LeaveNetwork", 3s);
+        confirm();
+        clock.advance(1s);
+        EXPECT_TRUE(isShowing("EditDeviceView"));
+    }
     QStringList versions() { return textOf("device_address_tf1").split('\n'); }
     qsizetype listRequests() { return web().requests("/repo/transceiver/firmware.json").size(); }
 };
@@ -102,28 +130,10 @@ TEST_P(DeviceEditorJourney, RemovingADeviceClosesItsOwnViewButNotTheList)
 // The editor shows the device removed once a device list lacks it: a refusal or a silence keeps it open.
 TEST_P(DeviceEditorJourney, ARemovalIsShownDoneOnlyOnceTheGatewayConfirmsIt)
 {
-    startInSampleHome();
-    editDevice("Floor lamp");
-    const auto removeDevice = [&] {
-        command("remove_dev");
-        tap("Yes");
-    };
-    gateway.server.faults.refuse("Node_LeaveNetwork");
-    removeDevice();
-    expectMessage("Delete Device", "The device could not be deleted, please try again.");
-    EXPECT_TRUE(isShowing("EditDeviceView"));
-
-    gateway.server.faults.drop("Node_LeaveNetwork");
-    removeDevice();
-    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
-    EXPECT_TRUE(isShowing("EditDeviceView"));
-    ASSERT_TRUE(gateway.findDevice("Floor lamp"));
-
-    gateway.server.faults.delay("Node_LeaveNetwork", 3s);
-    removeDevice();
-    clock.advance(1s);
+    giveLeaveRefusalThenSilence("remove_dev", "Delete Device",
+                                "The device could not be deleted, please try again.",
+                                AwaitedAnswer::text("removal"));
     EXPECT_TRUE(app->messagePopup()->isBusy());
-    EXPECT_TRUE(isShowing("EditDeviceView"));
     screenshot("device-removing");
     expectMessage("Delete Device", "Device deleted.");
     EXPECT_FALSE(isShowing("EditDeviceView"));
@@ -373,6 +383,19 @@ TEST_P(DeviceEditorJourney, ADeviceIdentifiesItselfAndRejoins)
     EXPECT_THAT(sent("Node_LeaveNetwork"), ElementsAre(QStringList{"1", address}));
     waitUntil([&] { return gateway.findDevice("Floor lamp"); });
     EXPECT_FALSE(holds("Living Room", "Floor lamp"));
+}
+
+// The device comes back, so only the gateway's answer tells that it left: a refusal or a silence keeps the
+// editor open.
+TEST_P(DeviceEditorJourney, ARejoinLeavesTheEditorOnlyOnceTheGatewayTakesIt)
+{
+    giveLeaveRefusalThenSilence("leave_rejoin", "Error",
+                                "The device could not leave and rejoin the network, please try again.",
+                                AwaitedAnswer::text());
+    screenshot("device-rejoining");
+    waitUntil([&] { return !isShowing("EditDeviceView"); });
+    EXPECT_THAT(sent("Node_LeaveNetwork"), SizeIs(3));
+    waitUntil([&] { return gateway.findDevice("Floor lamp"); });
 }
 
 TEST_P(DeviceEditorJourney, ALaterSaveKeepsTheUploadedPicture)

@@ -7,6 +7,7 @@ namespace {
 /// The framework has no parser for these replies, so they come as their bare arguments.
 constexpr Event<QStringList> TIME_SETTINGS_REPLY{"Sys_SetTimeSettingsArrived"};
 constexpr Event<QStringList> UNBIND_REPLY{"Node_UnbindCommandArrived"};
+constexpr Event<QStringList> BIND_REPLY{"Node_BindCommandArrived"};
 constexpr Event<QStringList> MAIL_SETTINGS_REPLY{"Sys_SetMailSettingsArrived"};
 
 } // namespace
@@ -29,8 +30,10 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::REGISTER_NODE_RSP, Out::REGISTER_DEVICES_LIST_ARRIVED);
     controller.subscribe(ObjectEvent::LOG_LIST_CHANGED, this, &ReplyRelay::onLogArrived);
     relay(ObjectEvent::SYS_FACTORY_RESET_ARRIVED, FACTORY_RESET_ANSWERED);
+    relay(ObjectEvent::LEAVE_NETWORK_ANSWERED, LEAVE_NETWORK_ANSWERED);
     relayAcceptance(TIME_SETTINGS_REPLY, TZ_SETTINGS_SAVED);
     relayAcceptance(UNBIND_REPLY, UNBIND_ANSWERED);
+    relayAcceptance(BIND_REPLY, BIND_ANSWERED);
     relayAcceptance(MAIL_SETTINGS_REPLY, MAIL_SETTINGS_SAVED);
 }
 
@@ -53,6 +56,8 @@ void ReplyRelay::onRequestFailed(const QString &method)
         front().raise(TZ_SETTINGS_SAVED, false);
     else if (method == "Node_UnbindCommand")
         front().raise(UNBIND_ANSWERED, false);
+    else if (method == "Node_BindCommand")
+        front().raise(BIND_ANSWERED, false);
     else if (method == "Sys_SetMailSettings")
         front().raise(MAIL_SETTINGS_SAVED, false);
     else if (method == "Sys_RecoverPwd")

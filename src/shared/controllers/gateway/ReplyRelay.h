@@ -12,6 +12,10 @@ public:
     static constexpr Event<bool> MAIL_SETTINGS_SAVED{"MailSettingsSaved"};
     /// Likewise: whether it took the removal of a binding.
     static constexpr Event<bool> UNBIND_ANSWERED{"UnbindAnswered"};
+    /// Likewise: whether it took a binding, one answer for each.
+    static constexpr Event<bool> BIND_ANSWERED{"BindAnswered"};
+    /// Likewise: whether it took the request that a device leave the network.
+    static constexpr Event<bool> LEAVE_NETWORK_ANSWERED{"LeaveNetworkAnswered"};
     /// Likewise: the status with which it answered a factory reset.
     static constexpr Event<int> FACTORY_RESET_ANSWERED{"FactoryResetAnswered"};
 

@@ -186,25 +186,31 @@ void BindingsView::save()
         MessagePopup::show("Note", "Nothing to save. Please add/modify a binding to save.");
         return;
     }
-    if (!SaveChecks::isConnected())
+    if (m_save.isActive() || !SaveChecks::isConnected())
         return;
 
+    // The gateway's answers tell that it took the binds. A sleeping device may not give its table for
+    // minutes, while an answer comes, or is given up, within the link's own limit on a request; so the
+    // table is read again only when the outcome is unknown.
+    QList<Link> changed = m_links;
+    changed.removeIf(std::not_fn(&Link::isChanged));
+    m_save.start(
+        {"Node_BindCommand", "Node_UnbindCommand"}, ReplyRelay::BIND_ANSWERED, int(changed.size()),
+        "The links could not be saved, please try again.", [this] { close(); },
+        [this] { communications().getBindingTable(m_device->deviceAddress); });
     // All the old bindings go first, since one row may now show what another was read as.
-    for (const Link &link : std::as_const(m_links)) {
-        if (link.isChanged() && link.binding_object)
+    for (const Link &link : std::as_const(changed)) {
+        if (link.binding_object)
             communications().remove(*link.binding_object);
     }
-    for (const Link &link : std::as_const(m_links)) {
-        if (link.isChanged()) {
-            communications().sendBindingRequest({.srcDeviceAddress = m_device->deviceAddress,
-                                                 .srcEndPoint = link.end_point,
-                                                 .clusterID = link.cluster_id,
-                                                 .dstDeviceAddress = link.target->deviceAddress,
-                                                 .dstEndPoint = link.target_end_point});
-        }
+    for (const Link &link : std::as_const(changed)) {
+        communications().sendBindingRequest({.srcDeviceAddress = m_device->deviceAddress,
+                                             .srcEndPoint = link.end_point,
+                                             .clusterID = link.cluster_id,
+                                             .dstDeviceAddress = link.target->deviceAddress,
+                                             .dstEndPoint = link.target_end_point});
     }
     showWakeHint();
-    close();
 }
 
 void BindingsView::opened()

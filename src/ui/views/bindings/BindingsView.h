@@ -5,10 +5,12 @@
 #include "ui/models/FormField.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/ConfirmedDeletion.h"
 #include "ui/views/bindings/LinkTargetPicker.h"
 
-/// The links whose source is one device. A deletion is sent at once; new and changed links wait for Save.
+/// The links whose source is one device. A deletion is sent at once; new and changed links wait for Save,
+/// which leaves once the gateway has taken every bind.
 class BindingsView : public EditorView
 {
     Q_OBJECT
@@ -76,6 +78,7 @@ private:
     LinkTargetPicker m_targetPicker;
     Timer m_tableCheck;
     BoundedWait m_tableWait;
+    AwaitedSave m_save{*this};
     ConfirmedDeletion m_deletion{
         "Link", 2, [this] { CommunicationsController::Instance().getBindingTable(m_device->deviceAddress); }};
 };

@@ -1,6 +1,7 @@
 #include "ui/views/areas/devices/EditDeviceView.h"
 
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/gateway/ReplyRelay.h"
 #include "shared/devices/Dev_SECoordinator.h"
 #include "shared/devices/Dev_UtilityMeter.h"
 #include "ui/Quenlith.h"
@@ -170,11 +171,22 @@ void EditDeviceView::remove()
 void EditDeviceView::leaveAndRejoin()
 {
     MessagePopup::confirm("Remove device", "Are you sure you want to remove and rejoin this device?", this,
-                          [this] {
-                              CommunicationsController::Instance().remove(m_device->record(), m_area, false);
-                              CommunicationsController::Instance().leaveNetworkAndRejoin(m_device->record());
-                              close();
-                          });
+                          [this] { rejoinConfirmed(); });
+}
+
+// The device comes back, so no device list can tell that it left: the gateway's answer does.
+void EditDeviceView::rejoinConfirmed()
+{
+    if (m_answer.isActive() || !SaveChecks::isConnected())
+        return;
+    auto &communications = CommunicationsController::Instance();
+    const auto reread = [] { CommunicationsController::Instance().getDevices(std::nullopt, true); };
+    m_answer.start(
+        {"Node_LeaveNetwork"}, ReplyRelay::LEAVE_NETWORK_ANSWERED, 1,
+        "The device could not leave and rejoin the network, please try again.", [this] { close(); }, reread,
+        "Rejoining...");
+    communications.remove(m_device->record(), m_area, false);
+    communications.leaveNetworkAndRejoin(m_device->record());
 }
 
 void EditDeviceView::openAreas()

@@ -12,7 +12,7 @@
 
 /// Edits a device's name and picture and offers what else can be done with it. Opened with `AddManually`,
 /// it is the form that adds a device by hand. An edit leaves on Save once the gateway has taken it, and
-/// a removal once the gateway has confirmed it.
+/// a removal, or a leave and rejoin, once the gateway has confirmed it.
 class EditDeviceView : public EditorView
 {
     Q_OBJECT
@@ -91,6 +91,7 @@ private:
     void showRecord();
     void showIdentifyState();
     void removeConfirmed();
+    void rejoinConfirmed();
 
     std::shared_ptr<ExtendedDevice> m_device;
     AwaitedSave m_answer{*this};
