@@ -320,9 +320,11 @@ TEST_P(GatewaySettingsJourney, OnlyTheValuesSentConfirmASecuritySave)
     expectFailure("Sys_SetPin");
     typeTwice("pass_txt", "new secret");
     expectFailure("Sys_SetPassword");
+    // Silence is no refusal: the gateway may still carry the change out.
     gateway.server.faults.drop("Sys_SetPassword");
     saveAndConfirm();
-    dismiss(SECURITY_ERROR);
+    dismiss(AwaitedAnswer::text());
+    EXPECT_TRUE(sees("security_page"));
     EXPECT_EQ(communications().CurrentConnection()->Password, sha1Text(sim::DEFAULT_PASSWORD));
 
     type("pass_txt", "");

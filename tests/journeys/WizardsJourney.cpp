@@ -171,6 +171,16 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     EXPECT_FALSE(wizard().active);
     EXPECT_FALSE(isChecked("enabled_button"));
 
+    // Frozen: the gateway switches the wizard on long after the link has given up on the request.
+    gateway.server.faults.delay("Action_EnableDisableAction", 15s);
+    tap("enabled_button");
+    waitFor(AwaitedAnswer::text());
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    clock.advance(10s);
+    ASSERT_TRUE(wizard().active);
+    gateway.server.closeLinks();
+    waitUntil([&] { return isChecked("enabled_button"); });
+
     if (isTablet())
         tap("Evening");
     deleteRow("actions_list > Evening", "Wizard");

@@ -2,11 +2,14 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
+#include "ui/components/popups/MessagePopup.h"
 #include "ui/views/WhenConnected.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/actions/Wizards.h"
 
 namespace {
+
+constexpr char SWITCH_METHOD[] = "Action_EnableDisableAction";
 
 QString conditionsSummary(const Action &wizard)
 {
@@ -57,6 +60,17 @@ void ActionsView::openWizard(int index)
 
 void ActionsView::switchWizard(int index, bool active)
 {
+    // A switch that met silence shows the state that the gateway had, which it may still change.
+    auto &communications = CommunicationsController::Instance();
+    m_switching.start(
+        {SWITCH_METHOD}, [] { MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text()); },
+        [] { CommunicationsController::Instance().getActions(true); });
+    for (const Event<QString> answer :
+         {VelluneCommunicationEvent::REQUEST_ANSWERED, VelluneCommunicationEvent::REQUEST_FAILED})
+        communications.subscribe(answer, &m_switching, [this](const QString &method) {
+            if (method == SWITCH_METHOD)
+                m_switching.finish();
+        });
     m_rows.update(index, [&](Action &wizard) {
         CommunicationsController::Instance().changeActionState(wizard, active);
     });

@@ -19,6 +19,12 @@ CommunicationsController &controller()
     return CommunicationsController::Instance();
 }
 
+void readAgain()
+{
+    controller().GetPin(true);
+    controller().GetRecoverMail(true);
+}
+
 bool gatewayLacksPin()
 {
     return controller().CachedPIN() == CommunicationsController::QWEY_YTE;
@@ -108,29 +114,48 @@ void SecuritySettingsView::saveSettings()
 {
     m_completionTimer.stop();
     Unconfirmed &sent = m_unconfirmed.emplace(Unconfirmed());
+    QStringList methods;
     if (m_password->isEdited()) {
         sent.password = true;
-        controller().setPassword(m_password->text());
+        methods.append("Sys_SetPassword");
     }
     if (m_pin->isEdited()) {
         sent.pinDigest = sha1Text(m_pin->text());
-        controller().setPIN(m_pin->text());
+        methods.append("Sys_SetPin");
     }
     if (emailChanged()) {
         sent.email = m_email->text();
-        controller().setRecoveryEmail(m_email->text());
+        methods.append("Sys_SetRecoverMail");
     }
+    // Only the error timer tells a refusal, as the gateway's reports show it: the wait outlasts it.
+    if (!methods.isEmpty())
+        m_silence.start(
+            methods, [this] { onSilence(); }, &readAgain, SAVE_LIMIT + 1s);
+    if (sent.password)
+        controller().setPassword(m_password->text());
+    if (sent.pinDigest)
+        controller().setPIN(m_pin->text());
+    if (sent.email)
+        controller().setRecoveryEmail(m_email->text());
 
     // The controller needs the new values even if the user has left the page.
-    callLater(REREAD_DELAY, &Quenlith::Instance(), [] {
-        controller().GetPin(true);
-        controller().GetRecoverMail(true);
-    });
+    callLater(REREAD_DELAY, &Quenlith::Instance(), &readAgain);
     MessagePopup::showBusy("Saving settings...", "Saving security settings", false, this);
-    m_errorTimer.startOnce(SAVE_LIMIT, [] {
+    m_errorTimer.startOnce(SAVE_LIMIT, [this] {
+        m_silence.finish();
         MessagePopup::finishBusy("Error saving settings...",
                                  "Error saving security settings, please try again.");
     });
+}
+
+// The outcome is unknown: the reports that follow show what the gateway holds, and the edits stay for
+// another save.
+void SecuritySettingsView::onSilence()
+{
+    m_errorTimer.stop();
+    m_completionTimer.stop();
+    m_unconfirmed.reset();
+    MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text());
 }
 
 void SecuritySettingsView::onInfo(const ControllerInfo &info)

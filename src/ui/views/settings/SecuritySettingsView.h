@@ -3,6 +3,7 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/models/FormField.h"
 #include "ui/navigation/View.h"
+#include "ui/views/AwaitedAnswer.h"
 
 struct ControllerInfo;
 
@@ -53,6 +54,7 @@ private:
     void onEmailReported();
     void showMissingData() const;
     void onPasswordAnswered(bool accepted);
+    void onSilence();
     void checkAfterSave();
     void complete();
 
@@ -71,4 +73,6 @@ private:
     std::optional<Unconfirmed> m_unconfirmed;
     Timer m_errorTimer;
     Timer m_completionTimer;
+    /// A request of the save that got no answer may still be carried out: it is no failure.
+    AwaitedAnswer m_silence;
 };
