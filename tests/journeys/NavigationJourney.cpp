@@ -189,6 +189,37 @@ TEST_P(NavigationJourney, EveryEditorKeepsItsChangeThroughTheAppsOwnNavigation)
     }
 }
 
+// A wizard's editor lives on beneath the editor of one of its conditions.
+TEST_P(NavigationJourney, AWizardEditorComesBackWithItsEditOrElseTheGatewaysName)
+{
+    startInSampleHome();
+    communications().getActions(true);
+    finishRequests();
+    const Action wizard = communications().getActions().value().first();
+    open<EditActionView>(wizard);
+    finishRequests();
+    const auto visitCondition = [&] {
+        tap("condition_summary");
+        finishRequests();
+        ASSERT_TRUE(isShowing("EditConditionView"));
+        communications().getActions(true);
+        finishRequests();
+        tap(isTablet() ? "content_pane > back_button" : "back_button");
+        finishRequests();
+        ASSERT_TRUE(isShowing("EditActionView"));
+    };
+
+    gateway.home.wizards.find(quint16(wizard.actionID))->name = "Garden path";
+    visitCondition();
+    EXPECT_EQ(textOf("action_name"), "Garden path");
+    EXPECT_FALSE(app->contentActiveView()->holdsChanges());
+
+    type("action_name", "Dusk");
+    visitCondition();
+    EXPECT_EQ(textOf("action_name"), "Dusk");
+    EXPECT_TRUE(app->contentActiveView()->holdsChanges());
+}
+
 class TabletNavigationJourney : public NavigationJourney
 {};
 
