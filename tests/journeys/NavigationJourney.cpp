@@ -371,8 +371,48 @@ TEST_P(LongListJourney, ComingBackShowsTheOpenedRowWhereItWasWithTheFocus)
     screenshot("long-list-after-back");
 }
 
+/// On the phone each list lies beneath what its rows open.
+class PhoneLongListJourney : public Journey
+{
+protected:
+    PhoneLongListJourney()
+    {
+        sim::installGeneratedHome(gateway, {.devices = 40, .areas = 40, .wizards = 40, .scenes = 40});
+    }
+};
+
+TEST_P(PhoneLongListJourney, EveryListShowsTheOpenedRowAgainWithTheFocus)
+{
+    startConnected();
+    struct Case
+    {
+        const char *tab;
+        QString row;
+    };
+    for (const auto &[tab, row] :
+         {Case{"areas_tab", "tile_group > Room 030"}, Case{"scenes_tab", "scenes_list > Scene 030"},
+          Case{"wizards_tab", "actions_list > Wizard 030"}}) {
+        SCOPED_TRACE(row.toStdString());
+        tap(tab);
+        finishRequests();
+        const qreal rowY = find(row).mapToScene({}).y();
+        tap(row);
+        finishRequests();
+        ASSERT_FALSE(sees(row));
+
+        tap("back_button");
+        finishRequests();
+        ASSERT_TRUE(sees(row));
+        QQuickItem *focus = window().activeFocusItem();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus, &find(row));
+        EXPECT_EQ(focus->mapToScene({}).y(), rowY);
+    }
+}
+
 IN_BOTH_LAYOUTS(NavigationJourney);
 IN_BOTH_LAYOUTS(LongListJourney);
 IN_LAYOUT(TabletNavigationJourney, Tablet);
+IN_LAYOUT(PhoneLongListJourney, Phone);
 
 } // namespace

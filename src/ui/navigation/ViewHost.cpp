@@ -20,9 +20,10 @@ void destroySkin(QQuickItem *skin)
         delete item;
 }
 
+// A list or a grid: both place their rows by index.
 bool isList(const QQuickItem *item)
 {
-    return item && item->inherits("QQuickListView");
+    return item && item->inherits("QQuickItemView");
 }
 
 QQuickItem *contentOf(const QQuickItem *list)
@@ -130,6 +131,25 @@ void ViewHost::showActiveView()
     m_skin->setSize(size());
     m_place = m_navigator->takePlace(m_shown);
     restorePlace();
+
+    // A tab's view comes after the view around it, which may be waiting for the tab's list.
+    for (QQuickItem *outer = parentItem(); outer; outer = outer->parentItem()) {
+        if (auto *host = qobject_cast<ViewHost *>(outer)) {
+            host->restorePlace();
+            break;
+        }
+    }
+}
+
+bool ViewHost::awaitsView() const
+{
+    if (!m_skin)
+        return true;
+    const QQuickItem *inner = findItem(m_skin, [](const QQuickItem *item) {
+        const auto *host = qobject_cast<const ViewHost *>(item);
+        return host && !host->m_skin;
+    });
+    return inner != nullptr;
 }
 
 void ViewHost::restorePlace()
@@ -142,6 +162,8 @@ void ViewHost::restorePlace()
         QQuickItem *list = findItem(
             m_skin, [&](const QQuickItem *item) { return isList(item) && item->objectName() == name; });
         const int index = m_place.value("index").toInt();
+        if (!list && awaitsView())
+            return;
         if (!list || index < 0)
             return m_place.clear();
         if (list->property("count").toInt() <= index) {
