@@ -371,6 +371,34 @@ TEST_P(LongListJourney, ComingBackShowsTheOpenedRowWhereItWasWithTheFocus)
     screenshot("long-list-after-back");
 }
 
+// Rows that went away above it while it was covered don't shift the opened row out of its place.
+TEST_P(LongListJourney, TheOpenedRowKeepsItsPlaceWhenRowsAboveItGo)
+{
+    startConnected();
+    openArea();
+    showDevice("Light 140");
+    const qreal rowY = find("device_list > Light 140").mapToScene({}).y();
+    tap("device_list > Light 140");
+    finishRequests();
+    ASSERT_FALSE(sees("device_list"));
+
+    QList<quint16> above;
+    for (const sim::Device *device : gateway.devices()) {
+        if (device->node.name == "Light 138" || device->node.name == "Light 139")
+            above.append(device->node.address);
+    }
+    for (const quint16 address : above)
+        gateway.removeDevice(address);
+    finishRequests();
+    tap(isTablet() ? "content_pane > back_button" : "back_button");
+    finishRequests();
+    ASSERT_TRUE(sees("device_list > Light 140"));
+    QQuickItem *focus = window().activeFocusItem();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->property("text").toString(), "Light 140");
+    EXPECT_EQ(focus->mapToScene({}).y(), rowY);
+}
+
 /// On the phone each list lies beneath what its rows open.
 class PhoneLongListJourney : public Journey
 {

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// How far a list's row is looked for on either side of where it was.
+constexpr int NEARBY_ROWS = 20;
+
 // A repeater leaves its delegates to be deleted later, when the view that they bind to would be gone.
 void destroySkin(QQuickItem *skin)
 {
@@ -157,6 +160,7 @@ void ViewHost::restorePlace()
     if (m_place.isEmpty() || !m_skin)
         return;
     QQuickItem *target = nullptr;
+    const auto like = [this](const QQuickItem *item) { return isLike(item, m_place); };
     if (m_place.contains("list")) {
         const QString name = m_place.value("list").toString();
         QQuickItem *list = findItem(
@@ -166,22 +170,37 @@ void ViewHost::restorePlace()
             return;
         if (!list || index < 0)
             return m_place.clear();
-        if (list->property("count").toInt() <= index) {
+        const int count = list->property("count").toInt();
+        if (count <= index) {
             // The rows come later, when the view has read them.
             if (std::exchange(m_awaitedList, list) != list)
                 connect(list, SIGNAL(countChanged()), this, SLOT(restorePlace()));
             return;
         }
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        const auto rowAt = [list](int at) {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, 0));
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, at));
+            return row;
+        };
+        // Rows may have come or gone above it meanwhile: the row is looked for near where it was.
         QQuickItem *row = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        // The row itself, then the rows above and below it in turn.
+        for (int tried = 0; !row && tried <= 2 * NEARBY_ROWS; ++tried) {
+            const int at = index + (tried % 2 ? -(tried + 1) / 2 : tried / 2);
+            QQuickItem *candidate = at >= 0 && at < count ? rowAt(at) : nullptr;
+            if (candidate && (target = findItem(candidate, like)))
+                row = candidate;
+        }
+        // Gone, the row leaves its place to the one that follows it.
+        if (!row)
+            row = rowAt(index);
         if (row) {
             list->setProperty("contentY", row->y() - m_place.value("offset").toReal());
             QMetaObject::invokeMethod(list, "returnToBounds");
-            target = findItem(row, [this](const QQuickItem *item) { return isLike(item, m_place); });
         }
     } else {
-        target = findItem(m_skin, [this](const QQuickItem *item) { return isLike(item, m_place); });
+        target = findItem(m_skin, like);
     }
     if (m_awaitedList)
         m_awaitedList->disconnect(this);
