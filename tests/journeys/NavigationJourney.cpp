@@ -239,6 +239,25 @@ TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
     EXPECT_TRUE(storedArea("Living Room"));
 }
 
+// The tab that the user picked belongs to the tablet's panes: on the phone the answer only leaves the editor.
+TEST_P(TabletNavigationJourney, AQuestionOfATabPickIsAnsweredInTheNewLayout)
+{
+    const QPointer<View> editor = &editLivingRoom();
+    tap("wizards_tab");
+    waitFor("No");
+    resize(PHONE_SIZE);
+    clock.advance(200ms);
+    settle();
+    expectEditStillOpen(editor);
+    ASSERT_TRUE(app->messagePopup()->isOpen());
+
+    tap("No");
+    finishRequests();
+    EXPECT_FALSE(editor);
+    EXPECT_TRUE(isShowing("HomeView"));
+    EXPECT_TRUE(storedArea("Living Room"));
+}
+
 TEST_P(NavigationJourney, AGatewaysSwitchAsksBeforeTheEditIsLeftAndGoesOnUnlessCancelled)
 {
     struct Case
