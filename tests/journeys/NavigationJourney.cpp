@@ -231,6 +231,8 @@ TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
     screenshot("tab-pick-asks");
     tap("Close");
     expectEditStillOpen(editor);
+    EXPECT_TRUE(sees("tile_group"));
+    EXPECT_FALSE(sees("scenes_list"));
 
     tap("wizards_tab");
     tap("No");
