@@ -189,6 +189,37 @@ TEST_P(NavigationJourney, EveryEditorKeepsItsChangeThroughTheAppsOwnNavigation)
     }
 }
 
+// A wizard's editor lives on beneath the editor of one of its conditions.
+TEST_P(NavigationJourney, AWizardEditorComesBackWithItsEditOrElseTheGatewaysName)
+{
+    startInSampleHome();
+    communications().getActions(true);
+    finishRequests();
+    const Action wizard = communications().getActions().value().first();
+    open<EditActionView>(wizard);
+    finishRequests();
+    const auto visitCondition = [&] {
+        tap("condition_summary");
+        finishRequests();
+        ASSERT_TRUE(isShowing("EditConditionView"));
+        communications().getActions(true);
+        finishRequests();
+        tap(isTablet() ? "content_pane > back_button" : "back_button");
+        finishRequests();
+        ASSERT_TRUE(isShowing("EditActionView"));
+    };
+
+    gateway.home.wizards.find(quint16(wizard.actionID))->name = "Garden path";
+    visitCondition();
+    EXPECT_EQ(textOf("action_name"), "Garden path");
+    EXPECT_FALSE(app->contentActiveView()->holdsChanges());
+
+    type("action_name", "Dusk");
+    visitCondition();
+    EXPECT_EQ(textOf("action_name"), "Dusk");
+    EXPECT_TRUE(app->contentActiveView()->holdsChanges());
+}
+
 class TabletNavigationJourney : public NavigationJourney
 {};
 
@@ -200,11 +231,32 @@ TEST_P(TabletNavigationJourney, ATabPickAsksBeforeTheEditIsLeft)
     screenshot("tab-pick-asks");
     tap("Close");
     expectEditStillOpen(editor);
+    EXPECT_TRUE(sees("tile_group"));
+    EXPECT_FALSE(sees("scenes_list"));
 
     tap("wizards_tab");
     tap("No");
     EXPECT_FALSE(editor);
     EXPECT_TRUE(app->contentActiveView()->inherits("EmptyView"));
+    EXPECT_TRUE(storedArea("Living Room"));
+}
+
+// The tab that the user picked belongs to the tablet's panes: on the phone the answer only leaves the editor.
+TEST_P(TabletNavigationJourney, AQuestionOfATabPickIsAnsweredInTheNewLayout)
+{
+    const QPointer<View> editor = &editLivingRoom();
+    tap("wizards_tab");
+    waitFor("No");
+    resize(PHONE_SIZE);
+    clock.advance(200ms);
+    settle();
+    expectEditStillOpen(editor);
+    ASSERT_TRUE(app->messagePopup()->isOpen());
+
+    tap("No");
+    finishRequests();
+    EXPECT_FALSE(editor);
+    EXPECT_TRUE(isShowing("HomeView"));
     EXPECT_TRUE(storedArea("Living Room"));
 }
 
@@ -340,8 +392,76 @@ TEST_P(LongListJourney, ComingBackShowsTheOpenedRowWhereItWasWithTheFocus)
     screenshot("long-list-after-back");
 }
 
+// Rows that went away above it while it was covered don't shift the opened row out of its place.
+TEST_P(LongListJourney, TheOpenedRowKeepsItsPlaceWhenRowsAboveItGo)
+{
+    startConnected();
+    openArea();
+    showDevice("Light 140");
+    const qreal rowY = find("device_list > Light 140").mapToScene({}).y();
+    tap("device_list > Light 140");
+    finishRequests();
+    ASSERT_FALSE(sees("device_list"));
+
+    QList<quint16> above;
+    for (const sim::Device *device : gateway.devices()) {
+        if (device->node.name == "Light 138" || device->node.name == "Light 139")
+            above.append(device->node.address);
+    }
+    for (const quint16 address : above)
+        gateway.removeDevice(address);
+    finishRequests();
+    tap(isTablet() ? "content_pane > back_button" : "back_button");
+    finishRequests();
+    ASSERT_TRUE(sees("device_list > Light 140"));
+    QQuickItem *focus = window().activeFocusItem();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->property("text").toString(), "Light 140");
+    EXPECT_EQ(focus->mapToScene({}).y(), rowY);
+}
+
+/// On the phone each list lies beneath what its rows open.
+class PhoneLongListJourney : public Journey
+{
+protected:
+    PhoneLongListJourney()
+    {
+        sim::installGeneratedHome(gateway, {.devices = 40, .areas = 40, .wizards = 40, .scenes = 40});
+    }
+};
+
+TEST_P(PhoneLongListJourney, EveryListShowsTheOpenedRowAgainWithTheFocus)
+{
+    startConnected();
+    struct Case
+    {
+        const char *tab;
+        QString row;
+    };
+    for (const auto &[tab, row] :
+         {Case{"areas_tab", "tile_group > Room 030"}, Case{"scenes_tab", "scenes_list > Scene 030"},
+          Case{"wizards_tab", "actions_list > Wizard 030"}}) {
+        SCOPED_TRACE(row.toStdString());
+        tap(tab);
+        finishRequests();
+        const qreal rowY = find(row).mapToScene({}).y();
+        tap(row);
+        finishRequests();
+        ASSERT_FALSE(sees(row));
+
+        tap("back_button");
+        finishRequests();
+        ASSERT_TRUE(sees(row));
+        QQuickItem *focus = window().activeFocusItem();
+        ASSERT_TRUE(focus);
+        EXPECT_EQ(focus, &find(row));
+        EXPECT_EQ(focus->mapToScene({}).y(), rowY);
+    }
+}
+
 IN_BOTH_LAYOUTS(NavigationJourney);
 IN_BOTH_LAYOUTS(LongListJourney);
 IN_LAYOUT(TabletNavigationJourney, Tablet);
+IN_LAYOUT(PhoneLongListJourney, Phone);
 
 } // namespace

@@ -63,7 +63,13 @@ void Navigator::reset(ViewFactory factory)
     if (factory && waitsForChanges(0, [this, factory] { reset(factory); }))
         return;
     m_restingView = std::move(factory);
-    dropDownTo(0, m_restingView && !UserInput::isActive());
+    const bool byApp = !UserInput::isActive();
+    dropDownTo(0, m_restingView && byApp);
+    // What the user asked to follow a kept view's question was meant for the stack that is gone.
+    for (Entry &kept : m_stack) {
+        if (kept.view && byApp)
+            kept.view->stay();
+    }
     if (m_restingView)
         m_stack.insert(m_stack.begin(), {m_restingView});
     scheduleCommit();

@@ -56,7 +56,8 @@ public:
     /// Then pushes `cover`, unless a view with changes was left on top.
     void popToFirstView(ViewFactory cover = {});
     /// Makes `factory` the resting view and the only one on the stack, beneath any view with changes. An
-    /// empty one clears the stack.
+    /// empty one clears the stack. Done by the app, it also forgets the navigation that was to follow the
+    /// question of a view with changes.
     void reset(ViewFactory factory = {});
 
     /// The user steps away from the views with changes, as by choosing another gateway: each of them comes

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// How far a list's row is looked for on either side of where it was.
+constexpr int NEARBY_ROWS = 20;
+
 // A repeater leaves its delegates to be deleted later, when the view that they bind to would be gone.
 void destroySkin(QQuickItem *skin)
 {
@@ -21,9 +24,10 @@ void destroySkin(QQuickItem *skin)
         delete item;
 }
 
+// A list or a grid: both place their rows by index.
 bool isList(const QQuickItem *item)
 {
-    return item && item->inherits("QQuickListView");
+    return item && item->inherits("QQuickItemView");
 }
 
 QQuickItem *contentOf(const QQuickItem *list)
@@ -129,6 +133,25 @@ void ViewHost::showActiveView()
     m_skin->setSize(size());
     m_place = m_navigator->takePlace(m_shown);
     restorePlace();
+
+    // A tab's view comes after the view around it, which may be waiting for the tab's list.
+    for (QQuickItem *outer = parentItem(); outer; outer = outer->parentItem()) {
+        if (auto *host = qobject_cast<ViewHost *>(outer)) {
+            host->restorePlace();
+            break;
+        }
+    }
+}
+
+bool ViewHost::awaitsView() const
+{
+    if (!m_skin)
+        return true;
+    const QQuickItem *inner = findItem(m_skin, [](const QQuickItem *item) {
+        const auto *host = qobject_cast<const ViewHost *>(item);
+        return host && !host->m_skin;
+    });
+    return inner != nullptr;
 }
 
 void ViewHost::restorePlace()
@@ -136,29 +159,47 @@ void ViewHost::restorePlace()
     if (m_place.isEmpty() || !m_skin)
         return;
     QQuickItem *target = nullptr;
+    const auto like = [this](const QQuickItem *item) { return isLike(item, m_place); };
     if (m_place.contains("list")) {
         const QString name = m_place.value("list").toString();
         QQuickItem *list = findItem(
             m_skin, [&](const QQuickItem *item) { return isList(item) && item->objectName() == name; });
         const int index = m_place.value("index").toInt();
+        if (!list && awaitsView())
+            return;
         if (!list || index < 0)
             return m_place.clear();
-        if (list->property("count").toInt() <= index) {
+        const int count = list->property("count").toInt();
+        if (count <= index) {
             // The rows come later, when the view has read them.
             if (std::exchange(m_awaitedList, list) != list)
                 connect(list, SIGNAL(countChanged()), this, SLOT(restorePlace()));
             return;
         }
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        const auto rowAt = [list](int at) {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, 0));
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, at));
+            return row;
+        };
+        // Rows may have come or gone above it meanwhile: the row is looked for near where it was.
         QQuickItem *row = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        // The row itself, then the rows above and below it in turn.
+        for (int tried = 0; !row && tried <= 2 * NEARBY_ROWS; ++tried) {
+            const int at = index + (tried % 2 ? -(tried + 1) / 2 : tried / 2);
+            QQuickItem *candidate = at >= 0 && at < count ? rowAt(at) : nullptr;
+            if (candidate && (target = findItem(candidate, like)))
+                row = candidate;
+        }
+        // Gone, the row leaves its place to the one that follows it.
+        if (!row)
+            row = rowAt(index);
         if (row) {
             list->setProperty("contentY", row->y() - m_place.value("offset").toReal());
             QMetaObject::invokeMethod(list, "returnToBounds");
-            target = findItem(row, [this](const QQuickItem *item) { return isLike(item, m_place); });
         }
     } else {
-        target = findItem(m_skin, [this](const QQuickItem *item) { return isLike(item, m_place); });
+        target = findItem(m_skin, like);
     }
     if (m_awaitedList)
         m_awaitedList->disconnect(this);

@@ -36,6 +36,8 @@ private slots:
 
 private:
     void showActiveView();
+    /// A host within the skin has no view yet, so the list may still come.
+    bool awaitsView() const;
 
     QPointer<Navigator> m_navigator;
     QPointer<QQuickItem> m_skin;

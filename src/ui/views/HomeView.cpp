@@ -6,6 +6,7 @@
 #include "ui/views/Destinations.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace {
 
@@ -40,7 +41,18 @@ bool HomeView::isConnected() const
     return CommunicationsController::Instance().IsConnected();
 }
 
+// On the tablet an editor with changes beside the tabs asks first, and Cancel keeps the tab as it is.
 void HomeView::selectTab(Tab tab)
+{
+    if (!isTablet())
+        return showTab(tab);
+    Quenlith::Instance().leaveChanges([view = QPointer(this), tab] {
+        if (view)
+            view->showTab(tab);
+    });
+}
+
+void HomeView::showTab(Tab tab)
 {
     Quenlith &app = Quenlith::Instance();
     // The areas overview makes the connection, so it lives on behind the other tabs.

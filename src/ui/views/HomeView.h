@@ -45,6 +45,7 @@ protected:
     void opened() override;
 
 private:
+    void showTab(Tab tab);
     void onStateChange(const CommunicationStateChange &change);
     void updateTitle();
 

@@ -78,11 +78,13 @@ void EditActionView::opened()
     whenConnected(*this, [this] { waitForDevices(); });
 }
 
+// The name the user typed stays; an untouched one follows the gateway's wizard, which its items' editors
+// or another app may have changed meanwhile.
 void EditActionView::uncovered()
 {
-    m_name->reset(m_opened.actionName);
     m_conditions.cancelReordering();
     fillLists();
+    m_name->report(m_wizard.actionName);
     if (CommunicationsController::Instance().GettingActions())
         waitForList();
 }
