@@ -65,7 +65,10 @@ AwaitedSave::AwaitedSave(View &view)
 
 void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread)
 {
+    source().unsubscribeAll(&m_lists);
+    m_silent = false;
     const auto onSilence = [this] {
+        m_silent = true;
         m_view.strip()->hide();
         MessagePopup::show(TITLE, text());
     };
@@ -79,6 +82,12 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     m_view.strip()->showBusy("Saving...");
 }
 
+void AwaitedSave::finish()
+{
+    AwaitedAnswer::finish();
+    source().unsubscribeAll(&m_lists);
+}
+
 EventSource &AwaitedSave::source()
 {
     return CommunicationsController::Instance();
@@ -86,7 +95,8 @@ EventSource &AwaitedSave::source()
 
 void AwaitedSave::onListArrived(bool hasSave, const QString &refusal, const std::function<void()> &onAccepted)
 {
-    if (!hasSave && !m_answered)
+    // Without an answer, a list that lacks the save may come before the gateway carries it out.
+    if (!hasSave && (m_silent || !m_answered))
         return;
     finish();
     m_view.strip()->hide();
