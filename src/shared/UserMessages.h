@@ -19,6 +19,8 @@ class UserMessages : public EventSource, public Singleton<UserMessages>
 {
 public:
     static constexpr Event<UserMessage> SHOW{"showMessage"};
+    /// For whatever needs a gateway while none is connected.
+    static constexpr char NO_CONNECTION[] = "No connection active, please connect first.";
 
     static void show(const QString &title, const QString &text) { Instance().raise(SHOW, {title, text}); }
 };

@@ -3,13 +3,12 @@
 namespace {
 
 /// The home's screens while the gateway can't be reached.
-/// Its journeys are disabled while the app falls short of them: run them with
-/// --gtest_also_run_disabled_tests.
 class OfflineJourney : public Journey
 {};
 
-// Nothing can reach the lamp, so its row should keep showing it as it is and not blame the device.
-TEST_P(OfflineJourney, DISABLED_ASwitchTappedOfflineShowsTheDeviceAsItIs)
+// Nothing can reach the lamp, so its row should keep showing it as it is and not blame the device: the
+// user is told that it is the connection.
+TEST_P(OfflineJourney, ASwitchTappedOfflineShowsTheDeviceAsItIs)
 {
     startInSampleHome();
     openArea("Living Room");
@@ -22,6 +21,7 @@ TEST_P(OfflineJourney, DISABLED_ASwitchTappedOfflineShowsTheDeviceAsItIs)
     clock.advance(60s);
     settle();
     screenshot("switch-tapped-offline");
+    EXPECT_TRUE(sees("No connection active, please connect first."));
     EXPECT_TRUE(isChecked(lampSwitch));
     EXPECT_FALSE(sees("Floor lamp > retry_label"));
 }

@@ -7,7 +7,30 @@ namespace {
 /// Its journeys are disabled while the app falls short of them: run them with
 /// --gtest_also_run_disabled_tests.
 class WayBackJourney : public EditorJourney
-{};
+{
+protected:
+    /// Saves Living Room as "Den" into a silence, which `fault` on the edit brings; the link then comes
+    /// back and the areas are read again.
+    QPointer<View> saveIntoSilence(const std::function<void()> &fault)
+    {
+        startInSampleHome();
+        const QPointer<View> editor = &open<EditAreaView>(area("Living Room"));
+        type("name_field", "Den");
+        fault();
+        tap("save_btn");
+        waitFor("No answer");
+        tap("OK");
+        return editor;
+    }
+
+    void relink()
+    {
+        gateway.server.closeLinks();
+        waitUntil([&] { return communications().IsConnected(); });
+        finishRequests();
+        clock.advance(5s);
+    }
+};
 
 // The Back key is the keyboard's back button: an edit with changes is no more lost by it than by a tap.
 TEST_P(WayBackJourney, DISABLED_TheBackKeyAsksBeforeAnEditIsLeft)
@@ -40,22 +63,27 @@ TEST_P(WayBackJourney, DISABLED_BackFromAnAreaFocusesItsTile)
 
 // The gateway carried the save out after all: once the app reads the areas again, the editor has nothing
 // left to save and should leave as after an answer.
-TEST_P(WayBackJourney, DISABLED_ASaveCarriedOutInSilenceLeavesOnceReadAgain)
+TEST_P(WayBackJourney, ASaveCarriedOutInSilenceLeavesOnceReadAgain)
 {
-    startInSampleHome();
-    const QPointer<View> editor = &open<EditAreaView>(area("Living Room"));
-    type("name_field", "Den");
-    gateway.server.faults.delay("Areas_EditArea", 25s);
-    tap("save_btn");
-    waitFor("No answer");
-    tap("OK");
+    const QPointer<View> editor =
+        saveIntoSilence([&] { gateway.server.faults.delay("Areas_EditArea", 25s); });
     waitUntil([&] { return storedArea("Den") != nullptr; });
-    gateway.server.closeLinks();
-    waitUntil([&] { return communications().IsConnected(); });
-    finishRequests();
-    clock.advance(5s);
+    relink();
     screenshot("save-carried-out-in-silence");
     EXPECT_FALSE(editor);
+}
+
+// The gateway never carried the save out: the areas read again lack it, which after a silence is no
+// refusal to tell, and the edits stay to be saved again.
+TEST_P(WayBackJourney, ASaveLostInSilenceKeepsTheEdits)
+{
+    const QPointer<View> editor = saveIntoSilence([&] { gateway.server.faults.drop("Areas_EditArea"); });
+    relink();
+    screenshot("save-lost-in-silence");
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(textOf("name_field"), "Den");
+    EXPECT_FALSE(sees("Error"));
+    EXPECT_TRUE(storedArea("Living Room"));
 }
 
 IN_BOTH_LAYOUTS(WayBackJourney);

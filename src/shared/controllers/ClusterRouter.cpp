@@ -2,6 +2,7 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/extended/ExtendedDevice.h"
+#include "shared/templates/ComponentTemplate.h"
 
 #include <QScopedValueRollback>
 
@@ -32,18 +33,21 @@ void ClusterRouter::route(const ClusterObject &report)
         listeners->second.raise(Events::CLUSTER_DATA_ARRIVED, report);
 }
 
-void ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command)
+bool ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command)
 {
     auto &communications = CommunicationsController::Instance();
     if (communications.IsConnected()) {
         m_reconnecting = false;
         sender.ParentExtendedDevice().sendCluster(command);
-    } else if (!std::exchange(m_reconnecting, true)) {
-        m_sender = &sender;
-        m_waitingCommand = command;
-        const QScopedValueRollback starting(m_startingCycle, true);
-        communications.connectToAvailableConnections();
+        return true;
     }
+    if (std::exchange(m_reconnecting, true))
+        return false;
+    m_sender = &sender;
+    m_waitingCommand = command;
+    const QScopedValueRollback starting(m_startingCycle, true);
+    communications.connectToAvailableConnections();
+    return true;
 }
 
 void ClusterRouter::withdraw(const ComponentTemplate &sender)
@@ -69,6 +73,7 @@ void ClusterRouter::onCommunicationStateChanged(const CommunicationStateChange &
 // The command may unlock a door, so it must not go out at some later connection.
 void ClusterRouter::giveUp()
 {
-    m_sender.clear();
     m_reconnecting = false;
+    if (const QPointer<ComponentTemplate> sender = std::exchange(m_sender, nullptr))
+        sender->commandNotSent();
 }

@@ -22,7 +22,9 @@ public:
     EventSource &reportsOf(quint32 address) { return m_reports[address]; }
 
     /// Without a gateway, the first command starts a reconnection and waits for it; later ones are lost.
-    void sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command);
+    /// False when the command is lost. A waiting command that the reconnection can't deliver is lost
+    /// later: its sender hears of it through `ComponentTemplate::commandNotSent`.
+    bool sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command);
 
     /// Drops the waiting command if it is this component's.
     void withdraw(const ComponentTemplate &sender);

@@ -1,5 +1,6 @@
 #include "shared/templates/ComponentTemplate.h"
 
+#include "shared/UserMessages.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/ClusterRouter.h"
 #include "shared/controllers/CommunicationsController.h"
@@ -86,15 +87,33 @@ bool ComponentTemplate::updateValue(const ControlValue &value, const ChangeOptio
     if (ValueProcessor *target = processor(options.value_processor_name)) {
         if (target->RequiresPIN() && options.pin_block && gatewayMayHavePin())
             return false;
-        m_responses[target->Name()].remove(QString());
+        m_beforeChange = {target->Name(), m_responses[target->Name()].take(QString())};
         CacheManager::Instance().clearCache(cacheKey(*target, options.data.cache_prefix));
-        sendCluster(target->buildCluster(ClusterActionEnum::CHANGE, value));
+        if (!sendCluster(target->buildCluster(ClusterActionEnum::CHANGE, value))) {
+            commandNotSent();
+            return true;
+        }
     }
     if (options.auto_request_initial_state) {
         const Milliseconds delay = AutoRequestDelay() > 0s ? AutoRequestDelay() : READ_BACK_DELAY;
-        callLater(delay, this, [this, options] { readBack(options); });
+        callLater(delay, this, [this, options, unsent = m_unsentChanges] {
+            if (unsent == m_unsentChanges)
+                readBack(options);
+        });
     }
     return true;
+}
+
+void ComponentTemplate::commandNotSent()
+{
+    const auto keepAlive = m_device.shared_from_this();
+    ++m_unsentChanges;
+    m_retryTimer.stop();
+    const auto &[name, value] = std::exchange(m_beforeChange, {});
+    if (value.isValid() && !m_responses.value(name).contains(QString()))
+        m_responses[name].insert(QString(), value);
+    raise(CLUSTER_DATA_ARRIVED);
+    UserMessages::show(NOT_SENT_TITLE, UserMessages::NO_CONNECTION);
 }
 
 void ComponentTemplate::readBack(const ChangeOptions &change)
@@ -107,10 +126,9 @@ void ComponentTemplate::readBack(const ChangeOptions &change)
     requestInitialState(options);
 }
 
-void ComponentTemplate::sendCluster(const std::optional<ClusterObject> &command)
+bool ComponentTemplate::sendCluster(const std::optional<ClusterObject> &command)
 {
-    if (command)
-        ClusterRouter::Instance().sendOrReconnect(*this, *command);
+    return !command || ClusterRouter::Instance().sendOrReconnect(*this, *command);
 }
 
 void ComponentTemplate::requestInitialState(const ReadOptions &options)

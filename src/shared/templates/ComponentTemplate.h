@@ -53,6 +53,7 @@ public:
     static constexpr Event<> START_CLUSTER_REQUEST = VelluneCommunicationEvent::START_CLUSTER_REQUEST;
     static constexpr Event<> CLUSTER_DATA_ARRIVED{"clusterDataArrived"};
     static constexpr Event<> CLUSTER_RESPONSE_TIMEOUT = VelluneCommunicationEvent::CLUSTER_RESPONSE_TIMEOUT;
+    static constexpr char NOT_SENT_TITLE[] = "Not connected";
 
     static constexpr Milliseconds READ_BACK_DELAY = 900ms;
     static constexpr Milliseconds RETRY_PERIOD = 15s;
@@ -105,6 +106,9 @@ public:
     /// Sends a change. False only when it is refused for want of the PIN: ask the user for that, then call
     /// again with `pin_block` off.
     bool updateValue(const ControlValue &value, const ChangeOptions &options = {});
+    /// No gateway took the change: the device is as it was, so the control shows its last known state
+    /// again, nothing waits for the device, and the user is told that it is the connection.
+    void commandNotSent();
 
     /// Reads the state of every processor, from the cache while that is fresh, and repeats the read while
     /// nothing answers. A read with a `context` and no `cache_prefix` always goes to the device.
@@ -187,7 +191,8 @@ private:
     bool hasTurn() const override;
     void takeTurn() override;
 
-    void sendCluster(const std::optional<ClusterObject> &command);
+    /// False when the command is lost for want of a gateway.
+    bool sendCluster(const std::optional<ClusterObject> &command);
     void readBack(const ChangeOptions &change);
     bool claimTurnToRead(const ReadOptions &options);
     bool cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const;
@@ -217,6 +222,10 @@ private:
     Timer m_retryTimer;
     int m_retries = 0;
     bool m_requesting = false;
+
+    /// The value that the last change made unknown, to show again if the change is never sent.
+    std::pair<QString, QVariant> m_beforeChange;
+    int m_unsentChanges = 0; ///< A read-back scheduled before a change was lost is not made.
 
     bool m_isActive = false;
     std::optional<Condition> m_condition;

@@ -76,7 +76,10 @@ void AwaitedSave::start(const QStringList &methods, Event<bool> answered, int an
 
 void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread, const QString &busy)
 {
+    source().unsubscribeAll(&m_lists);
+    m_silent = false;
     const auto onSilence = [this] {
+        m_silent = true;
         m_view.strip()->hide();
         MessagePopup::show(TITLE, text());
     };
@@ -90,6 +93,12 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     m_view.strip()->showBusy(busy);
 }
 
+void AwaitedSave::finish()
+{
+    AwaitedAnswer::finish();
+    source().unsubscribeAll(&m_lists);
+}
+
 EventSource &AwaitedSave::source()
 {
     return CommunicationsController::Instance();
@@ -97,8 +106,10 @@ EventSource &AwaitedSave::source()
 
 void AwaitedSave::onListArrived(bool hasSave, const QString &refusal, const std::function<void()> &onAccepted)
 {
-    if (hasSave || m_answered)
-        conclude(hasSave, refusal, onAccepted);
+    // Without an answer, a list that lacks the save may come before the gateway carries it out.
+    if (!hasSave && (m_silent || !m_answered))
+        return;
+    conclude(hasSave, refusal, onAccepted);
 }
 
 void AwaitedSave::conclude(bool accepted, const QString &refusal, const std::function<void()> &onAccepted)

@@ -46,7 +46,9 @@ class View;
 
 /// The wait of an editor that leaves on Save: it closes once the gateway has taken the save, as the list
 /// that follows the answer shows. A list without the save is a refusal then, and silence keeps the
-/// editor too: either way the edits stay on screen, with the reason.
+/// editor too: either way the edits stay on screen, with the reason. After a silence the lists read
+/// later still decide: one that holds the save closes the editor as an answer would, since the gateway
+/// carried it out; one without it leaves the edits as they are, to be saved again.
 class AwaitedSave : public AwaitedAnswer
 {
 public:
@@ -60,10 +62,12 @@ public:
                std::function<void()> onAccepted, std::function<void()> reread)
     {
         begin(methods, std::move(reread));
-        source().subscribe(arrived, this, [this, hasSave, refusal, onAccepted](const List &list) {
+        source().subscribe(arrived, &m_lists, [this, hasSave, refusal, onAccepted](const List &list) {
             onListArrived(hasSave(list), refusal, onAccepted);
         });
     }
+    /// The view gives up the save: no list decides it any more.
+    void finish();
 
     /// For a save of `answers` requests, each of which answers on `answered` whether the gateway took it:
     /// the save is taken once all of them have, and refused by the first that was not. `busy` is what the
@@ -83,4 +87,6 @@ private:
     View &m_view;
     bool m_answered = false;
     int m_answersToCome = 0;
+    bool m_silent = false;
+    QObject m_lists; ///< Owns the subscription to the lists, which outlives a silence.
 };

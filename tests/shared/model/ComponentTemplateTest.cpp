@@ -1,4 +1,5 @@
 #include "fixtures/DeviceFixture.h"
+#include "shared/UserMessages.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "simulator/devices/networked/HueLight.h"
 #include "simulator/devices/networked/TcpLight.h"
@@ -273,6 +274,35 @@ TEST_F(ComponentTemplateTest, AFailedReconnectionDropsTheCommandAndAllowsAnother
             reconnect();
             EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
         }
+    }
+}
+
+// No gateway took the change, so the device is as it was: nothing waits for its answer, and the user hears
+// that it is the connection. A command is lost when another waits already, or when the reconnection fails.
+TEST_F(ComponentTemplateTest, ACommandThatNoGatewayTakesLeavesTheLastKnownState)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    ComponentTemplate &dimmer = component(DIMMER, "Dimmer");
+    for (const bool anotherWaits : {true, false}) {
+        ASSERT_EQ(read(lamp), false);
+        loseGateway();
+        takeFrames(SWITCH);
+        EventLog messages(UserMessages::Instance(), UserMessages::SHOW);
+        EventLog timeouts(lamp, ComponentTemplate::CLUSTER_RESPONSE_TIMEOUT);
+        if (anotherWaits)
+            dimmer.updateValue({.value = 100}, {.auto_request_initial_state = false});
+        lamp.updateValue({.value = "on_val"});
+        EXPECT_EQ(lamp.getProcessedValue().isValid(), anotherWaits);
+        clock.advance(120s);
+        EXPECT_EQ(lamp.getProcessedValue(), false);
+        EXPECT_EQ(control(lamp).drawn, false);
+        EXPECT_FALSE(lamp.isReading());
+        EXPECT_TRUE(timeouts.isEmpty());
+        // The dimmer's command, which waited, is told once its reconnection fails.
+        EXPECT_EQ(messages.count(), anotherWaits ? 2 : 1);
+        EXPECT_EQ(messages.last().text, "No connection active, please connect first.");
+        reconnect();
+        EXPECT_THAT(takeFrames(SWITCH), IsEmpty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/Xml.h"
 #include "shared/Settings.h"
+#include "shared/UserMessages.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "utils/FTPClient.h"
@@ -62,7 +63,7 @@ void FTPImageSync::opened()
     if (push.isRunning())
         showStep(push.step());
     else if (m_host->text().isEmpty())
-        strip()->showNotice("No connection active, please connect first.", 0ms);
+        strip()->showNotice(UserMessages::NO_CONNECTION, 0ms);
     else
         toggleButtons(true);
 }

@@ -1,6 +1,7 @@
 #include "ui/views/settings/InfoView.h"
 
 #include "platform/Numbers.h"
+#include "shared/UserMessages.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/ConfigurationManager.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
@@ -160,7 +161,7 @@ void InfoView::upgradeGateway()
 {
     auto &communications = CommunicationsController::Instance();
     if (!communications.IsConnected()) {
-        showUntilConnected(*strip(), "No connection active, please connect first.");
+        showUntilConnected(*strip(), UserMessages::NO_CONNECTION);
         return;
     }
 
