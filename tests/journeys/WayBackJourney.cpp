@@ -30,7 +30,7 @@ TEST_P(WayBackJourney, TheBackKeyAsksBeforeAnEditIsLeft)
 }
 
 // In the phone layout the home screen is built anew under the area, and should get its focus back.
-TEST_P(WayBackJourney, DISABLED_BackFromAnAreaFocusesItsTile)
+TEST_P(WayBackJourney, BackFromAnAreaFocusesItsTile)
 {
     startInSampleHome();
     const QString tile = "tile_group > Living Room";

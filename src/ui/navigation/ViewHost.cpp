@@ -21,9 +21,10 @@ void destroySkin(QQuickItem *skin)
         delete item;
 }
 
+// A list or a grid of rows or tiles.
 bool isList(const QQuickItem *item)
 {
-    return item && item->inherits("QQuickListView");
+    return item && item->inherits("QQuickItemView");
 }
 
 QQuickItem *contentOf(const QQuickItem *list)
@@ -129,6 +130,23 @@ void ViewHost::showActiveView()
     m_skin->setSize(size());
     m_place = m_navigator->takePlace(m_shown);
     restorePlace();
+    for (QQuickItem *around = parentItem(); around; around = around->parentItem()) {
+        if (auto *outer = qobject_cast<ViewHost *>(around)) {
+            outer->restorePlace();
+            break;
+        }
+    }
+}
+
+// A view of its own inside this one, such as a tab's, shows only after it: the place may lie there.
+bool ViewHost::awaitsInnerView() const
+{
+    return findItem(m_skin,
+                    [](const QQuickItem *item) {
+                        const auto *inner = qobject_cast<const ViewHost *>(item);
+                        return inner && inner->m_navigator && !inner->m_skin;
+                    })
+           != nullptr;
 }
 
 void ViewHost::restorePlace()
@@ -141,6 +159,8 @@ void ViewHost::restorePlace()
         QQuickItem *list = findItem(
             m_skin, [&](const QQuickItem *item) { return isList(item) && item->objectName() == name; });
         const int index = m_place.value("index").toInt();
+        if (!list && index >= 0 && awaitsInnerView())
+            return;
         if (!list || index < 0)
             return m_place.clear();
         if (list->property("count").toInt() <= index) {
@@ -159,6 +179,8 @@ void ViewHost::restorePlace()
         }
     } else {
         target = findItem(m_skin, [this](const QQuickItem *item) { return isLike(item, m_place); });
+        if (!target && awaitsInnerView())
+            return;
     }
     if (m_awaitedList)
         m_awaitedList->disconnect(this);

@@ -31,11 +31,12 @@ protected:
     void geometryChange(const QRectF &now, const QRectF &before) override;
 
 private slots:
-    /// Again each time the list's rows change, until the row is there.
+    /// Again each time the list's rows change, until the row is there, and when a view inside shows.
     void restorePlace();
 
 private:
     void showActiveView();
+    bool awaitsInnerView() const;
 
     QPointer<Navigator> m_navigator;
     QPointer<QQuickItem> m_skin;
