@@ -185,10 +185,13 @@ void Quenlith::onBackKey()
         askToExit();
     else if (shows(home, "SettingsView") || shows(content, "EditSettingsView"))
         CommunicationsController::Instance().raise(VelluneCommunicationEvent::BACK_BUTTON);
-    else if (nothingOpen)
-        popMenuView();
-    else
-        popContentView();
+    // The bar's back button of the pane's view: an editor with changes asks first.
+    else if (nothingOpen) {
+        if (IsTablet() && !shows(home, "AreasView"))
+            menuActiveView()->back();
+    } else if (IsTablet() || !shows(content, "AreasView")) {
+        contentActiveView()->back();
+    }
 }
 
 void Quenlith::onMenuKey()

@@ -141,6 +141,7 @@ TEST_P(ScenesJourney, EditsAndDeletesMembersOnAnOldGateway)
     tap("No");
     tap("New responder");
     press(Qt::Key_Escape);
+    tap("No");
 
     tap("back_button");
     EXPECT_EQ(app->messagePopup()->title(), "Unsaved Scene");
@@ -176,11 +177,13 @@ TEST_P(ScenesJourney, RefusesInvalidInputAndKeepsTheWork)
     tap("save_btn");
     expectMessage("Warning", "This device is already configured as a responder.");
     press(Qt::Key_Escape);
+    tap("No");
 
     addMember("New controller", "Keypad", "Button 1");
     addMember("New controller", "Keypad", "Button 1");
     expectMessage("Warning", "This device is already configured as a Controller.");
     press(Qt::Key_Escape);
+    tap("No");
 
     tap("save_btn");
     expectMessage("Invalid name",

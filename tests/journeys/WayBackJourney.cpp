@@ -33,7 +33,7 @@ protected:
 };
 
 // The Back key is the keyboard's back button: an edit with changes is no more lost by it than by a tap.
-TEST_P(WayBackJourney, DISABLED_TheBackKeyAsksBeforeAnEditIsLeft)
+TEST_P(WayBackJourney, TheBackKeyAsksBeforeAnEditIsLeft)
 {
     startInSampleHome();
     const QPointer<View> editor = &open<EditAreaView>(area("Living Room"));
@@ -42,13 +42,18 @@ TEST_P(WayBackJourney, DISABLED_TheBackKeyAsksBeforeAnEditIsLeft)
     screenshot("back-key-over-an-edit");
     ASSERT_TRUE(editor);
     EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(sees("Do you want to save changes made to this area?")) << "the key cancels the question";
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(textOf("name_field"), "Den");
+    press(Qt::Key_Escape);
     tap("Yes");
     finishRequests();
     EXPECT_TRUE(storedArea("Den"));
 }
 
 // In the phone layout the home screen is built anew under the area, and should get its focus back.
-TEST_P(WayBackJourney, DISABLED_BackFromAnAreaFocusesItsTile)
+TEST_P(WayBackJourney, BackFromAnAreaFocusesItsTile)
 {
     startInSampleHome();
     const QString tile = "tile_group > Living Room";

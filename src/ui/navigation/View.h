@@ -50,7 +50,7 @@ public:
     bool hasMenu() const { return m_hasMenu; }
     void setHasMenu(bool hasMenu) { m_hasMenu = hasMenu; }
 
-    /// The action bar's back button. The Back key doesn't come here: it pops without asking.
+    /// The action bar's back button, and the Back key.
     Q_INVOKABLE virtual void back() { close(); }
 
     /// Pops this view. Nothing happens when it is covered or already on its way out.

@@ -149,7 +149,7 @@ bool ViewHost::awaitsView() const
         return true;
     const QQuickItem *inner = findItem(m_skin, [](const QQuickItem *item) {
         const auto *host = qobject_cast<const ViewHost *>(item);
-        return host && !host->m_skin;
+        return host && host->m_navigator && !host->m_skin;
     });
     return inner != nullptr;
 }
@@ -200,6 +200,8 @@ void ViewHost::restorePlace()
         }
     } else {
         target = findItem(m_skin, like);
+        if (!target && awaitsView())
+            return;
     }
     if (m_awaitedList)
         m_awaitedList->disconnect(this);

@@ -31,7 +31,7 @@ protected:
     void geometryChange(const QRectF &now, const QRectF &before) override;
 
 private slots:
-    /// Again each time the list's rows change, until the row is there.
+    /// Again each time the list's rows change, until the row is there, and when a view inside shows.
     void restorePlace();
 
 private:

@@ -179,6 +179,7 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     EXPECT_EQ(textOf("name_tf"), "Uplighter");
     EXPECT_EQ(device("Floor lamp").deviceName, "Floor lamp");
     press(Qt::Key_Escape);
+    tap("No");
     editDevice("Floor lamp");
     EXPECT_EQ(textOf("name_tf"), "Floor lamp");
     command("remove_dev");
