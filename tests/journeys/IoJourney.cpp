@@ -1,7 +1,9 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/PersistenceController.h"
+#include "shared/processors/ModuleMemory.h"
 #include "simulator/devices/insteon/IoLinc.h"
 #include "simulator/devices/io/IoModule.h"
+#include "ui/views/AwaitedAnswer.h"
 
 using sim::IoModule;
 
@@ -88,7 +90,8 @@ TEST_P(IoJourney, AnInputsPageWritesOnlyWhatWasEdited)
     tap("back_button");
     EXPECT_TRUE(sees("Changes have been made.  Save changes?"));
     tap("Yes");
-    waitUntil([&] { return module().memory == expected; });
+    waitUntilGone("on_to_off_trip_1_tf");
+    EXPECT_EQ(module().memory, expected);
     find("Tank level");
     EXPECT_EQ(PersistenceController::Instance().load(QString("%1_Analog_5").arg(module().node.address)),
               "Tank level");
@@ -118,7 +121,8 @@ TEST_P(IoJourney, AnOutputsPageSavesItsTimerAndAnUnreadPageOnlyItsName)
     communications().connectToAvailableConnections();
     waitUntil([&] { return communications().IsConnected(); });
     tap("save_btn");
-    waitUntil([&] { return module().memory[IoModule::OutputTimers + 1] == 45; });
+    waitUntilGone("timer_tf");
+    EXPECT_EQ(module().memory[IoModule::OutputTimers + 1], 45);
 
     module().memory[IoModule::ActuateOutput] = 0xFF;
     const auto before = module().memory;
@@ -133,6 +137,40 @@ TEST_P(IoJourney, AnOutputsPageSavesItsTimerAndAnUnreadPageOnlyItsName)
     clock.advance(20s);
     find("Gate");
     EXPECT_EQ(module().memory, before);
+}
+
+// Save leaves once the module reads back what was written. While the gateway says nothing the edits stay,
+// and the channel is read again once the link is back.
+TEST_P(IoJourney, AChannelsPageLeavesOnlyOnceTheModuleHoldsItsSettings)
+{
+    openModule();
+    tap("Digital input 2");
+    waitUntilEnabled("on_to_off_cmd2_tf");
+    type("group_tf", "2b");
+
+    gateway.server.faults.drop("Node_ClusterCommand", sim::ALWAYS);
+    tap("save_btn");
+    EXPECT_TRUE(app->contentActiveView()->strip()->isBusy());
+    waitFor(AwaitedAnswer::text());
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    screenshot("io-input-unanswered");
+    tap("OK");
+    EXPECT_EQ(textOf("group_tf"), "2b");
+
+    // Meanwhile the module has taken a timer from elsewhere, which the page shows once it reads again.
+    clock.advance(ModuleMemory::PATIENCE * ModuleMemory::ATTEMPTS);
+    gateway.server.faults.clear();
+    module().memory[0x58 + 1] = 0x0C;
+    gateway.server.closeLinks();
+    waitUntil([&] { return communications().IsConnected(); });
+    waitUntil([&] { return textOf("timer_tf") == "0C"; });
+    EXPECT_EQ(textOf("group_tf"), "2b");
+    EXPECT_NE(module().memory[IoModule::Groups + 1], 0x2B);
+
+    tap("save_btn");
+    waitUntilGone("group_tf");
+    EXPECT_EQ(module().memory[IoModule::Groups + 1], 0x2B);
+    find("Digital input 2");
 }
 
 TEST_P(IoJourney, TheModulesFlagsAndHouseCodeAreSet)

@@ -63,12 +63,17 @@ AwaitedSave::AwaitedSave(View &view)
     : m_view(view)
 {}
 
-void AwaitedSave::start(const QStringList &methods, Event<bool> answered, int answers, const QString &refusal,
-                        std::function<void()> onAccepted, std::function<void()> reread, const QString &busy)
+void AwaitedSave::start(const QStringList &methods, EventSource &from, Event<bool> answered, int answers,
+                        const QString &refusal, std::function<void()> onAccepted,
+                        std::function<void()> reread, const QString &busy)
 {
+    // Another source keeps its subscriptions past the end of the wait, which they outlive.
+    from.unsubscribeAll(this);
     begin(methods, std::move(reread), busy);
     m_answersToCome = answers;
-    source().subscribe(answered, this, [this, refusal, onAccepted](bool accepted) {
+    from.subscribe(answered, this, [this, refusal, onAccepted](bool accepted) {
+        if (!isActive())
+            return;
         if (!accepted || --m_answersToCome <= 0)
             conclude(accepted, refusal, onAccepted);
     });

@@ -73,7 +73,14 @@ public:
     /// the save is taken once all of them have, and refused by the first that was not. `busy` is what the
     /// status strip shows meanwhile.
     void start(const QStringList &methods, Event<bool> answered, int answers, const QString &refusal,
-               std::function<void()> onAccepted, std::function<void()> reread, const QString &busy = SAVING);
+               std::function<void()> onAccepted, std::function<void()> reread, const QString &busy = SAVING)
+    {
+        start(methods, source(), answered, answers, refusal, std::move(onAccepted), std::move(reread), busy);
+    }
+    /// The same for answers that `from` raises, as a device's component does for what it reads back.
+    void start(const QStringList &methods, EventSource &from, Event<bool> answered, int answers,
+               const QString &refusal, std::function<void()> onAccepted, std::function<void()> reread,
+               const QString &busy = SAVING);
 
 private:
     static constexpr char SAVING[] = "Saving...";

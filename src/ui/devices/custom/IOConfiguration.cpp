@@ -30,8 +30,25 @@ void IOConfiguration::leaving()
         m_control->removeFromStage(this);
 }
 
+// The editor leaves once the module reads back every setting written, so that a write that doesn't get
+// through keeps the edits on screen.
 void IOConfiguration::save()
 {
-    if (!m_control || m_control->saveChanges())
+    if (!m_control) {
+        close();
+        return;
+    }
+    IOSettingsPage &page = m_control->settingsPage();
+    const std::optional<int> writes = m_answer.isActive() ? std::nullopt : page.checkChanges();
+    if (!writes)
+        return;
+    if (*writes > 0) {
+        m_answer.start(
+            {"Node_ClusterCommand"}, m_control->Component(), IOSettingsPage::WRITTEN, *writes,
+            "The configuration could not be saved, please try again.", [this] { close(); },
+            [&page] { page.reread(); });
+    }
+    page.saveChanges();
+    if (*writes == 0)
         close();
 }

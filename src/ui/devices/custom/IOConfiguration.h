@@ -3,6 +3,7 @@
 #include "shared/extended/ExtendedDevice.h"
 #include "ui/devices/templates/Tmpl_QKIO.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// Edits one input or output of an I/O module.
 class IOConfiguration : public EditorView
@@ -32,4 +33,5 @@ protected:
 private:
     Data m_data;
     Tmpl_QKIO *m_control = nullptr;
+    AwaitedSave m_answer{*this};
 };

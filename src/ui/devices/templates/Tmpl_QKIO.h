@@ -24,9 +24,7 @@ public:
     static QString settingsState(const QString &rowState);
 
     bool changesMade() const { return m_settings->changesMade(); }
-    /// False when a field is not valid or there is no link: the user has been told, and nothing has been
-    /// saved.
-    bool saveChanges() { return m_settings->saveChanges(); }
+    IOSettingsPage &settingsPage() const { return *m_settings; }
 
     /// The channel of the settings page. Set it before the control is shown.
     int selected_zone = 0;

@@ -99,10 +99,15 @@ void IOSettingsPage::entered()
     m_name->reset(m_channel.loadName(device().deviceAddress));
     for (const Setting &setting : settings())
         setting.field->clear();
+    m_unconfirmed.clear();
     emit channelChanged();
-
-    const int zone = m_channel.id;
     component().resetResponses();
+    reread();
+}
+
+void IOSettingsPage::reread()
+{
+    const int zone = m_channel.id;
     beginWait("Loading configuration");
     component().requestInitialState({.data = Processor::request(Processor::PREP, zone)});
     component().requestInitialState({.data = isOutput() ? Processor::request(Processor::OUTPUT_TIMER, zone)
@@ -118,10 +123,12 @@ void IOSettingsPage::redraw()
 
     bool complete = true;
     for (const Setting &setting : settings()) {
-        if (const QVariant value = setting.read(*loaded); value.isValid())
+        if (const QVariant value = setting.read(*loaded); value.isValid()) {
+            confirm(setting, value);
             setting.field->take(value);
-        else
+        } else {
             complete = false;
+        }
     }
     if (complete)
         endWait();
@@ -133,35 +140,62 @@ bool IOSettingsPage::changesMade() const
 }
 
 // Only what was edited is written: some channels share bytes of the module's memory.
-bool IOSettingsPage::saveChanges()
+QList<IOSettingsPage::Setting> IOSettingsPage::editedSettings() const
 {
     QList<Setting> edited = settings();
     edited.removeIf([](const Setting &setting) { return !setting.field->isEdited(); });
-    for (const Setting &setting : std::as_const(edited)) {
+    return edited;
+}
+
+std::optional<int> IOSettingsPage::checkChanges() const
+{
+    const QList<Setting> edited = editedSettings();
+    for (const Setting &setting : edited) {
         if (setting.form && !setting.form->accepts(setting.field->text())) {
             MessagePopup::show("Invalid value",
                                QString("%1: please enter %2.").arg(setting.title, setting.form->description));
-            return false;
+            return std::nullopt;
         }
     }
     // The name is kept here, but the settings would be lost without a link.
     if (!edited.isEmpty() && !SaveChecks::isConnected())
-        return false;
+        return std::nullopt;
+    return int(edited.size());
+}
 
+void IOSettingsPage::saveChanges()
+{
     if (m_name->isEdited())
         m_channel.saveName(device().deviceAddress, m_name->text());
-    for (const Setting &setting : std::as_const(edited))
+    m_unconfirmed.clear();
+    for (const Setting &setting : editedSettings())
         write(setting);
-    return true;
 }
 
 // Each write reads itself back.
 void IOSettingsPage::write(const Setting &setting)
 {
     const QVariant value = setting.form ? QVariant(setting.field->text()) : QVariant(setting.field->isOn());
+    m_unconfirmed.insert(setting.field, value);
     for (const Processor::Item item : setting.items) {
         component().updateValue(
             {QVariant::fromValue(IoSettingChange{item, m_channel.id, value})},
             {.value_processor_name = PROCESSOR_NAME, .auto_request_initial_state = false});
     }
+}
+
+// The module writes a number as it takes it ("2a" reads back as "2A"), and a threshold only once both of its
+// bytes are back.
+void IOSettingsPage::confirm(const Setting &setting, const QVariant &value)
+{
+    const auto written = m_unconfirmed.constFind(setting.field);
+    if (written == m_unconfirmed.cend())
+        return;
+    const bool same = setting.form ? wholeInteger(value.toString(), setting.form->base)
+                                         == wholeInteger(written->toString(), setting.form->base)
+                                   : value.toBool() == written->toBool();
+    if (!same)
+        return;
+    m_unconfirmed.erase(written);
+    component().raise(WRITTEN, true);
 }

@@ -4,6 +4,8 @@
 #include "ui/devices/templates/DeviceField.h"
 #include "ui/devices/templates/io/IOItem.h"
 
+#include <QHash>
+
 /// The name and the settings of one input or output of the I/O module.
 class IOSettingsPage : public ControlPage
 {
@@ -26,6 +28,11 @@ class IOSettingsPage : public ControlPage
     Q_PROPERTY(DeviceField *onToOffTrip MEMBER m_onToOffTrip CONSTANT)
 
 public:
+    /// Raised on the component, with true, for each setting that a save wrote, once the module reads back
+    /// what was written. The module's memory tries again where the gateway fails a write, so only the
+    /// wait's limit or the link's silence tells that it did not get through.
+    static constexpr Event<bool> WRITTEN{"ioSettingWritten"};
+
     /// `channel` tells which one to show, whenever the page is entered.
     IOSettingsPage(Tmpl_ComponentTemplate &control, std::function<IOItem()> channel);
 
@@ -35,9 +42,13 @@ public:
 
     /// A setting differs from the module's. The name doesn't count.
     bool changesMade() const;
-    /// False when a field is not valid or there is no link: the user has been told, and nothing has been
-    /// saved.
-    bool saveChanges();
+    /// The number of settings that a save would write; none when a field is not valid or there is no link,
+    /// and the user has been told.
+    std::optional<int> checkChanges() const;
+    /// Keeps the name and writes the edited settings, each of which answers with `WRITTEN`.
+    void saveChanges();
+    /// Reads the channel's settings again, keeping what has been edited.
+    void reread();
 
     void redraw() override;
 
@@ -52,10 +63,13 @@ private:
 
     /// Those of the channel on show.
     QList<Setting> settings() const;
+    QList<Setting> editedSettings() const;
     void write(const Setting &setting);
+    void confirm(const Setting &setting, const QVariant &value);
 
     std::function<IOItem()> m_selectedChannel;
     IOItem m_channel;
+    QHash<DeviceField *, QVariant> m_unconfirmed; ///< The values written, until they are read back.
 
     FormField *const m_name = new FormField(this);
     DeviceField *const m_group = new DeviceField(this);
