@@ -3,6 +3,7 @@
 #include "simulator/GeneratedHome.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/devices/AreaDevicesView.h"
 
 #include <QSignalSpy>
@@ -121,6 +122,33 @@ TEST_P(DeviceListJourney, TheRowsCatchUpAfterAReconnection)
 
     gateway.server.setOnline(false);
     waitFor("area_devices > Gateway offline, check connections.");
+}
+
+// The switch went out and the gateway never answered: the lamp may or may not have switched, so the row
+// says so, not that the device is unreachable, and reads the lamp again once the link is back.
+TEST_P(DeviceListJourney, ASwitchThatMeetsSilenceIsReadAgainWhenTheLinkIsBack)
+{
+    startInSampleHome();
+    openArea();
+    waitFor("Floor lamp > On");
+    lamp().setReporting(false);
+    gateway.server.faults.drop("Node_ClusterCommand", sim::ALWAYS);
+    tap(LAMP_SWITCH);
+    waitFor("Floor lamp > no_answer_label", 15s);
+    EXPECT_THAT(texts("Floor lamp"), ElementsAre("Floor lamp", AwaitedAnswer::TITLE));
+    EXPECT_FALSE(sees("Floor lamp > retry_label"));
+    EXPECT_TRUE(isChecked(LAMP_SWITCH));
+    EXPECT_FALSE(sees("Ceiling light > no_answer_label"));
+    screenshot("device-list-unanswered");
+
+    // Meanwhile the lamp was switched at the wall, and tells nobody.
+    lamp().setOn(false);
+    gateway.server.faults.clear();
+    gateway.server.closeLinks();
+    waitUntil([&] { return communications().IsConnected(); });
+    waitFor("Floor lamp > Off", 5s);
+    EXPECT_FALSE(sees("Floor lamp > no_answer_label"));
+    EXPECT_FALSE(isChecked(LAMP_SWITCH));
 }
 
 TEST_P(DeviceListJourney, TheListFollowsItsAreaAndTheNetwork)

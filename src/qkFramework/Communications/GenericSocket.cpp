@@ -92,9 +92,11 @@ void GenericSocket::destroyGenericSocket()
     close();
 }
 
-void GenericSocket::writeToSocket(const QString &request, Continuation continuation)
+void GenericSocket::writeToSocket(const QString &request, Continuation continuation,
+                                  std::function<void()> unanswered)
 {
-    CommunicationsNode node{XmlElement::parse(request.toUtf8()), std::move(continuation)};
+    CommunicationsNode node{XmlElement::parse(request.toUtf8()), std::move(continuation),
+                            std::move(unanswered)};
     const auto place = node.isAuthentication()
                            ? std::ranges::find_if_not(m_queue, &CommunicationsNode::isAuthentication)
                            : m_queue.end();
@@ -276,6 +278,8 @@ bool GenericSocket::fail(const CommunicationsNode &request, Failure failure)
     const QPointer<GenericSocket> alive(this);
     if (failure == Failure::Unanswered) {
         raise(SocketEvent::ON_REQUEST_UNANSWERED, request.methodName());
+        if (alive && request.unanswered)
+            request.unanswered();
         if (!alive)
             return false;
     }

@@ -27,14 +27,17 @@ public:
     bool isIdle() const { return m_queue.empty() && !m_inFlight; }
 
     /// Queues a request; an authentication goes ahead of all others. Without a continuation the reply is
-    /// raised as `ON_MSG_ARRIVED`.
-    void writeToSocket(const QString &request, Continuation continuation = {});
+    /// raised as `ON_MSG_ARRIVED`. `unanswered` is called when the request was sent and met silence, just
+    /// after `ON_REQUEST_UNANSWERED`.
+    void writeToSocket(const QString &request, Continuation continuation = {},
+                       std::function<void()> unanswered = {});
 
 private:
     struct CommunicationsNode
     {
         XmlElement packet;
         Continuation continuation;
+        std::function<void()> unanswered;
 
         QString methodName() const { return packet.child("methodName").text(); }
         bool isAuthentication() const;

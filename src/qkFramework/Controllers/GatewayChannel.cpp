@@ -55,9 +55,9 @@ GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
                    [this](const QString &methodName) { raise(ObjectEvent::REQUEST_UNANSWERED, methodName); });
 }
 
-void GatewayChannel::send(const QString &request)
+void GatewayChannel::send(const QString &request, std::function<void()> unanswered)
 {
-    m_link.writeToSocket(request);
+    m_link.writeToSocket(request, {}, std::move(unanswered));
 }
 
 void GatewayChannel::fetch(const QString &request, Handler read, std::function<void()> failed)

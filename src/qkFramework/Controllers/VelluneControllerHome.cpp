@@ -37,7 +37,10 @@ void VelluneController::PermitJoin(quint32 address, int seconds)
 
 void VelluneController::WriteCluster(const ClusterObject &command)
 {
-    m_parts->channel.send(NodeMgmt::WriteCluster(command));
+    // Every frame goes by the same method, so its sender knows it by the frame.
+    GatewayChannel &channel = m_parts->channel;
+    channel.send(NodeMgmt::WriteCluster(command),
+                 [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, command); });
 }
 
 void VelluneController::getModelId(quint32 address)

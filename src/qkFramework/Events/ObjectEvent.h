@@ -66,6 +66,8 @@ struct ObjectEvent
     static constexpr Event<PermitJoinInfo> PERMIT_JOIN_RESPONSE{"PermitJoinResponse"};
 
     static constexpr Event<ClusterObject> CLUSTER_RESPONSE{"ClusterResponse"};
+    /// A frame whose request was sent and got no answer.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"ClusterCommandUnanswered"};
     /// The node's address; none when it is unreadable.
     static constexpr Event<std::optional<quint32>> NEW_NODE_ADDED{"NewNodeAdded"};
     /// The node's address; none when it is unreadable, and after a factory reset.

@@ -13,7 +13,10 @@ using Events = VelluneCommunicationEvent;
 ClusterRouter::ClusterRouter()
 {
     auto &communications = CommunicationsController::Instance();
-    communications.subscribe(Events::CLUSTER_DATA_ARRIVED, this, &ClusterRouter::route);
+    for (const Event<ClusterObject> event :
+         {Events::CLUSTER_DATA_ARRIVED, Events::CLUSTER_COMMAND_UNANSWERED})
+        communications.subscribe(event, this,
+                                 [this, event](const ClusterObject &frame) { route(event, frame); });
     communications.subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, this,
                              &ClusterRouter::onCommunicationStateChanged);
     communications.subscribe(Events::NO_CONNECTION_CONFIGURED, this, &ClusterRouter::giveUp);
@@ -27,10 +30,10 @@ ClusterRouter::ClusterRouter()
 
 ClusterRouter::~ClusterRouter() = default;
 
-void ClusterRouter::route(const ClusterObject &report)
+void ClusterRouter::route(Event<ClusterObject> event, const ClusterObject &frame)
 {
-    if (const auto listeners = m_reports.find(report.deviceAddress); listeners != m_reports.end())
-        listeners->second.raise(Events::CLUSTER_DATA_ARRIVED, report);
+    if (const auto listeners = m_reports.find(frame.deviceAddress); listeners != m_reports.end())
+        listeners->second.raise(event, frame);
 }
 
 bool ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command)

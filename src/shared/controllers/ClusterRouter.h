@@ -18,7 +18,8 @@ public:
     ClusterRouter();
     ~ClusterRouter() override;
 
-    /// Raises `CLUSTER_DATA_ARRIVED` for the reports of one device.
+    /// Raises `CLUSTER_DATA_ARRIVED` for the reports of one device, and `CLUSTER_COMMAND_UNANSWERED` for
+    /// its frames that got no answer.
     EventSource &reportsOf(quint32 address) { return m_reports[address]; }
 
     /// Without a gateway, the first command starts a reconnection and waits for it; later ones are lost.
@@ -30,7 +31,7 @@ public:
     void withdraw(const ComponentTemplate &sender);
 
 private:
-    void route(const ClusterObject &report);
+    void route(Event<ClusterObject> event, const ClusterObject &frame);
     void onCommunicationStateChanged(const CommunicationStateChange &change);
     void giveUp();
 

@@ -63,6 +63,8 @@ struct VelluneCommunicationEvent
     /// A node joined, with its address, or left, without one.
     static constexpr Event<std::optional<quint32>> ON_NEW_NODE_ADDED{"onNewNodeAdded"};
     static constexpr Event<ClusterObject> CLUSTER_DATA_ARRIVED{"clusterDataArrived"};
+    /// A frame whose request was sent and got no answer: the device may or may not have carried it out.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"clusterCommandUnanswered"};
 
     // Raised by a component template and by its control, each on itself
     static constexpr Event<> START_CLUSTER_REQUEST{"onStartClusterrequest"};

@@ -158,10 +158,15 @@ QString ExtendedDevice::getNextGroupUnavailableMessage() const
 
 void ExtendedDevice::addListener()
 {
-    ClusterRouter::Instance()
-        .reportsOf(deviceAddress)
-        .subscribe(VelluneCommunicationEvent::CLUSTER_DATA_ARRIVED, this,
-                   &ExtendedDevice::onClusterDataArrived);
+    EventSource &frames = ClusterRouter::Instance().reportsOf(deviceAddress);
+    frames.subscribe(VelluneCommunicationEvent::CLUSTER_DATA_ARRIVED, this,
+                     &ExtendedDevice::onClusterDataArrived);
+    frames.subscribe(VelluneCommunicationEvent::CLUSTER_COMMAND_UNANSWERED, this,
+                     [this](const ClusterObject &frame) {
+                         const auto keepAlive = shared_from_this();
+                         for (const auto &component : m_components)
+                             component->commandUnanswered(frame);
+                     });
 }
 
 void ExtendedDevice::removeListeners()

@@ -89,7 +89,8 @@ bool ComponentTemplate::updateValue(const ControlValue &value, const ChangeOptio
             return false;
         m_beforeChange = {target->Name(), m_responses[target->Name()].take(QString())};
         CacheManager::Instance().clearCache(cacheKey(*target, options.data.cache_prefix));
-        if (!sendCluster(target->buildCluster(ClusterActionEnum::CHANGE, value))) {
+        m_sentChange = target->buildCluster(ClusterActionEnum::CHANGE, value);
+        if (!sendCluster(m_sentChange)) {
             commandNotSent();
             return true;
         }
@@ -107,13 +108,39 @@ bool ComponentTemplate::updateValue(const ControlValue &value, const ChangeOptio
 void ComponentTemplate::commandNotSent()
 {
     const auto keepAlive = m_device.shared_from_this();
+    withdrawChange();
+    raise(CLUSTER_DATA_ARRIVED);
+    UserMessages::show(NOT_SENT_TITLE, UserMessages::NO_CONNECTION);
+}
+
+void ComponentTemplate::withdrawChange()
+{
     ++m_unsentChanges;
     m_retryTimer.stop();
+    m_sentChange.reset();
     const auto &[name, value] = std::exchange(m_beforeChange, {});
     if (value.isValid() && !m_responses.value(name).contains(QString()))
         m_responses[name].insert(QString(), value);
+}
+
+void ComponentTemplate::commandUnanswered(const ClusterObject &frame)
+{
+    if (!m_sentChange || *m_sentChange != frame)
+        return;
+    const auto keepAlive = m_device.shared_from_this();
+    m_unanswered = true;
+    withdrawChange();
+    auto &communications = CommunicationsController::Instance();
+    communications.unsubscribeAll(&m_rereads);
+    communications.subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, &m_rereads,
+                             [this](const CommunicationStateChange &change) {
+                                 if (change.State != CommunicationState::ON_AUTHENTICATIONSUCCESS)
+                                     return;
+                                 CommunicationsController::Instance().unsubscribeAll(&m_rereads);
+                                 forgetCachedReports();
+                                 requestInitialState({.skip_cache = true});
+                             });
     raise(CLUSTER_DATA_ARRIVED);
-    UserMessages::show(NOT_SENT_TITLE, UserMessages::NO_CONNECTION);
 }
 
 void ComponentTemplate::readBack(const ChangeOptions &change)
@@ -217,6 +244,8 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
         }
         m_responses[processor->Name()].insert(prefix.value_or(QString()), value);
         produced = true;
+        if (source == Source::Device)
+            m_unanswered = false;
     }
     if (m_device.IsSynchronized() && sharedData().active_state != formerMode)
         resetLaterComponents();

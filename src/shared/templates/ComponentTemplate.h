@@ -109,6 +109,12 @@ public:
     /// No gateway took the change: the device is as it was, so the control shows its last known state
     /// again, nothing waits for the device, and the user is told that it is the connection.
     void commandNotSent();
+    /// The gateway got `frame` and never answered. If it is this component's last change, the device may
+    /// or may not have carried it out: the control shows its last known state again, the change is told as
+    /// unanswered, and the device is read again at the next login.
+    void commandUnanswered(const ClusterObject &frame);
+    /// A change went unanswered, and the device has not been heard from since.
+    bool isUnanswered() const { return m_unanswered; }
 
     /// Reads the state of every processor, from the cache while that is fresh, and repeats the read while
     /// nothing answers. A read with a `context` and no `cache_prefix` always goes to the device.
@@ -193,6 +199,8 @@ private:
 
     /// False when the command is lost for want of a gateway.
     bool sendCluster(const std::optional<ClusterObject> &command);
+    /// Nothing waits for the last change any more, and the value from before it is shown again.
+    void withdrawChange();
     void readBack(const ChangeOptions &change);
     bool claimTurnToRead(const ReadOptions &options);
     bool cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const;
@@ -226,6 +234,9 @@ private:
     /// The value that the last change made unknown, to show again if the change is never sent.
     std::pair<QString, QVariant> m_beforeChange;
     int m_unsentChanges = 0; ///< A read-back scheduled before a change was lost is not made.
+    std::optional<ClusterObject> m_sentChange; ///< The last change sent, until it is answered or not.
+    bool m_unanswered = false;
+    QObject m_rereads; ///< Owns the subscription that reads again at the next login.
 
     bool m_isActive = false;
     std::optional<Condition> m_condition;

@@ -5,6 +5,7 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/devices/Dev_Coordinator.h"
 #include "ui/Quenlith.h"
+#include "ui/views/AwaitedAnswer.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ QVariantList DeviceItemRenderer::controls() const
 
 QString DeviceItemRenderer::stateText() const
 {
+    // After a silence the device's state is not known until it is read again.
+    if (!noAnswer().isEmpty())
+        return {};
     QStringList texts;
     for (const ComponentTemplate *component : m_shown)
         texts.append(component->ChildGraphicComponent().stateText());
@@ -145,6 +149,12 @@ void DeviceItemRenderer::removeControls()
 {
     for (const ComponentTemplate *component : std::as_const(m_shown))
         component->ChildGraphicComponent().removeFromStage(this);
+}
+
+QString DeviceItemRenderer::noAnswer() const
+{
+    const bool unanswered = std::ranges::any_of(m_shown, &ComponentTemplate::isUnanswered);
+    return unanswered ? QString(AwaitedAnswer::TITLE) : QString();
 }
 
 void DeviceItemRenderer::tap()

@@ -28,6 +28,7 @@ class DeviceItemRenderer : public QObject
     Q_PROPERTY(bool controlsEnabled MEMBER m_controlsEnabled NOTIFY changed)
     Q_PROPERTY(bool busy MEMBER m_busy NOTIFY changed)
     Q_PROPERTY(bool timeout READ Timeout NOTIFY changed)
+    Q_PROPERTY(QString noAnswer READ noAnswer NOTIFY changed)
     Q_PROPERTY(QString identify READ identify NOTIFY changed)
     Q_PROPERTY(QString picture MEMBER m_picture NOTIFY changed)
     Q_PROPERTY(double pictureOpacity MEMBER m_pictureOpacity NOTIFY changed)
@@ -56,6 +57,8 @@ public:
     QString stateText() const;
     QString identify() const;
     bool Timeout() const { return m_timeout; }
+    /// Says so while a control's change has gone unanswered and its device is not heard from since.
+    QString noAnswer() const;
 
     /// The row is on screen from now until `item` is destroyed.
     Q_INVOKABLE void showIn(QObject *item, bool scrolledTo);

@@ -99,6 +99,12 @@ Tappable {
             maximumLineCount: 3
         }
         Caption {
+            objectName: "no_answer_label"
+            width: texts.width
+            visible: text !== "" && !root.device.timeout
+            text: root.device.noAnswer
+        }
+        Caption {
             objectName: "retry_label"
             width: texts.width
             visible: root.device.timeout
