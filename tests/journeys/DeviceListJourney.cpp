@@ -91,6 +91,7 @@ TEST_P(DeviceListJourney, AnUnreachableDeviceIsRetriedByATap)
     lamp().setMuted(true);
     openArea("Living Room");
     EXPECT_TRUE(sees("Floor lamp > busy_indicator"));
+    EXPECT_EQ(textOf("Floor lamp > device_state"), DeviceItemRenderer::READING);
     EXPECT_FALSE(isEnabled(LAMP_SWITCH));
     screenshot("device-list-waiting");
 

@@ -67,6 +67,9 @@ QString DeviceItemRenderer::stateText() const
     for (const ComponentTemplate *component : m_shown)
         texts.append(component->ChildGraphicComponent().stateText());
     texts.removeAll(QString());
+    // The picture's spinner says nothing by itself: until the device has told a state, the line says why.
+    if (texts.isEmpty() && m_busy)
+        return READING;
     return texts.join("  ·  ");
 }
 

@@ -45,6 +45,8 @@ public:
     /// A row that is scrolled to reads its device only after staying this long, so that a fling through a
     /// long list doesn't queue requests for all the rows that it passes.
     static constexpr Milliseconds DWELL_TIME = 150ms;
+    /// The state line of a row whose device is being read for the first time.
+    static constexpr char READING[] = "Reading...";
 
     static std::shared_ptr<DeviceItemRenderer> create(const Device &record);
 
