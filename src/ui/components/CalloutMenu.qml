@@ -24,14 +24,9 @@ T.Menu {
     dim: false
     // The keyboard starts on the first entry.
     onOpened: {
-        if (!contentItem.FocusFollower.keyboardInUse)
-            return;
-        for (let index = 0; index < count; ++index) {
-            if (itemAt(index).visible && itemAt(index).enabled) {
-                currentIndex = index;
-                return;
-            }
-        }
+        const first = contentItem.FocusFollower.startingEntry(root);
+        if (first >= 0)
+            currentIndex = first;
     }
 
     background: PopupFrame {}

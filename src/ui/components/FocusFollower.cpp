@@ -47,6 +47,20 @@ bool KeyboardFocus::isKeyboardInUse() const
     return m_keeper && m_keeper->isKeyboardInUse();
 }
 
+int KeyboardFocus::startingEntry(QObject *menu) const
+{
+    if (!menu || !isKeyboardInUse())
+        return -1;
+    const int count = menu->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem *entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
+        if (entry && entry->isVisible() && entry->isEnabled())
+            return index;
+    }
+    return -1;
+}
+
 void KeyboardFocus::watch(QQuickWindow *window)
 {
     disconnect(m_keeperWatch);

@@ -19,6 +19,9 @@ public:
 
     bool isShown() const;
     bool isKeyboardInUse() const;
+    /// The entry of `menu` that the keyboard starts on: its first that is shown and enabled, or -1 where
+    /// the pointer opened it, which starts on none.
+    Q_INVOKABLE int startingEntry(QObject *menu) const;
 
 signals:
     void changed();
