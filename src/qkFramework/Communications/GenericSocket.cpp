@@ -184,7 +184,9 @@ void GenericSocket::send(CommunicationsNode request)
         });
     }
     m_replyTimer.startOnce(REPLY_TIMEOUT, [this] { onReplyTimeout(); });
+    const QString methodName = request.methodName();
     m_inFlight = std::move(request);
+    raise(SocketEvent::ON_REQUEST_SENT, methodName);
 }
 
 void GenericSocket::onReplyTimeout()

@@ -49,6 +49,8 @@ GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
     link.subscribe(SocketEvent::ON_MSG_ARRIVED, this, &GatewayChannel::dispatch);
     link.subscribe(SocketEvent::ON_REQUEST_FAILED, this,
                    [this](const QString &methodName) { raise(ObjectEvent::REQUEST_FAILED, methodName); });
+    link.subscribe(SocketEvent::ON_REQUEST_SENT, this,
+                   [this](const QString &methodName) { raise(ObjectEvent::REQUEST_SENT, methodName); });
     link.subscribe(SocketEvent::ON_REQUEST_ANSWERED, this,
                    [this](const QString &methodName) { raise(ObjectEvent::REQUEST_ANSWERED, methodName); });
     link.subscribe(SocketEvent::ON_REQUEST_UNANSWERED, this,

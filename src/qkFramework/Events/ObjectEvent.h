@@ -31,6 +31,8 @@ struct ObjectEvent
     /// Carries the method name of a request that met an error, got no answer or could not be sent. Its
     /// own reply event does not follow, and a list walk that it was part of ends without its event.
     static constexpr Event<QString> REQUEST_FAILED{"RequestFailed"};
+    /// Carries the method name of a request that has just gone out, which a queue may have held back.
+    static constexpr Event<QString> REQUEST_SENT{"RequestSent"};
     /// Carries the method name of a request whose reply has come, before the reply is read.
     static constexpr Event<QString> REQUEST_ANSWERED{"RequestAnswered"};
     /// Goes before the `REQUEST_FAILED` of a request that was sent and got no answer: its outcome is

@@ -14,6 +14,8 @@ struct SocketEvent
     static constexpr Event<XmlElement> ON_MSG_ARRIVED{"onMsgArrived"};
     /// Carries the method name of a request that met an error, got no answer or could not be sent.
     static constexpr Event<QString> ON_REQUEST_FAILED{"onRequestFailed"};
+    /// Carries the method name of a request that has just gone out; its reply time starts now.
+    static constexpr Event<QString> ON_REQUEST_SENT{"onRequestSent"};
     /// Carries the method name of a request whose reply has come, and goes before the reply is read.
     static constexpr Event<QString> ON_REQUEST_ANSWERED{"onRequestAnswered"};
     /// Goes before the `ON_REQUEST_FAILED` of a request that was sent but got no answer in time, or whose
