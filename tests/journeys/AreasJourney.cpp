@@ -1,8 +1,10 @@
 #include "journeys/harness/Journey.h"
 #include "platform/Digest.h"
 #include "shared/controllers/PersistenceController.h"
+#include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/SampleHome.h"
 #include "ui/views/HomeView.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -96,7 +98,7 @@ TEST_P(AreasJourney, AnOfflineGatewayIsTold)
 {
     addConnection();
     gateway.server.faults.drop("Sys_Authenticate", sim::ALWAYS);
-    const QString error = "Gateway offline, check connections.";
+    const QString error = offlineText(GatewayConnection::FIRST_LOOK_DELAY);
     EXPECT_THAT(stripTextsUntil(error), ElementsAre("Attempting connection...", error));
     EXPECT_TRUE(seesGatewayList());
 }

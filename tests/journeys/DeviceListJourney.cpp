@@ -1,10 +1,12 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
+#include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/GeneratedHome.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/devices/AreaDevicesView.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 #include <QSignalSpy>
 
@@ -122,7 +124,7 @@ TEST_P(DeviceListJourney, TheRowsCatchUpAfterAReconnection)
     waitUntil([&] { return lamp().isOn(); });
 
     gateway.server.setOnline(false);
-    waitFor("area_devices > Gateway offline, check connections.");
+    waitFor("area_devices > " + offlineText(GatewayConnection::FIRST_LOOK_DELAY));
 }
 
 // The switch went out and the gateway never answered: the lamp may or may not have switched, so the row

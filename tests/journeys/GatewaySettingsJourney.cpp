@@ -258,8 +258,11 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     waitFor("Rebooting");
     EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = freePort});
 
-    // The saved connection still names the old port.
+    // The saved connection still names the old port. The app goes on looking from home, which says so.
     waitUntilGone("message_popup");
+    waitUntil([&] { return communications().nextLookIn().has_value(); });
+    tap("home > Menu");
+    tap("Settings");
     waitFor("server_list > Offline");
     tap("server_list > Home");
     type("private_port_ti", QString::number(freePort));

@@ -1,10 +1,12 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/PersistenceController.h"
+#include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/SampleCloud.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/HomeView.h"
+#include "ui/views/settings/ConnectionProgress.h"
 #include "ui/views/settings/EditSettingsView.h"
 #include "ui/views/settings/SettingsView.h"
 
@@ -14,7 +16,6 @@ using namespace testing;
 
 namespace {
 
-constexpr char OFFLINE[] = "Gateway offline, check connections.";
 constexpr char WRONG_PASSWORD[] = "Incorrect password, please check your password and try again.";
 
 class GatewaysJourney : public Journey
@@ -71,6 +72,18 @@ public:
         waitUntil([&] { return HomeView::shown() && HomeView::shown()->title() == name; });
         finishRequests();
         EXPECT_TRUE(communications().IsConnected());
+    }
+
+    /// The strip says that the gateway can't be reached, and when the app looks for it again.
+    bool seesOffline()
+    {
+        return std::ranges::any_of(texts(), [](const QString &text) {
+            return text.startsWith("Gateway offline, trying again in ");
+        });
+    }
+    void waitForOffline()
+    {
+        waitUntil([this] { return seesOffline(); });
     }
 
     void dismiss(const QString &message)
@@ -179,7 +192,7 @@ TEST_P(GatewaysJourney, AnOfflineGatewayIsReportedAndReachedOnceItIsBack)
     gateway.server.setOnline(false);
     addConnection();
     start();
-    waitFor(OFFLINE);
+    waitForOffline();
     EXPECT_TRUE(sees("offline_icon"));
     screenshot("gateways-offline");
 
@@ -194,7 +207,7 @@ TEST_P(GatewaysJourney, BackingOutOfTheListWhileOfflineStaysHome)
     leaveTheListWhileOffline();
     clock.advance(1min);
     EXPECT_FALSE(sees("gateway_list"));
-    EXPECT_TRUE(sees(OFFLINE));
+    EXPECT_TRUE(seesOffline() || sees("Attempting connection..."));
     screenshot("home-offline");
 
     press(Qt::Key_Escape);
@@ -254,7 +267,7 @@ TEST_P(GatewaysJourney, SwitchingMovesTheAppToTheOtherGateway)
 
     cabin.server.setOnline(false);
     tap("Use Cabin");
-    waitFor(OFFLINE);
+    waitForOffline();
     EXPECT_TRUE(isChecked("Use Cabin"));
     EXPECT_FALSE(isChecked("Use Home"));
     EXPECT_FALSE(saved()[1].Reachable);
@@ -273,7 +286,7 @@ TEST_P(GatewaysJourney, AConnectionWithoutAnAddressDoesNotLockTheList)
     startConnected();
     openList();
     tap("Use Nowhere");
-    waitFor(OFFLINE);
+    waitFor(offlineText(std::nullopt));
     tap("Use Home");
     waitForHomeOf("Home");
 }
@@ -378,7 +391,8 @@ TEST_P(GatewaysJourney, AStoreThatCannotBeWrittenKeepsTheForm)
     type("server_name_ti", "Lodge");
     tap("Connect");
     dismiss("Error saving data, please try again!");
-    waitFor(OFFLINE);
+    // A trial of the form's addresses is no look for the default gateway.
+    waitFor(offlineText(std::nullopt));
     EXPECT_EQ(textOf("server_name_ti"), "Lodge");
     EXPECT_TRUE(isEnabled("Connect"));
 }

@@ -1,8 +1,10 @@
 #include "journeys/AutomationJourney.h"
 #include "shared/controllers/CacheManager.h"
+#include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/SampleHome.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/actions/Wizards.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -222,7 +224,7 @@ TEST_P(WizardsJourney, TheListOutlastsAGatewayThatFails)
     gateway.server.setOnline(false);
     communications().closeConnection();
     open<EditActionView>();
-    waitFor("Gateway offline, check connections.");
+    waitFor(offlineText(GatewayConnection::FIRST_LOOK_DELAY));
 }
 
 TEST_P(WizardsJourney, RenamesUnlessTheNameIsTaken)

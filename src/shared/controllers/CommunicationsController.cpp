@@ -66,6 +66,11 @@ bool CommunicationsController::IsConnected() const
     return m_parts->connection.isConnected();
 }
 
+std::optional<Milliseconds> CommunicationsController::nextLookIn() const
+{
+    return m_parts->connection.nextLookIn();
+}
+
 bool CommunicationsController::requestsSettled() const
 {
     return !IsConnected() || gateway()->isIdle();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "platform/EventSource.h"
 #include "platform/Singleton.h"
 #include "shared/controllers/Configuration.h"
@@ -40,14 +41,18 @@ public:
     ModelCatalog *modelCatalog() const { return m_catalog; }
 
     // The connection
-    /// Tries the addresses of the default connection in turn. Unless forced, it leaves a running cycle
+    /// Tries the addresses of the default connection in turn, and after a failure again, ever less often,
+    /// until the gateway is reached or refuses the password. Unless forced, it leaves a running cycle
     /// alone. While the feature list is being fetched it waits, as that decides what the gateway is asked.
     void connectToAvailableConnections(bool force = false);
     /// Makes one attempt in place of any cycle. A failure ends in one final state.
     void connect(const QString &host, int port, const QString &passwordDigest, double communicationTime,
                  const std::optional<QString> &gatewayId = std::nullopt);
+    /// Also stops looking for the default gateway, which a request does until it has been reached.
     void closeConnection();
     bool IsConnected() const;
+    /// While the app waits to look for the default gateway again, how long it still waits.
+    std::optional<Milliseconds> nextLookIn() const;
     /// The gateway has answered every request made over the open link, such as the saves of edits; also
     /// true without a link. Closing the link drops the requests that are still queued.
     bool requestsSettled() const;

@@ -79,7 +79,10 @@ void HomeView::add()
 
 void HomeView::manual_update()
 {
-    if (m_tab == WIZARDS_TAB)
+    // Offline it looks for the gateway now rather than at the next look.
+    if (!isConnected())
+        CommunicationsController::Instance().connectToAvailableConnections();
+    else if (m_tab == WIZARDS_TAB)
         CommunicationsController::Instance().getActions(true);
     else if (m_tab == SCENES_TAB)
         CommunicationsController::Instance().getScenes(true);

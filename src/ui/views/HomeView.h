@@ -33,7 +33,7 @@ public:
 
     Q_INVOKABLE void selectTab(HomeView::Tab tab);
     Q_INVOKABLE void add();
-    /// Has the selected tab's list read from the gateway again.
+    /// Has the selected tab's list read from the gateway again, or else the gateway looked for now.
     Q_INVOKABLE void manual_update();
     Q_INVOKABLE void openSettings();
 

@@ -27,7 +27,7 @@ Page {
                 objectName: "manual_update_btn"
                 text: "Refresh"
                 iconName: "refresh"
-                enabled: root.view.connected && root.view.tab !== HomeView.ACCOUNT_TAB
+                enabled: root.view.tab !== HomeView.ACCOUNT_TAB
                 onTriggered: root.view.manual_update()
             }
             MenuEntry {

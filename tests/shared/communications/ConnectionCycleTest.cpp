@@ -37,11 +37,28 @@ protected:
 
     qsizetype attempts() const { return states().count(ON_CONNECTION_SOURCE_CHANGED); }
 
+    bool hasEnded() const
+    {
+        const QList<CommunicationState> told = states();
+        return told.contains(ON_SERVER_READY) || told.contains(ON_CONNECTIONERROR)
+               || told.contains(ON_AUTHETICATIONERROR);
+    }
+
+    /// Lets a request run until it has read the gateway or failed.
     void request()
     {
         changes.clear();
         communications().connectToAvailableConnections();
-        clock.advance(60s);
+        ASSERT_TRUE(clock.advanceUntil([this] { return hasEnded(); }));
+        finishRequests();
+    }
+
+    /// Lets time pass until the app is connected, and tells how long that took.
+    Milliseconds timeToConnect(Milliseconds limit = 5min)
+    {
+        const Milliseconds start = Clock::elapsed();
+        EXPECT_TRUE(clock.advanceUntil([] { return communications().IsConnected(); }, limit));
+        return Clock::elapsed() - start;
     }
 
     static std::optional<Connection> stored(int id = 1)
@@ -156,9 +173,117 @@ TEST_F(ConnectionCycleTest, AGatewayThatRestartsIsFoundAndASuccessGivesTheRepeat
 
     changes.clear();
     gateway.server.setOnline(false);
-    clock.advance(60s);
+    ASSERT_TRUE(clock.advanceUntil([this] { return hasEnded(); }));
     EXPECT_EQ(attempts(), 3);
     EXPECT_EQ(states().count(ON_CONNECTIONERROR), 1);
+}
+
+// A gateway that reboots is gone for 30 to 90 s; one that is switched off, for as long as it takes.
+TEST_F(ConnectionCycleTest, AGatewayIsFoundAgainAfterAnyOutage)
+{
+    for (const Milliseconds outage : std::initializer_list<Milliseconds>{4s, 30s, 90s, 10min}) {
+        SCOPED_TRACE(outage.count());
+        connectToGateway();
+        gateway.server.setOnline(false);
+        gateway.server.closeLinks();
+        clock.advance(outage);
+        ASSERT_FALSE(communications().IsConnected());
+
+        gateway.server.setOnline(true);
+        const Milliseconds pace = communications().nextLookIn().value_or(0ms);
+        EXPECT_LE(pace, GatewayConnection::LONGEST_LOOK_DELAY);
+        EXPECT_LE(timeToConnect(), pace + 10s);
+        finishRequests();
+    }
+}
+
+TEST_F(ConnectionCycleTest, TheLookingSlowsDownAndNeverSpins)
+{
+    addConnection(unreachable());
+    communications().connectToAvailableConnections();
+    clock.advance(1min);
+    const qsizetype firstMinute = attempts();
+
+    changes.clear();
+    clock.advance(20min);
+    const double laterPerMinute = double(attempts()) / 20;
+    // Three passes over both addresses, then the longest wait.
+    const double slowest =
+        6 * 1min / (2 * GatewayConnection::PASS_TIME + GatewayConnection::LONGEST_LOOK_DELAY);
+    EXPECT_GE(firstMinute, 15);
+    EXPECT_LE(laterPerMinute, slowest + 0.5);
+    EXPECT_GE(laterPerMinute, slowest - 1);
+    EXPECT_EQ(states().count(ON_CONNECTIONERROR), qsizetype(20 * laterPerMinute / 6));
+    EXPECT_LE(clock.activeTimerCount(), 2);
+}
+
+TEST_F(ConnectionCycleTest, LookingAgainNeverResendsARefusedPassword)
+{
+    Connection connection = gatewayConnection();
+    connection.Hostname = "127.0.0.1";
+    connection.Port = offline.port();
+    addConnection(connection);
+    gateway.settings.passwordDigest = sha1Text(u"changed");
+    communications().connectToAvailableConnections();
+    clock.advance(10min);
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+    EXPECT_GT(attempts(), 20);
+
+    // Refused where it was the only address, the password settles the matter.
+    connection.Hostname.reset();
+    addConnection(connection);
+    changes.clear();
+    clock.advance(10min);
+    EXPECT_THAT(states(),
+                ElementsAre(ON_CONNECTION_SOURCE_CHANGED, ON_CONNECTIONSUCCESS, ON_AUTHETICATIONERROR));
+    EXPECT_EQ(communications().nextLookIn(), std::nullopt);
+}
+
+TEST_F(ConnectionCycleTest, NoLookingAfterTheAppClosesOrTriesAnAddressItself)
+{
+    addConnection(unreachable());
+    communications().connectToAvailableConnections();
+    ASSERT_TRUE(clock.advanceUntil([this] { return hasEnded(); }));
+    ASSERT_TRUE(communications().nextLookIn());
+
+    communications().closeConnection();
+    EXPECT_EQ(communications().nextLookIn(), std::nullopt);
+    changes.clear();
+    clock.advance(5min);
+    EXPECT_THAT(states(), IsEmpty());
+
+    communications().connectToAvailableConnections();
+    ASSERT_TRUE(clock.advanceUntil([this] { return hasEnded(); }));
+    changes.clear();
+    communications().connect("127.0.0.1", offline.port(), gatewayConnection().Password, 10);
+    clock.advance(5min);
+    EXPECT_THAT(states(), ElementsAre(ON_CONNECTIONERROR));
+}
+
+TEST_F(ConnectionCycleTest, ARequestMetByARunningCycleHasItLookOnThoughTheAppClosedMeanwhile)
+{
+    addConnection(unreachable());
+    communications().connectToAvailableConnections();
+    clock.advance(1s);
+    communications().closeConnection();
+    communications().connectToAvailableConnections();
+    ASSERT_TRUE(clock.advanceUntil([this] { return hasEnded(); }));
+    EXPECT_EQ(attempts(), 6);
+    EXPECT_EQ(communications().nextLookIn(), GatewayConnection::FIRST_LOOK_DELAY);
+}
+
+// The login leaves some time after the link opens, and a slow remote link takes seconds to answer it.
+TEST_F(ConnectionCycleTest, ASlowGatewayHasItsWholeTimeToAnswerTheLogin)
+{
+    for (const Milliseconds reply : {2000ms, 2500ms}) {
+        SCOPED_TRACE(reply.count());
+        gateway.server.faults.delay("Sys_Authenticate", reply);
+        addConnection();
+        request();
+        EXPECT_TRUE(communications().IsConnected());
+        EXPECT_EQ(attempts(), 1);
+        communications().closeConnection();
+    }
 }
 
 TEST_F(ConnectionCycleTest, APacedRepeatFollowsWhatTheUserSavedMeanwhile)
@@ -249,6 +374,7 @@ TEST_F(ConnectionCycleTest, ASilentGatewayIsLeftAfterThreeSeconds)
     addConnection(connection);
 
     communications().connectToAvailableConnections();
+    ASSERT_TRUE(clock.advanceUntil([&] { return silent.server.methods().contains("Sys_Authenticate"); }));
     clock.advance(2999ms);
     EXPECT_EQ(attempts(), 1);
     clock.advance(1ms);
@@ -319,7 +445,9 @@ TEST_F(ConnectionCycleTest, AListenerMayStartOverAtAnyStep)
                                        communications().connectToAvailableConnections(true);
                                    });
         gateway.server.forgetRequests();
-        request();
+        changes.clear();
+        communications().connectToAvailableConnections();
+        clock.advance(10s);
 
         EXPECT_TRUE(communications().IsConnected());
         EXPECT_EQ(attempts(), 2);

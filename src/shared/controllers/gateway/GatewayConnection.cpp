@@ -11,6 +11,7 @@ namespace {
 constexpr int MAX_REPEATS = 2;
 constexpr auto AUTHENTICATION_LIMIT = 3000ms;
 constexpr auto HEARTBEAT_PERIOD = 8min;
+constexpr auto AUTHENTICATE = "Sys_Authenticate";
 
 /// Those that are set, in the order in which they are tried.
 QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
@@ -40,17 +41,27 @@ GatewayConnection::GatewayConnection(CommunicationsController &front)
 
 void GatewayConnection::connectToAvailableConnections(bool force)
 {
-    if (m_inCycle && !force)
+    // The running cycle serves, but it goes on looking even if the app closed the connection meanwhile.
+    if (m_inCycle && !force) {
+        m_looks = true;
         return;
+    }
+    request(force, false);
+}
+
+void GatewayConnection::request(bool force, bool keepsRefusals)
+{
     m_inCycle = false;
 
     PersistenceController &store = PersistenceController::Instance();
     if (store.loadConnections().isEmpty()) {
+        stopLooking();
         m_front.raise(VelluneCommunicationEvent::NO_CONNECTION_CONFIGURED);
         return;
     }
     const QList<Connection> defaults = store.loadActiveConnections();
     if (defaults.isEmpty()) {
+        stopLooking();
         m_front.raise(VelluneCommunicationEvent::NO_CONNECTION_ACTIVE);
         return;
     }
@@ -59,10 +70,12 @@ void GatewayConnection::connectToAvailableConnections(bool force)
 
     m_inCycle = true;
     m_isDirect = false;
+    m_looks = true;
     m_lastTried = defaults.first();
     m_serverHid = m_lastTried->HID.value_or(QString());
-    // Each request has all its passes, and no address has refused it yet.
-    m_refused.clear();
+    // Each request has all its passes. Only the app's own looks leave out the addresses that refused.
+    if (!keepsRefusals)
+        m_refused.clear();
     m_refusal.reset();
     m_repeats = 0;
     dropAttempt();
@@ -78,6 +91,7 @@ void GatewayConnection::connectDirectly(const Endpoint &endpoint, const QString 
                                         double communicationTime, const std::optional<QString> &gatewayId)
 {
     m_inCycle = false;
+    stopLooking();
     m_isDirect = true;
     m_refusal.reset();
     CacheManager::Instance().clearAll();
@@ -86,6 +100,12 @@ void GatewayConnection::connectDirectly(const Endpoint &endpoint, const QString 
 }
 
 void GatewayConnection::closeConnection()
+{
+    stopLooking();
+    closeLink();
+}
+
+void GatewayConnection::closeLink()
 {
     if (!m_gateway || !m_gateway->connected())
         return;
@@ -100,6 +120,13 @@ void GatewayConnection::closeConnection()
 bool GatewayConnection::isConnected() const
 {
     return m_gateway && m_gateway->connected() && m_gateway->Authenticated();
+}
+
+std::optional<Milliseconds> GatewayConnection::nextLookIn() const
+{
+    if (!m_lookTimer.isActive())
+        return std::nullopt;
+    return std::max(m_nextLook - Clock::elapsed(), 0ms);
 }
 
 std::optional<Connection> GatewayConnection::currentConnection() const
@@ -205,9 +232,10 @@ void GatewayConnection::dropAttempt()
     ++m_attemptCount;
     m_watchdog.stop();
     m_pace.stop();
+    m_lookTimer.stop();
     if (m_gateway)
         m_gateway->unsubscribeAll(this);
-    closeConnection();
+    closeLink();
     noteLink();
 }
 
@@ -217,8 +245,13 @@ void GatewayConnection::onConnected()
         return;
     m_gateway->subscribe(VelluneEvent::ON_AUTHENTICATIONSUCCESS, this, &GatewayConnection::onAuthenticated);
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onRejected);
-    m_watchdog.startOnce(AUTHENTICATION_LIMIT, [this] {
-        m_gateway->raise(VelluneEvent::ON_CONNECTIONERROR, "Gateway offline, check connections.");
+    // The login waits in the link's queue for a while: its time counts from when it leaves.
+    m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this](const QString &method) {
+        if (method != AUTHENTICATE)
+            return;
+        m_watchdog.startOnce(AUTHENTICATION_LIMIT, [this] {
+            m_gateway->raise(VelluneEvent::ON_CONNECTIONERROR, "Gateway offline, check connections.");
+        });
     });
     m_gateway->Authenticate(m_passwordDigest, m_gatewayId);
 }
@@ -243,19 +276,22 @@ void GatewayConnection::onRejected(const QString &message)
 void GatewayConnection::onAuthenticated()
 {
     m_inCycle = false;
+    m_lookDelay = FIRST_LOOK_DELAY;
     endAttempt(true);
     m_current = m_lastTried;
     identifyGateway();
     m_gateway->subscribe(ObjectEvent::SYS_FW_VERSION_ARRIVED, this, &GatewayConnection::onFWVersionArrived,
                          {.once = true});
-    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this,
-                         [this] {
-                             if (noteLink())
-                                 connectToAvailableConnections(false);
-                         },
-                         {.once = true});
-    // A link check that finds the link gone, or an authentication that the gateway withdraws.
-    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONERROR, this, &GatewayConnection::noteLink);
+    // The gateway hangs up, or a link check finds the link gone.
+    const auto onLinkLost = [this] {
+        m_gateway->unsubscribe(VelluneEvent::ON_CONNECTIONCLOSE, this);
+        m_gateway->unsubscribe(VelluneEvent::ON_CONNECTIONERROR, this);
+        if (noteLink())
+            connectToAvailableConnections(false);
+    };
+    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this, onLinkLost);
+    m_gateway->subscribe(VelluneEvent::ON_CONNECTIONERROR, this, onLinkLost);
+    // An authentication that the gateway withdraws.
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::noteLink);
 
     m_gateway->getFWVersion();
@@ -305,9 +341,31 @@ void GatewayConnection::moveOn(CommunicationState finalState, const QString &mes
 {
     if (m_inCycle && tryNextInCycle())
         return;
-    if (finalState == CommunicationState::ON_AUTHETICATIONERROR && !m_isDirect)
+    if (finalState == CommunicationState::ON_AUTHETICATIONERROR && !m_isDirect) {
         m_refusal = Refusal{*m_lastTried, message};
+        stopLooking();
+    }
+    // Before the announcement, which may tell when the next look is.
+    if (m_looks && !m_isDirect)
+        lookAgainLater();
     announce(finalState, message);
+}
+
+void GatewayConnection::lookAgainLater()
+{
+    m_nextLook = Clock::elapsed() + m_lookDelay;
+    m_lookTimer.startOnce(m_lookDelay, [this] {
+        // The addresses that refused the password stay out while the connection is as the cycle tried it.
+        const QList<Connection> defaults = PersistenceController::Instance().loadActiveConnections();
+        request(false, !defaults.isEmpty() && m_lastTried && isTriedAlike(defaults.first(), *m_lastTried));
+    });
+    m_lookDelay = std::min(2 * m_lookDelay, Milliseconds(LONGEST_LOOK_DELAY));
+}
+
+void GatewayConnection::stopLooking()
+{
+    m_looks = false;
+    m_lookTimer.stop();
 }
 
 void GatewayConnection::heartBeat()

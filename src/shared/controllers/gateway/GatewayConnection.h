@@ -28,16 +28,24 @@ public:
 
     /// The time that a pass over the addresses takes at least, when its attempts fail at once.
     static constexpr Milliseconds PASS_TIME = 5000ms;
+    /// The waits between failed requests for the default gateway grow from the first to the longest: a
+    /// gateway that reboots is back soon, and one that is switched off should cost the network little.
+    static constexpr Milliseconds FIRST_LOOK_DELAY = 5000ms;
+    static constexpr Milliseconds LONGEST_LOOK_DELAY = 30'000ms;
 
     /// Null only before the first attempt. Any event may lead to another attempt, so don't keep it.
     VelluneController *gateway() const { return m_gateway.get(); }
 
+    /// Starts a request, which goes on looking for the default gateway until it is reached, the password
+    /// is refused, or the app closes the connection itself or makes a direct attempt.
     void connectToAvailableConnections(bool force);
     void connectDirectly(const Endpoint &endpoint, const QString &passwordDigest, double communicationTime,
                          const std::optional<QString> &gatewayId);
     void closeConnection();
 
     bool isConnected() const;
+    /// While the app waits to look for the default gateway again, how long it still waits.
+    std::optional<Milliseconds> nextLookIn() const;
     /// The attempt was made directly, so its gateway need not be the one of `currentConnection`.
     bool isDirect() const { return m_isDirect; }
     /// The last two authentications used the same saved addresses and gateway id.
@@ -57,6 +65,10 @@ private:
         QString message;
     };
 
+    void request(bool force, bool keepsRefusals);
+    void lookAgainLater();
+    void stopLooking();
+    void closeLink();
     QList<Endpoint> endpointsToTry() const;
     bool repeatsRefusal(const Connection &connection);
 
@@ -99,6 +111,10 @@ private:
     int m_repeats = 0;
     Milliseconds m_passStart{0};
     Timer m_pace;
+    bool m_looks = false; ///< For the default gateway, after a failed request too.
+    Milliseconds m_lookDelay = FIRST_LOOK_DELAY;
+    Milliseconds m_nextLook{0};
+    Timer m_lookTimer;
     bool m_linkUp = false; ///< As last told.
 
     QString m_serverHid;

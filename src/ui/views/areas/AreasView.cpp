@@ -130,9 +130,11 @@ void AreasView::load()
     getAreasFromServer();
 }
 
+// A gateway that has been reached is looked for again from whatever is on screen.
 void AreasView::onConnectionFailed()
 {
-    if (!Quenlith::Instance().gatewayListDismissed)
+    const std::optional<Connection> reached = controller().CurrentConnection();
+    if (!Quenlith::Instance().gatewayListDismissed && !(reached && reached->DefaultConnection))
         openGatewayList();
 }
 

@@ -10,6 +10,14 @@ constexpr auto WRONG_PASSWORD = "Incorrect Password, please check your password 
 
 } // namespace
 
+QString offlineText(std::optional<Milliseconds> nextLook)
+{
+    if (!nextLook)
+        return "Gateway offline, check connections.";
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(*nextLook).count();
+    return QString("Gateway offline, trying again in %1 s.").arg(seconds);
+}
+
 void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change,
                             const QString &wrongPasswordText)
 {
@@ -18,7 +26,7 @@ void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChan
         strip.showBusy(change.Data);
         break;
     case CommunicationState::ON_CONNECTIONERROR:
-        strip.showAlert("Gateway offline, check connections.", 0ms);
+        strip.showAlert(offlineText(CommunicationsController::Instance().nextLookIn()), 0ms);
         break;
     case CommunicationState::ON_AUTHETICATIONERROR:
         strip.showAlert(wrongPasswordText.isEmpty() ? WRONG_PASSWORD : wrongPasswordText, 0ms);

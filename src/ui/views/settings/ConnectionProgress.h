@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QString>
+
+#include <optional>
 
 class BusyNotificator;
 struct CommunicationStateChange;
 
+/// What the strip says of a gateway that can't be reached, and when the app looks for it again.
+QString offlineText(std::optional<Milliseconds> nextLook);
 /// Shows an attempt to connect, or its failure, in `strip` until something else is shown there. The other
 /// states leave the strip alone. Without a `wrongPasswordText` the usual one is shown.
 void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change,

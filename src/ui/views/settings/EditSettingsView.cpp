@@ -180,8 +180,19 @@ void EditSettingsView::opened()
 {
     controller().subscribe(VelluneCommunicationEvent::BACK_BUTTON, this, &EditSettingsView::back);
     controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
-                           &EditSettingsView::changed);
+                           &EditSettingsView::onLinkChange);
     controller().subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this, &EditSettingsView::changed);
+}
+
+// Until the form is tried, the strip of the default gateway's editor tells how the app is finding it.
+void EditSettingsView::onLinkChange(const CommunicationStateChange &change)
+{
+    emit changed();
+    if (m_tried || !asStored(m_connection).DefaultConnection)
+        return;
+    showConnectionProgress(*strip(), change);
+    if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
+        strip()->hide();
 }
 
 bool EditSettingsView::hasPublicPort() const

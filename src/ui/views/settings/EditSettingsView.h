@@ -83,6 +83,7 @@ private:
     void connectToGateway();
     void disconnectFromGateway();
     void startTrial();
+    void onLinkChange(const CommunicationStateChange &change);
     void onTrialState(const CommunicationStateChange &change);
 
     Connection m_connection;
