@@ -119,8 +119,9 @@ TEST_P(GatewayInfoJourney, AFactoryResetClosesJoiningFirstAndTheConnectionLast)
     EXPECT_FALSE(sees("The Gateway did not confirm the factory reset."));
 }
 
-// A reset that the link closes on before its answer may still be carried out, so it is no refusal.
-TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsTold)
+// A reset that the link closes on before its answer may still be carried out, so it is no refusal. Only
+// a confirmed reset ends the connection.
+TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsToldAndKeepsTheConnection)
 {
     const struct
     {
@@ -140,6 +141,11 @@ TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsTold)
         confirm("factory_reset");
         waitFor(told);
         tap("OK");
+        EXPECT_TRUE(communications().IsConnected());
+        EXPECT_TRUE(sees("server_type"));
+        EXPECT_TRUE(isEnabled("factory_reset"));
+        clock.advance(1min);
+        EXPECT_TRUE(communications().IsConnected());
     }
 }
 

@@ -365,12 +365,8 @@ TEST_P(GatewaysJourney, ALinkThatTheAppClosesIsShownClosed)
 {
     startWithTwoGateways();
     openEditor("Home");
-    gateway.server.faults.drop("Sys_FactoryReset");
-    tap("Information");
-    waitFor("factory_reset");
-    tap("factory_reset");
-    tap("Yes");
-    dismiss(AwaitedAnswer::text("factory reset"));
+    communications().closeConnection();
+    settle();
     EXPECT_FALSE(communications().IsConnected());
     EXPECT_EQ(textOf("enableServerButton"), "Connect");
     if (!isTablet())

@@ -144,15 +144,23 @@ void InfoView::resetGateway()
                              [answer](int status) { *answer = status; });
     communications.factoryReset();
 
-    // The connection ends even if the user has left the page by then. A gateway that has not answered by
-    // then may still reset itself.
+    // A confirmed reset ends the connection even if the user has left the page by then. Any other keeps
+    // it: a gateway that has not answered may still reset itself, and if it drops the link the app looks
+    // for it again.
     callLater(RESET_TIME, &Quenlith::Instance(), [answer, page = QPointer(this)] {
-        CommunicationsController::Instance().closeConnection();
-        if (page)
-            page->close();
+        if (answer->value_or(-1) == 0) {
+            CommunicationsController::Instance().closeConnection();
+            if (page)
+                page->close();
+            return;
+        }
+        if (page) {
+            page->m_resetting = false;
+            emit page->changed();
+        }
         if (!answer->has_value())
             MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("factory reset"));
-        else if (**answer != 0)
+        else
             MessagePopup::show("Error", "The Gateway did not confirm the factory reset.");
     });
 }
