@@ -250,6 +250,8 @@ TEST_P(GatewaysJourney, AWrongPasswordIsSaidAtOnceAndNotSentAgain)
     EXPECT_LT(Clock::elapsed() - started, 2s);
     clock.advance(1min);
     EXPECT_TRUE(sees(WRONG_PASSWORD));
+    EXPECT_TRUE(sees("server_list > Home > Offline, the gateway refused the password"));
+    screenshot("gateways-refused");
     EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
 
     // A password that the user changes is tried.

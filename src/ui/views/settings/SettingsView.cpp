@@ -37,6 +37,8 @@ bool isOnline(const Connection &connection)
 
 QString detailOf(const Connection &connection)
 {
+    if (connection.DefaultConnection && !isOnline(connection) && controller().standingRefusal())
+        return "Offline, the gateway refused the password";
     if (connection.DefaultConnection)
         return isOnline(connection) ? "Online" : "Offline";
     const QString local = connection.LocalHostName.value_or(QString());
