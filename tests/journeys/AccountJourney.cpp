@@ -50,7 +50,7 @@ TEST_P(AccountJourney, ALoginImportsTheGatewaysAndConnects)
     EXPECT_THAT(texts("pass_txt"), Not(Contains("a wrong one")));
     withEachFault("user/login", [&] {
         logInWith(password);
-        acknowledge("Login error", "There was an error when trying to log in, please try again.");
+        acknowledge("Login error", CloudReply::NO_ANSWER);
         waitFor("account > Login error");
     });
 
@@ -82,10 +82,16 @@ TEST_P(AccountJourney, TheOpeningCheckOfASilentServiceEndsAtTheLoginForm)
     web().setFault(sim::WebServices::CLOUD, Fault::Silent);
     tap("account_tab");
     waitFor("Checking user info...");
-    EXPECT_FALSE(sees("login_btn"));
-    waitFor("login_btn", 31s);
+    // The form shows all the while, for the time that a silent service can take.
+    EXPECT_TRUE(sees("login_btn"));
+    EXPECT_FALSE(isEnabled("login_btn"));
+    waitFor(CloudReply::NO_ANSWER, 31s);
     EXPECT_TRUE(isEnabled("login_btn"));
     EXPECT_FALSE(MessagePopup::Instance().isOpen());
+
+    // What the strip said of the login is no matter of the recovery form.
+    tap("recover_account");
+    waitUntilGone(CloudReply::NO_ANSWER, 1s);
 }
 
 TEST_P(AccountJourney, ANewAccountIsCheckedCreatedAndLoggedIn)
@@ -107,7 +113,7 @@ TEST_P(AccountJourney, ANewAccountIsCheckedCreatedAndLoggedIn)
 
     withEachFault("user/create", [&] {
         tap("reg_btn");
-        acknowledge("Save error", "There was an error creating your account, please try again.");
+        acknowledge("Save error", CloudReply::NO_ANSWER);
     });
     EXPECT_FALSE(sees(BoundedWait::NO_ANSWER));
     type("em_txt", "Ada@Example.com");
@@ -153,7 +159,7 @@ TEST_P(AccountJourney, ANewPasswordIsRememberedOnlyOnceTheServiceHasIt)
     tap("Fahrenheit (°F)");
     withEachFault("user", [&] {
         tap("reg_btn");
-        acknowledge("Save error", "There was an error creating your account, please try again.");
+        acknowledge("Save error", CloudReply::NO_ANSWER);
         EXPECT_EQ(rememberedPassword(), password);
     });
     tap("reg_btn");

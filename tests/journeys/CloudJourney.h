@@ -3,6 +3,7 @@
 #include "journeys/harness/Journey.h"
 #include "platform/Digest.h"
 #include "shared/controllers/PersistenceController.h"
+#include "shared/controllers/cloud/CloudRequests.h"
 #include "simulator/SampleCloud.h"
 #include "simulator/SampleHome.h"
 #include "ui/views/HomeView.h"

@@ -90,7 +90,10 @@ TEST_P(GatewayDiscoveryJourney, AFruitlessSearchCanBeRepeated)
     screenshot("discovery-empty");
     withEachFault("gateway/byip", [&] {
         tap("manual_update_btn");
-        acknowledge("No Gateways Found", "Error Discovering devices, please try again");
+        acknowledge("No Gateways Found", CloudReply::NO_ANSWER);
+        // The empty list says why, rather than advise switching the gateway on.
+        EXPECT_TRUE(sees(CloudReply::NO_ANSWER));
+        EXPECT_FALSE(sees("Your gateway must be switched on, and on the same network as this device."));
     });
 
     tap("manual_update_btn");

@@ -4,8 +4,6 @@ using namespace testing;
 
 namespace {
 
-constexpr char NO_LOGIN[] = "Unable to login to your account. \nPlease check internet connection and retry.";
-
 class WelcomeJourney : public CloudJourney
 {
 public:
@@ -98,7 +96,7 @@ TEST_P(WelcomeJourney, ALoginConnectsAndTheNextStartLogsInByItself)
     acknowledge("Login error", "Invalid email or password");
     withEachFault("user/login", [&] {
         logInWith(password);
-        acknowledge("Login error", NO_LOGIN);
+        acknowledge("Login error", CloudReply::NO_ANSWER);
     });
     logInWith(password);
     waitFor("Welcome back, Sam");
@@ -129,6 +127,37 @@ TEST_P(WelcomeJourney, WithoutAnImportTheSavedGatewayIsConnected)
         waitUntil([] { return communications().IsConnected(); });
         EXPECT_FALSE(MessagePopup::Instance().isOpen());
     });
+}
+
+// A cloud can be out for minutes. The gateways saved on the device don't need it, and the account is
+// tried again at the next start.
+TEST_P(WelcomeJourney, ASilentCloudAtTheStartLeavesTheSavedGatewaysAsTheyAre)
+{
+    installCloud();
+    Connection home = gatewayConnection();
+    home.UserID = web().cloud.users[0].id;
+    home = addConnection(home);
+    remember(password);
+    const QString told = QString(CloudReply::NO_ANSWER)
+                         + " Your saved gateways are reached over their own addresses meanwhile.";
+    for (const bool withOwnGateway : {false, true}) {
+        SCOPED_TRACE(withOwnGateway ? "with a gateway saved by hand" : "with the account's alone");
+        if (withOwnGateway)
+            addConnection({.ConnectionName = "Cabin", .Hostname = "127.0.0.1", .Port = workshop.port()});
+        web().setFault(sim::WebServices::CLOUD, Fault::Silent);
+        launch(cloudSettings());
+        acknowledge("Login error", told);
+        waitForHomeOf("Home");
+        EXPECT_FALSE(sees("account_popup"));
+        EXPECT_TRUE(store().findConnection(home.ConnectionID)->DefaultConnection);
+        EXPECT_EQ(rememberedPassword(), password);
+        EXPECT_EQ(savedNames().size(), withOwnGateway ? 2 : 1);
+    }
+
+    web().setFault(sim::WebServices::CLOUD, Fault::None);
+    launch(cloudSettings());
+    waitUntil([] { return communications().UserLoggedIn(); });
+    waitForHomeOf("Home");
 }
 
 TEST_P(WelcomeJourney, AnOutdatedPasswordEndsAtALoginForm)
@@ -179,8 +208,7 @@ TEST_P(WelcomeJourney, ANewAccountIsChecked)
     }
     withEachFault("user/create", [&] {
         tap("reg_btn");
-        acknowledge("Register error",
-                    "Unable to create your account. \nPlease check internet connection and retry.");
+        acknowledge("Register error", CloudReply::NO_ANSWER);
     });
 
     tap("cancel_reg_btn");

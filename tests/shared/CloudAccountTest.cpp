@@ -1,4 +1,5 @@
 #include "shared/CloudFixture.h"
+#include "shared/controllers/cloud/CloudRequests.h"
 #include "utils/CookieManager.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST_F(Cloud, LoginWaitsForTheConfiguration)
     EXPECT_EQ(web().requests(Web::CLOUD).size(), 1);
 }
 
-TEST_F(Cloud, AFailedLoginErasesThePasswordUnlessTheReplyWasUnreadable)
+// Silence or an unreadable reply says nothing of the password, which the next start tries again.
+TEST_F(Cloud, AFailedLoginErasesThePasswordOnlyWhenTheServiceRefusesIt)
 {
     EventLog errors(communications(), Events::LOGIN_ERROR);
     const auto passwordSurvives = [&](const QString &password) {
@@ -59,7 +61,7 @@ TEST_F(Cloud, AFailedLoginErasesThePasswordUnlessTheReplyWasUnreadable)
     EXPECT_FALSE(passwordSurvives("wrong"));
     for (const auto fault : FAULTS) {
         web().setFault(Web::CLOUD, fault);
-        EXPECT_EQ(passwordSurvives(PASSWORD), fault == Web::Fault::Garbled);
+        EXPECT_TRUE(passwordSurvives(PASSWORD));
     }
     web().setFault(Web::CLOUD, Web::Fault::None);
     web().serve("/cloud/user/login", R"({"message": "Locked"})", 401);
@@ -67,7 +69,9 @@ TEST_F(Cloud, AFailedLoginErasesThePasswordUnlessTheReplyWasUnreadable)
     web().serve("/cloud/user/login", R"({"success": true})");
     EXPECT_TRUE(passwordSurvives(PASSWORD));
 
-    EXPECT_THAT(errors.all(), ElementsAre("Invalid email or password", "", "", "", "", "Locked", ""));
+    const QString silence = CloudReply::NO_ANSWER;
+    EXPECT_THAT(errors.all(),
+                ElementsAre("Invalid email or password", silence, "", silence, silence, "Locked", ""));
     EXPECT_FALSE(communications().UserLoggedIn());
 }
 
@@ -213,7 +217,7 @@ TEST_F(Cloud, EveryRequestEndsInItsErrorEvent)
     for (const auto fault : FAULTS) {
         web().setFault(Web::CLOUD, fault);
         communications().recoverAccountPassword(EMAIL);
-        expectErrors(30s, QStringList(5));
+        expectErrors(30s, QStringList(5, fault == Web::Fault::Garbled ? "" : CloudReply::NO_ANSWER));
     }
     EXPECT_EQ(recovering.count(), 4);
 
@@ -226,7 +230,7 @@ TEST_F(Cloud, EveryRequestEndsInItsErrorEvent)
                       "Error when deleting your gateways, please try again"});
 
     restart({{"servers/cloud_account", ""}});
-    expectErrors(0s, QStringList(5));
+    expectErrors(0s, QStringList(5, CloudReply::NO_ANSWER));
 }
 
 } // namespace

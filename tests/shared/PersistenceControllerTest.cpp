@@ -180,7 +180,7 @@ TEST_F(PersistenceTest, AFailedWriteIsReportedAndLeavesTheListAsItWas)
 
 TEST_F(PersistenceTest, TheListIsTheCloudUsersAndHoldsTheDefault)
 {
-    QString user;
+    std::optional<QString> user = QString();
     store->setCloudUserSource([&] { return user; });
     EXPECT_TRUE(store->loadActiveConnections().isEmpty());
     store->saveServerConnection({.ConnectionName = "Local"});
@@ -196,6 +196,11 @@ TEST_F(PersistenceTest, TheListIsTheCloudUsersAndHoldsTheDefault)
     user = "bob";
     EXPECT_EQ(summary(store->loadConnections()), "");
     EXPECT_EQ(summary(store->loadActiveConnections()), "2:Flat*");
+
+    // While the user is not known, as when the cloud has not answered, all are listed as they are.
+    user.reset();
+    EXPECT_EQ(summary(store->loadConnections()), "1:Local 2:Flat* 3:Shop");
+    EXPECT_EQ(onDisk(), "1:Local 2:Flat* 3:Shop");
 }
 
 TEST_F(PersistenceTest, DeletingTheDefaultClosesTheConnectionAndPromotesTheFirst)

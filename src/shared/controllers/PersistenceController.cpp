@@ -178,9 +178,9 @@ int PersistenceController::NextConnectionID()
 
 QList<Connection> PersistenceController::loadConnections(bool all)
 {
-    const QString user = m_cloudUser ? m_cloudUser() : QString();
+    const std::optional<QString> user = m_cloudUser ? m_cloudUser() : QString();
     const auto isListed = [&](const Connection &connection) {
-        return all || connection.UserID.value_or(QString()) == user;
+        return all || !user || connection.UserID.value_or(QString()) == *user;
     };
 
     QList<Connection> connections = storedConnections();

@@ -50,8 +50,12 @@ public:
     /// None when nothing is stored or it doesn't decrypt.
     std::optional<QString> loadEncrypted(const QString &key);
 
-    /// `source` gives the id of the logged-in cloud user, or an empty text when nobody is logged in.
-    void setCloudUserSource(std::function<QString()> source) { m_cloudUser = std::move(source); }
+    /// `source` gives the id of the logged-in cloud user, an empty text when nobody is logged in, or none
+    /// while the user is not known, when every connection is listed.
+    void setCloudUserSource(std::function<std::optional<QString>()> source)
+    {
+        m_cloudUser = std::move(source);
+    }
 
     int NextConnectionID();
 
@@ -84,5 +88,5 @@ private:
     QString m_keyFile;
     CustomPersistenceManager m_store;
     std::optional<CryptoCode> m_cipher;
-    std::function<QString()> m_cloudUser;
+    std::function<std::optional<QString>()> m_cloudUser;
 };

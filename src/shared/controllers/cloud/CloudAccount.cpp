@@ -23,8 +23,12 @@ CloudAccount::CloudAccount(EventSource &events)
         [this](const Configuration &keys) { m_requests.setBaseAddress(keys.connections_import); },
         {.priority = 10});
     CookieManager::Instance().subscribe(CookieManager::EXPIRED, this, &CloudAccount::refreshSession);
-    PersistenceController::Instance().setCloudUserSource(
-        [this] { return activeUserId().value_or(QString()); });
+    PersistenceController::Instance().setCloudUserSource([this]() -> std::optional<QString> {
+        // Until the service has answered for the remembered account, its gateways stay listed.
+        if (!isLoggedIn() && !m_isLoggedOut && hasRememberedAccount())
+            return std::nullopt;
+        return activeUserId().value_or(QString());
+    });
 }
 
 CloudAccount::~CloudAccount()
@@ -37,6 +41,13 @@ std::optional<QString> CloudAccount::activeUserId() const
     if (!isLoggedIn() || m_isLoggedOut)
         return std::nullopt;
     return m_data->user_id;
+}
+
+bool CloudAccount::hasRememberedAccount()
+{
+    PersistenceController &store = PersistenceController::Instance();
+    return store.loadEncrypted(PersistenceController::CLOUD_USERNAME)
+           && store.loadEncrypted(PersistenceController::CLOUD_PASS);
 }
 
 void CloudAccount::logIn(const std::optional<QString> &username, const std::optional<QString> &password)
@@ -105,8 +116,9 @@ void CloudAccount::finishLogin(const CloudReply &reply)
     PersistenceController &store = PersistenceController::Instance();
     takeCookie(reply);
     if (!reply.succeeded()) {
-        // An unreadable reply says nothing about the password.
-        if (reply.json || !reply.arrived)
+        // Neither silence nor an unreadable reply says anything about the password, which is tried again
+        // at the next start.
+        if (reply.json)
             store.saveEncrypted(PersistenceController::CLOUD_PASS, std::nullopt);
         return m_events.raise(Events::LOGIN_ERROR, reply.errorText());
     }

@@ -39,6 +39,9 @@ public:
     /// None unless somebody is logged in and has not logged out.
     std::optional<QString> activeUserId() const;
 
+    /// Credentials are stored for a login at start-up.
+    static bool hasRememberedAccount();
+
     void logIn(const std::optional<QString> &username, const std::optional<QString> &password);
     void refreshSession();
     void logOut();

@@ -24,6 +24,8 @@ CloudReply toReply(const HttpResponse &response)
 
 QString CloudReply::errorText(const QString &fallback) const
 {
+    if (!arrived)
+        return NO_ANSWER;
     return json ? CloudRecords::message(*json, fallback) : QString();
 }
 

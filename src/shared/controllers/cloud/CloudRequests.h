@@ -30,7 +30,11 @@ struct CloudReply
 
     QJsonValue operator[](QStringView field) const { return json ? json->value(field) : QJsonValue(); }
     bool succeeded() const { return isTruthy((*this)[u"success"]); }
-    /// What an error event carries: the reply's message, else `fallback`; empty without a readable reply.
+    static constexpr auto NO_ANSWER =
+        "The cloud service did not answer, please check the internet connection and try again.";
+
+    /// What an error event carries: the reply's message, else `fallback`; `NO_ANSWER` when none arrived,
+    /// and empty for a reply that can't be read.
     QString errorText(const QString &fallback = {}) const;
 };
 

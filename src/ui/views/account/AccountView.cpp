@@ -98,7 +98,11 @@ void AccountView::checkUser()
     setState(Checking);
     awaitCloudAnswer(
         this, Events::LOGIN_SUCCESSFUL, Events::LOGIN_ERROR, [this] { endWaitIn(Logged); },
-        [this](const QString &) { endWaitIn(Default); });
+        [this](const QString &message) {
+            endWaitIn(Default);
+            if (!message.isEmpty())
+                strip()->showAlert(message, 0ms);
+        });
     controller().refreshSession();
     // After the request, whose limit is to run out first and end the wait quietly.
     beginWait(
@@ -268,6 +272,9 @@ void AccountView::endWaitIn(State state)
 
 void AccountView::setState(State state)
 {
+    // What the strip told of one form is none of the next one's business.
+    if (state != m_state && !isBusy())
+        strip()->hide();
     m_state = state;
     m_forms.clearLogin();
     emit changed();

@@ -14,6 +14,8 @@ class AccountView : public View
     QML_UNCREATABLE("Navigators make views")
     Q_PROPERTY(AccountForms *forms READ forms CONSTANT)
     Q_PROPERTY(State currentState READ currentState NOTIFY changed)
+    /// Also while the account is being checked, which may take the service's whole time limit.
+    Q_PROPERTY(bool signInShown READ signInShown NOTIFY changed)
     Q_PROPERTY(bool updating MEMBER m_isUpdate NOTIFY changed)
     Q_PROPERTY(QString loggedText READ loggedText NOTIFY changed)
     Q_PROPERTY(QString accountEmail READ accountEmail NOTIFY changed)
@@ -27,6 +29,7 @@ public:
 
     AccountForms *forms() { return &m_forms; }
     State currentState() const { return m_state; }
+    bool signInShown() const { return m_state == Default || m_state == Checking; }
     QString loggedText() const;
     QString accountEmail() const;
 

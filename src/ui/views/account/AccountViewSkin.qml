@@ -13,11 +13,10 @@ Page {
     Form {
         objectName: "main_gr"
         maximumWidth: Theme.narrowWidth
-        visible: root.view.currentState !== AccountView.Checking
 
         ColumnLayout {
             Layout.leftMargin: Theme.smallGap
-            visible: root.view.currentState === AccountView.Default
+            visible: root.view.signInShown
             spacing: 2
 
             Heading {
@@ -30,7 +29,7 @@ Page {
             }
         }
         AccountLoginForm {
-            visible: root.view.currentState === AccountView.Default
+            visible: root.view.signInShown
             forms: root.view.forms
             recoveryLinkName: "recover_account"
             onSubmitted: root.view.logIn()
@@ -94,7 +93,7 @@ Page {
             }
         }
         Section {
-            visible: root.view.currentState === AccountView.Default || root.view.currentState === AccountView.Logged
+            visible: root.view.signInShown || root.view.currentState === AccountView.Logged
             title: "Gateways"
 
             LinkRow {

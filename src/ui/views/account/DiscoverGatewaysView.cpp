@@ -124,6 +124,7 @@ void DiscoverGatewaysView::discover()
     m_choices.clear();
     m_testedCount = 0;
     m_searching = true;
+    m_failure.clear();
     emit changed();
 
     strip()->showBusy("Discovering Gateways...");
@@ -155,9 +156,16 @@ void DiscoverGatewaysView::onDiscovered()
 
 void DiscoverGatewaysView::onDiscoveryFailed(const QString &message)
 {
+    m_failure = messageOr(message, "Error Discovering devices, please try again");
     endSearch();
-    MessagePopup::show("No Gateways Found",
-                       messageOr(message, "Error Discovering devices, please try again"));
+    MessagePopup::show("No Gateways Found", m_failure);
+}
+
+QString DiscoverGatewaysView::emptyText() const
+{
+    if (!m_failure.isEmpty())
+        return m_failure;
+    return m_showsOffline ? "" : "Your gateway must be switched on, and on the same network as this device.";
 }
 
 void DiscoverGatewaysView::onProbeAnswered()

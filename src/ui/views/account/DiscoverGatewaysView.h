@@ -16,12 +16,15 @@ class DiscoverGatewaysView : public View
     Q_PROPERTY(bool showsOffline MEMBER m_showsOffline NOTIFY changed)
     Q_PROPERTY(bool searching MEMBER m_searching NOTIFY changed)
     Q_PROPERTY(bool canSave MEMBER m_canSave NOTIFY changed)
+    /// What an empty list advises: after a failed discovery, why it failed.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
 
 public:
     DiscoverGatewaysView();
 
     AbstractRowModel *online() { return &m_online; }
     AbstractRowModel *offline() { return &m_offline; }
+    QString emptyText() const;
 
     void updateGatewayList();
 
@@ -60,4 +63,5 @@ private:
     bool m_showsOffline = false;
     bool m_searching = false;
     bool m_canSave = false;
+    QString m_failure; ///< Of the last discovery.
 };

@@ -69,6 +69,6 @@ Page {
         iconName: root.view.searching ? "wifi_tethering" : "router"
         title: root.view.searching ? "Looking for gateways"
                                    : root.view.showsOffline ? "No gateways off-line" : "No gateways on-line"
-        text: root.view.showsOffline ? "" : "Your gateway must be switched on, and on the same network as this device."
+        text: root.view.emptyText
     }
 }

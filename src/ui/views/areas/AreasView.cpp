@@ -5,13 +5,17 @@
 #include "shared/controllers/ConfigurationManager.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/controllers/PersistenceController.h"
+#include "shared/controllers/cloud/CloudAccount.h"
 #include "ui/Quenlith.h"
 #include "ui/views/Destinations.h"
+#include "ui/views/account/CloudAnswer.h"
 #include "ui/views/areas/devices/AreaDevicesView.h"
 
 namespace {
 
 using Events = VelluneCommunicationEvent;
+
+constexpr auto GATEWAYS_STAY = "Your saved gateways are reached over their own addresses meanwhile.";
 
 CommunicationsController &controller()
 {
@@ -91,6 +95,13 @@ void AreasView::onLoginSucceeded()
 void AreasView::onLoginError(const QString &message)
 {
     endLoginWait();
+    // Unless the service refused them, the credentials stay for the next start, and the gateways saved
+    // meanwhile are reached over their own addresses.
+    if (CloudAccount::hasRememberedAccount()) {
+        MessagePopup::show("Login error", messageOr(message, CloudReply::NO_ANSWER) + ' ' + GATEWAYS_STAY);
+        awaitModelReference();
+        return;
+    }
     MessagePopup::show("Login error", message.isEmpty() ? "Unable to login to your account. \nPlease check "
                                                           "internet connection and retry."
                                                         : message);
