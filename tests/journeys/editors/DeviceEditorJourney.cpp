@@ -445,6 +445,30 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayDidNotStoreIsNotShownAsSaved)
     EXPECT_EQ(textOf("name_tf"), "Torch");
 }
 
+// The gateway takes a blank name and falls back on a name of its own, which the app would call a refusal.
+TEST_P(DeviceEditorJourney, ABlankNameIsRefusedBeforeAnythingIsSent)
+{
+    startInSampleHome();
+    editDevice("Power-line modem");
+    for (const char *name : {"", "   "}) {
+        type("name_tf", name);
+        tap("save_btn");
+        expectMessage("Missing data", "Please write a name for the device.");
+        leave();
+        tap("Yes");
+        expectMessage("Missing data", "Please write a name for the device.");
+        EXPECT_TRUE(isShowing("EditDeviceView"));
+    }
+    EXPECT_THAT(sent("Node_SetNodeInfo"), IsEmpty());
+
+    type("name_tf", "Modem");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(sees("message_popup"));
+    EXPECT_FALSE(isShowing("EditDeviceView"));
+    EXPECT_TRUE(gateway.findDevice("Modem"));
+}
+
 TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewer)
 {
     startInSampleHome();

@@ -58,13 +58,25 @@ void Dev_MessengerView::onInfoArrived(const ControllerInfo &info)
     }
 }
 
-// Empty fields may be saved: that is how an account is removed.
+// The gateway sends mail only through a whole account; clearing every field is how one is removed.
+bool Dev_MessengerView::canSave() const
+{
+    if (!m_loaded)
+        return false;
+    if (std::ranges::all_of(fields(), &QString::isEmpty, &FormField::text))
+        return SaveChecks::isConnected();
+    if (std::ranges::any_of(fields(), &QString::isEmpty, &FormField::text)) {
+        MessagePopup::show("Missing data",
+                           "Please fill all the fields, or clear them all to remove the account.");
+        return false;
+    }
+    return SaveChecks::isHost(m_server->text()) && SaveChecks::isPort(m_port->text())
+           && SaveChecks::isConnected();
+}
+
 void Dev_MessengerView::save()
 {
-    const QString port = m_port->text();
-    if (!m_loaded || (!port.isEmpty() && !SaveChecks::isPort(port)) || !SaveChecks::isConnected())
-        return;
-    if (m_saving.isActive())
+    if (m_saving.isActive() || !canSave())
         return;
 
     // The view stays, with what was typed, until the gateway has taken the account.
@@ -73,13 +85,8 @@ void Dev_MessengerView::save()
         strip()->hide();
         MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text());
     };
-    const auto reread = [this] {
-        for (FormField *field : fields())
-            field->reset();
-        m_loaded = false;
-        emit loadedChanged();
-        load();
-    };
+    // The edits stay until the gateway has told what it holds.
+    const auto reread = [this] { load(); };
     m_saving.start({"Sys_SetMailSettings"}, onSilence, reread);
     communications.subscribe(ReplyRelay::MAIL_SETTINGS_SAVED, &m_saving, [this](bool accepted) {
         m_saving.finish();
@@ -90,8 +97,10 @@ void Dev_MessengerView::save()
             MessagePopup::show("Error", "The settings could not be saved, please try again.");
     });
     strip()->showBusy("Saving...");
-    communications.setMailSettings(
-        {.server = m_server->text(), .port = port, .user = m_username->text(), .pwd = m_password->text()});
+    communications.setMailSettings({.server = m_server->text(),
+                                    .port = m_port->text(),
+                                    .user = m_username->text(),
+                                    .pwd = m_password->text()});
 }
 
 void Dev_MessengerView::back()

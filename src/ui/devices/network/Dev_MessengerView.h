@@ -33,6 +33,7 @@ protected:
 
 private:
     QList<FormField *> fields() const { return {m_username, m_password, m_server, m_port}; }
+    bool canSave() const;
     void load();
     void fill();
     void onInfoArrived(const ControllerInfo &info);
