@@ -15,6 +15,8 @@ constexpr char NOT_READ[] = "The settings have not been read from the Gateway ye
 constexpr char SAVE_ERROR[] = "There was an error when saving your settings, please try again!";
 constexpr char SECURITY_ERROR[] = "Error saving security settings, please try again.";
 constexpr char SECURITY_SAVED[] = "Your security settings have been saved.";
+constexpr char UNSEARCHED[] =
+    "Please search for the city, so that its place and time zone are saved with it.";
 constexpr char UNSUPPORTED[] =
     "Your Gateway does not support this feature, please contact Tech Support for details.";
 
@@ -118,6 +120,35 @@ TEST_P(GatewaySettingsJourney, AFailedSearchKeepsThePlaceAndATimeZoneAloneIsACha
     EXPECT_EQ(gateway.settings.location, (sim::Location{"-06:00", "Denver", "39.7392", "-104.9903"}));
 }
 
+// A city goes to the gateway only with the place that a search found for it.
+TEST_P(GatewaySettingsJourney, APlaceWhoseSearchFailedIsNotSaved)
+{
+    openPage("Location");
+    web().setFault(sim::WebServices::GEOLOCATION, WebFault::Failing);
+    search("Berlin");
+    waitFor("The search failed, please try again.");
+    tap("save_btn");
+    dismiss(UNSEARCHED);
+    tap("location_page > Back");
+    tap("Yes");
+    dismiss(UNSEARCHED);
+    EXPECT_TRUE(sees("location_page"));
+    finishRequests();
+    EXPECT_THAT(sent("Sys_SetTimeSettings"), IsEmpty());
+
+    web().setFault(sim::WebServices::GEOLOCATION, WebFault::None);
+    tap("Search");
+    waitFor("Germany");
+    type("city_tf", "Berlin-Mitte");
+    tap("save_btn");
+    dismiss(UNSEARCHED);
+    type("city_tf", "Berlin");
+    tap("save_btn");
+    dismiss("Settings Saved");
+    finishRequests();
+    EXPECT_EQ(gateway.settings.location, (sim::Location{"+01:00", "Berlin", "52.5200", "13.4050"}));
+}
+
 TEST_P(GatewaySettingsJourney, ALocationIsSavedOnlyWhenTheGatewayTakesIt)
 {
     openPage("Location");
@@ -150,7 +181,7 @@ TEST_P(GatewaySettingsJourney, ALocationThatWasNeverReadIsNotOverwritten)
 {
     gateway.server.faults.drop("Sys_GetTimeSettings");
     openPage("Location");
-    type("city_tf", "Boulder");
+    type("time_zone_tf", "-06:00");
     waitFor(BoundedWait::NO_ANSWER);
     tap("save_btn");
     dismiss(NOT_READ);
@@ -159,7 +190,7 @@ TEST_P(GatewaySettingsJourney, ALocationThatWasNeverReadIsNotOverwritten)
     waitFor("39.7392");
     tap("save_btn");
     finishRequests();
-    EXPECT_EQ(gateway.settings.location, (sim::Location{"-07:00", "Boulder", "39.7392", "-104.9903"}));
+    EXPECT_EQ(gateway.settings.location, (sim::Location{"-06:00", "Denver", "39.7392", "-104.9903"}));
 }
 
 TEST_P(GatewaySettingsJourney, APageWithoutAConnectionLeadsToTheGatewayList)

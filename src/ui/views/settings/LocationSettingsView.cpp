@@ -71,6 +71,12 @@ void LocationSettingsView::save()
         close();
         return;
     }
+    // The coordinates and time zone shown are still those of the gateway's city, or of another one.
+    if (m_city->isEdited() && m_city->text() != m_foundCity) {
+        MessagePopup::show("Missing data",
+                           "Please search for the city, so that its place and time zone are saved with it.");
+        return;
+    }
     if (!checkSendable(settings()->hasTimeZoneSettings()))
         return;
 
@@ -94,6 +100,7 @@ void LocationSettingsView::search()
     }
     strip()->showBusy("Searching...");
     m_searching.start([this] { failSearch(BoundedWait::NO_ANSWER); });
+    m_searchedCity = m_city->text();
     m_lookup = std::make_unique<GeoLocationService>();
     m_lookup->subscribe(GeoLocationService::COUNTRY_RECEIVED, this, &LocationSettingsView::onCountryReceived);
     m_lookup->subscribe(GeoLocationService::LOOKUP_FAILED, this,
@@ -136,6 +143,7 @@ void LocationSettingsView::onCountryReceived()
     m_latitude->edit(*m_lookup->Latitude());
     m_longitude->edit(*m_lookup->Longitude());
     m_country->edit(m_lookup->CountryLongName().value_or(QString()));
+    m_foundCity = m_searchedCity;
 }
 
 void LocationSettingsView::failSearch(const QString &error)
