@@ -80,11 +80,18 @@ void LocationSettingsView::save()
     if (!checkSendable(settings()->hasTimeZoneSettings()))
         return;
 
-    awaitSave("Saving location settings", {"Sys_SetTimeSettings"}, ReplyRelay::TZ_SETTINGS_SAVED, 1, [this] {
+    const auto saved = [this] {
         MessagePopup::finishBusy("Settings Saved", "The settings have been sent to the Gateway. \r\n"
                                                    "Please allow about 30 secs for the update.");
         close();
-    });
+    };
+    awaitSave({.busyText = "Saving location settings",
+               .methods = {"Sys_SetTimeSettings"},
+               .answer = ReplyRelay::TZ_SETTINGS_SAVED,
+               .fields = {m_timeZone, m_city, m_latitude, m_longitude},
+               .readBack = {InfoKind::TZ_SETTINGS_INFO_ARRIVED},
+               .onSaved = saved,
+               .onSavedLate = saved});
     controller().setTimezoneSettings({.timezone = m_timeZone->text(),
                                       .city = m_city->text(),
                                       .latitude = m_latitude->text(),
