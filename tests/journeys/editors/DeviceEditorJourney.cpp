@@ -140,6 +140,31 @@ TEST_P(DeviceEditorJourney, ARemovalIsShownDoneOnlyOnceTheGatewayConfirmsIt)
     EXPECT_FALSE(gateway.findDevice("Floor lamp"));
 }
 
+// Frozen, the gateway removes the device after the link has given up on it: the lists read once the link is
+// back show it gone, and its editor and its own view leave.
+TEST_P(DeviceEditorJourney, ADeviceRemovedDuringASilenceLeavesWithItsViews)
+{
+    startInSampleHome();
+    tap("Kitchen");
+    finishRequests();
+    tap("Dining lights > device_image");
+    ASSERT_EQ(app->contentActiveView()->title(), "Configuration");
+    tap("edit_device");
+    gateway.server.faults.delay("Node_LeaveNetwork", 15s);
+    command("remove_dev");
+    tap("Yes");
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
+    EXPECT_TRUE(isShowing("EditDeviceView"));
+
+    clock.advance(6s);
+    ASSERT_FALSE(gateway.findDevice("Dining lights"));
+    gateway.server.closeLinks();
+    expectMessage("Delete Device", "Device deleted.");
+    clock.advance(1s);
+    EXPECT_TRUE(isShowing("AreaDevicesView"));
+    EXPECT_FALSE(sees("Dining lights"));
+}
+
 TEST_P(DeviceEditorJourney, ARemovedDeviceLeavesTheCountsOfAllItsAreas)
 {
     startInSampleHome();
