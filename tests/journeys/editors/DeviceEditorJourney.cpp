@@ -16,6 +16,10 @@ using testing::SizeIs;
 
 namespace {
 
+constexpr char UPGRADE_TAKEN[] =
+    "The gateway is upgrading the device. Its versions are read again when you next "
+    "open it.";
+
 template<typename Kind, typename Value>
 std::function<int(sim::Device &)> reading(Value (Kind::*read)() const)
 {
@@ -505,15 +509,27 @@ TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewe
     const auto upgrade = [&] {
         tap("update_fw_btn");
         tap("Yes");
-        clock.advance(10s);
+    };
+    const auto installed = [&] {
         return gateway.device<sim::Dimmer>("Ceiling light").value(sim::Dimmer::APPLICATION_VERSION);
     };
     gateway.server.faults.refuse("Sys_LoadOTAImageFromUrl");
-    EXPECT_EQ(upgrade(), 0x1C);
-    EXPECT_EQ(upgrade(), 0x1D);
+    upgrade();
+    expectMessage("Remote device upgrade", "The gateway could not load the upgrade, please try again.");
+    clock.advance(10s);
+    EXPECT_EQ(installed(), 0x1C);
+    gateway.server.faults.drop("Sys_LoadOTAImageFromUrl");
+    upgrade();
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text("upgrade"));
+
+    upgrade();
+    expectMessage("Remote device upgrade", UPGRADE_TAKEN);
+    EXPECT_FALSE(sees("update_fw_btn"));
+    clock.advance(10s);
+    EXPECT_EQ(installed(), 0x1D);
     leave();
 
-    clock.advance(120s);
+    // What the device reports once the upgrade has been taken, not what it reported before.
     editDevice("Ceiling light");
     waitFor("Firmware Version: 1D\nFile Version: 1D");
     EXPECT_FALSE(sees("update_fw_btn"));
@@ -523,6 +539,25 @@ TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewe
     waitFor("Firmware Version: 1C\nFile Version: 1C");
     finishRequests();
     EXPECT_FALSE(sees("update_fw_btn"));
+}
+
+TEST_P(DeviceEditorJourney, TheUpgradeStaysOfferedWhenTheEditorIsBuiltAgain)
+{
+    startInSampleHome();
+    editDevice("Ceiling light");
+    waitFor("update_fw_btn");
+    tap("manage_bindings_btn");
+    finishRequests();
+    tap("OK");
+    tap("content_pane > back_button");
+    finishRequests();
+    EXPECT_TRUE(sees("update_fw_btn"));
+
+    resize(isTablet() ? PHONE_SIZE : TABLET_SIZE);
+    finishRequests();
+    ASSERT_TRUE(isShowing("EditDeviceView"));
+    EXPECT_THAT(versions(), ElementsAre("Firmware Version: 1C", "File Version: 1C"));
+    EXPECT_TRUE(sees("update_fw_btn"));
 }
 
 TEST_P(DeviceEditorJourney, VersionsAskedForByAClosedEditorServeTheNext)
@@ -540,10 +575,30 @@ TEST_P(DeviceEditorJourney, VersionsAskedForByAClosedEditorServeTheNext)
     for (const char *button : {"update_charger100_btn", "update_charger101_btn", "update_evseforce_btn"})
         tap(button);
     clock.advance(5s);
-    ASSERT_THAT(charger.frames(), SizeIs(3));
+    // Each image is followed by a read of the charger's version.
+    ASSERT_THAT(charger.frames(), SizeIs(5));
     EXPECT_EQ(charger.frames()[0].payload.value(3), 0);
     EXPECT_EQ(charger.frames()[1].payload.value(3), 1);
     EXPECT_EQ(charger.forcedUpdates(), 1);
+}
+
+// A charger that has loaded another image runs another version, which the editor then shows.
+TEST_P(DeviceEditorJourney, AChargersNewImageShowsInItsVersion)
+{
+    startInSampleHome();
+    editDevice("Car charger");
+    waitFor("update_charger101_btn");
+    const QString before = versions().filter("Charger Version").value(0);
+    tap("update_charger101_btn");
+    waitFor("The charger has been told to load image 101.");
+    clock.advance(3s);
+    const QString after = versions().filter("Charger Version").value(0);
+    EXPECT_NE(after, before);
+    EXPECT_THAT(versions().filter("Charger Version"), SizeIs(1));
+    leave();
+
+    editDevice("Car charger");
+    EXPECT_THAT(versions(), testing::Contains(after));
 }
 
 TEST_P(DeviceEditorJourney, ALoadControllerChangesItsGroupUnlessBothLoadsAreOn)
