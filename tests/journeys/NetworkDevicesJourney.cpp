@@ -149,6 +149,26 @@ TEST_P(NetworkDevicesJourney, AMailAccountThatCannotWorkIsRefused)
     EXPECT_EQ(gateway.settings.mail, (sim::MailSettings{.port = ""}));
 }
 
+// Frozen, the gateway takes the account after the link has given up on it: the view keeps what was typed,
+// and leaves once the account read again shows it taken.
+TEST_P(NetworkDevicesJourney, AMailAccountTakenLateLeavesOnceItIsReadAgain)
+{
+    openIn("All Devices", "Mail account");
+    finishRequests();
+    type("port_ti", "465");
+    gateway.server.faults.delay("Sys_SetMailSettings", 15s);
+    tap("save_btn");
+    waitFor(AwaitedAnswer::text());
+    tap("OK");
+    EXPECT_EQ(textOf("port_ti"), "465");
+
+    clock.advance(6s);
+    ASSERT_EQ(gateway.settings.mail.port, "465");
+    gateway.server.closeLinks();
+    waitUntilGone("port_ti");
+    EXPECT_FALSE(sees("Missing data"));
+}
+
 // A save leaves, or closes the camera's settings, once the gateway holds it. A refusal or a silence keeps
 // the edits on screen and tells which it was.
 TEST_P(NetworkDevicesJourney, ASaveIsDoneOnlyOnceTheGatewayHoldsIt)

@@ -46,12 +46,26 @@ void Dev_MessengerView::fill()
     emit loadedChanged();
 }
 
+QStringList Dev_MessengerView::texts(QString (FormField::*read)() const) const
+{
+    QStringList texts;
+    for (const FormField *field : fields())
+        texts.append((field->*read)());
+    return texts;
+}
+
 void Dev_MessengerView::onInfoArrived(const ControllerInfo &info)
 {
     if (info.State != InfoKind::MAIL_SETTINGS_INFO_ARRIVED)
         return;
     fill();
     endWait();
+    // The gateway took the save that went unanswered.
+    if (const QStringList sent = std::exchange(m_unanswered, {});
+        !sent.isEmpty() && sent == texts(&FormField::storedText)) {
+        close();
+        return;
+    }
     if (std::ranges::any_of(fields(), &QString::isEmpty, &FormField::text)) {
         MessagePopup::show("Missing data",
                            "The Messenger data is incomplete or not configured, please fill all the data");
@@ -86,7 +100,10 @@ void Dev_MessengerView::save()
         MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text());
     };
     // The edits stay until the gateway has told what it holds.
-    const auto reread = [this] { load(); };
+    const auto reread = [this, sent = texts(&FormField::text)] {
+        m_unanswered = sent;
+        load();
+    };
     m_saving.start({"Sys_SetMailSettings"}, onSilence, reread);
     communications.subscribe(ReplyRelay::MAIL_SETTINGS_SAVED, &m_saving, [this](bool accepted) {
         m_saving.finish();
