@@ -333,6 +333,10 @@ TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
     type("ip_camera_port", "80");
     for (const char *path : {"/a.JPG", "/a.jpg.", "snapshot", "/a,b.jpg"})
         expectRefusal("ip_camera_path", path, "Invalid data");
+    type("ip_camera_path", "/a.jpg");
+    expectRefusal("ip_camera_host", "not a host!!", "Invalid data");
+    type("ip_camera_host", "cam");
+    expectRefusal("ip_camera_port", "70000", "Invalid data");
     choose("device_type_spinner", "TCP Lighting");
     expectRefusal("tcplight_host", "bridge", "Missing data");
 
