@@ -133,6 +133,10 @@ TEST_P(GatewaySettingsJourney, APlaceWhoseSearchFailedIsNotSaved)
     waitFor("The search failed, please try again.");
     tap("save_btn");
     dismiss(UNSEARCHED);
+    web().setFault(sim::WebServices::GEOLOCATION, WebFault::Garbled);
+    tap("Search");
+    waitFor("The location could not be found.");
+    EXPECT_EQ(textOf("time_zone_tf"), "-07:00");
     tap("location_page > Back");
     tap("Yes");
     dismiss(UNSEARCHED);

@@ -137,16 +137,16 @@ void LocationSettingsView::fill(const ServerSettings &settings)
 
 void LocationSettingsView::onCountryReceived()
 {
-    const bool found = m_lookup->Latitude() && m_lookup->Longitude();
-    if (const auto &zone = m_lookup->TimezoneText(); zone && (found || !zone->isEmpty()))
-        m_timeZone->edit(withSignInverted(*zone));
-    if (!found) {
+    // The time zone of a place that was not found would go to the gateway with the old coordinates.
+    if (!m_lookup->Latitude() || !m_lookup->Longitude()) {
         failSearch("The location could not be found.");
         return;
     }
 
     m_searching.finish();
     strip()->hide();
+    if (const auto &zone = m_lookup->TimezoneText())
+        m_timeZone->edit(withSignInverted(*zone));
     m_latitude->edit(*m_lookup->Latitude());
     m_longitude->edit(*m_lookup->Longitude());
     m_country->edit(m_lookup->CountryLongName().value_or(QString()));
