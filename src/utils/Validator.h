@@ -13,4 +13,10 @@ bool validateIPAddress(const QString &text);
 
 bool validateEmail(const QString &text);
 
+/// An IPv4 or IPv6 address, or a host name: labels of letters, digits and inner hyphens, joined by dots.
+bool validateHost(const QString &text);
+
+/// A name that has more than blanks.
+bool validateName(const QString &text);
+
 } // namespace Validator

@@ -341,7 +341,7 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     communications().pingController(0, true);
     tap("soft_reset");
     clock.advance(2s);
-    EXPECT_TRUE(sees("The gateway did not confirm the reset, please try again."));
+    EXPECT_TRUE(sees("The gateway did not confirm the restart, please try again."));
     tap("soft_reset");
     waitFor("Controller restarted");
 
@@ -362,6 +362,30 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     tap("hard_reset");
     answer("Yes", "Hard reset");
     EXPECT_FALSE(radio().started);
+}
+
+// A second tap while the gateway is silent would restart it twice.
+TEST_P(CoordinatorsJourney, ARestartIsOneRequestAndIsToldAsARestart)
+{
+    for (const char *radio : {"Meridel radio", "Gateway"}) {
+        SCOPED_TRACE(radio);
+        openSettings(radio);
+        for (const char *method : {"Sys_Reset", "Sys_Reset_Ext"})
+            gateway.server.faults.drop(method);
+        gateway.server.forgetRequests();
+        tap("soft_reset");
+        EXPECT_FALSE(isEnabled("soft_reset"));
+        EXPECT_FALSE(isEnabled("hard_reset"));
+        // As a second click would, that the button has not yet drawn as disabled.
+        QMetaObject::invokeMethod(app->contentActiveView(), "restart");
+        waitFor(AwaitedAnswer::text("restart"));
+        EXPECT_EQ(sent("Sys_Reset").size() + sent("Sys_Reset_Ext").size(), 1);
+        tap("OK");
+        EXPECT_TRUE(isEnabled("soft_reset"));
+        gateway.server.faults.clear();
+        tap("back_button");
+        tap("back_button");
+    }
 }
 
 IN_BOTH_LAYOUTS(CoordinatorsJourney);

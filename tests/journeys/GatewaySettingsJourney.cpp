@@ -15,8 +15,14 @@ constexpr char NOT_READ[] = "The settings have not been read from the Gateway ye
 constexpr char SAVE_ERROR[] = "There was an error when saving your settings, please try again!";
 constexpr char SECURITY_ERROR[] = "Error saving security settings, please try again.";
 constexpr char SECURITY_SAVED[] = "Your security settings have been saved.";
-constexpr char UNSUPPORTED[] =
-    "Your Gateway does not support this feature, please contact Tech Support for details.";
+constexpr char UNSEARCHED[] =
+    "Please search for the city, so that its place and time zone are saved with it.";
+const QString NOT_RESTARTED =
+    AwaitedAnswer::text()
+    + " The Gateway was not restarted: you are asked again once it holds the new settings.";
+constexpr char LATE_RESTART[] =
+    "The Gateway holds the new network settings, which take effect once it restarts. "
+    "Do you wish to restart it now?";
 
 class GatewaySettingsJourney : public Journey
 {
@@ -118,6 +124,39 @@ TEST_P(GatewaySettingsJourney, AFailedSearchKeepsThePlaceAndATimeZoneAloneIsACha
     EXPECT_EQ(gateway.settings.location, (sim::Location{"-06:00", "Denver", "39.7392", "-104.9903"}));
 }
 
+// A city goes to the gateway only with the place that a search found for it.
+TEST_P(GatewaySettingsJourney, APlaceWhoseSearchFailedIsNotSaved)
+{
+    openPage("Location");
+    web().setFault(sim::WebServices::GEOLOCATION, WebFault::Failing);
+    search("Berlin");
+    waitFor("The search failed, please try again.");
+    tap("save_btn");
+    dismiss(UNSEARCHED);
+    web().setFault(sim::WebServices::GEOLOCATION, WebFault::Garbled);
+    tap("Search");
+    waitFor("The location could not be found.");
+    EXPECT_EQ(textOf("time_zone_tf"), "-07:00");
+    tap("location_page > Back");
+    tap("Yes");
+    dismiss(UNSEARCHED);
+    EXPECT_TRUE(sees("location_page"));
+    finishRequests();
+    EXPECT_THAT(sent("Sys_SetTimeSettings"), IsEmpty());
+
+    web().setFault(sim::WebServices::GEOLOCATION, WebFault::None);
+    tap("Search");
+    waitFor("Germany");
+    type("city_tf", "Berlin-Mitte");
+    tap("save_btn");
+    dismiss(UNSEARCHED);
+    type("city_tf", "Berlin");
+    tap("save_btn");
+    dismiss("Settings Saved");
+    finishRequests();
+    EXPECT_EQ(gateway.settings.location, (sim::Location{"+01:00", "Berlin", "52.5200", "13.4050"}));
+}
+
 TEST_P(GatewaySettingsJourney, ALocationIsSavedOnlyWhenTheGatewayTakesIt)
 {
     openPage("Location");
@@ -131,26 +170,34 @@ TEST_P(GatewaySettingsJourney, ALocationIsSavedOnlyWhenTheGatewayTakesIt)
     gateway.server.faults.refuse("Sys_SetTimeSettings");
     expectFailure();
 
-    // Silence is no refusal: the gateway may have taken it, so the page shows what it holds.
+    // Silence is no refusal: the gateway may have taken it, so the page reads what it holds, and keeps
+    // the edits that it lacks.
     gateway.server.faults.drop("Sys_SetTimeSettings");
     tap("save_btn");
     EXPECT_FALSE(sees(SAVE_ERROR));
     dismiss(AwaitedAnswer::text());
     finishRequests();
-    EXPECT_EQ(textOf("time_zone_tf"), gateway.settings.location.timeZone);
+    EXPECT_EQ(textOf("time_zone_tf"), "-06:00");
     EXPECT_TRUE(isEnabled("time_zone_tf"));
+    EXPECT_TRUE(sees("location_page"));
 
-    type("time_zone_tf", "-06:00");
+    // Taken late, the save is told as saved once the page has read it back.
+    gateway.server.faults.delay("Sys_SetTimeSettings", 15s);
     tap("save_btn");
+    dismiss(AwaitedAnswer::text());
+    EXPECT_TRUE(sees("location_page"));
+    clock.advance(6s);
+    gateway.server.closeLinks();
     dismiss("Settings Saved");
     EXPECT_EQ(gateway.settings.location.timeZone, "-06:00");
+    EXPECT_FALSE(sees("location_page"));
 }
 
 TEST_P(GatewaySettingsJourney, ALocationThatWasNeverReadIsNotOverwritten)
 {
     gateway.server.faults.drop("Sys_GetTimeSettings");
     openPage("Location");
-    type("city_tf", "Boulder");
+    type("time_zone_tf", "-06:00");
     waitFor(BoundedWait::NO_ANSWER);
     tap("save_btn");
     dismiss(NOT_READ);
@@ -159,7 +206,7 @@ TEST_P(GatewaySettingsJourney, ALocationThatWasNeverReadIsNotOverwritten)
     waitFor("39.7392");
     tap("save_btn");
     finishRequests();
-    EXPECT_EQ(gateway.settings.location, (sim::Location{"-07:00", "Boulder", "39.7392", "-104.9903"}));
+    EXPECT_EQ(gateway.settings.location, (sim::Location{"-06:00", "Denver", "39.7392", "-104.9903"}));
 }
 
 TEST_P(GatewaySettingsJourney, APageWithoutAConnectionLeadsToTheGatewayList)
@@ -214,15 +261,68 @@ TEST_P(GatewaySettingsJourney, EitherNetworkReplyCanFailTheSave)
         dismiss(SAVE_ERROR);
         EXPECT_EQ(textOf("dynamic_dns_user"), method);
 
+        // What the gateway did not take stays on screen, to be saved again.
         gateway.server.faults.drop(method);
         saveAndConfirm();
-        dismiss(AwaitedAnswer::text());
+        dismiss(NOT_RESTARTED);
         finishRequests();
-        EXPECT_EQ(textOf("tftp_tf"), gateway.settings.lan.tftp);
-        EXPECT_EQ(textOf("dynamic_dns_user"), gateway.settings.dynamicDns.user);
+        EXPECT_EQ(textOf("tftp_tf"), "192.168.1.11");
+        EXPECT_EQ(textOf("dynamic_dns_user"), method);
         EXPECT_TRUE(isEnabled("tftp_tf"));
+        EXPECT_FALSE(sees("message_popup"));
     }
     EXPECT_THAT(sent("Sys_Reboot"), IsEmpty());
+}
+
+// Frozen, the gateway takes the settings after the link has given up on them: the edits stay until it has
+// been read again, and the restart that the question promised is asked for once it holds them.
+TEST_P(GatewaySettingsJourney, ANetworkSaveCarriedOutLateAsksForTheRestartItMissed)
+{
+    openPage("Network");
+    type("tftp_tf", "192.168.1.11");
+    gateway.server.faults.delay("Sys_SetNetworkSettings", 15s);
+    saveAndConfirm();
+    waitFor(NOT_RESTARTED);
+    screenshot("network-unanswered");
+    EXPECT_EQ(textOf("tftp_tf"), "192.168.1.11");
+    tap("OK");
+    EXPECT_EQ(textOf("tftp_tf"), "192.168.1.11");
+    EXPECT_FALSE(sees(LATE_RESTART));
+
+    clock.advance(6s);
+    ASSERT_EQ(gateway.settings.lan.tftp, "192.168.1.11");
+    gateway.server.closeLinks();
+    waitFor(LATE_RESTART);
+    EXPECT_EQ(textOf("tftp_tf"), "192.168.1.11");
+    EXPECT_THAT(sent("Sys_Reboot"), IsEmpty());
+    tap("Yes");
+    waitFor("Rebooting");
+    waitUntil([&] { return !sent("Sys_Reboot").isEmpty(); });
+}
+
+// Any gateway takes a new port alone; it goes out with the other values read, and the gateway restarts.
+TEST_P(GatewaySettingsJourney, APortAloneIsSavedLikeAnyOtherChange)
+{
+    openPage("Network");
+    tap("save_btn");
+    EXPECT_FALSE(sees("network_page"));
+    tap("Network");
+    clock.advance(1s);
+
+    type("port_tf", "");
+    tap("save_btn");
+    dismiss("The port must be a number from 1 to 65535.");
+    const quint16 freePort = sim::Gateway().port();
+    type("port_tf", QString::number(freePort));
+    tap("network_page > Back");
+    EXPECT_TRUE(sees("Settings have been changed, do you want to save this changes?"));
+    tap("Yes");
+    EXPECT_TRUE(sees("Reset required"));
+    tap("Yes");
+    waitFor("Rebooting");
+    waitUntil([&] { return !sent("Sys_Reboot").isEmpty(); });
+    EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = freePort});
+    EXPECT_THAT(sent("Sys_SetDYNSettings"), IsEmpty());
 }
 
 TEST_P(GatewaySettingsJourney, NetworkSettingsThatWereNeverReadAreNotSent)
@@ -245,12 +345,9 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     gateway.firmware.version = "0.9";
     openPage("Network");
     EXPECT_FALSE(sees("dhcp_toggle") || sees("tftp_tf") || sees("dynamic_dns"));
-    tap("save_btn");
-    dismiss(UNSUPPORTED);
-
     type("port_tf", "65536");
-    saveAndConfirm();
-    dismiss(SAVE_ERROR);
+    tap("save_btn");
+    dismiss("The port must be a number from 1 to 65535.");
 
     const quint16 freePort = sim::Gateway().port();
     type("port_tf", QString::number(freePort));

@@ -103,6 +103,72 @@ TEST_P(NetworkDevicesJourney, TheMailAccountIsSavedOnlyOnceItHasBeenRead)
     EXPECT_FALSE(sees("port_ti"));
 }
 
+// The gateway sends no mail through an account that lacks a part, so a save of one is refused. Clearing all
+// of it removes the account.
+TEST_P(NetworkDevicesJourney, AMailAccountThatCannotWorkIsRefused)
+{
+    openIn("All Devices", "Mail account");
+    finishRequests();
+    const sim::MailSettings &account = gateway.settings.mail;
+    QMap<QString, QString> original{{"host_ti", account.server},
+                                    {"port_ti", account.port},
+                                    {"user_ti", account.user},
+                                    {"pass_ti", account.password}};
+    const struct
+    {
+        const char *field;
+        const char *text;
+        const char *title;
+    } faults[] = {
+        {"host_ti", "not a host!!", "Invalid data"},
+        {"host_ti", "mail..example.com", "Invalid data"},
+        {"port_ti", "", "Missing data"},
+        {"port_ti", "0", "Invalid data"},
+        {"user_ti", "", "Missing data"},
+        {"pass_ti", "", "Missing data"},
+    };
+    for (const auto &[field, text, title] : faults) {
+        SCOPED_TRACE(field);
+        type(field, text);
+        tap("save_btn");
+        answer("OK", title);
+        tap("back_button");
+        answer("Yes", "Configuration changed");
+        answer("OK", title);
+        EXPECT_EQ(textOf(field), text);
+        type(field, original[field]);
+    }
+    finishRequests();
+    EXPECT_THAT(sent("Sys_SetMailSettings"), IsEmpty());
+
+    for (const QString &field : original.keys())
+        type(field, "");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(sees("host_ti"));
+    EXPECT_EQ(gateway.settings.mail, (sim::MailSettings{.port = ""}));
+}
+
+// Frozen, the gateway takes the account after the link has given up on it: the view keeps what was typed,
+// and leaves once the account read again shows it taken.
+TEST_P(NetworkDevicesJourney, AMailAccountTakenLateLeavesOnceItIsReadAgain)
+{
+    openIn("All Devices", "Mail account");
+    finishRequests();
+    type("port_ti", "465");
+    gateway.server.faults.delay("Sys_SetMailSettings", 15s);
+    tap("save_btn");
+    waitFor(AwaitedAnswer::text());
+    tap("OK");
+    EXPECT_EQ(textOf("port_ti"), "465");
+
+    clock.advance(6s);
+    ASSERT_EQ(gateway.settings.mail.port, "465");
+    gateway.server.closeLinks();
+    waitUntilGone("port_ti");
+    EXPECT_FALSE(sees("Missing data"));
+}
+
 // A save leaves, or closes the camera's settings, once the gateway holds it. A refusal or a silence keeps
 // the edits on screen and tells which it was.
 TEST_P(NetworkDevicesJourney, ASaveIsDoneOnlyOnceTheGatewayHoldsIt)

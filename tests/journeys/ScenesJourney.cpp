@@ -185,6 +185,10 @@ TEST_P(ScenesJourney, RefusesInvalidInputAndKeepsTheWork)
     press(Qt::Key_Escape);
     tap("No");
 
+    type("scene_name", " ");
+    tap("save_btn");
+    expectMessage("Missing data", "Please write a name for the scene.");
+    type("scene_name", "Evening");
     tap("save_btn");
     expectMessage("Invalid name",
                   "This name is already assigned to another Scene, please select a different one.");

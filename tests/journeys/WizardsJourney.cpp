@@ -231,6 +231,9 @@ TEST_P(WizardsJourney, RenamesUnlessTheNameIsTaken)
 {
     gateway.home.wizards.add({.name = "Morning"});
     openEvening();
+    type("action_name", "");
+    tap("save_btn");
+    expectMessage("Missing data", "Please write a name for the wizard.");
     type("action_name", "Morning");
     tap("save_btn");
     expectMessage("Warning", "This name is already in use, please write a different one");

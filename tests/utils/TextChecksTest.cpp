@@ -35,3 +35,24 @@ TEST(Validator, Email)
          {"", "a@b.c", "a@host", "a b@c.de", "a@b@c.de", " a@b.co", "a@b.co\n", "a..b@c.de"})
         EXPECT_FALSE(Validator::validateEmail(text)) << text;
 }
+
+TEST(Validator, HostIsAnAddressOrAName)
+{
+    for (const char *text : {"mail.example.com", "smtp-2.example.org", "localhost", "192.168.1.20", "::1",
+                             "fe80::1", "mail.example.com."})
+        EXPECT_TRUE(Validator::validateHost(text)) << text;
+    for (const char *text :
+         {"", " ", "not a host!!", "mail..example.com", "-mail.example.com", "mail-.example.com",
+          "192.168.1.256", "10.0.0", "mail.example.com:25", "mail_1.example.com", " mail.example.com"})
+        EXPECT_FALSE(Validator::validateHost(text)) << text;
+    EXPECT_FALSE(Validator::validateHost(QString(64, 'a') + ".example"));
+    EXPECT_TRUE(Validator::validateHost(QString(63, 'a') + ".example"));
+}
+
+TEST(Validator, NameNeedsMoreThanBlanks)
+{
+    EXPECT_TRUE(Validator::validateName("Lamp"));
+    EXPECT_TRUE(Validator::validateName(" Lamp 2 "));
+    for (const char *text : {"", " ", "\t\n"})
+        EXPECT_FALSE(Validator::validateName(text)) << text;
+}

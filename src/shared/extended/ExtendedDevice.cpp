@@ -282,6 +282,14 @@ std::optional<VersionInfo> ExtendedDevice::cachedVersion(Event<VersionInfo> even
     return std::nullopt;
 }
 
+void ExtendedDevice::forgetVersions(std::optional<Event<VersionInfo>> event)
+{
+    for (const VersionSource &source : VERSION_SOURCES) {
+        if (!event || source.event.type == event->type)
+            CacheManager::Instance().clearCache(source.cacheKey(deviceAddress));
+    }
+}
+
 Versions::Target ExtendedDevice::versionTarget() const
 {
     return {deviceAddress, quint32(leadingInteger(Params.value("BasicEP")).value_or(VersionInfoEndPoint()))};

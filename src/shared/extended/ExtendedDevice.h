@@ -148,6 +148,8 @@ public:
 
     /// What one of the three version events brought within the last two minutes.
     std::optional<VersionInfo> cachedVersion(Event<VersionInfo> event) const;
+    /// After a change of firmware, so that the versions are asked again. Without an event, all of them.
+    void forgetVersions(std::optional<Event<VersionInfo>> event = std::nullopt);
 
     virtual void requestVersionInfo();
     void requestFileVersionInfo();

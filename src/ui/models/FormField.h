@@ -28,8 +28,10 @@ public:
     /// -1 while there is no value.
     int index() const { return m_value.isValid() ? m_value.toInt() : -1; }
 
+    /// The value last given to `reset` or `report`: the gateway's.
+    QString storedText() const { return m_stored.toString(); }
     /// The value differs from the one last given to `reset` or `report`.
-    bool isEdited() const { return text() != m_stored.toString(); }
+    bool isEdited() const { return text() != storedText(); }
 
     /// Shows `value`, whatever the user did.
     void reset(const QVariant &value = {});

@@ -17,12 +17,15 @@ void ConfirmedDeletion::start(Event<bool> answered, std::function<void()> onDele
 EventSource &ConfirmedDeletion::begin(std::function<void()> onDeleted)
 {
     m_listsWithItem = 0;
+    m_silent = false;
     m_onDeleted = std::move(onDeleted);
     MessagePopup::showBusy("Delete " + m_item, "Deleting...", false, this);
     // The user may have closed the popup of an earlier deletion that is still unanswered.
     CommunicationsController::Instance().unsubscribeAll(this);
+    CommunicationsController::Instance().unsubscribeAll(&m_lists);
     // Its removal or the re-read that follows: either leaves the outcome unknown.
     const auto onSilence = [this] {
+        m_silent = true;
         CommunicationsController::Instance().unsubscribeAll(this);
         MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
     };
@@ -32,7 +35,7 @@ EventSource &ConfirmedDeletion::begin(std::function<void()> onDeleted)
 
 void ConfirmedDeletion::onListArrived(bool hasItem)
 {
-    if (!hasItem || ++m_listsWithItem == m_listsToCome)
+    if (!hasItem || (!m_silent && ++m_listsWithItem == m_listsToCome))
         onAnswered(!hasItem);
 }
 
@@ -50,5 +53,6 @@ void ConfirmedDeletion::finish(const QString &outcome)
 {
     m_answer.finish();
     CommunicationsController::Instance().unsubscribeAll(this);
+    CommunicationsController::Instance().unsubscribeAll(&m_lists);
     MessagePopup::finishBusy("Delete " + m_item, outcome);
 }

@@ -7,7 +7,8 @@
 
 /// The popup of a deletion on the gateway. It tells the outcome as the lists that follow show it,
 /// or as the answer does. When a request goes unanswered meanwhile, the outcome is unknown: it says so,
-/// and has the list read again once the link is back.
+/// and has the list read again once the link is back. A list that then lacks the item tells the deletion
+/// done after all; one that holds it may have been read before the gateway carried the deletion out.
 class ConfirmedDeletion : public QObject
 {
 public:
@@ -21,7 +22,7 @@ public:
     template<typename List, std::predicate<const List &> HasItem>
     void start(Event<List> arrived, HasItem hasItem, std::function<void()> onDeleted = {})
     {
-        begin(std::move(onDeleted)).subscribe(arrived, this, [this, hasItem](const List &list) {
+        begin(std::move(onDeleted)).subscribe(arrived, &m_lists, [this, hasItem](const List &list) {
             onListArrived(hasItem(list));
         });
     }
@@ -50,4 +51,6 @@ private:
     std::function<void()> m_reread;
     std::function<void()> m_onDeleted;
     AwaitedAnswer m_answer;
+    bool m_silent = false;
+    QObject m_lists; ///< Owns the subscription to the lists, which outlives a silence.
 };

@@ -3,8 +3,27 @@
 #include "platform/Numbers.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "utils/Validator.h"
 
 #include <utility>
+
+bool SaveChecks::isName(const QString &text, const QString &item)
+{
+    if (Validator::validateName(text))
+        return true;
+    MessagePopup::show("Missing data", QString("Please write a name for the %1.").arg(item));
+    return false;
+}
+
+bool SaveChecks::isHost(const QString &text)
+{
+    if (Validator::validateHost(text))
+        return true;
+    MessagePopup::show(
+        "Invalid data",
+        "Please write a host name or an IP address, such as mail.example.com or 192.168.1.20.");
+    return false;
+}
 
 bool SaveChecks::isPort(const QString &text)
 {

@@ -120,6 +120,22 @@ TEST_P(AreaEditorJourney, WithoutAConnectionTheWorkStays)
     EXPECT_EQ(textOf("name_field"), "Galley");
 }
 
+TEST_P(AreaEditorJourney, ABlankNameIsRefusedBeforeAnythingIsSent)
+{
+    startInSampleHome();
+    for (const std::optional<Area> &edited : {std::optional(area("Kitchen")), std::optional<Area>()}) {
+        open<EditAreaView>(edited);
+        type("name_field", " ");
+        tap("save_btn");
+        expectMessage("Missing data", "Please write a name for the area.");
+        EXPECT_TRUE(isShowing("EditAreaView"));
+        tap("content_pane > back_button");
+        tap("No");
+    }
+    finishRequests();
+    EXPECT_THAT(sent("Areas_EditArea") + sent("Areas_AddArea"), IsEmpty());
+}
+
 TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
 {
     startInSampleHome();

@@ -16,6 +16,10 @@ using testing::SizeIs;
 
 namespace {
 
+constexpr char UPGRADE_TAKEN[] =
+    "The gateway is upgrading the device. Its versions are read again when you next "
+    "open it.";
+
 template<typename Kind, typename Value>
 std::function<int(sim::Device &)> reading(Value (Kind::*read)() const)
 {
@@ -138,6 +142,31 @@ TEST_P(DeviceEditorJourney, ARemovalIsShownDoneOnlyOnceTheGatewayConfirmsIt)
     expectMessage("Delete Device", "Device deleted.");
     EXPECT_FALSE(isShowing("EditDeviceView"));
     EXPECT_FALSE(gateway.findDevice("Floor lamp"));
+}
+
+// Frozen, the gateway removes the device after the link has given up on it: the lists read once the link is
+// back show it gone, and its editor and its own view leave.
+TEST_P(DeviceEditorJourney, ADeviceRemovedDuringASilenceLeavesWithItsViews)
+{
+    startInSampleHome();
+    tap("Kitchen");
+    finishRequests();
+    tap("Dining lights > device_image");
+    ASSERT_EQ(app->contentActiveView()->title(), "Configuration");
+    tap("edit_device");
+    gateway.server.faults.delay("Node_LeaveNetwork", 15s);
+    command("remove_dev");
+    tap("Yes");
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
+    EXPECT_TRUE(isShowing("EditDeviceView"));
+
+    clock.advance(6s);
+    ASSERT_FALSE(gateway.findDevice("Dining lights"));
+    gateway.server.closeLinks();
+    expectMessage("Delete Device", "Device deleted.");
+    clock.advance(1s);
+    EXPECT_TRUE(isShowing("AreaDevicesView"));
+    EXPECT_FALSE(sees("Dining lights"));
 }
 
 TEST_P(DeviceEditorJourney, ARemovedDeviceLeavesTheCountsOfAllItsAreas)
@@ -304,6 +333,10 @@ TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
     type("ip_camera_port", "80");
     for (const char *path : {"/a.JPG", "/a.jpg.", "snapshot", "/a,b.jpg"})
         expectRefusal("ip_camera_path", path, "Invalid data");
+    type("ip_camera_path", "/a.jpg");
+    expectRefusal("ip_camera_host", "not a host!!", "Invalid data");
+    type("ip_camera_host", "cam");
+    expectRefusal("ip_camera_port", "70000", "Invalid data");
     choose("device_type_spinner", "TCP Lighting");
     expectRefusal("tcplight_host", "bridge", "Missing data");
 
@@ -445,6 +478,30 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayDidNotStoreIsNotShownAsSaved)
     EXPECT_EQ(textOf("name_tf"), "Torch");
 }
 
+// The gateway takes a blank name and falls back on a name of its own, which the app would call a refusal.
+TEST_P(DeviceEditorJourney, ABlankNameIsRefusedBeforeAnythingIsSent)
+{
+    startInSampleHome();
+    editDevice("Power-line modem");
+    for (const char *name : {"", "   "}) {
+        type("name_tf", name);
+        tap("save_btn");
+        expectMessage("Missing data", "Please write a name for the device.");
+        leave();
+        tap("Yes");
+        expectMessage("Missing data", "Please write a name for the device.");
+        EXPECT_TRUE(isShowing("EditDeviceView"));
+    }
+    EXPECT_THAT(sent("Node_SetNodeInfo"), IsEmpty());
+
+    type("name_tf", "Modem");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(sees("message_popup"));
+    EXPECT_FALSE(isShowing("EditDeviceView"));
+    EXPECT_TRUE(gateway.findDevice("Modem"));
+}
+
 TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewer)
 {
     startInSampleHome();
@@ -456,15 +513,27 @@ TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewe
     const auto upgrade = [&] {
         tap("update_fw_btn");
         tap("Yes");
-        clock.advance(10s);
+    };
+    const auto installed = [&] {
         return gateway.device<sim::Dimmer>("Ceiling light").value(sim::Dimmer::APPLICATION_VERSION);
     };
     gateway.server.faults.refuse("Sys_LoadOTAImageFromUrl");
-    EXPECT_EQ(upgrade(), 0x1C);
-    EXPECT_EQ(upgrade(), 0x1D);
+    upgrade();
+    expectMessage("Remote device upgrade", "The gateway could not load the upgrade, please try again.");
+    clock.advance(10s);
+    EXPECT_EQ(installed(), 0x1C);
+    gateway.server.faults.drop("Sys_LoadOTAImageFromUrl");
+    upgrade();
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text("upgrade"));
+
+    upgrade();
+    expectMessage("Remote device upgrade", UPGRADE_TAKEN);
+    EXPECT_FALSE(sees("update_fw_btn"));
+    clock.advance(10s);
+    EXPECT_EQ(installed(), 0x1D);
     leave();
 
-    clock.advance(120s);
+    // What the device reports once the upgrade has been taken, not what it reported before.
     editDevice("Ceiling light");
     waitFor("Firmware Version: 1D\nFile Version: 1D");
     EXPECT_FALSE(sees("update_fw_btn"));
@@ -474,6 +543,25 @@ TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewe
     waitFor("Firmware Version: 1C\nFile Version: 1C");
     finishRequests();
     EXPECT_FALSE(sees("update_fw_btn"));
+}
+
+TEST_P(DeviceEditorJourney, TheUpgradeStaysOfferedWhenTheEditorIsBuiltAgain)
+{
+    startInSampleHome();
+    editDevice("Ceiling light");
+    waitFor("update_fw_btn");
+    tap("manage_bindings_btn");
+    finishRequests();
+    tap("OK");
+    tap("content_pane > back_button");
+    finishRequests();
+    EXPECT_TRUE(sees("update_fw_btn"));
+
+    resize(isTablet() ? PHONE_SIZE : TABLET_SIZE);
+    finishRequests();
+    ASSERT_TRUE(isShowing("EditDeviceView"));
+    EXPECT_THAT(versions(), ElementsAre("Firmware Version: 1C", "File Version: 1C"));
+    EXPECT_TRUE(sees("update_fw_btn"));
 }
 
 TEST_P(DeviceEditorJourney, VersionsAskedForByAClosedEditorServeTheNext)
@@ -491,10 +579,30 @@ TEST_P(DeviceEditorJourney, VersionsAskedForByAClosedEditorServeTheNext)
     for (const char *button : {"update_charger100_btn", "update_charger101_btn", "update_evseforce_btn"})
         tap(button);
     clock.advance(5s);
-    ASSERT_THAT(charger.frames(), SizeIs(3));
+    // Each image is followed by a read of the charger's version.
+    ASSERT_THAT(charger.frames(), SizeIs(5));
     EXPECT_EQ(charger.frames()[0].payload.value(3), 0);
     EXPECT_EQ(charger.frames()[1].payload.value(3), 1);
     EXPECT_EQ(charger.forcedUpdates(), 1);
+}
+
+// A charger that has loaded another image runs another version, which the editor then shows.
+TEST_P(DeviceEditorJourney, AChargersNewImageShowsInItsVersion)
+{
+    startInSampleHome();
+    editDevice("Car charger");
+    waitFor("update_charger101_btn");
+    const QString before = versions().filter("Charger Version").value(0);
+    tap("update_charger101_btn");
+    waitFor("The charger has been told to load image 101.");
+    clock.advance(3s);
+    const QString after = versions().filter("Charger Version").value(0);
+    EXPECT_NE(after, before);
+    EXPECT_THAT(versions().filter("Charger Version"), SizeIs(1));
+    leave();
+
+    editDevice("Car charger");
+    EXPECT_THAT(versions(), testing::Contains(after));
 }
 
 TEST_P(DeviceEditorJourney, ALoadControllerChangesItsGroupUnlessBothLoadsAreOn)

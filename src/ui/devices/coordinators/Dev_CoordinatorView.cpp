@@ -324,18 +324,18 @@ void Dev_CoordinatorView::query()
 
 void Dev_CoordinatorView::restart()
 {
-    if (!coordinator() || !requireConnection())
+    if (!coordinator() || isAwaiting() || !requireConnection())
         return;
     strip()->Label("Restarting the ZigBee Radio");
     strip()->show(true, RESET_TIME);
     settings().clearCache();
-    awaitAnswer(InfoKind::RESET_RESPONSE, RESET_FAILED);
+    awaitRestart();
     communications().softReset(address());
 }
 
 void Dev_CoordinatorView::clearData()
 {
-    if (!coordinator())
+    if (!coordinator() || isAwaiting())
         return;
     MessagePopup::confirm("Clear Data",
                           "Clearing all data will delete all Devices, Areas and Wizards associated with this "

@@ -114,6 +114,7 @@ DevicePage {
 
                 DefaultButtonSkinGray {
                     objectName: "soft_reset"
+                    enabled: !root.view.awaiting
                     Layout.fillWidth: true
                     text: "Restart " + root.view.radioName
                     onClicked: root.view.restart()
@@ -124,6 +125,7 @@ DevicePage {
 
                 DefaultButtonSkinRed {
                     objectName: "hard_reset"
+                    enabled: !root.view.awaiting
                     Layout.fillWidth: true
                     text: "Clear Data"
                     onClicked: root.view.clearData()

@@ -55,25 +55,28 @@ void Dev_VelluneMeridelView::discover()
 
 void Dev_VelluneMeridelView::query()
 {
-    if (!coordinator())
+    if (!coordinator() || isAwaiting())
         return;
-    showProgress(InfoKind::PING_RESPONSE, "Connecting to the gateway...", "Connection Successful",
-                 BoundedWait::NO_ANSWER);
+    m_result.stop();
+    strip()->showBusy("Connecting to the gateway...");
+    awaitAnswer(InfoKind::PING_RESPONSE, BoundedWait::NO_ANSWER,
+                [this] { showResult("Connection Successful"); });
     CommunicationsController::Instance().pingController(address());
 }
 
 void Dev_VelluneMeridelView::restart()
 {
-    if (!coordinator())
+    if (!coordinator() || isAwaiting())
         return;
-    showProgress(InfoKind::RESET_RESPONSE, "Restarting the controller...", "Controller restarted",
-                 RESET_FAILED);
+    m_result.stop();
+    strip()->showBusy("Restarting the controller...");
+    awaitRestart([this] { showResult("Controller restarted"); });
     CommunicationsController::Instance().softReset(address());
 }
 
 void Dev_VelluneMeridelView::clearData()
 {
-    if (!coordinator())
+    if (!coordinator() || isAwaiting())
         return;
     MessagePopup::confirm(
         "Hard reset",
@@ -85,12 +88,7 @@ void Dev_VelluneMeridelView::clearData()
         });
 }
 
-void Dev_VelluneMeridelView::showProgress(InfoKind answer, const QString &progress, const QString &success,
-                                          const QString &failure)
+void Dev_VelluneMeridelView::showResult(const QString &success)
 {
-    m_result.stop();
-    strip()->showBusy(progress);
-    awaitAnswer(answer, failure, [this, success] {
-        m_result.startOnce(RESULT_DELAY, [this, success] { strip()->showNotice(success, RESULT_TIME); });
-    });
+    m_result.startOnce(RESULT_DELAY, [this, success] { strip()->showNotice(success, RESULT_TIME); });
 }

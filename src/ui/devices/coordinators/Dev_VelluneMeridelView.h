@@ -26,8 +26,8 @@ protected:
     Dev_Coordinator *coordinator() const override;
 
 private:
-    void showProgress(InfoKind answer, const QString &progress, const QString &success,
-                      const QString &failure);
+    /// Shortly after the answer, which the strip would hide at once otherwise.
+    void showResult(const QString &success);
 
     QString m_channel = "-";
     Timer m_result;

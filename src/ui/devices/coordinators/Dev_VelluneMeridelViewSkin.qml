@@ -48,6 +48,7 @@ DevicePage {
 
                 DefaultButtonSkinGray {
                     objectName: "query_btn"
+                    enabled: !root.view.awaiting
                     Layout.fillWidth: true
                     text: "Query The Gateway"
                     onClicked: root.view.query()
@@ -58,6 +59,7 @@ DevicePage {
 
                 DefaultButtonSkinGray {
                     objectName: "soft_reset"
+                    enabled: !root.view.awaiting
                     Layout.fillWidth: true
                     text: "Restart The Gateway"
                     onClicked: root.view.restart()
@@ -68,6 +70,7 @@ DevicePage {
 
                 DefaultButtonSkinRed {
                     objectName: "hard_reset"
+                    enabled: !root.view.awaiting
                     Layout.fillWidth: true
                     text: "Clear All Settings"
                     onClicked: root.view.clearData()

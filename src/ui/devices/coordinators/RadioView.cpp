@@ -48,7 +48,8 @@ bool RadioView::isOwn(const ControllerInfo &info, InfoKind kind) const
     return info.State == kind && !info.heartbeat && info.address == address();
 }
 
-void RadioView::awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess)
+void RadioView::awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess,
+                            const QString &change)
 {
     const auto onAnswer = [this, failure, onSuccess](bool good) {
         if (!good)
@@ -56,13 +57,13 @@ void RadioView::awaitAnswer(InfoKind kind, const QString &failure, const std::fu
         else if (onSuccess)
             onSuccess();
     };
-    const auto onSilence = [this, kind, failure] {
+    const auto onSilence = [this, kind, failure, change] {
         if (kind == InfoKind::PING_RESPONSE) {
             strip()->showAlert(failure);
             return;
         }
         strip()->hide();
-        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("reset"));
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text(change));
     };
     awaitAnswer(kind, onAnswer, onSilence);
 }
@@ -98,13 +99,19 @@ void RadioView::awaitAnswer(InfoKind kind, const std::function<void(bool good)> 
         QString(kind == InfoKind::PING_RESPONSE ? "Sys_Ping" : "Sys_Reset") + (address() == 0 ? "" : "_Ext");
     const auto finish = [this, onAnswer](bool good) {
         m_answer.finish();
+        emit awaitingChanged();
         onAnswer(good);
     };
 
     auto &communications = CommunicationsController::Instance();
     // Pings are reads, which may simply be asked again.
     const auto reread = kind == InfoKind::PING_RESPONSE ? std::function<void()>() : [this] { readAgain(); };
-    m_answer.start({method}, onSilence, reread);
+    const auto silent = [this, onSilence] {
+        emit awaitingChanged();
+        onSilence();
+    };
+    m_answer.start({method}, silent, reread);
+    emit awaitingChanged();
     communications.subscribe(Events::CONTROLLER_INFO_ARRIVED, &m_answer,
                              [=, this](const ControllerInfo &info) {
                                  if (isOwn(info, kind))

@@ -13,14 +13,18 @@ class RadioView : public DeviceView
     QML_ELEMENT
     QML_UNCREATABLE("Navigators make views")
     Q_PROPERTY(FormField *discoverTime READ discoverTime CONSTANT)
+    /// The answer to a ping, restart or reset is awaited: another would take the place of its wait.
+    Q_PROPERTY(bool awaiting READ isAwaiting NOTIFY awaitingChanged)
 
 public:
     RadioView(const QString &title, const DeviceViewData &data);
 
     FormField *discoverTime() const { return m_discoverTime; }
+    bool isAwaiting() const { return m_answer.isActive(); }
 
 signals:
     void discoveryChanged();
+    void awaitingChanged();
 
 protected:
     struct Question
@@ -31,6 +35,7 @@ protected:
 
     static constexpr int LONGEST_DISCOVERY = 254;
     static constexpr char RESET_FAILED[] = "The gateway did not confirm the reset, please try again.";
+    static constexpr char RESTART_FAILED[] = "The gateway did not confirm the restart, please try again.";
 
     void leaving() override;
 
@@ -47,9 +52,15 @@ protected:
 
     /// Waits for the answer to the ping or reset that is sent next, in place of any earlier one. A bad
     /// answer shows `failure` in the strip. Silence does so too for a ping; for a reset, which the
-    /// gateway may still carry out, it says that no answer came, and the state is read again once the
-    /// link is back.
-    void awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess = {});
+    /// gateway may still carry out, it says that no answer came to the `change` ("reset", "restart"),
+    /// and the state is read again once the link is back.
+    void awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess = {},
+                     const QString &change = "reset");
+    /// For the restart that is sent next: a reset that keeps the gateway's data.
+    void awaitRestart(const std::function<void()> &onSuccess = {})
+    {
+        awaitAnswer(InfoKind::RESET_RESPONSE, RESTART_FAILED, onSuccess, "restart");
+    }
 
     /// For a reset that clears what the gateway holds: the question's wait stays on screen until the
     /// gateway has confirmed the reset that is sent next, and only then `onCleared` shows its outcome.

@@ -46,25 +46,51 @@ void Dev_MessengerView::fill()
     emit loadedChanged();
 }
 
+QStringList Dev_MessengerView::texts(QString (FormField::*read)() const) const
+{
+    QStringList texts;
+    for (const FormField *field : fields())
+        texts.append((field->*read)());
+    return texts;
+}
+
 void Dev_MessengerView::onInfoArrived(const ControllerInfo &info)
 {
     if (info.State != InfoKind::MAIL_SETTINGS_INFO_ARRIVED)
         return;
     fill();
     endWait();
+    // The gateway took the save that went unanswered.
+    if (const QStringList sent = std::exchange(m_unanswered, {});
+        !sent.isEmpty() && sent == texts(&FormField::storedText)) {
+        close();
+        return;
+    }
     if (std::ranges::any_of(fields(), &QString::isEmpty, &FormField::text)) {
         MessagePopup::show("Missing data",
                            "The Messenger data is incomplete or not configured, please fill all the data");
     }
 }
 
-// Empty fields may be saved: that is how an account is removed.
+// The gateway sends mail only through a whole account; clearing every field is how one is removed.
+bool Dev_MessengerView::canSave() const
+{
+    if (!m_loaded)
+        return false;
+    if (std::ranges::all_of(fields(), &QString::isEmpty, &FormField::text))
+        return SaveChecks::isConnected();
+    if (std::ranges::any_of(fields(), &QString::isEmpty, &FormField::text)) {
+        MessagePopup::show("Missing data",
+                           "Please fill all the fields, or clear them all to remove the account.");
+        return false;
+    }
+    return SaveChecks::isHost(m_server->text()) && SaveChecks::isPort(m_port->text())
+           && SaveChecks::isConnected();
+}
+
 void Dev_MessengerView::save()
 {
-    const QString port = m_port->text();
-    if (!m_loaded || (!port.isEmpty() && !SaveChecks::isPort(port)) || !SaveChecks::isConnected())
-        return;
-    if (m_saving.isActive())
+    if (m_saving.isActive() || !canSave())
         return;
 
     // The view stays, with what was typed, until the gateway has taken the account.
@@ -73,11 +99,9 @@ void Dev_MessengerView::save()
         strip()->hide();
         MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text());
     };
-    const auto reread = [this] {
-        for (FormField *field : fields())
-            field->reset();
-        m_loaded = false;
-        emit loadedChanged();
+    // The edits stay until the gateway has told what it holds.
+    const auto reread = [this, sent = texts(&FormField::text)] {
+        m_unanswered = sent;
         load();
     };
     m_saving.start({"Sys_SetMailSettings"}, onSilence, reread);
@@ -90,8 +114,10 @@ void Dev_MessengerView::save()
             MessagePopup::show("Error", "The settings could not be saved, please try again.");
     });
     strip()->showBusy("Saving...");
-    communications.setMailSettings(
-        {.server = m_server->text(), .port = port, .user = m_username->text(), .pwd = m_password->text()});
+    communications.setMailSettings({.server = m_server->text(),
+                                    .port = m_port->text(),
+                                    .user = m_username->text(),
+                                    .pwd = m_password->text()});
 }
 
 void Dev_MessengerView::back()

@@ -33,6 +33,8 @@ protected:
 
 private:
     QList<FormField *> fields() const { return {m_username, m_password, m_server, m_port}; }
+    QStringList texts(QString (FormField::*read)() const) const;
+    bool canSave() const;
     void load();
     void fill();
     void onInfoArrived(const ControllerInfo &info);
@@ -42,5 +44,6 @@ private:
     FormField *const m_server = new FormField(this);
     FormField *const m_port = new FormField(this);
     bool m_loaded = false;
+    QStringList m_unanswered; ///< The account of a save that got no answer, until it has been read again.
     AwaitedAnswer m_saving;
 };

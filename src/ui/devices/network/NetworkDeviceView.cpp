@@ -19,7 +19,8 @@ void NetworkDeviceView::saveParameters(DeviceParams parameters, std::function<vo
         MessagePopup::show("Missing data", "Please write the device's host name or IP address.");
         return;
     }
-    if (!SaveChecks::isPort(m_port->text()) || !SaveChecks::isConnected())
+    if (!SaveChecks::isHost(m_host->text()) || !SaveChecks::isPort(m_port->text())
+        || !SaveChecks::isConnected())
         return;
 
     parameters.insert("ip", m_host->text());

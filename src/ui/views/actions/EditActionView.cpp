@@ -45,6 +45,8 @@ EditActionView::EditActionView(const std::optional<Action> &wizard)
 
 void EditActionView::save()
 {
+    if (!SaveChecks::isName(m_name->text(), "wizard"))
+        return;
     if (!validName()) {
         MessagePopup::show("Warning", "This name is already in use, please write a different one");
         return;

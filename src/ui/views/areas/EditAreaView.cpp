@@ -59,6 +59,8 @@ void EditAreaView::save()
         close();
         return;
     }
+    if (!SaveChecks::isName(m_name->text(), "area"))
+        return;
     auto &communications = CommunicationsController::Instance();
     if (m_area->areaID == Area::LOCAL_ID) {
         communications.saveOrUpdate(*m_area);

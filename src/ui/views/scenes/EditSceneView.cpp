@@ -56,7 +56,7 @@ void EditSceneView::save()
         MessagePopup::show("Invalid scene", "Please add at least 1 responder.");
         return;
     }
-    if (!SaveChecks::isConnected())
+    if (!SaveChecks::isName(m_name->text(), "scene") || !SaveChecks::isConnected())
         return;
     const QList<zScene> scenes = communications.getScenes().value_or(QList<zScene>());
     if (!validateName(scenes)) {

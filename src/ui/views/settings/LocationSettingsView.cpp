@@ -71,14 +71,27 @@ void LocationSettingsView::save()
         close();
         return;
     }
+    // The coordinates and time zone shown are still those of the gateway's city, or of another one.
+    if (m_city->isEdited() && m_city->text() != m_foundCity) {
+        MessagePopup::show("Missing data",
+                           "Please search for the city, so that its place and time zone are saved with it.");
+        return;
+    }
     if (!checkSendable(settings()->hasTimeZoneSettings()))
         return;
 
-    awaitSave("Saving location settings", {"Sys_SetTimeSettings"}, ReplyRelay::TZ_SETTINGS_SAVED, 1, [this] {
+    const auto saved = [this] {
         MessagePopup::finishBusy("Settings Saved", "The settings have been sent to the Gateway. \r\n"
                                                    "Please allow about 30 secs for the update.");
         close();
-    });
+    };
+    awaitSave({.busyText = "Saving location settings",
+               .methods = {"Sys_SetTimeSettings"},
+               .answer = ReplyRelay::TZ_SETTINGS_SAVED,
+               .fields = {m_timeZone, m_city, m_latitude, m_longitude},
+               .readBack = {InfoKind::TZ_SETTINGS_INFO_ARRIVED},
+               .onSaved = saved,
+               .onSavedLate = saved});
     controller().setTimezoneSettings({.timezone = m_timeZone->text(),
                                       .city = m_city->text(),
                                       .latitude = m_latitude->text(),
@@ -94,6 +107,7 @@ void LocationSettingsView::search()
     }
     strip()->showBusy("Searching...");
     m_searching.start([this] { failSearch(BoundedWait::NO_ANSWER); });
+    m_searchedCity = m_city->text();
     m_lookup = std::make_unique<GeoLocationService>();
     m_lookup->subscribe(GeoLocationService::COUNTRY_RECEIVED, this, &LocationSettingsView::onCountryReceived);
     m_lookup->subscribe(GeoLocationService::LOOKUP_FAILED, this,
@@ -123,19 +137,20 @@ void LocationSettingsView::fill(const ServerSettings &settings)
 
 void LocationSettingsView::onCountryReceived()
 {
-    const bool found = m_lookup->Latitude() && m_lookup->Longitude();
-    if (const auto &zone = m_lookup->TimezoneText(); zone && (found || !zone->isEmpty()))
-        m_timeZone->edit(withSignInverted(*zone));
-    if (!found) {
+    // The time zone of a place that was not found would go to the gateway with the old coordinates.
+    if (!m_lookup->Latitude() || !m_lookup->Longitude()) {
         failSearch("The location could not be found.");
         return;
     }
 
     m_searching.finish();
     strip()->hide();
+    if (const auto &zone = m_lookup->TimezoneText())
+        m_timeZone->edit(withSignInverted(*zone));
     m_latitude->edit(*m_lookup->Latitude());
     m_longitude->edit(*m_lookup->Longitude());
     m_country->edit(m_lookup->CountryLongName().value_or(QString()));
+    m_foundCity = m_searchedCity;
 }
 
 void LocationSettingsView::failSearch(const QString &error)

@@ -47,6 +47,8 @@ private:
     QString m_sunset;
     QString m_currentTime;
 
+    QString m_searchedCity;
+    QString m_foundCity; ///< Whose place the last search that succeeded found.
     std::unique_ptr<GeoLocationService> m_lookup;
     BoundedWait m_searching;
 };

@@ -2,6 +2,7 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
+#include "ui/views/SaveChecks.h"
 
 namespace {
 
@@ -53,16 +54,27 @@ bool NetworkSettingsView::DYNSettingsChanged() const
 
 bool NetworkSettingsView::isChanged() const
 {
-    const bool groupChanged = DHCPsettingsChanged() || DYNSettingsChanged();
-    return isEditable() && groupChanged && (m_hasAddressSettings || PortChanged());
+    return isEditable() && isSendable();
+}
+
+bool NetworkSettingsView::isSendable() const
+{
+    return PortChanged() || (m_hasAddressSettings && (DHCPsettingsChanged() || DYNSettingsChanged()));
 }
 
 void NetworkSettingsView::save()
 {
-    if (!(m_hasAddressSettings ? DHCPsettingsChanged() || DYNSettingsChanged() : PortChanged())) {
-        MessagePopup::show("Error", "Your Gateway does not support this feature, please contact Tech Support "
-                                    "for details.");
-    } else if (isEditable() && checkChangesSendable()) {
+    if (isSaving())
+        return;
+    if (!isSendable()) {
+        if (DHCPsettingsChanged() || DYNSettingsChanged()) {
+            MessagePopup::show("Error", "Your Gateway does not support this feature, please contact Tech "
+                                        "Support for details.");
+        } else {
+            close();
+        }
+    } else if (isEditable() && checkChangesSendable()
+               && (!lanChanged() || SaveChecks::isPort(m_port->text()))) {
         MessagePopup::confirm(
             "Reset required",
             "Saving settings will require restarting the gateway. Do you wish to do that now?", this,
@@ -105,8 +117,26 @@ void NetworkSettingsView::commit()
     if (requests == 0 || !checkChangesSendable())
         return;
 
-    awaitSave("Saving network settings", {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"},
-              VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED, requests, rebootAndReconnect);
+    Save save{.busyText = "Saving network settings",
+              .methods = {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"},
+              .answer = VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED,
+              .requests = requests,
+              .onSaved = rebootAndReconnect,
+              .onSavedLate = [this] { askToRestart(); },
+              .silence =
+                  AwaitedAnswer::text()
+                  + " The Gateway was not restarted: you are asked again once it holds the new settings."};
+    if (lanChanged()) {
+        save.fields << m_dhcp << m_ipAddress << m_subnetMask << m_gateway << m_dns1 << m_dns2 << m_port
+                    << m_tftp;
+        save.readBack << InfoKind::NWK_SETTINGS_INFO_ARRIVED;
+    }
+    if (DYNSettingsChanged()) {
+        save.fields << m_dynamicDns << m_dynamicDnsUser << m_dynamicDnsPass << m_dynamicDnsPeriod
+                    << m_dynamicDnsAlias;
+        save.readBack << InfoKind::DYN_SETTINGS_INFO_ARRIVED;
+    }
+    awaitSave(std::move(save));
     if (lanChanged()) {
         controller().forgetInfo(InfoKind::NWK_SETTINGS_INFO_ARRIVED);
         controller().setNetworkSettings({m_dhcp->isOn(), m_ipAddress->text(), m_subnetMask->text(),
@@ -119,4 +149,13 @@ void NetworkSettingsView::commit()
                                             m_dynamicDnsPass->text(), m_dynamicDnsPeriod->text(),
                                             m_dynamicDnsAlias->text()});
     }
+}
+
+void NetworkSettingsView::askToRestart()
+{
+    MessagePopup::confirm(
+        "Restart required",
+        "The Gateway holds the new network settings, which take effect once it restarts. Do "
+        "you wish to restart it now?",
+        this, rebootAndReconnect);
 }

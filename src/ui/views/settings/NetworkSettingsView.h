@@ -33,7 +33,6 @@ public:
     bool PortChanged() const { return m_port->isEdited(); }
     bool DYNSettingsChanged() const;
 
-    /// What Back asks about; the port alone is not.
     bool isChanged() const override;
     void save() override;
 
@@ -43,6 +42,9 @@ protected:
 
 private:
     bool lanChanged() const { return DHCPsettingsChanged() || PortChanged(); }
+    /// A gateway without the address settings takes only a port, along with the rest.
+    bool isSendable() const;
+    void askToRestart();
     bool checkChangesSendable();
     void commit();
 

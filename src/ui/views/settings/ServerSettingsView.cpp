@@ -64,40 +64,56 @@ bool ServerSettingsView::checkSendable(bool wereRead)
     return wereRead;
 }
 
-void ServerSettingsView::awaitSave(const QString &busyText, const QStringList &methods, Event<bool> answer,
-                                   int requests, std::function<void()> onSaved)
+void ServerSettingsView::awaitSave(Save save)
 {
-    const auto finish = [this, onSaved = std::move(onSaved)](bool accepted) {
+    m_save = std::move(save);
+    const auto finish = [this](bool accepted) {
         m_saving.finish();
         if (accepted) {
-            onSaved();
+            m_save.onSaved();
             return;
         }
         MessagePopup::finishBusy("Error", "There was an error when saving your settings, please try again!");
         setEditable(true);
     };
     const auto onSilence = [this] {
-        MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+        MessagePopup::finishBusy(AwaitedAnswer::TITLE, m_save.silence);
         setEditable(true);
     };
 
-    m_awaitedReplies = requests;
+    m_sent.clear();
+    for (const FormField *field : std::as_const(m_save.fields))
+        m_sent.append({field, field->text()});
+    m_readBackToCome.clear();
+    m_awaitedReplies = m_save.requests;
     m_allAccepted = true;
     setEditable(false);
-    MessagePopup::showBusy("Saving", busyText, false, this);
-    m_saving.start(methods, onSilence, [this] { readAgain(); });
-    controller().subscribe(answer, &m_saving, [this, finish](bool accepted) {
+    MessagePopup::showBusy("Saving", m_save.busyText, false, this);
+    m_saving.start(m_save.methods, onSilence, [this] { readAgain(); });
+    controller().subscribe(m_save.answer, &m_saving, [this, finish](bool accepted) {
         m_allAccepted &= accepted;
         if (--m_awaitedReplies == 0)
             finish(m_allAccepted);
     });
 }
 
+// The fields keep what the user typed, and their reports show whether the gateway holds it.
 void ServerSettingsView::readAgain()
 {
-    for (FormField *field : findChildren<FormField *>())
-        field->reset();
+    for (const InfoKind kind : std::as_const(m_save.readBack))
+        controller().forgetInfo(kind);
+    m_readBackToCome = m_save.readBack;
     read();
+}
+
+// Values without the save may have been read before the gateway carried it out: they leave the edits,
+// which their fields show as such, to be saved again.
+void ServerSettingsView::concludeReadBack()
+{
+    const bool taken =
+        std::ranges::all_of(m_sent, [](const auto &sent) { return sent.first->storedText() == sent.second; });
+    if (taken && m_save.onSavedLate)
+        m_save.onSavedLate();
 }
 
 void ServerSettingsView::read()
@@ -107,13 +123,17 @@ void ServerSettingsView::read()
     m_settings->getInitialState(true, m_mode);
 }
 
-void ServerSettingsView::onInfoArrived()
+void ServerSettingsView::onInfoArrived(const ControllerInfo &info)
 {
     fill(*m_settings);
     if (m_reading.isActive())
         strip()->show(true, LOADED_NOTICE_TIME);
     if (isComplete(*m_settings))
         m_reading.finish();
+    // The model also tells of the values it holds already, without data.
+    const bool isReply = !std::holds_alternative<std::monostate>(info.Data);
+    if (isReply && m_readBackToCome.removeOne(info.State) && m_readBackToCome.isEmpty())
+        concludeReadBack();
 }
 
 void ServerSettingsView::connectToGateway()

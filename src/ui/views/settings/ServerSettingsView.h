@@ -4,6 +4,7 @@
 #include "ui/navigation/EditorView.h"
 #include "ui/views/AwaitedAnswer.h"
 
+class FormField;
 struct CommunicationStateChange;
 
 /// A page that edits values of the gateway's `ServerSettings`. Opened without a connection, it starts the
@@ -38,12 +39,27 @@ protected:
     /// changes can go out, this tells the user why and gives false.
     bool checkSendable(bool wereRead);
 
-    /// Disables the page behind a busy message until `answer` has come once for each of the `requests` that
-    /// are about to go out, of the `methods`. Unless the gateway accepts them all, the user gets an error
-    /// and the page back. When one goes unanswered, the user is told so, and the page shows what the
-    /// gateway holds once the link is back.
-    void awaitSave(const QString &busyText, const QStringList &methods, Event<bool> answer, int requests,
-                   std::function<void()> onSaved);
+    struct Save
+    {
+        QString busyText;
+        QStringList methods;
+        /// Comes once for each of the `requests` that are about to go out.
+        Event<bool> answer;
+        int requests = 1;
+        /// Those whose values go out, and the replies that tell what the gateway then holds of them.
+        QList<const FormField *> fields;
+        QList<InfoKind> readBack;
+        std::function<void()> onSaved;
+        /// After a silence, the values read again show that the gateway has taken the save.
+        std::function<void()> onSavedLate;
+        QString silence = AwaitedAnswer::text();
+    };
+
+    /// Disables the page behind a busy message until the gateway has answered the save. Unless it accepts
+    /// every request, the user gets an error and the page back. When one goes unanswered, the user is told
+    /// `silence`, and the page keeps its edits until the gateway's values have been read again once the
+    /// link is back: then they show whether the gateway has taken the save.
+    void awaitSave(Save save);
     bool isSaving() const { return m_saving.isActive(); }
 
 private:
@@ -51,7 +67,8 @@ private:
     void read();
     /// In place of what was sent and may or may not have been taken.
     void readAgain();
-    void onInfoArrived();
+    void onInfoArrived(const ControllerInfo &info);
+    void concludeReadBack();
     void connectToGateway();
     void onStateChange(const CommunicationStateChange &change);
     void sendToGatewayList(const QString &title, const QString &message);
@@ -60,6 +77,9 @@ private:
     std::unique_ptr<ServerSettings> m_settings;
     BoundedWait m_reading;
     AwaitedAnswer m_saving;
+    Save m_save;
+    QList<std::pair<const FormField *, QString>> m_sent; ///< The fields edited when the save went out.
+    QList<InfoKind> m_readBackToCome;
     int m_awaitedReplies = 0;
     bool m_allAccepted = true;
     bool m_editable = false;

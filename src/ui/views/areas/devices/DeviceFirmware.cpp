@@ -4,10 +4,12 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/DeviceRelease.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 
 namespace {
 
 constexpr Milliseconds PROGRESS_TIME = 500ms;
+constexpr Milliseconds NOTICE_TIME = 4000ms;
 
 QString hexadecimal(int version)
 {
@@ -49,7 +51,12 @@ void DeviceFirmware::load()
           "Requesting Firmware Version...", &ExtendedDevice::requestVersionInfo});
     load({ExtendedDevice::DEV_FILE_VERSION_ARRIVED, flags.ota_file_version, 1000ms,
           "Requesting File Version...", &ExtendedDevice::requestFileVersionInfo});
-    load({ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED, flags.charger_version, 2000ms,
+    loadChargerVersion();
+}
+
+void DeviceFirmware::loadChargerVersion()
+{
+    load({ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED, m_device->Flags().charger_version, 2000ms,
           "Requesting Charger Version...", &ExtendedDevice::requestChargerVersionInfo});
 }
 
@@ -57,7 +64,7 @@ bool DeviceFirmware::isUpgradeOffered() const
 {
     const auto release = DeviceRelease::heldFor(*m_device);
     return isUpdatable() && gatewayUpgradesDevices() && release && m_fileVersion
-           && release->version > *m_fileVersion;
+           && release->version > *m_fileVersion && !m_upgradeTaken && !m_upgrading.isActive();
 }
 
 bool DeviceFirmware::hasChargerCommands() const
@@ -73,7 +80,51 @@ void DeviceFirmware::upgrade()
     MessagePopup::confirm(
         "Remote device upgrade",
         "There is an upgrade available for this device, would you like to upgrade this device?", this,
-        [address = release->imageAddress] { CommunicationsController::Instance().getURLOTA(address); });
+        [this, address = release->imageAddress] { requestUpgrade(address); });
+}
+
+void DeviceFirmware::requestUpgrade(const QString &imageAddress)
+{
+    if (m_upgrading.isActive() || !SaveChecks::isConnected())
+        return;
+    const auto silent = [this] {
+        m_strip->hide();
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("upgrade"));
+        emit changed();
+    };
+    // Whether or not the gateway took it, the device reports its versions anew.
+    m_upgrading.start({"Sys_LoadOTAImageFromUrl"}, silent, [device = m_device] { device->forgetVersions(); });
+    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::OTA_RESPONSE, &m_upgrading,
+                                                   [this](int status) { onUpgradeAnswer(status); });
+    m_strip->showBusy("Asking the gateway to upgrade the device...");
+    emit changed();
+    CommunicationsController::Instance().getURLOTA(imageAddress);
+}
+
+void DeviceFirmware::onUpgradeAnswer(int status)
+{
+    m_upgrading.finish();
+    m_strip->hide();
+    if (status == 0) {
+        m_upgradeTaken = true;
+        m_device->forgetVersions();
+        MessagePopup::show(
+            "Remote device upgrade",
+            "The gateway is upgrading the device. Its versions are read again when you next open it.");
+    } else {
+        MessagePopup::show("Remote device upgrade",
+                           "The gateway could not load the upgrade, please try again.");
+    }
+    emit changed();
+}
+
+void DeviceFirmware::loadChargerImage(quint8 image)
+{
+    m_device->DownloadChargerNewImage(image);
+    m_device->forgetVersions(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED);
+    m_device->unsubscribe(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED, this);
+    m_strip->showNotice(QString("The charger has been told to load image %1.").arg(100 + image), NOTICE_TIME);
+    loadChargerVersion();
 }
 
 void DeviceFirmware::load(const VersionKind &kind)
@@ -113,7 +164,15 @@ void DeviceFirmware::showDeviceVersionInfo(const VersionInfo &record)
         m_fileVersion = record.file_version;
     }
     if (record.charger_version) {
-        m_lines.append("Charger Version: " + *record.charger_version);
+        constexpr QLatin1StringView CHARGER("Charger Version: ");
+        const QString line = CHARGER + *record.charger_version;
+        // After a new image, the charger's version takes the place of the old one.
+        const auto old =
+            std::ranges::find_if(m_lines, [&](const QString &shown) { return shown.startsWith(CHARGER); });
+        if (old != m_lines.end())
+            *old = line;
+        else
+            m_lines.append(line);
         m_hasChargerVersion = true;
     }
     if (record.h_version)

@@ -3,6 +3,7 @@
 #include "platform/Http.h"
 #include "shared/extended/ExtendedDevice.h"
 #include "ui/components/BusyNotificator.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// The firmware section of the device editor: the versions that a device reports, the upgrade that the
 /// device firmware list has for it, and a charger's image commands.
@@ -26,9 +27,10 @@ public:
     bool isUpgradeOffered() const;
     bool hasChargerCommands() const;
 
+    /// The gateway loads the image from the maker and offers it to the device, which installs it.
     Q_INVOKABLE void upgrade();
-    Q_INVOKABLE void loadChargerImage100() { m_device->DownloadChargerNewImage(0); }
-    Q_INVOKABLE void loadChargerImage101() { m_device->DownloadChargerNewImage(1); }
+    Q_INVOKABLE void loadChargerImage100() { loadChargerImage(0); }
+    Q_INVOKABLE void loadChargerImage101() { loadChargerImage(1); }
     Q_INVOKABLE void evseForceUpdate() { m_device->evseForceUpdate(); }
 
 signals:
@@ -38,6 +40,11 @@ private:
     struct VersionKind;
 
     void load(const VersionKind &kind);
+    void loadChargerVersion();
+    void requestUpgrade(const QString &imageAddress);
+    void onUpgradeAnswer(int status);
+    /// 0 is image 100, and 1 image 101. The charger then runs another version, which is read again.
+    void loadChargerImage(quint8 image);
     void onDeviceVersionInfoArrived(const VersionInfo &record);
     void showDeviceVersionInfo(const VersionInfo &record);
     void checkFirmwareList();
@@ -48,5 +55,7 @@ private:
     QStringList m_lines;
     std::optional<int> m_fileVersion;
     bool m_hasChargerVersion = false;
+    bool m_upgradeTaken = false; ///< The device installs it: the versions shown are the old ones.
+    AwaitedAnswer m_upgrading;
     HttpClient::Handle m_listRequest;
 };

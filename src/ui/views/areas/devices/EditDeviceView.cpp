@@ -110,7 +110,8 @@ void EditDeviceView::save()
         if (!m_manualForm->submit(m_name->text(), m_picture.name(), m_area))
             return;
     } else if (isChanged()) {
-        if (m_answer.isActive() || !SaveChecks::isConnected())
+        if (m_answer.isActive() || !SaveChecks::isName(m_name->text(), "device")
+            || !SaveChecks::isConnected())
             return;
         Device sent = m_device->record();
         sent.deviceName = m_name->text();

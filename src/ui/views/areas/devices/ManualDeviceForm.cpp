@@ -2,6 +2,8 @@
 
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
+#include "utils/Validator.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ bool ManualDeviceForm::addInsteonModule(const QString &name, const QString &pict
 {
     if (!isInsteonId(m_insteonId->text()))
         return refuse("Incorrect INSTEON Id", "Please check the INSTEON Id again.");
-    if (name.isEmpty())
+    if (!Validator::validateName(name))
         return refuseMissingData();
     CommunicationsController::Instance().addDevice(name, m_insteonId->text(),
                                                    m_categories.value(m_category->index()).data, picture,
@@ -126,7 +128,7 @@ bool ManualDeviceForm::addInsteonModule(const QString &name, const QString &pict
 
 bool ManualDeviceForm::addX10Module(const QString &name, const QString &picture)
 {
-    if (name.isEmpty())
+    if (!Validator::validateName(name))
         return refuseMissingData();
     const QString address = houseCodes().value(m_houseCode->index()) + unitCodes().value(m_unitCode->index());
     const bool isDimmer = m_hasX10Types && x10Types().value(m_x10Type->index()) == "X10 Dimmer";
@@ -139,8 +141,10 @@ bool ManualDeviceForm::checkNetworkedDevice(const QString &name) const
 {
     const bool isCamera = state() == IPCAMERA_STATE;
     if (m_host->text().isEmpty() || m_port->text().isEmpty()
-        || (isCamera ? m_picturePath->text() : name).isEmpty())
+        || (isCamera ? m_picturePath->text().isEmpty() : !Validator::validateName(name)))
         return refuseMissingData();
+    if (!SaveChecks::isHost(m_host->text()) || !SaveChecks::isPort(m_port->text()))
+        return false;
     if (isCamera && !isPicturePath(m_picturePath->text())) {
         return refuse("Invalid data",
                       "Please write a valid image path, like the following: (.jpg, .cgi, .jpeg)");
