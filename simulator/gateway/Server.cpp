@@ -4,6 +4,8 @@
 #include "simulator/gateway/Link.h"
 #include "simulator/gateway/Method.h"
 
+#include <QPointer>
+
 namespace sim {
 
 Server::Server(Gateway &gateway)
@@ -59,13 +61,40 @@ void Server::sendSignal(const QString &name, const QStringList &arguments)
     if (m_heldSignals)
         m_heldSignals->append(packet);
     else
-        broadcast(packet);
+        whenAwake([this, packet] { broadcast(packet); });
 }
 
 void Server::sendRaw(const QByteArray &bytes)
 {
-    for (Link *link : links())
-        link->write(bytes);
+    whenAwake([this, bytes] {
+        for (Link *link : links())
+            link->write(bytes);
+    });
+}
+
+void Server::thaw()
+{
+    if (!m_frozen)
+        return;
+    std::deque<std::function<void()>> held = std::move(*m_frozen);
+    m_frozen.reset();
+    while (!held.empty() && !m_frozen) {
+        const std::function<void()> work = std::move(held.front());
+        held.pop_front();
+        work();
+    }
+    // What was handled froze the gateway again: the rest waits for the next thaw, ahead of what comes.
+    if (m_frozen)
+        m_frozen->insert(m_frozen->begin(), std::make_move_iterator(held.begin()),
+                         std::make_move_iterator(held.end()));
+}
+
+void Server::whenAwake(std::function<void()> work)
+{
+    if (m_frozen)
+        m_frozen->push_back(std::move(work));
+    else
+        work();
 }
 
 QList<Request> Server::requests(const QString &method) const
@@ -96,6 +125,13 @@ QList<Link *> Server::links() const
 
 void Server::receive(Link &link, const QByteArray &message)
 {
+    if (m_frozen) {
+        whenAwake([this, link = QPointer(&link), message] {
+            if (link)
+                receive(*link, message);
+        });
+        return;
+    }
     const std::optional<Request> request = Request::parse(message);
     if (!request)
         return reject(link, {}, "not a request packet");
@@ -113,7 +149,12 @@ void Server::receive(Link &link, const QByteArray &message)
     if (fault.kind == Fault::Close)
         link.close();
     else if (fault.kind == Fault::Delay)
-        callLater(fault.delay, &link, [=, this, &link] { answer(link, *request, *method, fault); });
+        callLater(fault.delay, &link, [=, this, &link] {
+            whenAwake([=, this, link = QPointer(&link)] {
+                if (link)
+                    answer(*link, *request, *method, fault);
+            });
+        });
     else if (fault.kind != Fault::Drop)
         answer(link, *request, *method, fault);
 }

@@ -6,6 +6,8 @@
 
 #include <QTcpServer>
 
+#include <deque>
+
 namespace sim {
 
 class Gateway;
@@ -43,6 +45,13 @@ public:
     /// Writes to every link, with no zero byte added.
     void sendRaw(const QByteArray &bytes);
 
+    /// A frozen gateway, like a stopped process, keeps its links and takes requests in, but handles
+    /// nothing and sends nothing. Thawing handles what came meanwhile in order, each request answered
+    /// late as a real gateway would, and sends what was held back.
+    void freeze() { m_frozen.emplace(); }
+    void thaw();
+    bool isFrozen() const { return m_frozen.has_value(); }
+
     /// Every request received, in order; or those of one method.
     QList<Request> requests(const QString &method = {}) const;
 
@@ -63,6 +72,8 @@ private:
     Reply replyTo(Link &link, const Request &request, const Method &method, const Fault &fault);
     void reject(Link &link, const Request &request, const QString &reason);
     void broadcast(const QByteArray &message);
+    /// Does it now, or once thawed.
+    void whenAwake(std::function<void()> work);
 
     Gateway &m_gateway;
     QTcpServer m_listener;
@@ -70,7 +81,8 @@ private:
     bool m_online = true;
     QList<Request> m_requests;
     QStringList m_rejections;
-    std::optional<QByteArrayList> m_heldSignals; ///< Present while a request is being answered.
+    std::optional<QByteArrayList> m_heldSignals;               ///< Present while a request is being answered.
+    std::optional<std::deque<std::function<void()>>> m_frozen; ///< What waits for the thaw.
 };
 
 } // namespace sim

@@ -107,6 +107,35 @@ TEST_F(SimulatedGateway, MisbehavesInTheOrderPlanned)
     EXPECT_FALSE(client.isConnected());
 }
 
+TEST_F(SimulatedGateway, AFrozenGatewayAnswersWhatItGotOnceThawedInOrder)
+{
+    gateway.settings.theme = "Café";
+    const QString removeArea = request("ZBP_Areas", "Areas_RemoveArea", argument("ushort", "5"));
+    gateway.home.areas.add({.id = 5});
+
+    gateway.server.freeze();
+    EXPECT_THAT(client.ask(removeArea), IsEmpty());
+    gateway.sendMessage("Hello");
+    EXPECT_THAT(client.ask(GET_THEME), IsEmpty());
+    clock.advance(27s);
+    EXPECT_THAT(client.received(), IsEmpty());
+    EXPECT_EQ(gateway.home.areas.size(), 1);
+
+    gateway.server.thaw();
+    EXPECT_THAT(client.received(), ElementsAre("0", "Message_from_Server|Hello", "0|Café"));
+    EXPECT_EQ(gateway.home.areas.size(), 0);
+    EXPECT_FALSE(gateway.server.isFrozen());
+
+    // A request delayed past the freeze is answered after those that came while frozen.
+    gateway.server.faults.delay("Sys_GetTheme", 2s);
+    client.ask(GET_THEME);
+    gateway.server.freeze();
+    clock.advance(3s);
+    EXPECT_THAT(client.ask(PING), IsEmpty());
+    gateway.server.thaw();
+    EXPECT_THAT(client.received(), ElementsAre("0|Café", _));
+}
+
 TEST_F(SimulatedGateway, ReportsTheTimeZoneWithTheOppositeSign)
 {
     clock.setWallTime(QDateTime(QDate(2025, 3, 12), QTime(2, 0), Qt::UTC));
