@@ -77,7 +77,8 @@ protected:
 
 using EmptyHome = ControllerFixture;
 
-TEST_F(EmptyHome, EachListIsDoneWithItsFirstReplyAndAnnouncedOnce)
+// A walk asked for while one is under way is made once that one has ended, however often it is asked for.
+TEST_F(EmptyHome, EachListIsDoneWithItsFirstReplyAndWalkedAgainIfAskedMeanwhile)
 {
     using Ids = std::function<QList<int>(const GatewayLists &)>;
     const Ids devices = [](const GatewayLists &read) {
@@ -124,11 +125,11 @@ TEST_F(EmptyHome, EachListIsDoneWithItsFirstReplyAndAnnouncedOnce)
                  .actions = {{.actionID = 5}}};
         gateway.server.forgetRequests();
         const auto changes = listen(changed);
-        std::invoke(walk, controller);
-        std::invoke(walk, controller);
+        for (int asked = 0; asked < 3; ++asked)
+            std::invoke(walk, controller);
         run();
-        EXPECT_EQ(gateway.server.methods(), methods);
-        EXPECT_EQ(changes.count(), 1);
+        EXPECT_EQ(gateway.server.methods(), methods + methods);
+        EXPECT_EQ(changes.count(), 2);
         EXPECT_EQ(ids(lists), expected);
     }
 }
@@ -138,8 +139,6 @@ TEST_F(Lists, TheDeviceWalkRunsBackwardsAndEndsWithTheControllers)
     const auto changes = listen(ObjectEvent::DEVICE_LIST_CHANGED);
     gateway.settings.radio.unusedControllers = {12};
     controller->GetDevices();
-    controller->GetDevices();
-    controller->GetDevicesList();
     run();
     EXPECT_THAT(gateway.server.methods(),
                 ElementsAre("Sys_GetUnusedCtrlList", "Node_GetNumNodes", "Node_GetNode", "Node_GetNode"));
@@ -346,28 +345,32 @@ TEST_F(Lists, ASingleFetchRefreshesJustItsOwnRecord)
     expectListsMatchGateway();
 }
 
-TEST_F(Lists, ASceneFetchWaitsForTheWalkAndAFailedOneHoldsNothingUp)
+// Neither waits for the other: what the fetch reads goes into the walk's draft as well.
+TEST_F(Lists, ASceneFetchAndAWalkGoOutTogetherAndAFailedOneHoldsNothingUp)
 {
     readAll();
     const auto changes = listen(ObjectEvent::SCENE_LIST_CHANGED);
     controller->GetScenes();
-    controller->GetScene(41);
+    gateway.home.scenes.find(40)->name = "Dusk";
+    controller->GetScene(40);
     run();
-    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScenes", "Scene_GetScene", "Scene_GetScene"));
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_THAT(gateway.server.methods(),
+                ElementsAre("Scene_GetScenes", "Scene_GetScene", "Scene_GetScene", "Scene_GetScene"));
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_THAT(each(lists.scenes, &zScene::scnName), ElementsAre("Dusk", "Dawn"));
 
     gateway.server.forgetRequests();
     faults.drop("Scene_GetScene");
     controller->GetScene(41);
     controller->GetScene(40);
     clock.advance(11s);
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.count(), 3);
     gateway.home.scenes.find(40)->name = "Dark";
-    controller->GetScene(40);
     controller->GetScenes();
     run();
-    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScene", "Scene_GetScene"));
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScene", "Scene_GetScene", "Scene_GetScenes",
+                                                      "Scene_GetScene", "Scene_GetScene"));
+    EXPECT_EQ(changes.count(), 4);
     EXPECT_THAT(each(lists.scenes, &zScene::scnName), ElementsAre("Dark", "Dawn"));
 }
 

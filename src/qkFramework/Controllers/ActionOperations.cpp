@@ -72,14 +72,17 @@ ActionOperations::ActionOperations(GatewayChannel &channel, QList<Action> &actio
 
 void ActionOperations::walk()
 {
-    if (m_actions.isWalking() && Clock::elapsed() < m_walkProtectedUntil)
-        return;
-    m_walkProtectedUntil = Clock::elapsed() + WALK_PROTECTION;
     const auto readIds = [this](const Reply &reply) {
         return m_actions.fillDraft(ActionMgmt::geActionList(reply), ActionMgmt::getAction,
                                    std::bind_front(&ActionOperations::readWizard, this));
     };
-    m_actions.startWalk("Actions List Completed", {ActionMgmt::getActions(), readIds});
+    const ListWalk::Step first{ActionMgmt::getActions(), readIds};
+    if (m_actions.isWalking() && Clock::elapsed() < m_walkProtectedUntil) {
+        m_actions.walk("Actions List Completed", first);
+        return;
+    }
+    m_walkProtectedUntil = Clock::elapsed() + WALK_PROTECTION;
+    m_actions.startWalk("Actions List Completed", first);
 }
 
 ListWalk::Steps ActionOperations::readWizard(Action &action, const Reply &reply)

@@ -9,7 +9,8 @@ class ActionOperations
 public:
     ActionOperations(GatewayChannel &channel, QList<Action> &actions);
 
-    /// Ignored while a walk is under way, unless that one is 10 s old or has been released.
+    /// Made again once the walk under way has ended, unless that one is 10 s old or has been released:
+    /// then it starts anew at once.
     void walk();
     void releaseWalk() { m_walkProtectedUntil = 0ms; }
 

@@ -10,12 +10,10 @@ AreaOperations::AreaOperations(GatewayChannel &channel, QList<Area> &areas)
 
 void AreaOperations::walk()
 {
-    if (m_areas.isWalking())
-        return;
     const auto readIds = [this](const Reply &reply) {
         return m_areas.fillDraft(AreaMgmt::getAreaList(reply), AreaMgmt::getArea, AreaMgmt::setAreaData);
     };
-    m_areas.startWalk("Area List Completed", {AreaMgmt::getAreas(), readIds});
+    m_areas.walk("Area List Completed", {AreaMgmt::getAreas(), readIds});
 }
 
 void AreaOperations::refresh(int areaId)

@@ -27,8 +27,19 @@ public:
     {}
 
     bool isWalking() const { return m_walk.isRunning(); }
+    /// Walks the list, or, while a walk is under way, walks it again once that one has ended: what the
+    /// running walk has read may be older than the change that calls for this one.
+    void walk(const char *title, ListWalk::Step first, ListWalk::Timing timing = ListWalk::Timing::Timed)
+    {
+        if (isWalking())
+            m_nextWalk = {title, std::move(first), timing};
+        else
+            startWalk(title, std::move(first), timing);
+    }
+    /// Supersedes a walk that is under way.
     void startWalk(const char *title, ListWalk::Step first, ListWalk::Timing timing = ListWalk::Timing::Timed)
     {
+        m_nextWalk.reset();
         m_walk.start(title, std::move(first), timing);
     }
 
@@ -152,13 +163,24 @@ private:
         QList<Record> draft = std::exchange(m_draft, {});
         if (complete) {
             m_records = std::move(draft);
-            announce();
+            if (!announce())
+                return;
         }
+        if (std::optional<NextWalk> next = std::exchange(m_nextWalk, std::nullopt))
+            m_walk.start(next->title, std::move(next->first), next->timing);
     }
+
+    struct NextWalk
+    {
+        const char *title;
+        ListWalk::Step first;
+        ListWalk::Timing timing;
+    };
 
     GatewayChannel &m_channel;
     QList<Record> &m_records;
     const Event<> m_changed;
     QList<Record> m_draft;
     ListWalk m_walk;
+    std::optional<NextWalk> m_nextWalk;
 };

@@ -25,10 +25,8 @@ DeviceOperations::DeviceOperations(GatewayChannel &channel, GatewayLists &lists,
 
 void DeviceOperations::walk()
 {
-    if (m_devices.isWalking())
-        return;
-    m_devices.startWalk("Device List Completed", {SystemMgmt::SysGetUnusedCtrlList(),
-                                                  std::bind_front(&DeviceOperations::readControllers, this)});
+    m_devices.walk("Device List Completed", {SystemMgmt::SysGetUnusedCtrlList(),
+                                             std::bind_front(&DeviceOperations::readControllers, this)});
 }
 
 ListWalk::Steps DeviceOperations::readControllers(const Reply &reply)
@@ -57,13 +55,11 @@ ListWalk::Steps DeviceOperations::readAddresses(const Reply &reply)
 
 void DeviceOperations::readAllAtOnce()
 {
-    if (m_devices.isWalking())
-        return;
     const auto read = [this](const Reply &reply) {
         m_devices.draft() = NodeMgmt::getDeviceList2(reply);
         return ListWalk::Steps();
     };
-    m_devices.startWalk("Get Devices List", {NodeMgmt::GetAllNodes(), read});
+    m_devices.walk("Get Devices List", {NodeMgmt::GetAllNodes(), read});
 }
 
 void DeviceOperations::refresh(quint32 address)

@@ -10,27 +10,18 @@ SceneOperations::SceneOperations(GatewayChannel &channel, QList<zScene> &scenes)
 
 void SceneOperations::walk()
 {
-    if (isBusy())
-        return;
     const auto readIds = [this](const Reply &reply) {
         return m_scenes.fillDraft(SceneMgmt::getSceneList(reply), SceneMgmt::getScene,
                                   SceneMgmt::setSceneData);
     };
-    m_scenes.startWalk("Scene List Completed", {SceneMgmt::getScenes(), readIds}, ListWalk::Timing::Untimed);
+    m_scenes.walk("Scene List Completed", {SceneMgmt::getScenes(), readIds}, ListWalk::Timing::Untimed);
 }
 
+// A walk under way takes what this reads into its draft too, so neither waits for the other.
 void SceneOperations::refresh(int scnId)
 {
-    if (isBusy())
-        return;
-    m_refreshing = true;
-    const auto read = [this, scnId](const Reply &reply) {
-        m_scenes.update(scnId, [&](zScene &scene) { SceneMgmt::setSceneData(scene, reply); });
-        m_refreshing = false;
-        qCDebug(trace) << "Scene Item Completed";
-        m_scenes.announce();
-    };
-    m_channel.fetch(SceneMgmt::getScene(scnId), read, [this] { m_refreshing = false; });
+    m_scenes.requestRefresh("Scene Item Completed", scnId, SceneMgmt::getScene(scnId),
+                            SceneMgmt::setSceneData);
 }
 
 void SceneOperations::save(const zScene &scene)

@@ -9,7 +9,7 @@ class SceneOperations
 public:
     SceneOperations(GatewayChannel &channel, QList<zScene> &scenes);
 
-    /// Both are ignored while either is under way; that one's event serves both callers.
+    /// While a walk is under way, walks the list again once it has ended.
     void walk();
     void refresh(int scnId);
 
@@ -18,9 +18,6 @@ public:
     void clear() { m_scenes.clear(); }
 
 private:
-    bool isBusy() const { return m_refreshing || m_scenes.isWalking(); }
-
     GatewayChannel &m_channel;
     CachedList<zScene, int, &zScene::scnID> m_scenes;
-    bool m_refreshing = false;
 };

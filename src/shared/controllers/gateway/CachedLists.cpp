@@ -65,8 +65,9 @@ std::optional<QList<Action>> CachedLists::getActions(bool force)
 std::optional<QList<zScene>> CachedLists::getScenes(bool force)
 {
     if (mustAsk(Front::SCENES_KEY, force)) {
-        gateway()->subscribe(ObjectEvent::SCENE_LIST_CHANGED, this, &CachedLists::onScenesArrived,
-                             {.once = true});
+        // Like the others, it stays: a list that a save or a read of one scene brings is newer than the
+        // cached one, and must not be dropped for want of a request.
+        gateway()->subscribe(ObjectEvent::SCENE_LIST_CHANGED, this, &CachedLists::onScenesArrived);
         gateway()->subscribe(ObjectEvent::SCENE_ADDED, this, &CachedLists::onSceneAdded);
         gateway()->GetScenes();
         requestDevices();
