@@ -316,6 +316,40 @@ TEST_P(ScenesJourney, WithoutAGatewayLeadsToTheGatewayList)
 
 IN_BOTH_LAYOUTS(ScenesJourney);
 
+/// Only the tablet shows the list beside the editor.
+class SceneMembersJourney : public ScenesJourney
+{};
+
+// The scene's row brings its editor forward: a member editor without changes goes, and one with changes
+// stays on top of it, still working for it.
+TEST_P(SceneMembersJourney, AMemberEditorGoesWithItsSceneOrKeepsWorkingForIt)
+{
+    showList();
+    tap("Evening");
+    type("scene_name", "Night");
+    tap("Dimmer: Set Dimmer to 40%");
+    EXPECT_TRUE(sees("sel_dev_states"));
+    tap("scenes_list > Evening");
+    EXPECT_EQ(textOf("scene_name"), "Night");
+    save();
+    EXPECT_FALSE(sees("sel_dev_states"));
+    EXPECT_FALSE(sees("scene_name"));
+    EXPECT_EQ(scene().name, "Night");
+
+    tap("scenes_list > Night");
+    tap("Dimmer: Set Dimmer to 40%");
+    slide("component_holder", 1);
+    tap("scenes_list > Night");
+    ASSERT_TRUE(sees("sel_dev_states"));
+    tap("save_btn");
+    EXPECT_TRUE(sees("Dimmer: Set Dimmer to 100%"));
+    save();
+    EXPECT_FALSE(sees("scene_name"));
+    EXPECT_EQ(scene().responders.value(1), (sim::SceneResponder{DIMMER, 1, {0, 8, 1, 255}}));
+}
+
+IN_LAYOUT(SceneMembersJourney, Tablet);
+
 class SampleScenesJourney : public AutomationJourney
 {};
 

@@ -53,6 +53,19 @@ private:
     QStringList *m_saved;
 };
 
+class RecordEditor : public Editor
+{
+public:
+    RecordEditor(QStringList *saved, const QString &key)
+        : Editor(saved)
+        , m_key(key)
+    {}
+    QString recordKey() const override { return m_key; }
+
+private:
+    QString m_key;
+};
+
 class NavigatorTest : public testing::Test
 {
 protected:
@@ -183,18 +196,6 @@ TEST_F(NavigatorTest, ChangesOutliveTheAppsOwnNavigationAndAreAskedAboutByTheUse
 TEST_F(NavigatorTest, ARecordHasOneViewAndAnEditedOneComesForward)
 {
     QStringList saved;
-    class RecordEditor : public Editor
-    {
-    public:
-        RecordEditor(QStringList *saved, const QString &key)
-            : Editor(saved)
-            , m_key(key)
-        {}
-        QString recordKey() const override { return m_key; }
-
-    private:
-        QString m_key;
-    };
     const auto editorOf = [&](const QString &key) { return viewOf<RecordEditor>(&saved, key); };
 
     const auto open = [&](const QString &key) {
@@ -211,6 +212,45 @@ TEST_F(NavigatorTest, ARecordHasOneViewAndAnEditedOneComesForward)
     open("scene 2");
     EXPECT_EQ(open("scene 1"), again);
     EXPECT_EQ(navigator.depth(), 3);
+}
+
+// What is opened over a record's view without a record of its own, such as a responder editor over its
+// scene's, is a part of it: it goes with the view, or comes along on top of it while it holds changes.
+TEST_F(NavigatorTest, APartGoesWithItsRecordsViewOrComesForwardWithIt)
+{
+    QStringList saved;
+    const auto open = [&](ViewFactory factory) {
+        navigator.push(std::move(factory));
+        clock.settle();
+        return QPointer<View>(navigator.activeView());
+    };
+    const auto edit = [](View *view) { *dynamic_cast<Editor &>(*view).record = "new"; };
+
+    const QPointer<View> scene = open(viewOf<RecordEditor>(&saved, "scene 1"));
+    edit(scene);
+    const QPointer<View> part = open(viewOf<Editor>(&saved));
+    EXPECT_EQ(open(viewOf<RecordEditor>(&saved, "scene 1")), scene);
+    EXPECT_TRUE(part.isNull());
+    EXPECT_EQ(navigator.depth(), 2);
+
+    const QPointer<View> edited = open(viewOf<Editor>(&saved));
+    edit(edited);
+    open(viewOf<RecordEditor>(&saved, "scene 2"));
+    EXPECT_EQ(open(viewOf<RecordEditor>(&saved, "scene 1")), edited);
+    EXPECT_EQ(navigator.depth(), 4);
+
+    // Kept for its changes where the rest goes, a part keeps the view that it saves into.
+    open(viewOf<RecordEditor>(&saved, "scene 3"));
+    edit(open(viewOf<Editor>(&saved)));
+    navigator.reset(probe("B"));
+    clock.settle();
+    EXPECT_EQ(navigator.depth(), 5);
+    navigator.pop();
+    clock.settle();
+    EXPECT_EQ(navigator.activeView()->recordKey(), "scene 3");
+    navigator.pop();
+    clock.settle();
+    EXPECT_EQ(navigator.activeView(), edited);
 }
 
 } // namespace

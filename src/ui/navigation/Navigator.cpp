@@ -26,8 +26,16 @@ void Navigator::push(ViewFactory factory)
 {
     if (!factory || waitsForChanges(depth(), [this, factory] { push(factory); }))
         return;
-    m_stack.push_back({std::move(factory)});
+    m_stack.push_back({.factory = std::move(factory), .within = recordOnTop()});
     scheduleCommit();
+}
+
+QString Navigator::recordOnTop() const
+{
+    if (m_stack.empty())
+        return {};
+    const Entry &top = m_stack.back();
+    return top.record.isEmpty() ? top.within : top.record;
 }
 
 void Navigator::replace(ViewFactory factory)
@@ -162,9 +170,13 @@ bool Navigator::waitsForChanges(qsizetype wanted, const std::function<void()> &o
 void Navigator::dropDownTo(qsizetype wanted, bool keepChanges)
 {
     std::vector<Entry> kept;
+    // A view kept for its changes keeps the one that it works for, which takes what it saves.
+    QStringList needed;
     for (; depth() > std::max<qsizetype>(wanted, 0); m_stack.pop_back()) {
         Entry &top = m_stack.back();
-        if (keepChanges && holdsChanges(top)) {
+        if (keepChanges && (holdsChanges(top) || (!top.record.isEmpty() && needed.contains(top.record)))) {
+            if (top.record.isEmpty())
+                needed.append(top.within);
             kept.insert(kept.begin(), std::move(top));
             continue;
         }
@@ -179,21 +191,40 @@ void Navigator::dropDownTo(qsizetype wanted, bool keepChanges)
 
 bool Navigator::bringOlderViewOfRecordForward()
 {
-    const QString &record = m_stack.back().record;
+    const QString record = m_stack.back().record;
     if (record.isEmpty())
         return false;
-    const auto newest = std::prev(m_stack.end());
-    const auto older =
-        std::find_if(m_stack.begin(), newest, [&](const Entry &entry) { return entry.record == record; });
-    if (older == newest)
+    const auto older = std::find_if(m_stack.begin(), std::prev(m_stack.end()),
+                                    [&](const Entry &entry) { return entry.record == record; });
+    if (older == std::prev(m_stack.end()))
         return false;
-    if (!holdsChanges(*older)) {
-        m_stack.erase(older);
-        return false;
-    }
+
+    // The older view, and those opened within it that hold changes, in their order; the rest of those go.
+    const qsizetype olderIndex = older - m_stack.begin();
+    Entry newest = std::move(m_stack.back());
     m_stack.pop_back();
-    std::rotate(older, std::next(older), m_stack.end());
-    return true;
+    std::vector<Entry> rest;
+    std::vector<Entry> block;
+    std::vector<std::unique_ptr<View>> gone;
+    for (qsizetype index = 0; index < depth(); ++index) {
+        Entry &entry = m_stack[index];
+        const bool isPart = index > olderIndex && entry.within == record && entry.record.isEmpty();
+        if (index == olderIndex || (isPart && holdsChanges(entry)))
+            block.push_back(std::move(entry));
+        else if (isPart)
+            gone.push_back(std::move(entry.view));
+        else
+            rest.push_back(std::move(entry));
+    }
+    m_stack = std::move(rest);
+
+    const bool comesForward = holdsChanges(block.front()) || block.size() > 1;
+    gone.push_back(std::move(comesForward ? newest.view : block.front().view));
+    if (comesForward)
+        std::ranges::move(block, std::back_inserter(m_stack));
+    else
+        m_stack.push_back(std::move(newest));
+    return comesForward;
 }
 
 void Navigator::scheduleCommit()

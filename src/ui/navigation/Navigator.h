@@ -95,6 +95,9 @@ private:
         std::unique_ptr<View> view;
         /// What the view edits, once it has been built.
         QString record;
+        /// The record of the view that it was opened over, if any. A view without a record of its own edits
+        /// a part of that one, as a responder editor does of its scene.
+        QString within;
         QVariantMap place;
         /// A view with changes came up over this one to ask its question: the view lives on until it is
         /// shown again.
@@ -104,13 +107,15 @@ private:
     Entry *entryOf(const View *view);
 
     bool holdsChanges(const Entry &entry) const { return entry.view && entry.view->holdsChanges(); }
+    /// The record that a view pushed now would be opened within.
+    QString recordOnTop() const;
     /// Whether an operation that drops the stack down to `depth` must wait for a view with changes, or
     /// for the question of one asked before in this handler; it then waits, to be run as `operation`. One
     /// that drops nothing brings the view up over the others instead of dropping those.
     bool waitsForChanges(qsizetype depth, const std::function<void()> &operation, bool drops = true);
     void dropDownTo(qsizetype depth, bool keepChanges);
     /// One view per record: an older one gives way to the one just built on top, or takes its place if it
-    /// holds changes.
+    /// or a view opened within it holds changes. Those views go with it, or come along on top of it.
     bool bringOlderViewOfRecordForward();
     void scheduleCommit();
     void takeOffDisplay();
