@@ -136,7 +136,9 @@ TEST_P(AreasJourney, AnAreaIsCalledDeletedOnlyWhenItIsGone)
     tap("OK");
 
     deleteArea("Kitchen");
+    EXPECT_FALSE(sees("No items updated"));
     waitFor("Area deleted.");
+    EXPECT_FALSE(sees("No items updated"));
     tap("OK");
     EXPECT_FALSE(sees("Kitchen"));
     EXPECT_FALSE(sees("device_list"));

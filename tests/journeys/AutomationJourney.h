@@ -57,6 +57,8 @@ protected:
         hold(row);
         tap("delete_button");
         tap("Yes");
+        if (app->messagePopup()->isBusy())
+            EXPECT_TRUE(sees(row)) << "The list stays as it is until the gateway has answered";
         waitUntil([&] { return !app->messagePopup()->isBusy(); });
         expectMessage(item.isEmpty() ? QString(AwaitedAnswer::TITLE) : "Delete " + item, outcome);
         rest();

@@ -83,8 +83,8 @@ void ActionsView::deleteWizard(int index)
     if (!m_rows.at(index))
         return;
     const Action wizard = *m_rows.at(index);
+    // The row stays until a list without it shows the deletion done.
     m_deletion.start(VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, &Action::actionID, wizard.actionID);
-    m_rows.setRows({});
     CommunicationsController::Instance().remove(wizard);
     CommunicationsController::Instance().getActions(true);
     awaitListAfterRemoval();

@@ -271,6 +271,8 @@ void AreasView::deleteArea(int index)
     if (const Tile *tile = m_tiles.at(index)) {
         m_deletion.start(Events::ON_GET_AREAS_SUCCEEDED, &Area::areaID, tile->area.areaID);
         controller().remove(tile->area);
-        getAreasFromServer(true);
+        // The popup tells the outcome; the lists that follow are no news of their own.
+        m_hasCachedAreas = false;
+        controller().getAreas(true);
     }
 }

@@ -54,8 +54,8 @@ void ScenesView::deleteScene(int index)
     if (!m_rows.at(index))
         return;
     const zScene scene = *m_rows.at(index);
+    // The row stays until a list without it shows the deletion done.
     m_deletion.start(VelluneCommunicationEvent::ON_GET_SCENES_SUCCEEDED, &zScene::scnID, scene.scnID);
-    m_rows.setRows({});
     CommunicationsController::Instance().remove(scene);
     awaitListAfterRemoval();
 }
