@@ -147,6 +147,40 @@ TEST_F(Link, OnlySilenceAfterSendingLeavesTheOutcomeUnknown)
     }
 }
 
+// A read sent into a silence may be lost too, or answered before the gateway has done what met it.
+TEST_F(Link, TheGatewayHeardAfterASilenceOrAnsweringLateIsTold)
+{
+    logIn();
+    const auto heard = listen(ObjectEvent::HEARD_AGAIN);
+    controller->Ping();
+    clock.advance(1s);
+    EXPECT_EQ(heard.count(), 0);
+
+    // Frozen: the late answers come in order, and the first tells.
+    gateway.server.freeze();
+    controller->GetPin();
+    controller->Ping();
+    clock.advance(21s);
+    EXPECT_EQ(heard.count(), 0);
+    gateway.server.thaw();
+    run();
+    EXPECT_EQ(heard.count(), 1);
+    controller->Ping();
+    run();
+    EXPECT_EQ(heard.count(), 1);
+
+    // Held up: the gateway answers another request first, then this one.
+    faults.delay("Sys_GetPin", 15s);
+    controller->GetPin();
+    clock.advance(11s);
+    controller->Ping();
+    clock.advance(1s);
+    EXPECT_EQ(heard.count(), 2);
+    clock.advance(4s);
+    EXPECT_EQ(heard.count(), 3);
+    EXPECT_TRUE(controller->connected());
+}
+
 TEST_F(Link, AnUnansweredAuthenticationClosesTheLink)
 {
     const auto errors = listen(VelluneEvent::ON_CONNECTIONERROR);

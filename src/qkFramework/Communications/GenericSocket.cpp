@@ -82,6 +82,7 @@ void GenericSocket::close()
     m_retryTimer.stop();
     m_authenticationTimer.stop();
     m_timeoutsInARow = 0;
+    m_silent = false;
     if (m_inFlight)
         m_replyTimer.startOnce(0ms, [this] { fail(takeRequestInFlight(), Failure::Unanswered); });
 }
@@ -197,6 +198,7 @@ void GenericSocket::onReplyTimeout()
         m_timedOutIDs.removeLast();
 
     ++m_timeoutsInARow;
+    m_silent = true;
     if (fail(takeRequestInFlight(), Failure::Unanswered) && m_timeoutsInARow >= TIMEOUTS_TO_DROP)
         onClosed();
 }
@@ -211,12 +213,24 @@ void GenericSocket::receive(const QByteArray &text)
 
     QString reason = "Too many elements";
     const XmlElement message = tags <= MOST_TAGS ? XmlElement::parse(text, &reason) : XmlElement();
-    if (!message)
+    if (!message) {
         qCWarning(trace).noquote() << "ERROR parsing packet:" << reason;
-    else if (message.child("error"))
+        return;
+    }
+    // A late answer that others overtook tells that the gateway has handled what it held up. A frozen
+    // gateway's come in order, and the first of them tells.
+    const bool late = message.name() == "zbpPacketResponse" && m_timedOutIDs.contains(packetId(message));
+    const bool heardAgain =
+        std::exchange(m_silent, false) || (late && m_overtaken.contains(packetId(message)));
+    if (!late)
+        m_overtaken = m_timedOutIDs;
+    const QPointer<GenericSocket> alive(this);
+    if (message.child("error"))
         receiveError(message);
     else
         receiveResult(message);
+    if (heardAgain && alive)
+        raise(SocketEvent::ON_HEARD_AGAIN);
 }
 
 void GenericSocket::receiveResult(const XmlElement &message)

@@ -74,7 +74,9 @@ private:
     std::optional<CommunicationsNode> m_inFlight;
     int m_lastID = 0;
     QList<qint64> m_timedOutIDs; ///< The latest few, whose answers may yet come.
+    QList<qint64> m_overtaken;   ///< Those of them that the gateway has since answered others before.
     int m_timeoutsInARow = 0;
+    bool m_silent = false; ///< A request has met silence, and nothing has been heard since.
     int m_securityRefusals = 0;
     bool m_conErrorSent = false;
 

@@ -55,6 +55,7 @@ GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
                    [this](const QString &methodName) { raise(ObjectEvent::REQUEST_ANSWERED, methodName); });
     link.subscribe(SocketEvent::ON_REQUEST_UNANSWERED, this,
                    [this](const QString &methodName) { raise(ObjectEvent::REQUEST_UNANSWERED, methodName); });
+    link.subscribe(SocketEvent::ON_HEARD_AGAIN, this, [this] { raise(ObjectEvent::HEARD_AGAIN); });
 }
 
 void GatewayChannel::send(const QString &request, std::function<void()> unanswered)

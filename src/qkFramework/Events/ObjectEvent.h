@@ -38,6 +38,8 @@ struct ObjectEvent
     /// Goes before the `REQUEST_FAILED` of a request that was sent and got no answer: its outcome is
     /// unknown, as the gateway may yet carry it out.
     static constexpr Event<QString> REQUEST_UNANSWERED{"RequestUnanswered"};
+    /// The gateway answers again after a request met silence.
+    static constexpr Event<> HEARD_AGAIN{"HeardAgain"};
 
     static constexpr Event<FirmwareVersion> SYS_FW_VERSION_ARRIVED{"SysFWVersionArrived"};
     static constexpr Event<PingInfo> PING_RESPONSE{"PingResponse"};

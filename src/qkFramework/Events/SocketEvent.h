@@ -21,4 +21,8 @@ struct SocketEvent
     /// Goes before the `ON_REQUEST_FAILED` of a request that was sent but got no answer in time, or whose
     /// link closed before it came. Its outcome is unknown: the gateway may yet carry it out.
     static constexpr Event<QString> ON_REQUEST_UNANSWERED{"onRequestUnanswered"};
+    /// The gateway is heard from again, with any reply or signal, after a request met silence, or it answers
+    /// such a request late; raised once what came has been handled. What was read meanwhile may be older
+    /// than what it holds now.
+    static constexpr Event<> ON_HEARD_AGAIN{"onHeardAgain"};
 };

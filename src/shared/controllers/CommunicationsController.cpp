@@ -76,6 +76,22 @@ bool CommunicationsController::requestsSettled() const
     return !IsConnected() || gateway()->isIdle();
 }
 
+void CommunicationsController::readAgainWhenHeard(QObject *owner, std::function<void()> reread)
+{
+    unsubscribeAll(owner);
+    // A gateway that answers again may not yet have carried out what met silence, as when that one
+    // request was held up, so only a new login ends the wait.
+    subscribe(VelluneCommunicationEvent::GATEWAY_HEARD_AGAIN, owner, reread);
+    subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, owner,
+              [this, owner, reread](const CommunicationStateChange &change) {
+                  if (change.State != CommunicationState::ON_AUTHENTICATIONSUCCESS)
+                      return;
+                  const std::function<void()> read = reread;
+                  unsubscribeAll(owner);
+                  read();
+              });
+}
+
 std::optional<QString> CommunicationsController::standingRefusal() const
 {
     return m_parts->connection.standingRefusal();

@@ -56,6 +56,10 @@ public:
     /// The gateway has answered every request made over the open link, such as the saves of edits; also
     /// true without a link. Closing the link drops the requests that are still queued.
     bool requestsSettled() const;
+    /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
+    /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
+    /// later one for the same owner takes its place.
+    void readAgainWhenHeard(QObject *owner, std::function<void()> reread);
     /// The message of the refusal of the password that ended the last cycle, as long as the default
     /// connection is as that cycle tried it. Until then a request without force only reports it again.
     std::optional<QString> standingRefusal() const;

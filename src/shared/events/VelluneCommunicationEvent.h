@@ -38,6 +38,10 @@ struct VelluneCommunicationEvent
     /// Goes before the `REQUEST_FAILED` of a request that was sent but got no answer, so that a view can
     /// tell silence from a refusal: the gateway may still carry such a request out.
     static constexpr Event<QString> REQUEST_UNANSWERED{"RequestUnanswered"};
+    /// The gateway is heard from again, with any reply or signal, after a request met silence, or it answers
+    /// such a request late. A read that was sent into the silence may have got no answer, or one older than
+    /// what the gateway holds now.
+    static constexpr Event<> GATEWAY_HEARD_AGAIN{"GatewayHeardAgain"};
     static constexpr Event<ServerMessage> MESSAGE_FROM_SERVER{"Message_from_Server"};
     static constexpr Event<GatewayLog> LOG_ARRIVED{"LogListChanged"};
 

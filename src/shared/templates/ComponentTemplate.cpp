@@ -130,16 +130,10 @@ void ComponentTemplate::commandUnanswered(const ClusterObject &frame)
     const auto keepAlive = m_device.shared_from_this();
     m_unanswered = true;
     withdrawChange();
-    auto &communications = CommunicationsController::Instance();
-    communications.unsubscribeAll(&m_rereads);
-    communications.subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, &m_rereads,
-                             [this](const CommunicationStateChange &change) {
-                                 if (change.State != CommunicationState::ON_AUTHENTICATIONSUCCESS)
-                                     return;
-                                 CommunicationsController::Instance().unsubscribeAll(&m_rereads);
-                                 forgetCachedReports();
-                                 requestInitialState({.skip_cache = true});
-                             });
+    CommunicationsController::Instance().readAgainWhenHeard(&m_rereads, [this] {
+        forgetCachedReports();
+        requestInitialState({.skip_cache = true});
+    });
     raise(CLUSTER_DATA_ARRIVED);
 }
 

@@ -111,7 +111,7 @@ public:
     void commandNotSent();
     /// The gateway got `frame` and never answered. If it is this component's last change, the device may
     /// or may not have carried it out: the control shows its last known state again, the change is told as
-    /// unanswered, and the device is read again at the next login.
+    /// unanswered, and the device is read again once the gateway is heard from again or at the next login.
     void commandUnanswered(const ClusterObject &frame);
     /// A change went unanswered, and the device has not been heard from since.
     bool isUnanswered() const { return m_unanswered; }
@@ -236,7 +236,7 @@ private:
     int m_unsentChanges = 0; ///< A read-back scheduled before a change was lost is not made.
     std::optional<ClusterObject> m_sentChange; ///< The last change sent, until it is answered or not.
     bool m_unanswered = false;
-    QObject m_rereads; ///< Owns the subscription that reads again at the next login.
+    QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
 
     bool m_isActive = false;
     std::optional<Condition> m_condition;

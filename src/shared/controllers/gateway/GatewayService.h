@@ -37,6 +37,11 @@ protected:
         gateway()->subscribe(from, this, [this, to](const Payload &payload) { m_front.raise(to, payload); });
     }
 
+    void relay(Event<> from, Event<> to)
+    {
+        gateway()->subscribe(from, this, [this, to] { m_front.raise(to); });
+    }
+
 private:
     CommunicationsController &m_front;
     GatewayConnection &m_connection;
