@@ -3,6 +3,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/SampleHome.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/HomeView.h"
 #include "ui/views/settings/ConnectionProgress.h"
 
@@ -143,6 +144,28 @@ TEST_P(AreasJourney, AnAreaIsCalledDeletedOnlyWhenItIsGone)
     EXPECT_FALSE(sees("Kitchen"));
     EXPECT_FALSE(sees("device_list"));
     EXPECT_THAT(gateway.home.areas, SizeIs(4));
+}
+
+// Neither the removal nor the list read at once gets its answer in time, and the link stays up: the list
+// read once the gateway is heard from tells the deletion done.
+TEST_P(AreasJourney, AnAreaDeletedInASilenceGoesOnceTheGatewayIsHeardAgain)
+{
+    startInSampleHome();
+    if (isTablet())
+        openArea("Garage");
+    const Milliseconds frozenAt = Clock::elapsed();
+    gateway.server.freeze();
+    deleteArea("Garage");
+    waitFor(AwaitedAnswer::text("removal"));
+    EXPECT_TRUE(sees("tile_group > Garage"));
+    clock.advance(27s - (Clock::elapsed() - frozenAt));
+    gateway.server.thaw();
+
+    waitUntilGone("tile_group > Garage", 3s);
+    EXPECT_TRUE(sees("Area deleted."));
+    EXPECT_THAT(gateway.home.areas, SizeIs(4));
+    EXPECT_FALSE(sees("device_list"));
+    EXPECT_TRUE(communications().IsConnected());
 }
 
 TEST_P(AreasJourney, TheWayToTheSecurityPageTakesThePinOfAGatewayThatHasOne)

@@ -285,9 +285,9 @@ TEST_P(CoordinatorsJourney, ARoutersClearingShowsOnlyWhatTheGatewayConfirmed)
     tap("OK");
     showsJoined();
 
+    // Its late answer is enough to have everything read again: the link never dropped.
     clock.advance(40s);
     EXPECT_FALSE(radio().started);
-    gateway.server.closeLinks();
     waitUntil([&] { return textOf("detail_ntwk") == "Network Not Joined"; });
     waitUntil([&] { return communications().getAreas().value_or(QList<Area>(2)).size() == 1; });
     EXPECT_TRUE(isEnabled("start_ntwk_btn"));

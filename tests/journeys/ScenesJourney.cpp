@@ -250,6 +250,45 @@ TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
     waitFor(BoundedWait::NO_ANSWER, 5s);
 }
 
+// An error reply is as much a refusal as a status is, and is told as soon.
+TEST_P(ScenesJourney, AnErrorReplyIsToldAtOnceAsARefusal)
+{
+    showList();
+    tap("Evening");
+    type("scene_name", "Night");
+    gateway.server.faults.fail("Scene_EditScene");
+    tap("save_btn");
+    waitFor("The scene could not be saved, please try again.", 2s);
+    EXPECT_EQ(app->messagePopup()->title(), "Error");
+    tap("OK");
+    EXPECT_EQ(textOf("scene_name"), "Night");
+    EXPECT_EQ(scene().name, "Evening");
+}
+
+// Neither the save nor the lists read at once get their answers in time: the list read once the gateway
+// is heard from shows the save, which closes the editor and withdraws what was said of the silence.
+TEST_P(ScenesJourney, ASceneSavedInASilenceLeavesOnceTheGatewayIsHeardAgain)
+{
+    showList();
+    tap("Evening");
+    type("scene_name", "Night");
+    const Milliseconds frozenAt = Clock::elapsed();
+    gateway.server.freeze();
+    tap("save_btn");
+    waitFor(AwaitedAnswer::text());
+    EXPECT_TRUE(sees("scene_name"));
+    clock.advance(27s - (Clock::elapsed() - frozenAt));
+    gateway.server.thaw();
+
+    waitUntilGone("scene_name", 5s);
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_EQ(scene().name, "Night");
+    if (!isTablet())
+        rest();
+    EXPECT_TRUE(sees("Night"));
+    EXPECT_FALSE(sees("Evening"));
+}
+
 TEST_P(ScenesJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
 {
     showList();

@@ -13,6 +13,13 @@ QString AwaitedAnswer::text(const QString &change)
         .arg(change);
 }
 
+void AwaitedAnswer::withdraw(const QString &change)
+{
+    const MessagePopup &popup = MessagePopup::Instance();
+    if (popup.isOpen() && popup.title() == TITLE && popup.message() == text(change))
+        MessagePopup::close();
+}
+
 AwaitedAnswer::AwaitedAnswer(QObject *parent)
     : QObject(parent)
 {}
@@ -20,7 +27,7 @@ AwaitedAnswer::AwaitedAnswer(QObject *parent)
 void AwaitedAnswer::start(const QStringList &methods, std::function<void()> silent,
                           std::function<void()> reread, Milliseconds limit)
 {
-    finish();
+    stopWaiting();
     m_methods = methods;
     m_onSilence = std::move(silent);
     m_reread = std::move(reread);
@@ -34,25 +41,24 @@ void AwaitedAnswer::start(const QStringList &methods, std::function<void()> sile
 
 void AwaitedAnswer::finish()
 {
+    stopWaiting();
+    CommunicationsController::Instance().unsubscribeAll(&m_rereads);
+}
+
+void AwaitedAnswer::stopWaiting()
+{
     m_limit.finish();
     CommunicationsController::Instance().unsubscribeAll(this);
 }
 
 void AwaitedAnswer::onSilence()
 {
-    finish();
+    stopWaiting();
     auto &communications = CommunicationsController::Instance();
     const std::function<void()> reread = m_reread;
-    communications.unsubscribeAll(&m_rereads);
-    if (reread) {
-        communications.subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, &m_rereads,
-                                 [this, reread](const CommunicationStateChange &change) {
-                                     if (change.State != CommunicationState::ON_AUTHENTICATIONSUCCESS)
-                                         return;
-                                     CommunicationsController::Instance().unsubscribeAll(&m_rereads);
-                                     reread();
-                                 });
-    }
+    // What is read at once may meet the same silence, or be answered before the gateway is done.
+    if (reread)
+        communications.readAgainWhenHeard(&m_rereads, reread);
     if (m_onSilence)
         m_onSilence();
     if (reread && communications.IsConnected())
@@ -69,20 +75,22 @@ void AwaitedSave::start(const QStringList &methods, EventSource &from, Event<boo
 {
     // Another source keeps its subscriptions past the end of the wait, which they outlive.
     from.unsubscribeAll(this);
-    begin(methods, std::move(reread), busy);
+    begin(methods, std::move(reread), refusal, busy);
     m_answersToCome = answers;
-    from.subscribe(answered, this, [this, refusal, onAccepted](bool accepted) {
+    from.subscribe(answered, this, [this, onAccepted](bool accepted) {
         if (!isActive())
             return;
         if (!accepted || --m_answersToCome <= 0)
-            conclude(accepted, refusal, onAccepted);
+            conclude(accepted, onAccepted);
     });
 }
 
-void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread, const QString &busy)
+void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread, const QString &refusal,
+                        const QString &busy)
 {
     source().unsubscribeAll(&m_lists);
     m_silent = false;
+    m_refusal = refusal;
     const auto onSilence = [this] {
         m_silent = true;
         m_view.strip()->hide();
@@ -90,11 +98,13 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     };
     AwaitedAnswer::start(methods, onSilence, std::move(reread));
     m_answered = false;
-    const auto onAnswered = [this, methods](const QString &method) {
-        m_answered |= methods.contains(method);
-    };
-    for (const Event<QString> answer : {Events::REQUEST_ANSWERED, Events::REQUEST_FAILED})
-        source().subscribe(answer, this, onAnswered);
+    source().subscribe(Events::REQUEST_ANSWERED, this,
+                       [this, methods](const QString &method) { m_answered |= methods.contains(method); });
+    // A silence ends this wait first, so what fails here was refused, or could not be read or sent.
+    source().subscribe(Events::REQUEST_FAILED, this, [this, methods](const QString &method) {
+        if (methods.contains(method))
+            conclude(false);
+    });
     m_view.strip()->showBusy(busy);
 }
 
@@ -109,20 +119,23 @@ EventSource &AwaitedSave::source()
     return CommunicationsController::Instance();
 }
 
-void AwaitedSave::onListArrived(bool hasSave, const QString &refusal, const std::function<void()> &onAccepted)
+void AwaitedSave::onListArrived(bool hasSave, const std::function<void()> &onAccepted)
 {
     // Without an answer, a list that lacks the save may come before the gateway carries it out.
     if (!hasSave && (m_silent || !m_answered))
         return;
-    conclude(hasSave, refusal, onAccepted);
+    conclude(hasSave, onAccepted);
 }
 
-void AwaitedSave::conclude(bool accepted, const QString &refusal, const std::function<void()> &onAccepted)
+void AwaitedSave::conclude(bool accepted, const std::function<void()> &onAccepted)
 {
     finish();
     m_view.strip()->hide();
-    if (accepted)
-        onAccepted();
-    else
-        MessagePopup::show("Error", refusal);
+    if (!accepted) {
+        MessagePopup::show("Error", m_refusal);
+        return;
+    }
+    if (m_silent)
+        withdraw();
+    onAccepted();
 }

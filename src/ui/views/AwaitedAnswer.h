@@ -20,26 +20,31 @@ public:
     static inline const QStringList ANY_REQUEST{};
     /// `change` names what was asked: "change", "reset", "removal".
     static QString text(const QString &change = "change");
+    /// Closes the popup of that text, if it is still open: the outcome has turned out known.
+    static void withdraw(const QString &change = "change");
 
     explicit AwaitedAnswer(QObject *parent = nullptr);
 
     /// Waits for the answer to the requests of `methods` (or any), about to be sent, in place of any earlier
     /// wait. When one of them goes unanswered, or nothing ends the wait within `limit`, it ends with
-    /// `silent`, and `reread` is called at once if the link is up, and again when it is next back.
+    /// `silent`, and `reread` is called at once if the link is up, again whenever the gateway is heard from
+    /// after a silence, and at the next login: a read sent into the silence may be lost as well.
     void start(const QStringList &methods, std::function<void()> silent, std::function<void()> reread,
                Milliseconds limit = BoundedWait::LIMIT);
-    /// The answer came, or the view gives up the wait.
+    /// The answer came, the outcome is known from what was read again, or the view gives up the wait.
     void finish();
     bool isActive() const { return m_limit.isActive(); }
 
 private:
+    /// Ends the wait for the answer, but not the reading again after a silence.
+    void stopWaiting();
     void onSilence();
 
     QStringList m_methods;
     std::function<void()> m_onSilence;
     std::function<void()> m_reread;
     BoundedWait m_limit;
-    QObject m_rereads; ///< Owns the subscription that reads again when the link is back.
+    QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
 };
 
 class View;
@@ -61,9 +66,9 @@ public:
     void start(const QStringList &methods, Event<List> arrived, HasSave hasSave, const QString &refusal,
                std::function<void()> onAccepted, std::function<void()> reread)
     {
-        begin(methods, std::move(reread));
-        source().subscribe(arrived, &m_lists, [this, hasSave, refusal, onAccepted](const List &list) {
-            onListArrived(hasSave(list), refusal, onAccepted);
+        begin(methods, std::move(reread), refusal);
+        source().subscribe(arrived, &m_lists, [this, hasSave, onAccepted](const List &list) {
+            onListArrived(hasSave(list), onAccepted);
         });
     }
     /// The view gives up the save: no list decides it any more.
@@ -85,13 +90,16 @@ public:
 private:
     static constexpr char SAVING[] = "Saving...";
 
-    void begin(const QStringList &methods, std::function<void()> reread, const QString &busy = SAVING);
+    /// A request of `methods` that fails without silence is refused: the save is told as such at once.
+    void begin(const QStringList &methods, std::function<void()> reread, const QString &refusal,
+               const QString &busy = SAVING);
     static EventSource &source();
     /// A list that came before the answer may be left from an earlier request.
-    void onListArrived(bool hasSave, const QString &refusal, const std::function<void()> &onAccepted);
-    void conclude(bool accepted, const QString &refusal, const std::function<void()> &onAccepted);
+    void onListArrived(bool hasSave, const std::function<void()> &onAccepted);
+    void conclude(bool accepted, const std::function<void()> &onAccepted = {});
 
     View &m_view;
+    QString m_refusal;
     bool m_answered = false;
     int m_answersToCome = 0;
     bool m_silent = false;
