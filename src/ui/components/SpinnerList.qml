@@ -5,8 +5,9 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Vellune
 
-// A wheel of texts under a `label`, turned by dragging, tapping, the mouse wheel or the arrow keys. Give
-// it a `field`, which holds the index, or bind `currentIndex` and handle `activated`.
+// A wheel of texts under a `label`, turned by tapping a line or the arrow keys, and once it has the focus
+// by dragging along it or the mouse wheel; until then a drag or the mouse wheel over it scrolls the page.
+// Give it a `field`, which holds the index, or bind `currentIndex` and handle `activated`.
 Labelled {
     id: root
 
@@ -28,6 +29,10 @@ Labelled {
         wheel.align();
     }
 
+    function turn(by: int) {
+        choose(Math.max(0, Math.min(model.length - 1, currentIndex + by)));
+    }
+
     onCurrentIndexChanged: wheel.align()
 
     T.Control {
@@ -43,8 +48,8 @@ Labelled {
         Accessible.role: Accessible.SpinBox
         Naming.part: root.accessibleName
         Accessible.name: Naming.name
-        Keys.onUpPressed: root.choose(root.currentIndex - 1)
-        Keys.onDownPressed: root.choose(root.currentIndex + 1)
+        Keys.onUpPressed: root.turn(-1)
+        Keys.onDownPressed: root.turn(1)
 
         background: FieldFrame {
             active: box.FocusFollower.keyboardFocus
@@ -70,6 +75,7 @@ Labelled {
             topMargin: root.lineHeight
             bottomMargin: root.lineHeight
             currentIndex: -1
+            interactive: pointer.engaged
             boundsBehavior: Flickable.StopAtBounds
             onContentHeightChanged: if (!moving) align()
             onHeightChanged: align()
@@ -77,8 +83,6 @@ Labelled {
             onMovementEnded: root.choose(Math.round((contentY - originY) / root.lineHeight) + 1)
 
             delegate: Label {
-                id: line
-
                 required property int index
                 required property string modelData
 
@@ -89,13 +93,16 @@ Labelled {
                 text: modelData
                 color: index === root.currentIndex ? Theme.ink : Theme.hint
                 font.weight: index === root.currentIndex ? Font.DemiBold : Font.Normal
+            }
 
-                MouseArea {
-                    anchors.fill: parent
-                    onPressed: box.forceActiveFocus(Qt.MouseFocusReason)
-                    onClicked: root.choose(line.index)
-                    onWheel: event => root.choose(root.currentIndex - Math.sign(event.angleDelta.y))
-                }
+            SpinnerPointer {
+                id: pointer
+
+                parent: wheel
+                anchors.fill: parent
+                control: box
+                onTapped: point => root.choose(wheel.indexAt(point.x + wheel.contentX, point.y + wheel.contentY))
+                onTurned: lines => root.turn(lines)
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -300,6 +301,25 @@ void Screen::drag(QPoint from, QPoint to)
     for (int step = 1; step <= STEPS; ++step)
         point(QEventPoint::Updated, from + (to - from) * step / STEPS);
     point(QEventPoint::Released, to);
+    settle();
+}
+
+void Screen::wheel(const QString &target, int notches)
+{
+    wheel(pointOn(find(target)), notches);
+}
+
+void Screen::wheel(QPoint at, int notches)
+{
+    constexpr int NOTCH = 120;
+    const QPoint turn(0, notches > 0 ? NOTCH : -NOTCH);
+    for (int notch = 0; notch < qAbs(notches); ++notch) {
+        QWheelEvent event(at, window().mapToGlobal(at), {}, turn, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        event.setTimestamp(m_wheelTime += 10);
+        QCoreApplication::sendEvent(&window(), &event);
+        draw();
+    }
     settle();
 }
 

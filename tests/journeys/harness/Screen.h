@@ -50,6 +50,8 @@ public:
 
     /// From now on taps, holds and drags come from a finger on a touch screen.
     void useTouch();
+    /// From now on they come from the mouse again.
+    void useMouse() { m_touchScreen.reset(); }
 
     void tap(const QString &target, Qt::MouseButton button = Qt::LeftButton);
     /// `share` runs from 0 at the item's left edge to 1 at its right.
@@ -61,6 +63,10 @@ public:
     /// Drags a slider's thumb to that share of its track.
     void slide(const QString &target, double share);
     void drag(QPoint from, QPoint to);
+    /// Turns the mouse wheel over `target` by `notches`, away from the user, or towards them if negative:
+    /// one event a notch, as a fast wheel gives them.
+    void wheel(const QString &target, int notches);
+    void wheel(QPoint at, int notches);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Presses Tab, or Shift+Tab if `backwards`, until the keyboard's focus is on `target` or inside it.
     void tabTo(const QString &target, bool backwards = false);
@@ -86,4 +92,5 @@ private:
 
     TestClock &m_clock;
     std::unique_ptr<QPointingDevice> m_touchScreen;
+    quint64 m_wheelTime = 0; ///< The stamp of the last notch: a hundred notches take a second.
 };

@@ -1,0 +1,193 @@
+#include "journeys/harness/Journey.h"
+#include "simulator/devices/irrigation/Pluvix.h"
+#include "simulator/devices/zigbee/ConfigurableDimmer.h"
+#include "ui/views/actions/conditions/EditConditionView.h"
+
+using sim::ConfigurableDimmer;
+
+namespace {
+
+/// The controls that pick a value, inside pages that scroll: only what the user means turns them.
+class ValueControlsJourney : public Journey
+{
+protected:
+    void SetUp() override
+    {
+        startInSampleHome();
+        communications().getActions(true);
+        waitUntil([] { return !communications().GettingActions(); });
+    }
+
+    sim::Pluvix &sprinklers() const { return gateway.device<sim::Pluvix>("Lawn sprinklers"); }
+    ConfigurableDimmer &diningLights() const { return gateway.device<ConfigurableDimmer>("Dining lights"); }
+
+    void openSprinklers()
+    {
+        openDevice("Lawn sprinklers");
+        waitUntil([&] { return isEnabled("p1"); });
+    }
+
+    /// Lets time pass a second at a time, so that each request meets its answer.
+    void pass(Milliseconds time)
+    {
+        for (; time > 0ms; time -= std::min<Milliseconds>(time, 1s)) {
+            clock.advance(std::min<Milliseconds>(time, 1s));
+            finishRequests();
+        }
+        settle();
+    }
+
+    /// The page that scrolls around `item`.
+    static QQuickItem &pageAround(const QQuickItem &item)
+    {
+        for (QQuickItem *around = item.parentItem(); around; around = around->parentItem()) {
+            if (around->inherits("QQuickFlickable") && !around->inherits("QQuickItemView"))
+                return *around;
+        }
+        throw std::runtime_error("Nothing scrolls around " + item.objectName().toStdString());
+    }
+
+    /// What each wheel and slider on screen shows.
+    QVariantList values()
+    {
+        settle();
+        QVariantList values;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->inherits("QQuickSlider") || item->inherits("QQuickComboBox"))
+                values << item->property(item->inherits("QQuickSlider") ? "value" : "currentIndex");
+            else if (item->objectName() == "choices")
+                values << item->parentItem()->parentItem()->property("currentIndex");
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(window().contentItem());
+        return values;
+    }
+
+    /// Puts `target` in the middle of its page, so that the page can scroll either way.
+    void centre(const QString &target)
+    {
+        QQuickItem &item = find(target);
+        QQuickItem &page = pageAround(item);
+        const double top = page.property("originY").toDouble();
+        const double bottom = top + std::max(0.0, page.property("contentHeight").toDouble() - page.height());
+        const double middle = page.mapFromItem(&item, {0, item.height() / 2}).y() - page.height() / 2;
+        page.setProperty("contentY", std::clamp(page.property("contentY").toDouble() + middle, top, bottom));
+        settle();
+    }
+
+    QPoint middleOf(const QString &target)
+    {
+        const QQuickItem &item = find(target);
+        return item.mapToScene(item.boundingRect().center()).toPoint();
+    }
+
+    /// A fast wheel, and a swipe by mouse and by finger, over each of `targets` scroll the page around it
+    /// as far as it goes, and leave every value on screen as it was.
+    void expectScrollsOver(const QStringList &targets)
+    {
+        for (const QString &target : targets) {
+            for (const bool finger : {false, true}) {
+                SCOPED_TRACE(QString("%1 by %2").arg(target, finger ? "finger" : "mouse").toStdString());
+                finger ? useTouch() : useMouse();
+                centre(target);
+                QQuickItem &page = pageAround(find(target));
+                const double top = page.property("originY").toDouble();
+                const bool scrolls = page.property("contentHeight").toDouble() > page.height();
+                const bool atTop = page.property("contentY").toDouble() <= top;
+                const QVariantList before = values();
+                const QPoint from = middleOf(target);
+
+                if (!finger) {
+                    wheel(from, atTop ? -30 : 30);
+                    EXPECT_EQ(page.property("moving").toBool(), scrolls);
+                    QMetaObject::invokeMethod(&page, "cancelFlick");
+                    EXPECT_EQ(values(), before);
+                    centre(target);
+                }
+
+                const QVariant shown = page.property("contentY");
+                drag(from, from + QPoint(3, atTop ? -120 : 120));
+                EXPECT_EQ(page.property("contentY") != shown, scrolls);
+                QMetaObject::invokeMethod(&page, "cancelFlick");
+                EXPECT_EQ(values(), before);
+            }
+        }
+        useMouse();
+    }
+};
+
+TEST_P(ValueControlsJourney, AWheelOrASwipeOverADevicesValuesScrollsThePageAndSendsNothing)
+{
+    openSprinklers();
+    expectScrollsOver({"percent_spinner > input"});
+    pass(4s);
+    EXPECT_EQ(sprinklers().watering.budget, 100);
+    tap("back_button");
+
+    openDevice("Dining lights");
+    waitUntil([&] { return isEnabled("seconds_spinner"); });
+    diningLights().forgetFrames();
+    expectScrollsOver(
+        {"on_level_slider", "hours_spinner > input", "minutes_spinner > input", "seconds_spinner > input"});
+    pass(4s);
+    EXPECT_THAT(diningLights().frames(), testing::IsEmpty());
+}
+
+TEST_P(ValueControlsJourney, AWheelOrASwipeOverAConditionsTimesLeavesThemAlone)
+{
+    auto &editor = open<EditConditionView>(communications().getActions().value().first(), std::nullopt);
+    choose("type_spinner", "Time window");
+    const Condition chosen = editor.timeType()->condition();
+    expectScrollsOver({"type_spinner", "window_cent_time > Hour > input", "window_cent_time > AM/PM > input",
+                       "window_offsetpicker > hours_spinner > input",
+                       "window_offsetpicker > minutes_spinner > input"});
+    EXPECT_EQ(editor.timeType()->condition(), chosen);
+}
+
+TEST_P(ValueControlsJourney, AWheelTurnsTheSpinnerThatHasTheFocus)
+{
+    openSprinklers();
+    centre("percent_spinner");
+    QQuickItem &page = pageAround(find("percent_spinner"));
+    tap("percent_spinner > 100%");
+    wheel("percent_spinner > input", -3);
+    EXPECT_FALSE(page.property("moving").toBool());
+    EXPECT_EQ(find("percent_spinner").property("currentIndex"), 103);
+    pass(3s);
+    EXPECT_EQ(sprinklers().watering.budget, 103);
+
+    // A drag along it turns it too.
+    const QPoint from = middleOf("percent_spinner > input");
+    drag(from, from - QPoint(0, 100));
+    QMetaObject::invokeMethod(&find("percent_spinner > choices"), "cancelFlick");
+    settle();
+    const int dragged = find("percent_spinner").property("currentIndex").toInt();
+    EXPECT_GT(dragged, 103);
+    pass(3s);
+    EXPECT_EQ(sprinklers().watering.budget, dragged);
+
+    // A page that the wheel keeps moving takes the wheel from a spinner that comes under it.
+    QMetaObject::invokeMethod(&page, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -2000));
+    wheel("percent_spinner > input", -5);
+    EXPECT_TRUE(page.property("moving").toBool());
+    EXPECT_EQ(find("percent_spinner").property("currentIndex"), dragged);
+    QMetaObject::invokeMethod(&page, "cancelFlick");
+
+    // The keyboard's focus serves as well, and a wheel over another one still scrolls the page.
+    tap("back_button");
+    openDevice("Dining lights");
+    waitUntil([&] { return isEnabled("seconds_spinner"); });
+    const int seconds = find("seconds_spinner").property("currentIndex").toInt();
+    tabTo("seconds_spinner");
+    wheel("seconds_spinner > input", 2);
+    EXPECT_EQ(find("seconds_spinner").property("currentIndex"), seconds - 2);
+    centre("minutes_spinner");
+    const QVariant minutes = find("minutes_spinner").property("currentIndex");
+    wheel("minutes_spinner > input", 10);
+    EXPECT_EQ(find("minutes_spinner").property("currentIndex"), minutes);
+}
+
+IN_BOTH_LAYOUTS(ValueControlsJourney);
+
+} // namespace
