@@ -77,8 +77,9 @@ TEST_P(IrrigationJourney, OnlyTheBudgetThatRestsIsSent)
 
     choose("percent_spinner", "103%");
     waitFor("Sending the water budget...", 3s);
-    waitUntilEnabled("percent_spinner");
-    EXPECT_FALSE(sees("Sending the water budget..."));
+    EXPECT_TRUE(isEnabled("percent_spinner"));
+    waitUntilGone("Sending the water budget...");
+    EXPECT_EQ(pluvix().watering.budget, 103);
 }
 
 TEST_P(IrrigationJourney, PumpZonesAreChosenUpToTheLimit)

@@ -1,13 +1,16 @@
 #include "journeys/harness/Journey.h"
 #include "simulator/devices/irrigation/Pluvix.h"
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+#include "simulator/devices/zigbee/Thermostat.h"
 #include "ui/views/actions/conditions/EditConditionView.h"
 
 using sim::ConfigurableDimmer;
 
 namespace {
 
-/// The controls that pick a value, inside pages that scroll: only what the user means turns them.
+/// The controls that pick a value, inside pages that scroll: only what the user means turns them, and what
+/// they send is what the user set last.
 class ValueControlsJourney : public Journey
 {
 protected:
@@ -25,6 +28,42 @@ protected:
     {
         openDevice("Lawn sprinklers");
         waitUntil([&] { return isEnabled("p1"); });
+    }
+
+    /// Every request of a device waits 2 s for its answer.
+    void slowDown() { gateway.server.faults.delay("Node_ClusterCommand", 2s, sim::ALWAYS); }
+
+    /// Taps `count` times, `apart` and a little longer in turn, and lets the last tap reach the device.
+    /// Before each next tap, and at the end, the control `shows` the last.
+    void tapInTurn(const std::function<QString(int tap)> &target, int count, Milliseconds apart,
+                   const std::function<void(int tap)> &shows)
+    {
+        for (int tap = 1; tap <= count; ++tap) {
+            SCOPED_TRACE(tap);
+            this->tap(target(tap));
+            clock.advance(tap % 2 ? apart : apart + 400ms);
+            if (tap < count)
+                shows(tap);
+        }
+        pass(60s);
+        shows(count);
+    }
+
+    /// Six taps on the next line of the minutes and of the seconds in turn, from 2 s.
+    void tapDiningLightsTransition(Milliseconds apart, bool eachShown)
+    {
+        const auto wheel = [](int tap) { return tap % 2 ? "minutes_spinner" : "seconds_spinner"; };
+        const auto next = [&](int tap) {
+            return QString::number(find(wheel(tap)).property("currentIndex").toInt() + 1);
+        };
+        tapInTurn([&](int tap) { return QString("%1 > %2").arg(wheel(tap), next(tap)); }, 6, apart,
+                  [&](int tap) {
+                      if (!eachShown && tap < 6)
+                          return;
+                      EXPECT_EQ(find("minutes_spinner").property("currentIndex"), (tap + 1) / 2);
+                      EXPECT_EQ(find("seconds_spinner").property("currentIndex"), 2 + tap / 2);
+                  });
+        EXPECT_EQ(diningLights().value(ConfigurableDimmer::TRANSITION_TENTHS), (3 * 60 + 5) * 10);
     }
 
     /// Lets time pass a second at a time, so that each request meets its answer.
@@ -186,6 +225,53 @@ TEST_P(ValueControlsJourney, AWheelTurnsTheSpinnerThatHasTheFocus)
     const QVariant minutes = find("minutes_spinner").property("currentIndex");
     wheel("minutes_spinner > input", 10);
     EXPECT_EQ(find("minutes_spinner").property("currentIndex"), minutes);
+}
+
+// The transition time is sent 2 s after the last tap, and read back 900 ms after that. Each tap here
+// comes after a send, and before its read-back.
+TEST_P(ValueControlsJourney, EveryTapWhileAChangeIsOnItsWayCountsAndShows)
+{
+    openDevice("Dining lights");
+    waitUntil([&] { return isEnabled("seconds_spinner"); });
+    tapDiningLightsTransition(2200ms, true);
+}
+
+// Over a remote link every request waits 2 s for its answer, so changes are still on their way when
+// the next tap comes. Each control sends a while after its last tap.
+TEST_P(ValueControlsJourney, OverASlowLinkEveryTapCounts)
+{
+    openDevice("Dining lights");
+    waitUntil([&] { return isEnabled("seconds_spinner"); });
+    slowDown();
+    tapDiningLightsTransition(2200ms, false);
+    tap("back_button");
+    gateway.server.faults.clear();
+
+    openSprinklers();
+    slowDown();
+    const auto percent = [](int tap) { return 100 + tap; };
+    tapInTurn([&](int tap) { return QString("percent_spinner > %1%").arg(percent(tap)); }, 4, 2700ms,
+              [&](int tap) { EXPECT_EQ(find("percent_spinner").property("currentIndex"), percent(tap)); });
+    EXPECT_EQ(sprinklers().watering.budget, percent(4));
+    tap("back_button");
+    gateway.server.faults.clear();
+
+    const QString stepper = "device_list > Thermostat > ";
+    showDevice("Thermostat");
+    waitUntil([&] { return isEnabled(stepper + "up"); });
+    slowDown();
+    tapInTurn([&](int) { return stepper + "up"; }, 4, 1700ms,
+              [&](int tap) { EXPECT_EQ(textOf(stepper + "text_value"), QString::number(68 + tap)); });
+    EXPECT_EQ(gateway.device<sim::Thermostat>("Thermostat").value(sim::Thermostat::HEATING_SET_POINT), 2222);
+    gateway.server.faults.clear();
+
+    const QString dimmer = "device_list > Ceiling light > ";
+    showDevice("Ceiling light");
+    waitUntil([&] { return isEnabled(dimmer + "right_btn"); });
+    slowDown();
+    tapInTurn([&](int) { return dimmer + "right_btn"; }, 4, 1700ms, [](int) {});
+    EXPECT_TRUE(sees(dimmer + "90%")) << texts("device_list > Ceiling light").join(" ").toStdString();
+    EXPECT_EQ(gateway.device<sim::Dimmer>("Ceiling light").level(), 229);
 }
 
 IN_BOTH_LAYOUTS(ValueControlsJourney);

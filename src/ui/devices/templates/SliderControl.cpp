@@ -121,13 +121,14 @@ void SliderControl::commitThumb()
         storeEdited({.value = entry->key, .ramp = rampToStore()});
 }
 
-void SliderControl::sendPosition()
+bool SliderControl::sendPosition()
 {
-    dropPending();
     const ValueRange::Entry *entry = entryUnderThumb();
     m_chosenPosition = m_position;
-    if (Component().updateValue({entry ? entry->key : m_position}))
-        setEnabled(false);
-    else
+    const bool sent = Component().updateValue({entry ? entry->key : m_position});
+    if (!sent)
         update();
+    else if (!takesInputWhileSending())
+        setEnabled(false);
+    return sent;
 }

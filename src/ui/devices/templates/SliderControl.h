@@ -45,12 +45,15 @@ protected:
     virtual void dropPending() { m_dragging = false; }
     /// Stored with the value.
     virtual std::optional<int> rampToStore() const { return std::nullopt; }
+    /// Whether it takes input while a change that it sent is on its way, rather than until its read-back.
+    virtual bool takesInputWhileSending() const { return false; }
 
     const ValueRange &range() const { return m_range; }
     const ValueRange::Entry *entryUnderThumb() const;
     void setPosition(int position);
     void commitThumb();
-    void sendPosition();
+    /// False when nothing went out.
+    bool sendPosition();
 
 private:
     void valueToSlider(const QVariant &value);

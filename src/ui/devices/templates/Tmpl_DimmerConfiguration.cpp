@@ -3,8 +3,7 @@
 Tmpl_DimmerConfiguration::Tmpl_DimmerConfiguration()
 {
     setEnabled(false);
-    connect(m_transition, &DurationField::userEdited, this,
-            [this] { m_sendDelay.startOnce(SEND_DELAY, [this] { onTimerComplete(); }); });
+    connect(m_transition, &DurationField::userEdited, this, [this] { m_transitionChoice.restart(); });
 }
 
 QString Tmpl_DimmerConfiguration::formatDataTip() const
@@ -35,12 +34,16 @@ void Tmpl_DimmerConfiguration::releaseThumb()
 // What the user is still choosing stays as it is.
 void Tmpl_DimmerConfiguration::updateState()
 {
-    m_reported = held<DimmerConfiguration>(Component().getProcessedValue()).value_or(m_reported);
+    const std::optional<DimmerConfiguration> reported =
+        held<DimmerConfiguration>(Component().getProcessedValue());
+    if (reported)
+        m_transitionChoice.answered();
+    m_reported = reported.value_or(m_reported);
     if (m_reported.on_level && !m_dragging) {
         m_onLevel = int(range().indexOf(*m_reported.on_level).value_or(*m_reported.on_level));
         m_onLevelEnabled = true;
     }
-    if (const auto &time = m_reported.transition; time && !m_sendDelay.isActive()) {
+    if (const auto &time = m_reported.transition; time && !m_transitionChoice.holds()) {
         m_transition->show(time->hours * 1h + time->minutes * 1min + time->seconds * 1s);
         m_transitionEnabled = true;
     }
@@ -56,22 +59,24 @@ void Tmpl_DimmerConfiguration::onAdded()
 
 void Tmpl_DimmerConfiguration::onClusterTimeout()
 {
+    m_transitionChoice.answered();
     update();
     Tmpl_ComponentTemplate::onClusterTimeout();
 }
 
-void Tmpl_DimmerConfiguration::onTimerComplete()
+bool Tmpl_DimmerConfiguration::onTimerComplete()
 {
     if (currentState() != CUSTOM_STATE)
-        return;
-    m_transitionEnabled = false;
-    send({.transition = DimmerConfiguration::Transition{m_transition->hours(), m_transition->minutes(),
-                                                        m_transition->seconds()}});
+        return false;
+    return send({.transition = DimmerConfiguration::Transition{m_transition->hours(), m_transition->minutes(),
+                                                               m_transition->seconds()}});
 }
 
-void Tmpl_DimmerConfiguration::send(const DimmerConfiguration &change)
+bool Tmpl_DimmerConfiguration::send(const DimmerConfiguration &change)
 {
     emit changed();
-    if (!Component().updateValue({QVariant::fromValue(change)}))
+    const bool sent = Component().updateValue({QVariant::fromValue(change)});
+    if (!sent)
         update();
+    return sent;
 }

@@ -2,10 +2,12 @@
 
 #include "shared/processors/zigbee/DimmerConfigurationValueProcessor.h"
 #include "shared/templates/Tmpl_ComponentTemplate.h"
+#include "ui/devices/templates/PendingChoice.h"
 #include "ui/models/DurationField.h"
 
 /// A dimmer's settings: the level that it takes when it is switched on, and how long it fades. Each takes
-/// input from when it has been read until it is sent.
+/// input once it has been read. The level is sent when the user lets go of it, and stops taking input until
+/// it is read back; the fade keeps taking input, and is sent a while after the user's last change.
 class Tmpl_DimmerConfiguration : public Tmpl_ComponentTemplate
 {
     Q_OBJECT
@@ -47,8 +49,8 @@ protected:
 
 private:
     ValueRange range() const { return Component().getHelperData().value_or(ValueRange{.max = 100}); }
-    void onTimerComplete();
-    void send(const DimmerConfiguration &change);
+    bool onTimerComplete();
+    bool send(const DimmerConfiguration &change);
 
     DimmerConfiguration m_reported;
     int m_onLevel = 0;
@@ -56,5 +58,5 @@ private:
     bool m_onLevelEnabled = false;
     DurationField *const m_transition = new DurationField(this, LONGEST_TRANSITION);
     bool m_transitionEnabled = false;
-    Timer m_sendDelay;
+    PendingChoice m_transitionChoice{SEND_DELAY, [this] { return onTimerComplete(); }};
 };

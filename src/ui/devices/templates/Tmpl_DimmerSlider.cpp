@@ -18,41 +18,46 @@ QString Tmpl_DimmerSlider::stateText() const
 
 void Tmpl_DimmerSlider::updateState()
 {
-    if (const QVariant level = Component().getProcessedValue(); level.isValid())
+    if (const QVariant level = Component().getProcessedValue(); level.isValid()) {
         m_reportedText = range().label(level.toInt());
+        m_steps.answered();
+    }
     SliderControl::updateState();
+}
+
+void Tmpl_DimmerSlider::onClusterTimeout()
+{
+    m_steps.answered();
+    SliderControl::onClusterTimeout();
 }
 
 void Tmpl_DimmerSlider::pressStep(Direction direction)
 {
-    if (m_pending == Pending::StepSend) {
-        awaitMoreSteps();
+    m_jumped = false;
+    if (m_steps.isPending()) {
+        m_steps.restart();
         return;
     }
-    m_pending = Pending::LongPress;
-    m_changeTimer.startOnce(CHANGE_DELAY, [this, direction] { jumpToEnd(direction); });
+    m_longPress.startOnce(CHANGE_DELAY, [this, direction] { jumpToEnd(direction); });
 }
 
 void Tmpl_DimmerSlider::releaseStep()
 {
-    if (m_pending == Pending::LongPress)
-        dropPending();
+    m_longPress.stop();
 }
 
+// The release of a hold that jumped to the end is no tap.
 void Tmpl_DimmerSlider::tapStep(Direction direction)
 {
+    if (std::exchange(m_jumped, false))
+        return;
     setPosition(position() + direction * range().step);
-    awaitMoreSteps();
-}
-
-void Tmpl_DimmerSlider::awaitMoreSteps()
-{
-    m_pending = Pending::StepSend;
-    m_changeTimer.startOnce(CHANGE_DELAY, [this] { sendPosition(); });
+    m_steps.restart();
 }
 
 void Tmpl_DimmerSlider::jumpToEnd(Direction direction)
 {
+    m_jumped = true;
     Component().updateValue({direction == UP ? SwitchValueProcessor::ON : SwitchValueProcessor::OFF},
                             {.value_processor_name = "Switch", .auto_request_initial_state = false});
     setPosition(direction == UP ? maximum() : minimum());
@@ -62,6 +67,6 @@ void Tmpl_DimmerSlider::jumpToEnd(Direction direction)
 void Tmpl_DimmerSlider::dropPending()
 {
     SliderControl::dropPending();
-    m_pending = Pending::Nothing;
-    m_changeTimer.stop();
+    m_steps.cancel();
+    m_longPress.stop();
 }

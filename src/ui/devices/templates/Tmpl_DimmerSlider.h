@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/devices/templates/PendingChoice.h"
 #include "ui/devices/templates/SliderControl.h"
 
-/// A dimmer's slider, which in a row stands between a step-down and a step-up button.
+/// A dimmer's slider, which in a row stands between a step-down and a step-up button. A run of taps on
+/// those is sent once it ends, and every tap counts, also while a change is on its way.
 class Tmpl_DimmerSlider : public SliderControl
 {
     Q_OBJECT
@@ -26,16 +28,16 @@ public:
 
 protected:
     void updateState() override;
-    bool isChoosing() const override { return SliderControl::isChoosing() || m_pending == Pending::StepSend; }
+    void onClusterTimeout() override;
+    bool isChoosing() const override { return SliderControl::isChoosing() || m_steps.holds(); }
+    bool takesInputWhileSending() const override { return true; }
     void dropPending() override;
 
 private:
-    enum class Pending { Nothing, StepSend, LongPress };
-
-    void awaitMoreSteps();
     void jumpToEnd(Direction direction);
 
     QString m_reportedText;
-    Pending m_pending = Pending::Nothing;
-    Timer m_changeTimer;
+    PendingChoice m_steps{CHANGE_DELAY, [this] { return sendPosition(); }};
+    Timer m_longPress;
+    bool m_jumped = false; ///< The step button held last has jumped to the end.
 };

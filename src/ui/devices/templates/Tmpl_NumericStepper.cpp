@@ -17,18 +17,22 @@ void Tmpl_NumericStepper::updateState()
 
 void Tmpl_NumericStepper::onClusterTimeout()
 {
+    m_steps.answered();
     update();
     ValuePickerControl::onClusterTimeout();
 }
 
 void Tmpl_NumericStepper::showSetPoint()
 {
-    m_reported = held<SetPoint>(Component().getProcessedValue()).value_or(m_reported);
+    const std::optional<SetPoint> reported = held<SetPoint>(Component().getProcessedValue());
+    if (reported)
+        m_steps.answered();
+    m_reported = reported.value_or(m_reported);
 
     // A report leaves the user's steps alone, unless the thermostat has left the mode that they were for.
-    if (m_updateTimer.isActive() && m_stepper->Context() == m_reported.type)
+    if (m_steps.holds() && m_stepper->Context() == m_reported.type)
         return;
-    m_updateTimer.stop();
+    m_steps.cancel();
     m_stepper->setValue(hasSetPoint() ? std::optional(QString::number(*m_reported.value)) : std::nullopt);
     m_stepper->setColor(hasSetPoint() ? QColor::fromRgb(m_reported.color) : QColor());
     m_stepper->setContext(m_reported.type);
@@ -45,13 +49,14 @@ void Tmpl_NumericStepper::onStep()
         const int highest = std::max(range->array.last().key.toInt(), *m_reported.value);
         m_stepper->setValue(QString::number(std::clamp(m_stepper->number(), lowest, highest)));
     }
-    m_updateTimer.startOnce(SEND_DELAY, [this] { send(); });
+    m_steps.restart();
 }
 
-void Tmpl_NumericStepper::send()
+bool Tmpl_NumericStepper::send()
 {
-    // An editor may have borrowed the control meanwhile.
-    setEnabled(isEditing());
-    if (!Component().updateValue({.value = m_stepper->value(), .context = m_stepper->Context().toString()}))
+    const bool sent =
+        Component().updateValue({.value = m_stepper->value(), .context = m_stepper->Context().toString()});
+    if (!sent)
         update();
+    return sent;
 }

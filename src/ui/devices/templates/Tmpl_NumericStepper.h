@@ -2,10 +2,11 @@
 
 #include "shared/processors/zigbee/Zig_SetPointValueProcessor.h"
 #include "ui/components/NumericStepper.h"
+#include "ui/devices/templates/PendingChoice.h"
 #include "ui/devices/templates/ValuePickerControl.h"
 
 /// A thermostat's set point. In a row it is stepped from the value that the device told, and sent once the
-/// user has stopped.
+/// user has stopped; it takes every step meanwhile, and after the send too.
 class Tmpl_NumericStepper : public ValuePickerControl
 {
     Q_OBJECT
@@ -29,9 +30,9 @@ protected:
 private:
     void showSetPoint();
     void onStep();
-    void send();
+    bool send();
 
     NumericStepper *const m_stepper = new NumericStepper(this);
     SetPoint m_reported;
-    Timer m_updateTimer;
+    PendingChoice m_steps{SEND_DELAY, [this] { return send(); }};
 };

@@ -26,6 +26,7 @@ ZonesPage::ZonesPage(Tmpl_ComponentTemplate &control)
               {"zoneStatusDescription", &Zone::zoneStatusDescription},
               {"zonePumpControl", &Zone::zonePumpControl},
               {"zoneBusy", &Zone::zoneBusy}}
+    , m_budgetChoice(BUDGET_DELAY, [this] { return sendBudget(); })
 {}
 
 bool ZonesPage::canSkip() const
@@ -52,7 +53,7 @@ void ZonesPage::entered()
 void ZonesPage::left()
 {
     m_release.stop();
-    holdBudget(false);
+    m_budgetChoice.resume();
 }
 
 void ZonesPage::redraw()
@@ -61,6 +62,7 @@ void ZonesPage::redraw()
     if (!current)
         return;
     m_reported = current;
+    m_budgetChoice.answered();
     endWait();
     if (!control().isEnabled() && !m_release.isActive())
         m_release.startOnce(PROGRAM_SETTLING_TIME, [this] { control().setEnabled(true); });
@@ -69,6 +71,7 @@ void ZonesPage::redraw()
 
 void ZonesPage::giveUp()
 {
+    m_budgetChoice.answered();
     control().setEnabled(true);
     showReported();
 }
@@ -76,8 +79,7 @@ void ZonesPage::giveUp()
 void ZonesPage::showReported()
 {
     m_program = m_reported ? m_reported->program : 0;
-    m_sendingBudget = false;
-    if (hasBudget() && !m_budgetChosen && !m_budgetHeld)
+    if (hasBudget() && !m_budgetChoice.holds())
         m_budget = std::min(*m_reported->percent, MAX_BUDGET);
     fillList();
     emit changed();
@@ -101,11 +103,11 @@ void ZonesPage::fillList()
         m_zones.setRows(zones);
 }
 
-void ZonesPage::send(const char *context, const QVariant &value)
+bool ZonesPage::send(const char *context, const QVariant &value)
 {
     if (!isWaiting())
         beginWait();
-    component().updateValue({.value = value, .context = context});
+    return component().updateValue({.value = value, .context = context});
 }
 
 void ZonesPage::switchProgram(int program, bool on)
@@ -125,30 +127,20 @@ void ZonesPage::skip(bool forward)
 void ZonesPage::chooseBudget(int percent)
 {
     m_budget = percent;
-    m_budgetChosen = true;
     emit changed();
-    startBudgetDelay();
+    m_budgetChoice.restart();
 }
 
 void ZonesPage::holdBudget(bool held)
 {
-    if (std::exchange(m_budgetHeld, held) != held)
-        startBudgetDelay();
+    held ? m_budgetChoice.pause() : m_budgetChoice.resume();
 }
 
-void ZonesPage::startBudgetDelay()
+bool ZonesPage::sendBudget()
 {
-    m_budgetDelay.stop();
-    if (m_budgetChosen && !m_budgetHeld)
-        m_budgetDelay.startOnce(BUDGET_DELAY, [this] { sendBudget(); });
-}
-
-void ZonesPage::sendBudget()
-{
-    m_budgetChosen = false;
-    m_sendingBudget = true;
+    const bool sent = send(irrigation::PERCENT, m_budget);
     emit changed();
-    send(irrigation::PERCENT, m_budget);
+    return sent;
 }
 
 void ZonesPage::switchZone(int index, bool on)

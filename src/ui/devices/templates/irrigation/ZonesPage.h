@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qkFramework/BusinessObjects/Zone.h"
+#include "ui/devices/templates/PendingChoice.h"
 #include "ui/devices/templates/irrigation/IrrigationPage.h"
 #include "ui/models/RowModel.h"
 
@@ -17,7 +18,7 @@ class ZonesPage : public IrrigationPage
     Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY changed)
     Q_PROPERTY(QStringList budgetChoices READ budgetChoices CONSTANT)
     Q_PROPERTY(int budget MEMBER m_budget NOTIFY changed)
-    Q_PROPERTY(bool sendingBudget MEMBER m_sendingBudget NOTIFY changed)
+    Q_PROPERTY(bool sendingBudget READ isSendingBudget NOTIFY changed)
 
 public:
     explicit ZonesPage(Tmpl_ComponentTemplate &control);
@@ -33,6 +34,7 @@ public:
     Q_INVOKABLE void switchProgram(int program, bool on);
     Q_INVOKABLE void skip(bool forward);
 
+    bool isSendingBudget() const { return m_budgetChoice.isSent(); }
     Q_INVOKABLE void chooseBudget(int percent);
     /// The user turns the wheel, or lets it rest.
     Q_INVOKABLE void holdBudget(bool held);
@@ -54,9 +56,8 @@ protected:
 private:
     void showReported();
     void fillList();
-    void send(const char *context, const QVariant &value = {});
-    void startBudgetDelay();
-    void sendBudget();
+    bool send(const char *context, const QVariant &value = {});
+    bool sendBudget();
     std::optional<int> maxPumps() const;
 
     std::optional<IrrigationState> m_reported;
@@ -65,8 +66,5 @@ private:
     Timer m_release;
 
     int m_budget = 0;
-    bool m_budgetChosen = false; ///< The user's choice has not been sent yet.
-    bool m_budgetHeld = false;
-    bool m_sendingBudget = false;
-    Timer m_budgetDelay;
+    PendingChoice m_budgetChoice;
 };

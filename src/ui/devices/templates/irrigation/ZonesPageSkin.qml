@@ -66,7 +66,6 @@ ColumnLayout {
         FormRow {
             objectName: "spinner_container"
             visible: root.page.hasBudget
-            enabled: !root.page.sendingBudget
             label: "Water budget"
             // The spinner beside it says what it waits for.
             detail: root.page.sendingBudget ? "Sending the water budget..."
