@@ -121,8 +121,11 @@ protected:
         return item.mapToScene(item.boundingRect().center()).toPoint();
     }
 
-    /// A fast wheel, and a swipe by mouse and by finger, over each of `targets` scroll the page around it
-    /// as far as it goes, and leave every value on screen as it was.
+    /// Makes the window short enough for the page to scroll.
+    void shorten() { resize({window().width(), 420}); }
+
+    /// A fast wheel, and a swipe by mouse and by finger, over each of `targets` scroll the page around it,
+    /// and leave every value on screen as it was.
     void expectScrollsOver(const QStringList &targets)
     {
         for (const QString &target : targets) {
@@ -132,14 +135,14 @@ protected:
                 centre(target);
                 QQuickItem &page = pageAround(find(target));
                 const double top = page.property("originY").toDouble();
-                const bool scrolls = page.property("contentHeight").toDouble() > page.height();
+                ASSERT_GT(page.property("contentHeight").toDouble(), page.height());
                 const bool atTop = page.property("contentY").toDouble() <= top;
                 const QVariantList before = values();
                 const QPoint from = middleOf(target);
 
                 if (!finger) {
                     wheel(from, atTop ? -30 : 30);
-                    EXPECT_EQ(page.property("moving").toBool(), scrolls);
+                    EXPECT_TRUE(page.property("moving").toBool());
                     QMetaObject::invokeMethod(&page, "cancelFlick");
                     EXPECT_EQ(values(), before);
                     centre(target);
@@ -147,7 +150,7 @@ protected:
 
                 const QVariant shown = page.property("contentY");
                 drag(from, from + QPoint(3, atTop ? -120 : 120));
-                EXPECT_EQ(page.property("contentY") != shown, scrolls);
+                EXPECT_NE(page.property("contentY"), shown);
                 QMetaObject::invokeMethod(&page, "cancelFlick");
                 EXPECT_EQ(values(), before);
             }
@@ -166,6 +169,7 @@ TEST_P(ValueControlsJourney, AWheelOrASwipeOverADevicesValuesScrollsThePageAndSe
 
     openDevice("Dining lights");
     waitUntil([&] { return isEnabled("seconds_spinner"); });
+    shorten();
     diningLights().forgetFrames();
     expectScrollsOver(
         {"on_level_slider", "hours_spinner > input", "minutes_spinner > input", "seconds_spinner > input"});
@@ -177,6 +181,7 @@ TEST_P(ValueControlsJourney, AWheelOrASwipeOverAConditionsTimesLeavesThemAlone)
 {
     auto &editor = open<EditConditionView>(communications().getActions().value().first(), std::nullopt);
     choose("type_spinner", "Time window");
+    shorten();
     const Condition chosen = editor.timeType()->condition();
     expectScrollsOver({"type_spinner", "window_cent_time > Hour > input", "window_cent_time > AM/PM > input",
                        "window_offsetpicker > hours_spinner > input",
@@ -221,10 +226,13 @@ TEST_P(ValueControlsJourney, AWheelTurnsTheSpinnerThatHasTheFocus)
     tabTo("seconds_spinner");
     wheel("seconds_spinner > input", 2);
     EXPECT_EQ(find("seconds_spinner").property("currentIndex"), seconds - 2);
+    shorten();
     centre("minutes_spinner");
     const QVariant minutes = find("minutes_spinner").property("currentIndex");
     wheel("minutes_spinner > input", 10);
+    EXPECT_TRUE(pageAround(find("minutes_spinner")).property("moving").toBool());
     EXPECT_EQ(find("minutes_spinner").property("currentIndex"), minutes);
+    EXPECT_EQ(find("seconds_spinner").property("currentIndex"), seconds - 2);
 }
 
 // The transition time is sent 2 s after the last tap, and read back 900 ms after that. Each tap here
