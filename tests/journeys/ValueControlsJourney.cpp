@@ -277,7 +277,8 @@ TEST_P(ValueControlsJourney, OverASlowLinkEveryTapCounts)
     showDevice("Ceiling light");
     waitUntil([&] { return isEnabled(dimmer + "right_btn"); });
     slowDown();
-    tapInTurn([&](int) { return dimmer + "right_btn"; }, 4, 1700ms, [](int) {});
+    tapInTurn([&](int) { return dimmer + "right_btn"; }, 4, 1700ms,
+              [&](int tap) { EXPECT_EQ(find(dimmer + "slider").property("value"), 14 + tap); });
     EXPECT_TRUE(sees(dimmer + "90%")) << texts("device_list > Ceiling light").join(" ").toStdString();
     EXPECT_EQ(gateway.device<sim::Dimmer>("Ceiling light").level(), 229);
 }
