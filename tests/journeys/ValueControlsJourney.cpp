@@ -42,8 +42,7 @@ protected:
             SCOPED_TRACE(tap);
             this->tap(target(tap));
             clock.advance(tap % 2 ? apart : apart + 400ms);
-            if (tap < count)
-                shows(tap);
+            shows(tap);
         }
         pass(60s);
         shows(count);

@@ -84,7 +84,8 @@ std::optional<ValueRange> ComponentTemplate::getHelperData(const ProcessorName &
 bool ComponentTemplate::updateValue(const ControlValue &value, const ChangeOptions &options)
 {
     const auto keepAlive = m_device.shared_from_this();
-    if (ValueProcessor *target = processor(options.value_processor_name)) {
+    ValueProcessor *const target = processor(options.value_processor_name);
+    if (target) {
         if (target->RequiresPIN() && options.pin_block && gatewayMayHavePin())
             return false;
         m_beforeChange = {target->Name(), m_responses[target->Name()].take(QString())};
@@ -97,9 +98,19 @@ bool ComponentTemplate::updateValue(const ControlValue &value, const ChangeOptio
     }
     if (options.auto_request_initial_state) {
         const Milliseconds delay = AutoRequestDelay() > 0s ? AutoRequestDelay() : READ_BACK_DELAY;
-        callLater(delay, this, [this, options, unsent = m_unsentChanges] {
+        ++m_changes;
+        if (target) {
+            m_changeUnderWay = true;
+            m_answersToChange.reset();
+            m_changeLimit.startOnce(delay + RETRY_PERIOD, [this] {
+                m_readsUnanswered = 0;
+                endChange();
+                raise(CLUSTER_DATA_ARRIVED);
+            });
+        }
+        callLater(delay, this, [this, options, unsent = m_unsentChanges, change = m_changes] {
             if (unsent == m_unsentChanges)
-                readBack(options);
+                readBack(options, change);
         });
     }
     return true;
@@ -115,6 +126,7 @@ void ComponentTemplate::commandNotSent()
 
 void ComponentTemplate::withdrawChange()
 {
+    endChange();
     ++m_unsentChanges;
     m_retryTimer.stop();
     m_sentChange.reset();
@@ -137,7 +149,7 @@ void ComponentTemplate::commandUnanswered(const ClusterObject &frame)
     raise(CLUSTER_DATA_ARRIVED);
 }
 
-void ComponentTemplate::readBack(const ChangeOptions &change)
+void ComponentTemplate::readBack(const ChangeOptions &change, int change_number)
 {
     // What was cached since the command may be its mere acknowledgement, or a state on the way.
     if (const ValueProcessor *changed = processor(change.value_processor_name))
@@ -145,6 +157,18 @@ void ComponentTemplate::readBack(const ChangeOptions &change)
     ReadOptions options{.data = change.data};
     options.data.requested_from_update = true;
     requestInitialState(options);
+    if (m_changeUnderWay && change_number == m_changes) {
+        m_answersToChange = m_readsUnanswered;
+        if (m_readsUnanswered == 0)
+            endChange();
+    }
+}
+
+void ComponentTemplate::endChange()
+{
+    m_changeUnderWay = false;
+    m_answersToChange.reset();
+    m_changeLimit.stop();
 }
 
 bool ComponentTemplate::sendCluster(const std::optional<ClusterObject> &command)
@@ -199,7 +223,10 @@ bool ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &optio
 {
     if (!cacheAnswers(processor, options)) {
         sendCluster(processor.buildCluster(ClusterActionEnum::PREPARE));
-        sendCluster(processor.buildCluster(ClusterActionEnum::READ, {}, options.data));
+        if (const auto read = processor.buildCluster(ClusterActionEnum::READ, {}, options.data)) {
+            ++m_readsUnanswered;
+            sendCluster(read);
+        }
         return true;
     }
 
@@ -245,6 +272,11 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
         resetLaterComponents();
     collectDescriptions();
     collectDisplayHints();
+    if (produced && source == Source::Device) {
+        m_readsUnanswered = std::max(0, m_readsUnanswered - 1);
+        if (m_answersToChange && --*m_answersToChange <= 0)
+            endChange();
+    }
     if (produced)
         announceValue();
 }
@@ -280,6 +312,8 @@ void ComponentTemplate::onRetryTick()
     requestInitialState();
     if (m_retryTimer.isActive() && m_retries == RETRY_COUNT) {
         m_retryTimer.stop();
+        m_readsUnanswered = 0;
+        endChange();
         raise(CLUSTER_RESPONSE_TIMEOUT);
     }
 }
@@ -290,8 +324,11 @@ void ComponentTemplate::update()
         processor->update();
 }
 
+// Answers that come from now on are not routed here.
 void ComponentTemplate::removed()
 {
+    m_readsUnanswered = 0;
+    endChange();
     m_retryTimer.stop();
     for (const auto &processor : m_processors)
         processor->removed();

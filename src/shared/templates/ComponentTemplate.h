@@ -115,6 +115,9 @@ public:
     void commandUnanswered(const ClusterObject &frame);
     /// A change went unanswered, and the device has not been heard from since.
     bool isUnanswered() const { return m_unanswered; }
+    /// A change has been sent, and the device has yet to answer the reads asked for up to the one that
+    /// reads it back. Until then, what it tells is its state from before the change.
+    bool isChangeUnderWay() const { return m_changeUnderWay; }
 
     /// Reads the state of every processor, from the cache while that is fresh, and repeats the read while
     /// nothing answers. A read with a `context` and no `cache_prefix` always goes to the device.
@@ -201,7 +204,8 @@ private:
     bool sendCluster(const std::optional<ClusterObject> &command);
     /// Nothing waits for the last change any more, and the value from before it is shown again.
     void withdrawChange();
-    void readBack(const ChangeOptions &change);
+    void readBack(const ChangeOptions &change, int change_number);
+    void endChange();
     bool claimTurnToRead(const ReadOptions &options);
     bool cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const;
     /// True when it asks the device, false when the cache answers.
@@ -237,6 +241,13 @@ private:
     std::optional<ClusterObject> m_sentChange; ///< The last change sent, until it is answered or not.
     bool m_unanswered = false;
     QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
+
+    // The link answers in order, so the answers of the reads under way come before the read-back's.
+    int m_readsUnanswered = 0;
+    int m_changes = 0;
+    bool m_changeUnderWay = false;
+    std::optional<int> m_answersToChange; ///< Once the last change's read-back is asked for.
+    Timer m_changeLimit;                  ///< A lost answer holds nothing up for longer.
 
     bool m_isActive = false;
     std::optional<Condition> m_condition;

@@ -81,6 +81,36 @@ TEST_F(ComponentTemplateTest, SendsAChangeAndReadsItBack)
     EXPECT_EQ(control(lamp).drawn, true);
 }
 
+TEST_F(ComponentTemplateTest, AChangeIsUnderWayUntilItsReadBackIsAnswered)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    simulated<sim::Switch>(SWITCH).setReporting(false);
+    read(lamp);
+    lamp.updateValue({.value = "on_val"});
+    clock.advance(899ms);
+    EXPECT_TRUE(lamp.isChangeUnderWay());
+    clock.advance(100ms);
+    EXPECT_FALSE(lamp.isChangeUnderWay());
+
+    // A device that never answers holds a change up for a while only, and is shown as it was told last.
+    simulated(SWITCH).setMuted(true);
+    const EventLog arrivals(lamp, ComponentTemplate::CLUSTER_DATA_ARRIVED);
+    lamp.updateValue({.value = "off_val"});
+    clock.advance(ComponentTemplate::READ_BACK_DELAY + ComponentTemplate::RETRY_PERIOD - 1ms);
+    EXPECT_TRUE(lamp.isChangeUnderWay());
+    const qsizetype heard = arrivals.count();
+    clock.advance(1ms);
+    EXPECT_FALSE(lamp.isChangeUnderWay());
+    EXPECT_EQ(arrivals.count(), heard + 1);
+
+    // A change that waits for a reconnection is on its way; one that no gateway takes is not.
+    loseGateway();
+    lamp.updateValue({.value = "on_val"});
+    EXPECT_TRUE(lamp.isChangeUnderWay());
+    lamp.updateValue({.value = "off_val"});
+    EXPECT_FALSE(lamp.isChangeUnderWay());
+}
+
 TEST_F(ComponentTemplateTest, ReadsBackOnlyTheChangedProcessorAndNeverFromTheCache)
 {
     ComponentTemplate &dimmer = component(DIMMER, "Dimmer");

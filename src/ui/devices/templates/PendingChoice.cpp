@@ -1,9 +1,17 @@
 #include "ui/devices/templates/PendingChoice.h"
 
-PendingChoice::PendingChoice(Milliseconds delay, Send send)
-    : m_delay(delay)
+#include "shared/templates/Tmpl_ComponentTemplate.h"
+
+PendingChoice::PendingChoice(const Tmpl_ComponentTemplate &control, Milliseconds delay, Send send)
+    : m_control(control)
+    , m_delay(delay)
     , m_send(std::move(send))
 {}
+
+bool PendingChoice::isSent() const
+{
+    return m_sent && m_control.Component().isChangeUnderWay();
+}
 
 void PendingChoice::restart()
 {
@@ -35,24 +43,20 @@ void PendingChoice::cancel()
 
 void PendingChoice::answered()
 {
-    m_sent = false;
-    if (m_due)
+    if (m_due && !isSent())
         send();
 }
 
 void PendingChoice::onDelayEnded()
 {
-    if (m_sent)
+    if (isSent())
         m_due = true;
     else
         send();
 }
 
-// A change that no gateway takes is answered at once, by the state from before it.
 void PendingChoice::send()
 {
     m_pending = m_due = false;
-    m_sent = true;
-    if (!m_send())
-        m_sent = false;
+    m_sent = m_send();
 }

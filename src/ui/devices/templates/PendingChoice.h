@@ -2,21 +2,21 @@
 
 #include "platform/Timer.h"
 
+class Tmpl_ComponentTemplate;
+
 /// A value that the user chooses on a control, which sends it once they have stopped choosing for a
 /// while. The control keeps taking input all along, before the send and after it: every choice counts,
 /// and what is sent last is what the user chose last.
 ///
-/// The link carries one request at a time, in order. So once a change is sent, its device's next answer
-/// tells the state after it, but until then a report can only tell the state before it; and a later
-/// choice waits for that answer, so that no report of an earlier read comes after it. Meanwhile the
-/// control shows the user's choice, not the reports: it does while the choice `holds()`.
+/// Until the device has answered the read-back of the change, what it tells is its state from before, so
+/// the control shows the user's choice and not the reports while the choice `holds()`; and a later choice
+/// waits to be sent until then, so that no earlier read answers after it.
 ///
-///     PendingChoice m_choice{SEND_DELAY, [this] { return send(); }};
+///     PendingChoice m_choice{*this, SEND_DELAY, [this] { return send(); }};
 ///     void onUserInput() { m_choice.restart(); }
 ///     void updateState()
 ///     {
-///         if (Component().getProcessedValue().isValid())
-///             m_choice.answered();
+///         m_choice.answered();
 ///         if (!m_choice.holds())
 ///             showReported();
 ///     }
@@ -28,7 +28,7 @@ public:
     /// Sends the choice, or not: false when nothing went out.
     using Send = std::function<bool()>;
 
-    PendingChoice(Milliseconds delay, Send send);
+    PendingChoice(const Tmpl_ComponentTemplate &control, Milliseconds delay, Send send);
 
     /// The user has chosen: the send waits until they have stopped for the delay.
     void restart();
@@ -38,26 +38,27 @@ public:
     /// Forgets the choice, which is not sent, and what was sent.
     void cancel();
 
-    /// The component has a value from the device since the send, or has given up waiting for one. A choice
-    /// that waited for it is sent now.
+    /// The component has told something, or has given up waiting: a choice that waited for the answer to
+    /// the one sent before goes out once that has come.
     void answered();
 
     /// A choice waits to be sent.
     bool isPending() const { return m_pending; }
-    /// A change is on its way, and its device has not answered since.
-    bool isSent() const { return m_sent; }
+    /// The choice sent last is on its way, and the device has not answered its read-back yet.
+    bool isSent() const;
     /// The user's choice, or what they hold, is what the control shows, and not the device's reports.
-    bool holds() const { return m_pending || m_paused || m_sent; }
+    bool holds() const { return m_pending || m_paused || isSent(); }
 
 private:
     void onDelayEnded();
     void send();
 
+    const Tmpl_ComponentTemplate &m_control;
     const Milliseconds m_delay;
     const Send m_send;
     bool m_pending = false;
-    bool m_due = false; ///< The delay has ended, while a change sent before waits for its answer.
+    bool m_due = false; ///< The delay has ended while the choice sent before was on its way.
     bool m_paused = false;
-    bool m_sent = false; ///< A change is on its way, and its device has not answered since.
+    bool m_sent = false;
     Timer m_delayTimer;
 };

@@ -34,11 +34,8 @@ void Tmpl_DimmerConfiguration::releaseThumb()
 // What the user is still choosing stays as it is.
 void Tmpl_DimmerConfiguration::updateState()
 {
-    const std::optional<DimmerConfiguration> reported =
-        held<DimmerConfiguration>(Component().getProcessedValue());
-    if (reported)
-        m_transitionChoice.answered();
-    m_reported = reported.value_or(m_reported);
+    m_transitionChoice.answered();
+    m_reported = held<DimmerConfiguration>(Component().getProcessedValue()).value_or(m_reported);
     if (m_reported.on_level && !m_dragging) {
         m_onLevel = int(range().indexOf(*m_reported.on_level).value_or(*m_reported.on_level));
         m_onLevelEnabled = true;

@@ -58,5 +58,5 @@ private:
     bool m_onLevelEnabled = false;
     DurationField *const m_transition = new DurationField(this, LONGEST_TRANSITION);
     bool m_transitionEnabled = false;
-    PendingChoice m_transitionChoice{SEND_DELAY, [this] { return onTimerComplete(); }};
+    PendingChoice m_transitionChoice{*this, SEND_DELAY, [this] { return onTimerComplete(); }};
 };

@@ -18,10 +18,9 @@ QString Tmpl_DimmerSlider::stateText() const
 
 void Tmpl_DimmerSlider::updateState()
 {
-    if (const QVariant level = Component().getProcessedValue(); level.isValid()) {
+    m_steps.answered();
+    if (const QVariant level = Component().getProcessedValue(); level.isValid())
         m_reportedText = range().label(level.toInt());
-        m_steps.answered();
-    }
     SliderControl::updateState();
 }
 

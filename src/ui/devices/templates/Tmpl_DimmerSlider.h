@@ -37,7 +37,7 @@ private:
     void jumpToEnd(Direction direction);
 
     QString m_reportedText;
-    PendingChoice m_steps{CHANGE_DELAY, [this] { return sendPosition(); }};
+    PendingChoice m_steps{*this, CHANGE_DELAY, [this] { return sendPosition(); }};
     Timer m_longPress;
     bool m_jumped = false; ///< The step button held last has jumped to the end.
 };

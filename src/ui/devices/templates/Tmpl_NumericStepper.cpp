@@ -24,10 +24,8 @@ void Tmpl_NumericStepper::onClusterTimeout()
 
 void Tmpl_NumericStepper::showSetPoint()
 {
-    const std::optional<SetPoint> reported = held<SetPoint>(Component().getProcessedValue());
-    if (reported)
-        m_steps.answered();
-    m_reported = reported.value_or(m_reported);
+    m_steps.answered();
+    m_reported = held<SetPoint>(Component().getProcessedValue()).value_or(m_reported);
 
     // A report leaves the user's steps alone, unless the thermostat has left the mode that they were for.
     if (m_steps.holds() && m_stepper->Context() == m_reported.type)

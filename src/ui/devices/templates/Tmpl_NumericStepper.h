@@ -34,5 +34,5 @@ private:
 
     NumericStepper *const m_stepper = new NumericStepper(this);
     SetPoint m_reported;
-    PendingChoice m_steps{SEND_DELAY, [this] { return send(); }};
+    PendingChoice m_steps{*this, SEND_DELAY, [this] { return send(); }};
 };

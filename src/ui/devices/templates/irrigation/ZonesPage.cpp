@@ -26,7 +26,7 @@ ZonesPage::ZonesPage(Tmpl_ComponentTemplate &control)
               {"zoneStatusDescription", &Zone::zoneStatusDescription},
               {"zonePumpControl", &Zone::zonePumpControl},
               {"zoneBusy", &Zone::zoneBusy}}
-    , m_budgetChoice(BUDGET_DELAY, [this] { return sendBudget(); })
+    , m_budgetChoice(control, BUDGET_DELAY, [this] { return sendBudget(); })
 {}
 
 bool ZonesPage::canSkip() const
@@ -58,11 +58,11 @@ void ZonesPage::left()
 
 void ZonesPage::redraw()
 {
+    m_budgetChoice.answered();
     const auto current = state();
     if (!current)
         return;
     m_reported = current;
-    m_budgetChoice.answered();
     endWait();
     if (!control().isEnabled() && !m_release.isActive())
         m_release.startOnce(PROGRAM_SETTLING_TIME, [this] { control().setEnabled(true); });
