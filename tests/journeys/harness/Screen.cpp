@@ -303,6 +303,23 @@ void Screen::drag(QPoint from, QPoint to)
     settle();
 }
 
+void Screen::turnWheel(const QString &target, int notches)
+{
+    constexpr int NOTCH = QWheelEvent::DefaultDeltasPerStep;
+    constexpr Milliseconds NOTCH_INTERVAL = 10ms;
+    const QPoint at = pointOn(find(target));
+    const QPoint angle(0, notches > 0 ? -NOTCH : NOTCH);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        QWheelEvent wheel(at, window().mapToGlobal(at), {}, angle, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        wheel.setTimestamp(Clock::elapsed().count());
+        QCoreApplication::sendEvent(&window(), &wheel);
+        m_clock.advance(NOTCH_INTERVAL);
+        draw();
+    }
+    settle();
+}
+
 void Screen::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     settle();

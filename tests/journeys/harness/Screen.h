@@ -47,6 +47,9 @@ public:
     void waitUntilGone(const QString &target, Milliseconds limit = 60s);
     void waitUntil(const std::function<bool()> &condition, Milliseconds limit = 60s);
     void hold(const QString &target, Milliseconds duration = 700ms);
+    /// Turns the mouse wheel over `target` by that many notches, towards the user (down the page) if
+    /// positive, as fast as a hand spins it: a hundred notches a second, each in a frame of its own.
+    void turnWheel(const QString &target, int notches);
 
     /// From now on taps, holds and drags come from a finger on a touch screen.
     void useTouch();
