@@ -21,6 +21,11 @@ constexpr auto LAMP_SWITCH = "Floor lamp > toggle_button_device";
 class DeviceListJourney : public Journey
 {
 protected:
+    static QQuickItem &contentOf(QQuickItem &list)
+    {
+        return *list.property("contentItem").value<QQuickItem *>();
+    }
+
     DeviceItemRenderer &row(const QString &name)
     {
         return *find("device_list > " + name).property("device").value<DeviceItemRenderer *>();
@@ -252,6 +257,55 @@ TEST_P(DeviceListJourney, OnlyTheRowsThatStayNearTheScreenAskTheirDevices)
     EXPECT_THAT(gateway.devices().last()->frames(), testing::Not(IsEmpty()));
     EXPECT_LT(devicesAsked(), 40);
     EXPECT_LT(texts("device_list").size(), 60);
+}
+
+// A row that changes its height once the list has placed it moves the rows after it, so that the list
+// lays out and builds rows anew, and may never come to rest. Spun through the list and back, the wheel
+// leaves every row as high as it was placed until its device tells something new.
+TEST_P(DeviceListJourney, AFastWheelPlacesEachRowAtTheHeightThatItKeeps)
+{
+    startInSampleHome();
+    openArea();
+    QQuickItem &list = find("device_list");
+    const AbstractRowModel &rows = *dynamic_cast<AreaDevicesView &>(*app->contentActiveView()).rows();
+    const int deviceRole = rows.roleNames().key("device");
+    int built = 0;
+    QStringList moved;
+    const QObject watch; // Ends the watching with the test.
+    for (int index = 0; index < rows.count(); ++index) {
+        auto *row = rows.data(rows.index(index), deviceRole).value<DeviceItemRenderer *>();
+        QObject::connect(
+            row, &DeviceItemRenderer::controlsChanged, &watch, [&, row, most = 10 * rows.count()] {
+                // Fails where the list would otherwise build rows for ever.
+                if (++built > most)
+                    qFatal("The list keeps building rows");
+                const QList<QQuickItem *> items = contentOf(list).childItems();
+                const auto item = std::ranges::find_if(items, [row](const QQuickItem *item) {
+                    return item->property("device").value<QObject *>() == row;
+                });
+                ASSERT_NE(item, items.end());
+                auto placed = std::make_shared<bool>(false);
+                QObject::connect(*item, &QQuickItem::yChanged, &watch, [placed] { *placed = true; });
+                QObject::connect(row, &DeviceItemRenderer::changed, &watch, [placed] { *placed = false; });
+                QObject::connect(*item, &QQuickItem::heightChanged, &watch, [&moved, placed, row] {
+                    if (*placed)
+                        moved.append(row->name());
+                });
+            });
+    }
+
+    wheel("device_list", -200);
+    clock.advance(2s);
+    finishRequests();
+    wheel("device_list", 50);
+    EXPECT_THAT(moved, IsEmpty());
+    EXPECT_GT(built, 20);
+
+    // The window answers at once.
+    if (!isTablet()) {
+        tap("back_button");
+        EXPECT_TRUE(sees("tile_group"));
+    }
 }
 
 IN_BOTH_LAYOUTS(DeviceListJourney);

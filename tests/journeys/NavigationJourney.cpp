@@ -459,7 +459,69 @@ TEST_P(PhoneLongListJourney, EveryListShowsTheOpenedRowAgainWithTheFocus)
     }
 }
 
+/// The sample home, whose rows have many heights.
+class ListPlaceJourney : public Journey
+{
+protected:
+    /// The list's first row on screen and how far above the list's top it begins.
+    std::pair<int, double> placeOf(const QString &list)
+    {
+        QQuickItem &view = find(list);
+        const double top = view.property("contentY").toDouble();
+        int index = -1;
+        QMetaObject::invokeMethod(&view, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, view.width() / 2),
+                                  Q_ARG(qreal, top + view.property("topMargin").toDouble()));
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(&view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        return {index, row ? top - row->y() : qInf()};
+    }
+};
+
+// Rows are placed by their heights only as they come: a list put back before it had them comes back a
+// little lower each time.
+TEST_P(ListPlaceJourney, AListComesBackWhereItWasEveryTime)
+{
+    startInSampleHome();
+    struct Case
+    {
+        QString tab;  ///< Or the area whose device list to open.
+        QString list; ///< The list, as it was left.
+        QString row;
+    };
+    const QList<Case> cases = isTablet() ? QList<Case>{{"Bedroom", "device_list", "Dresser lamp"},
+                                                       {"Living Room", "device_list", "Wall sconces"},
+                                                       {"Garden", "device_list", "Fountain"}}
+                                         : QList<Case>{{"wizards_tab", "actions_list", "Coffee maker safety"},
+                                                       {"scenes_tab", "scenes_list", "Good night"},
+                                                       {"Bedroom", "device_list", "Dresser lamp"}};
+    for (const auto &[tab, list, row] : cases) {
+        SCOPED_TRACE(row.toStdString());
+        if (tab.endsWith("_tab")) {
+            tap(tab);
+            finishRequests();
+        } else {
+            if (!isTablet())
+                tap("areas_tab");
+            openArea(tab);
+            showDevice(row);
+        }
+        const auto place = placeOf(list);
+        for (int visit = 0; visit < 4; ++visit) {
+            SCOPED_TRACE(visit);
+            tap(list + " > " + row);
+            finishRequests();
+            ASSERT_FALSE(sees(list));
+            tap(isTablet() ? "content_pane > back_button" : "back_button");
+            finishRequests();
+            EXPECT_EQ(placeOf(list), place);
+        }
+        if (!isTablet() && !tab.endsWith("_tab"))
+            tap("back_button");
+    }
+}
+
 IN_BOTH_LAYOUTS(NavigationJourney);
+IN_BOTH_LAYOUTS(ListPlaceJourney);
 IN_BOTH_LAYOUTS(LongListJourney);
 IN_LAYOUT(TabletNavigationJourney, Tablet);
 IN_LAYOUT(PhoneLongListJourney, Phone);

@@ -140,8 +140,9 @@ protected:
                 const QPoint from = middleOf(target);
 
                 if (!finger) {
+                    const QVariant unturned = page.property("contentY");
                     wheel(from, atTop ? -30 : 30);
-                    EXPECT_TRUE(page.property("moving").toBool());
+                    EXPECT_NE(page.property("contentY"), unturned);
                     QMetaObject::invokeMethod(&page, "cancelFlick");
                     EXPECT_EQ(values(), before);
                     centre(target);
@@ -211,9 +212,10 @@ TEST_P(ValueControlsJourney, AWheelTurnsTheSpinnerThatHasTheFocus)
     EXPECT_EQ(sprinklers().watering.budget, dragged);
 
     // A page that the wheel keeps moving takes the wheel from a spinner that comes under it.
+    const QVariant unflicked = page.property("contentY");
     QMetaObject::invokeMethod(&page, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -2000));
     wheel("percent_spinner > input", -5);
-    EXPECT_TRUE(page.property("moving").toBool());
+    EXPECT_NE(page.property("contentY"), unflicked);
     EXPECT_EQ(find("percent_spinner").property("currentIndex"), dragged);
     QMetaObject::invokeMethod(&page, "cancelFlick");
 
@@ -228,8 +230,9 @@ TEST_P(ValueControlsJourney, AWheelTurnsTheSpinnerThatHasTheFocus)
     shorten();
     centre("minutes_spinner");
     const QVariant minutes = find("minutes_spinner").property("currentIndex");
+    const QVariant unturned = pageAround(find("minutes_spinner")).property("contentY");
     wheel("minutes_spinner > input", 10);
-    EXPECT_TRUE(pageAround(find("minutes_spinner")).property("moving").toBool());
+    EXPECT_NE(pageAround(find("minutes_spinner")).property("contentY"), unturned);
     EXPECT_EQ(find("minutes_spinner").property("currentIndex"), minutes);
     EXPECT_EQ(find("seconds_spinner").property("currentIndex"), seconds - 2);
 }

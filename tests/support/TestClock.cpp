@@ -57,8 +57,21 @@ bool TestClock::advanceUntil(const std::function<bool()> &condition, Millisecond
         if (m_elapsed >= end)
             return false;
         m_elapsed = std::clamp(nextDeadline().value_or(end), m_elapsed, end);
+        if (m_animations.isRunning())
+            m_animations.advance();
     }
     return true;
+}
+
+TestClock::Animations::Animations(const TestClock &clock)
+    : m_clock(clock)
+{
+    install();
+}
+
+TestClock::Animations::~Animations()
+{
+    uninstall();
 }
 
 void TestClock::setWallTime(const QDateTime &now)

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <QAnimationDriver>
 #include <QTcpSocket>
 
 #include <functional>
@@ -10,6 +11,8 @@
 /// A clock that stands still until a test moves it. Before time moves, everything that is under way
 /// on real sockets comes to rest, so a time-out only ever fires on a peer that is really silent.
 /// Peers must turn Nagle's algorithm off (`LowDelayOption`), or their bytes lag behind.
+///
+/// Qt's own animations, such as a list's flick, run on it too: each step of time is a frame for them.
 class TestClock final : public Clock
 {
 public:
@@ -33,6 +36,17 @@ private:
     QDateTime wallTime() const override;
     Milliseconds steadyTime() const override { return m_elapsed; }
 
+    class Animations final : public QAnimationDriver
+    {
+    public:
+        explicit Animations(const TestClock &clock);
+        ~Animations() override;
+        qint64 elapsed() const override { return m_clock.m_elapsed.count(); }
+
+    private:
+        const TestClock &m_clock;
+    };
+
     bool handlePendingEvents();
     void flushLoopback();
     bool isHttpBusy() const;
@@ -43,4 +57,5 @@ private:
     std::function<qsizetype()> m_unanswered;
     QTcpSocket m_markerSender;
     std::unique_ptr<QTcpSocket> m_markerReceiver;
+    Animations m_animations{*this};
 };

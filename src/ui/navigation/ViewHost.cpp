@@ -118,6 +118,7 @@ void ViewHost::geometryChange(const QRectF &now, const QRectF &before)
 
 void ViewHost::showActiveView()
 {
+    forgetPlace();
     if (m_skin && m_navigator && m_shown)
         m_navigator->keepPlace(m_shown, placeIn(m_skin));
     destroySkin(m_skin);
@@ -141,6 +142,41 @@ void ViewHost::showActiveView()
             break;
         }
     }
+}
+
+// Rows work out their heights only as the window lays out, after they are placed: where rows above the
+// row grow or shrink then, the row is scrolled back to its place, until that is drawn or the user scrolls.
+void ViewHost::holdPlace(QQuickItem *list, QQuickItem *row, qreal offset)
+{
+    forgetPlace();
+    const auto keep = [list = QPointer(list), row = QPointer(row), offset] {
+        if (list && row && row->y() - list->property("contentY").toReal() != offset)
+            list->setProperty("contentY", row->y() - offset);
+    };
+    keep();
+    m_placeHolds = {
+        connect(row, &QQuickItem::yChanged, this, keep),
+        connect(row, &QObject::destroyed, this, &ViewHost::forgetPlace),
+        connect(list, SIGNAL(movementStarted()), this, SLOT(forgetPlace())),
+    };
+    if (window())
+        m_placeHolds.append(connect(window(), &QQuickWindow::frameSwapped, this, &ViewHost::releasePlace));
+    m_heldList = list;
+}
+
+void ViewHost::releasePlace()
+{
+    // The rows above may have come or gone meanwhile.
+    if (QQuickItem *list = m_heldList)
+        QMetaObject::invokeMethod(list, "returnToBounds");
+    forgetPlace();
+}
+
+void ViewHost::forgetPlace()
+{
+    for (const QMetaObject::Connection &hold : std::exchange(m_placeHolds, {}))
+        disconnect(hold);
+    m_heldList = nullptr;
 }
 
 bool ViewHost::awaitsView() const
@@ -194,10 +230,8 @@ void ViewHost::restorePlace()
         // Gone, the row leaves its place to the one that follows it.
         if (!row)
             row = rowAt(index);
-        if (row) {
-            list->setProperty("contentY", row->y() - m_place.value("offset").toReal());
-            QMetaObject::invokeMethod(list, "returnToBounds");
-        }
+        if (row)
+            holdPlace(list, row, m_place.value("offset").toReal());
     } else {
         target = findItem(m_skin, like);
         if (!target && awaitsView())

@@ -33,15 +33,22 @@ protected:
 private slots:
     /// Again each time the list's rows change, until the row is there, and when a view inside shows.
     void restorePlace();
+    /// Leaves the list to itself again, within its bounds.
+    void releasePlace();
+    void forgetPlace();
 
 private:
     void showActiveView();
     /// A host within the skin has no view yet, so the list may still come.
     bool awaitsView() const;
+    /// Keeps the row `offset` below the top of the list while the rows settle.
+    void holdPlace(QQuickItem *list, QQuickItem *row, qreal offset);
 
     QPointer<Navigator> m_navigator;
     QPointer<QQuickItem> m_skin;
     QPointer<const View> m_shown;
     QVariantMap m_place;
     QPointer<QQuickItem> m_awaitedList;
+    QPointer<QQuickItem> m_heldList;
+    QList<QMetaObject::Connection> m_placeHolds;
 };

@@ -311,13 +311,15 @@ void Screen::wheel(const QString &target, int notches)
 
 void Screen::wheel(QPoint at, int notches)
 {
-    constexpr int NOTCH = 120;
+    constexpr int NOTCH = QWheelEvent::DefaultDeltasPerStep;
+    constexpr Milliseconds NOTCH_INTERVAL = 10ms;
     const QPoint turn(0, notches > 0 ? NOTCH : -NOTCH);
-    for (int notch = 0; notch < qAbs(notches); ++notch) {
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
         QWheelEvent event(at, window().mapToGlobal(at), {}, turn, Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        event.setTimestamp(m_wheelTime += 10);
+        event.setTimestamp(Clock::elapsed().count());
         QCoreApplication::sendEvent(&window(), &event);
+        m_clock.advance(NOTCH_INTERVAL);
         draw();
     }
     settle();

@@ -47,6 +47,10 @@ public:
     void waitUntilGone(const QString &target, Milliseconds limit = 60s);
     void waitUntil(const std::function<bool()> &condition, Milliseconds limit = 60s);
     void hold(const QString &target, Milliseconds duration = 700ms);
+    /// Turns the mouse wheel over `target` by `notches`, away from the user (up the page), or towards them
+    /// if negative, as fast as a hand spins it: a hundred notches a second, each in a frame of its own.
+    void wheel(const QString &target, int notches);
+    void wheel(QPoint at, int notches);
 
     /// From now on taps, holds and drags come from a finger on a touch screen.
     void useTouch();
@@ -63,10 +67,6 @@ public:
     /// Drags a slider's thumb to that share of its track.
     void slide(const QString &target, double share);
     void drag(QPoint from, QPoint to);
-    /// Turns the mouse wheel over `target` by `notches`, away from the user, or towards them if negative:
-    /// one event a notch, as a fast wheel gives them.
-    void wheel(const QString &target, int notches);
-    void wheel(QPoint at, int notches);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Presses Tab, or Shift+Tab if `backwards`, until the keyboard's focus is on `target` or inside it.
     void tabTo(const QString &target, bool backwards = false);
@@ -92,5 +92,4 @@ private:
 
     TestClock &m_clock;
     std::unique_ptr<QPointingDevice> m_touchScreen;
-    quint64 m_wheelTime = 0; ///< The stamp of the last notch: a hundred notches take a second.
 };

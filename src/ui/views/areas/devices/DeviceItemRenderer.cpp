@@ -5,6 +5,7 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/devices/Dev_Coordinator.h"
 #include "ui/Quenlith.h"
+#include "ui/components/Settling.h"
 #include "ui/views/AwaitedAnswer.h"
 
 namespace {
@@ -78,7 +79,7 @@ QString DeviceItemRenderer::identify() const
     return m_device && m_device->identifyTimerInitiated ? QString::number(m_device->identifyTime) : QString();
 }
 
-void DeviceItemRenderer::showIn(QObject *item, bool scrolledTo)
+void DeviceItemRenderer::showIn(QQuickItem *item, bool scrolledTo)
 {
     leave();
     m_item = item;
@@ -90,12 +91,12 @@ void DeviceItemRenderer::showIn(QObject *item, bool scrolledTo)
 
     placeControls();
     emit controlsChanged();
-    if (m_timeout)
-        return;
-    if (scrolledTo)
+    if (!m_timeout && scrolledTo)
         m_dwell.startOnce(DWELL_TIME, [this] { readControls(false); });
-    else
+    else if (!m_timeout)
         readControls(false);
+    // The list places the item by its height as soon as this returns.
+    settleLayout(*item);
 }
 
 void DeviceItemRenderer::extend()

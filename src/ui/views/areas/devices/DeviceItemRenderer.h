@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -62,8 +63,8 @@ public:
     /// Says so while a control's change has gone unanswered and its device is not heard from since.
     QString noAnswer() const;
 
-    /// The row is on screen from now until `item` is destroyed.
-    Q_INVOKABLE void showIn(QObject *item, bool scrolledTo);
+    /// The row is on screen from now until `item` is destroyed. The item is laid out before this returns.
+    Q_INVOKABLE void showIn(QQuickItem *item, bool scrolledTo);
     /// A tap outside the controls.
     Q_INVOKABLE void tap();
 
