@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
+#include "simulator/devices/energy/EvCharger.h"
 #include "simulator/devices/energy/LoadController.h"
 #include "simulator/devices/insteon/BatterySensor.h"
 #include "simulator/devices/insteon/FanController.h"
@@ -368,6 +369,31 @@ TEST_P(DeviceControlsJourney, ATwoSpeedLoadHasASlider)
     EXPECT_EQ(controller.value(LoadController::LEVEL), 255);
     EXPECT_TRUE(isEnabled("Pool pump > slider"));
     screenshot("speed-slider");
+}
+
+// The switch is on while the car charges: on starts charging, off stops it.
+TEST_P(DeviceControlsJourney, AChargersSwitchIsOnWhileItCharges)
+{
+    auto &charger = gateway.device<sim::EvCharger>("Car charger");
+    showRow("Garage", "Car charger");
+    const QString row = "device_list > Car charger > ";
+    const auto expectShown = [&](const QString &state, bool on) {
+        EXPECT_EQ(textOf(row + "desc_3_tf"), state);
+        EXPECT_EQ(textOf(row + "device_state"), on ? "On" : "Off");
+        EXPECT_EQ(isChecked(row + "toggle_button_device"), on);
+    };
+    expectShown("Plugged, Not Charging", false);
+
+    tap(row + "toggle_button_device");
+    pass(2s);
+    EXPECT_EQ(charger.state(), sim::EvCharger::Charging);
+    expectShown("Charging", true);
+    screenshot("charger-charging");
+
+    tap(row + "toggle_button_device");
+    pass(2s);
+    EXPECT_EQ(charger.state(), sim::EvCharger::Plugged);
+    expectShown("Plugged, Not Charging", false);
 }
 
 TEST_P(DeviceControlsJourney, AChargerListsItsIdentity)
