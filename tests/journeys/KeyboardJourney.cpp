@@ -167,6 +167,45 @@ TEST_P(KeyboardJourney, TheFocusComesBackWhereverTheKeyboardLeftIt)
     EXPECT_TRUE(hasVisibleFocus(row));
 }
 
+// However deep the keyboard went into an area, leaving it brings the focus back to the area's tile.
+TEST_P(KeyboardJourney, LeavingAnAreaGivesTheFocusBackToItsTile)
+{
+    const QString tile = "tile_group > Kitchen";
+    const auto enterKitchen = [&] {
+        tabTo(tile);
+        press(Qt::Key_Return);
+        waitFor("Coffee maker");
+        finishRequests();
+    };
+    const auto expectBackOnTile = [&] {
+        EXPECT_TRUE(hasVisibleFocus(tile));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(hasVisibleFocus(tile)) << "the next Tab goes on from the tile";
+    };
+
+    enterKitchen();
+    tabTo("device_list > Coffee maker");
+    press(Qt::Key_Escape);
+    finishRequests();
+    expectBackOnTile();
+
+    enterKitchen();
+    tabTo("edit_area_button");
+    press(Qt::Key_Return);
+    waitFor("name_field");
+    // The editor takes the keyboard on, where the next Tab goes on from.
+    EXPECT_TRUE(showsFocus());
+    EXPECT_FALSE(focused().isEmpty());
+    tabTo("name_field");
+    press(Qt::Key_Escape);
+    finishRequests();
+    EXPECT_TRUE(hasVisibleFocus("edit_area_button"));
+    press(Qt::Key_Escape);
+    finishRequests();
+    expectBackOnTile();
+}
+
 // The pointer shows no ring, but the next Tab goes on from where the pointer was.
 TEST_P(KeyboardJourney, APointerLeavesTheFocusWhereItWorked)
 {
