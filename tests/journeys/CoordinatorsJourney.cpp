@@ -327,6 +327,28 @@ TEST_P(CoordinatorsJourney, AModemOpensWithoutStartingTheNetwork)
     EXPECT_FALSE(radio().started);
 }
 
+// A query that the modem answers with an error or a refusal says so, and one that meets silence says that.
+TEST_P(CoordinatorsJourney, AQueryTellsARefusalFromASilence)
+{
+    openSettings("Power-line modem");
+    for (const auto &[fault, told] :
+         {std::pair<std::function<void()>, QString>{[&] { gateway.server.faults.fail("Sys_Ping_Ext"); },
+                                                    "The PLM refused the query, please try again."},
+          {[&] { gateway.server.faults.refuse("Sys_Ping_Ext"); },
+           "The PLM refused the query, please try again."},
+          {[&] { gateway.server.faults.drop("Sys_Ping_Ext"); }, BoundedWait::NO_ANSWER}}) {
+        SCOPED_TRACE(told.toStdString());
+        fault();
+        tap("query_btn");
+        waitFor("Connecting...");
+        waitFor(told);
+        EXPECT_FALSE(app->messagePopup()->isOpen());
+        clock.advance(30s);
+        EXPECT_TRUE(sees(told)) << "the alert stays";
+        finishRequests();
+    }
+}
+
 TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer)
 {
     openSettings("Meridel radio");

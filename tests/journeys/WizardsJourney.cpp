@@ -164,11 +164,15 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     gateway.server.faults.refuse("Action_EnableDisableAction");
     tap("enabled_button");
     rest();
+    expectMessage("Error", "The wizard Evening could not be switched off, please try again.");
     EXPECT_TRUE(isChecked("enabled_button"));
 
     gateway.server.forgetRequests();
+    gateway.server.faults.delay("Action_EnableDisableAction", 2s);
     tap("enabled_button");
+    waitFor("Switching Evening off...");
     rest();
+    EXPECT_FALSE(app->messagePopup()->isOpen());
     EXPECT_THAT(gateway.server.methods(), ElementsAre("Action_EnableDisableAction", "Action_GetAction"));
     EXPECT_FALSE(wizard().active);
     EXPECT_FALSE(isChecked("enabled_button"));

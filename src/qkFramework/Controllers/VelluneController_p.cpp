@@ -35,7 +35,10 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Sys_GetTimeVariables"}, E::TIME_VARS_INFO_ARRIVED, SystemMgmt::getTimeVarsDictionary);
     route({"Sys_GetTheme"}, E::THEME_INFO_ARRIVED, SystemMgmt::getTextResponse);
     route({"Sys_SetNetworkSettings", "Sys_SetDYNSettings"}, E::NWK_SETTINGS_INFO_SAVED, &Reply::accepted);
-    route({"Sys_SetPassword"}, E::SET_PASSWORD_RESPONSE, &Reply::accepted);
+    channel.routeReply("Sys_SetPassword", [&channel](const Reply &reply) {
+        if (channel.raiseVerdict(reply))
+            channel.raise(E::SET_PASSWORD_RESPONSE, reply.accepted());
+    });
     route({"Sys_RecoverPwd"}, E::RECOVER_PASSWORD_RESPONSE, SystemMgmt::getStatusCode);
     route({"Sys_OTAUpgrade", "Sys_LoadOTAImageFromUrl"}, E::OTA_RESPONSE_ARRIVED, SystemMgmt::getStatusCode);
     route({"Sys_Upgrade"}, E::SYS_UPGRADE, firstText);
@@ -51,8 +54,9 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Node_AddManualDevice"}, E::ADD_MANUAL_DEVICE_RESPONSE);
     route({"Node_SetDeviceParam"}, E::SET_DEVICE_PARAM_RESPONSE);
 
-    for (const char *methodName : {"Scene_ActivateScene", "Scene_DeactivateScene"})
-        channel.routeReply(methodName, [](const Reply &) {});
+    for (const char *methodName :
+         {"Scene_ActivateScene", "Scene_DeactivateScene", "Sys_SetPin", "Sys_SetRecoverMail"})
+        channel.routeStatus(methodName);
 }
 
 void routePlainSignals(GatewayChannel &channel)

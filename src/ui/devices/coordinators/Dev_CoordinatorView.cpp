@@ -145,8 +145,17 @@ bool Dev_CoordinatorView::requireConnection()
 void Dev_CoordinatorView::ping()
 {
     showProgress("Connecting...");
-    if (requireConnection())
-        settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
+    if (!requireConnection())
+        return;
+    m_pinging.start({address() == 0 ? "Sys_Ping" : "Sys_Ping_Ext"},
+                    {.refused = [this] { showFailure(queryFailure()); },
+                     .silent = [this] { showFailure(BoundedWait::NO_ANSWER); }});
+    settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
+}
+
+QString Dev_CoordinatorView::queryFailure() const
+{
+    return radioName() + " refused the query, please try again.";
 }
 
 void Dev_CoordinatorView::showProgress(const QString &text)
@@ -158,6 +167,7 @@ void Dev_CoordinatorView::showProgress(const QString &text)
 void Dev_CoordinatorView::showFailure(const QString &text)
 {
     m_progress.finish();
+    m_pinging.finish();
     m_showVersion = m_startAwaited = false;
     strip()->showAlert(text);
     setWaiting(false);
@@ -216,8 +226,6 @@ void Dev_CoordinatorView::onRequestFailed(const QString &method)
     // A router may join long after its request has gone unanswered, so its poll goes on.
     if (method.startsWith(u"Nwk_Start") && !m_joinPoll.isActive())
         showStartFailure();
-    else if (method.startsWith(u"Sys_Ping"))
-        showFailure(BoundedWait::NO_ANSWER);
 }
 
 void Dev_CoordinatorView::onInfoArrived(const ControllerInfo &info)
@@ -231,6 +239,11 @@ void Dev_CoordinatorView::onInfoArrived(const ControllerInfo &info)
 
 void Dev_CoordinatorView::onPingAnswer(const PingInfo &answer)
 {
+    if (wholeInteger(answer.status, 16) != 0) {
+        showFailure(queryFailure());
+        return;
+    }
+    m_pinging.finish();
     m_progress.finish();
     strip()->hide();
     m_startAwaited = answer.networkStarted();

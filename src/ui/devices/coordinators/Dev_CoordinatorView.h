@@ -81,7 +81,9 @@ private:
 
     /// When this gives false it has started the connection cycle.
     bool requireConnection();
+    /// Its answer is awaited, and a refusal or silence is told in the strip.
     void ping();
+    QString queryFailure() const;
     void showProgress(const QString &text);
     void showFailure(const QString &text);
     void showStartFailure();
@@ -113,6 +115,7 @@ private:
     bool m_showVersion = false;
     bool m_startAwaited = false; ///< The next start answer is to this view's request or ping.
     BoundedWait m_progress;
+    AwaitedAnswer m_pinging;
     Timer m_joinPoll;
     int m_joinPings = 0;
 };
