@@ -9,6 +9,7 @@
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
 #include "simulator/devices/zigbee/ZoneSensor.h"
+#include "ui/Appearance.h"
 #include "ui/devices/Dev_KRTView.h"
 #include "ui/devices/Dev_QKIOView.h"
 #include "ui/views/AwaitedAnswer.h"
@@ -55,8 +56,14 @@ TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
     auto &thermostat = gateway.device<Thermostat>("Thermostat");
     showRow("Living Room", "Thermostat");
     const QString row = "device_list > Thermostat > ";
+    // The set point's colour says the mode, and reads on the row's white card in either.
+    const auto expectReadable = [&] {
+        EXPECT_GE(Appearance::contrast(find(row + "text_value").property("color").value<QColor>(), Qt::white),
+                  4.5);
+    };
     EXPECT_EQ(textOf(row + "text_value"), "68");
     EXPECT_EQ(textOf(row + "device_state"), "Heat");
+    expectReadable();
     screenshot("thermostat-row");
 
     for (int taps = 0; taps < 3; ++taps) {
@@ -77,6 +84,7 @@ TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
     tap(row + "down");
     pass(3s);
     EXPECT_EQ(thermostat.value(Thermostat::COOLING_SET_POINT), 2555);
+    expectReadable();
 
     tap(row + "Fan");
     for (int taps = 0; taps < 2; ++taps) {

@@ -1,6 +1,7 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/NotificationsManager.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/Appearance.h"
 
 namespace {
 
@@ -82,6 +83,12 @@ TEST_P(KeyboardJourney, WhatClosesGivesTheFocusBackToWhatOpenedIt)
     MessagePopup::show("Error", "Please fill all the fields");
     settle();
     EXPECT_TRUE(hasVisibleFocus("ok_button"));
+    // The ring stands plainly out of the white popup around the blue button.
+    const QQuickItem &ring = find("ok_button > focus_ring");
+    EXPECT_GE(Appearance::contrast(
+                  ring.property("border").value<QObject *>()->property("color").value<QColor>(), Qt::white),
+              4.5);
+    EXPECT_GE(ring.property("border").value<QObject *>()->property("width").toInt(), 3);
     screenshot("keyboard-message");
     press(Qt::Key_Return);
     EXPECT_TRUE(hasVisibleFocus(slider));
