@@ -321,6 +321,13 @@ TEST_P(CoordinatorsJourney, AModemOpensWithoutStartingTheNetwork)
     EXPECT_TRUE(sees("Query The PLM"));
     screenshot("modem");
 
+    gateway.server.faults.refuse("Node_PermitJoin");
+    tap("device_discovery");
+    answer("Yes", "Device Discovery");
+    waitFor("The gateway did not open its network for new devices, please try again.", 3s);
+    tap("OK");
+    EXPECT_TRUE(sees("discover_time_tf")) << "no countdown runs";
+
     tap("device_discovery");
     answer("Yes", "Device Discovery");
     EXPECT_TRUE(gateway.isJoiningPermitted());

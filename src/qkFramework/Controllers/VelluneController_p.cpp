@@ -46,7 +46,13 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Nwk_Start", "Nwk_Start_Ext"}, E::START_NETWORK_RESPONSE, NwkMgmt::getStartNwkResponse);
     route({"Nwk_GetTableFromController"}, E::NWK_ACTIVE_NWK_TABLE, firstText);
 
-    route({"Node_PermitJoin"}, E::PERMIT_JOIN_RESPONSE, NodeMgmt::getPermitJoinResponse);
+    channel.routeReply("Node_PermitJoin", [&channel](const Reply &reply) {
+        // A refusal carries the status alone.
+        const std::optional<PermitJoinInfo> opened =
+            reply.accepted() ? std::optional(NodeMgmt::getPermitJoinResponse(reply)) : std::nullopt;
+        if (channel.raiseVerdict(reply) && opened)
+            channel.raise(E::PERMIT_JOIN_RESPONSE, *opened);
+    });
     route({"Node_RegisterNode", "Node_DropNode"}, E::REGISTER_NODE_CHANGED, &Reply::accepted);
     route({"Node_RegNodeHistory"}, E::REG_NODE_HISTORY_RESPONSE, &Reply::accepted);
     route({"Node_GetNodeHistory"}, E::GET_NODE_HISTORY_RESPONSE, NodeMgmt::getNodeHistoryResponse);
