@@ -111,6 +111,14 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
     finishRequests();
     EXPECT_EQ(textOf("channel_tf"), "30");
 
+    // Unanswered, the start may still be carried out: it is no failure, and the radio is asked again.
+    gateway.server.faults.drop("Nwk_Start_Ext");
+    tap("start_ntwk_btn");
+    waitFor(AwaitedAnswer::text("network start"));
+    EXPECT_FALSE(sees("The network could not be started, please try again."));
+    tap("OK");
+    finishRequests();
+
     gateway.server.faults.answer("Nwk_Start_Ext", {"1", "0", "0", "0"});
     tap("start_ntwk_btn");
     waitFor("The network could not be started, please try again.");

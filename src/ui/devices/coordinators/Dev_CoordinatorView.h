@@ -89,6 +89,7 @@ private:
     void showStartFailure();
     void setWaiting(bool waiting);
     void updateEnabledButtons();
+    void awaitStart();
     void startJoinPoll();
     void checkDiscoverTime();
     void clearDataNow();
@@ -101,7 +102,6 @@ private:
 
     void onCommunicationStateChanged(const CommunicationStateChange &change);
     void onNoConnectionConfigured();
-    void onRequestFailed(const QString &method);
     void onInfoArrived(const ControllerInfo &info);
     void onPingAnswer(const PingInfo &answer);
     void onStartAnswer();
@@ -116,6 +116,7 @@ private:
     bool m_startAwaited = false; ///< The next start answer is to this view's request or ping.
     BoundedWait m_progress;
     AwaitedAnswer m_pinging;
+    AwaitedAnswer m_starting;
     Timer m_joinPoll;
     int m_joinPings = 0;
 };
