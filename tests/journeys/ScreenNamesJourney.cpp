@@ -60,6 +60,35 @@ TEST_P(ScreenNamesJourney, EveryControlOfEveryScreenIsNamedApart)
     tap("Movie night");
     finishRequests();
     expectNamedApart("scene editor");
+    app->popContentView();
+    settle();
+
+    tap("areas_tab");
+    for (const char *device : {"Gateway", "Ceiling light", "Car charger"}) {
+        openDevice(device);
+        finishRequests();
+        expectNamedApart(device);
+        if (sees("settings_btn")) {
+            tap("settings_btn");
+            finishRequests();
+            expectNamedApart(QString(device) + " settings");
+            app->popContentView();
+            settle();
+        }
+        app->popContentView();
+        settle();
+        if (!isTablet())
+            app->popContentView();
+        settle();
+    }
+
+    tap("home > Menu");
+    tap("Settings");
+    finishRequests();
+    expectNamedApart("gateways");
+    tap("server_list > Home");
+    finishRequests();
+    expectNamedApart("gateway editor");
 }
 
 IN_BOTH_LAYOUTS(ScreenNamesJourney);
