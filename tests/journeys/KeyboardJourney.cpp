@@ -175,7 +175,7 @@ TEST_P(KeyboardJourney, TheFocusComesBackWhereverTheKeyboardLeftIt)
 }
 
 // However deep the keyboard went into an area, leaving it brings the focus back to the area's tile.
-TEST_P(KeyboardJourney, LeavingAnAreaGivesTheFocusBackToItsTile)
+TEST_P(KeyboardJourney, LeavingAViewBesideItsListGivesTheFocusBackToWhatOpenedIt)
 {
     const QString tile = "tile_group > Kitchen";
     const auto enterKitchen = [&] {
@@ -211,6 +211,17 @@ TEST_P(KeyboardJourney, LeavingAnAreaGivesTheFocusBackToItsTile)
     press(Qt::Key_Escape);
     finishRequests();
     expectBackOnTile();
+
+    // The same for any row that opens a view beside its list.
+    tap("wizards_tab");
+    finishRequests();
+    const QString row = "actions_list > Weekday wake-up";
+    tabTo(row);
+    press(Qt::Key_Return);
+    waitFor("action_name");
+    press(Qt::Key_Escape);
+    finishRequests();
+    EXPECT_TRUE(hasVisibleFocus(row));
 }
 
 // The pointer shows no ring, but the next Tab goes on from where the pointer was.
