@@ -187,6 +187,17 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     gateway.server.closeLinks();
     waitUntil([&] { return isChecked("enabled_button"); });
 
+    // Without a link nothing is sent, and the switch shows the wizard as it is.
+    communications().closeConnection();
+    gateway.server.forgetRequests();
+    tap("enabled_button");
+    expectMessage("Not connected", "Nothing was sent. Please connect to a Gateway.");
+    EXPECT_TRUE(isChecked("enabled_button"));
+    EXPECT_THAT(sent("Action_EnableDisableAction"), IsEmpty());
+    communications().connectToAvailableConnections();
+    waitUntil([&] { return communications().IsConnected(); });
+    rest();
+
     if (isTablet())
         tap("Evening");
     deleteRow("actions_list > Evening", "Wizard");

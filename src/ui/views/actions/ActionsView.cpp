@@ -70,12 +70,14 @@ void ActionsView::switchWizard(int index, bool active)
         {SWITCH_METHOD}, QString("Switching %1 %2...").arg(wizard->actionName, active ? "on" : "off"),
         QString("The wizard %1 could not be %2, please try again.").arg(wizard->actionName, change),
         [] { CommunicationsController::Instance().getActions(true); });
-    m_rows.update(index, [&](Action &row) {
-        if (sent)
-            CommunicationsController::Instance().changeActionState(row, active);
-    });
-    if (!sent)
+    if (!sent) {
+        // The switch has moved by itself: only a change of its role puts it back.
+        for (const bool shown : {active, !active})
+            m_rows.update(index, [shown](Action &row) { row.actionActive = shown; });
         return;
+    }
+    m_rows.update(index,
+                  [&](Action &row) { CommunicationsController::Instance().changeActionState(row, active); });
     if (!wizards::readsSingleItems())
         getActionsFromServer(true);
 }
