@@ -187,23 +187,25 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     gateway.server.closeLinks();
     waitUntil([&] { return isChecked("enabled_button"); });
 
-    // Without a link nothing is sent, and the switch shows the wizard as it is.
-    communications().closeConnection();
-    gateway.server.forgetRequests();
-    tap("enabled_button");
-    expectMessage("Not connected", "Nothing was sent. Please connect to a Gateway.");
-    EXPECT_TRUE(isChecked("enabled_button"));
-    EXPECT_THAT(sent("Action_EnableDisableAction"), IsEmpty());
-    communications().connectToAvailableConnections();
-    waitUntil([&] { return communications().IsConnected(); });
-    rest();
-
     if (isTablet())
         tap("Evening");
     deleteRow("actions_list > Evening", "Wizard");
     EXPECT_EQ(gateway.home.wizards.size(), 0);
     EXPECT_FALSE(sees("Evening"));
     EXPECT_TRUE(sees("There are no wizards configured."));
+}
+
+// Without a link nothing is sent, and the switch shows the wizard as it is.
+TEST_P(WizardsJourney, ASwitchWithoutALinkSendsNothingAndGoesBack)
+{
+    showList();
+    communications().closeConnection();
+    gateway.server.forgetRequests();
+    tap("enabled_button");
+    expectMessage("Not connected", "Nothing was sent. Please connect to a Gateway.");
+    EXPECT_TRUE(isChecked("enabled_button"));
+    rest();
+    EXPECT_THAT(sent("Action_EnableDisableAction"), IsEmpty());
 }
 
 TEST_P(WizardsJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
