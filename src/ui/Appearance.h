@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,6 +20,12 @@ public:
         m_animated = animated;
         emit changed();
     }
+
+    /// How far the lighter colour stands out of the darker, from 1 to 21.
+    static double contrast(const QColor &first, const QColor &second);
+    /// `colour`, darkened as little as needed for text on `ground`: its hue stays, so that a colour that
+    /// means something, like a heating set point's red, still reads as that.
+    Q_INVOKABLE static QColor readableOn(const QColor &colour, const QColor &ground);
 
 signals:
     void changed();

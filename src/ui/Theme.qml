@@ -19,6 +19,11 @@ QtObject {
     readonly property color accent: "#1D9AE1"
     // The accent where text is drawn in it or on it: every text stands out of its ground by 4.5 to 1.
     readonly property color accentText: "#0E6DA8"
+    // The keyboard's focus ring, which stands out of any light ground and of the buttons on it, and of the
+    // bar where it is dark.
+    readonly property color focus: "#0B4F7C"
+    readonly property color focusOnDark: accent
+    readonly property int focusWidth: 3
     readonly property color success: "#3F9A1E"
     readonly property color successText: "#2B7F18"
     readonly property color warning: "#E5A00D"
@@ -60,5 +65,10 @@ QtObject {
     // The pale ground for an icon of that colour.
     function wash(base: color): color {
         return Qt.rgba(base.r, base.g, base.b, 0.14);
+    }
+
+    // A colour that the gateway gives, such as a set point's, for text on the theme's grounds.
+    function textOf(base: color): color {
+        return Appearance.readableOn(base, page);
     }
 }

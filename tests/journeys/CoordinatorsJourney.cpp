@@ -111,6 +111,14 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
     finishRequests();
     EXPECT_EQ(textOf("channel_tf"), "30");
 
+    // Unanswered, the start may still be carried out: it is no failure, and the radio is asked again.
+    gateway.server.faults.drop("Nwk_Start_Ext");
+    tap("start_ntwk_btn");
+    waitFor(AwaitedAnswer::text("network start"));
+    EXPECT_FALSE(sees("The network could not be started, please try again."));
+    tap("OK");
+    finishRequests();
+
     gateway.server.faults.answer("Nwk_Start_Ext", {"1", "0", "0", "0"});
     tap("start_ntwk_btn");
     waitFor("The network could not be started, please try again.");
@@ -321,10 +329,39 @@ TEST_P(CoordinatorsJourney, AModemOpensWithoutStartingTheNetwork)
     EXPECT_TRUE(sees("Query The PLM"));
     screenshot("modem");
 
+    gateway.server.faults.refuse("Node_PermitJoin");
+    tap("device_discovery");
+    answer("Yes", "Device Discovery");
+    waitFor("The gateway did not open its network for new devices, please try again.", 3s);
+    tap("OK");
+    EXPECT_TRUE(sees("discover_time_tf")) << "no countdown runs";
+
     tap("device_discovery");
     answer("Yes", "Device Discovery");
     EXPECT_TRUE(gateway.isJoiningPermitted());
     EXPECT_FALSE(radio().started);
+}
+
+// A query that the modem answers with an error or a refusal says so, and one that meets silence says that.
+TEST_P(CoordinatorsJourney, AQueryTellsARefusalFromASilence)
+{
+    openSettings("Power-line modem");
+    for (const auto &[fault, told] :
+         {std::pair<std::function<void()>, QString>{[&] { gateway.server.faults.fail("Sys_Ping_Ext"); },
+                                                    "The PLM refused the query, please try again."},
+          {[&] { gateway.server.faults.refuse("Sys_Ping_Ext"); },
+           "The PLM refused the query, please try again."},
+          {[&] { gateway.server.faults.drop("Sys_Ping_Ext"); }, BoundedWait::NO_ANSWER}}) {
+        SCOPED_TRACE(told.toStdString());
+        fault();
+        tap("query_btn");
+        waitFor("Connecting...");
+        waitFor(told);
+        EXPECT_FALSE(app->messagePopup()->isOpen());
+        clock.advance(30s);
+        EXPECT_TRUE(sees(told)) << "the alert stays";
+        finishRequests();
+    }
 }
 
 TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer)

@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
+#include "simulator/devices/energy/EvCharger.h"
 #include "simulator/devices/energy/LoadController.h"
 #include "simulator/devices/insteon/BatterySensor.h"
 #include "simulator/devices/insteon/FanController.h"
@@ -8,6 +9,7 @@
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
 #include "simulator/devices/zigbee/ZoneSensor.h"
+#include "ui/Appearance.h"
 #include "ui/devices/Dev_KRTView.h"
 #include "ui/devices/Dev_QKIOView.h"
 #include "ui/views/AwaitedAnswer.h"
@@ -54,8 +56,14 @@ TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
     auto &thermostat = gateway.device<Thermostat>("Thermostat");
     showRow("Living Room", "Thermostat");
     const QString row = "device_list > Thermostat > ";
+    // The set point's colour says the mode, and reads on the row's white card in either.
+    const auto expectReadable = [&] {
+        EXPECT_GE(Appearance::contrast(find(row + "text_value").property("color").value<QColor>(), Qt::white),
+                  4.5);
+    };
     EXPECT_EQ(textOf(row + "text_value"), "68");
     EXPECT_EQ(textOf(row + "device_state"), "Heat");
+    expectReadable();
     screenshot("thermostat-row");
 
     for (int taps = 0; taps < 3; ++taps) {
@@ -76,6 +84,7 @@ TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
     tap(row + "down");
     pass(3s);
     EXPECT_EQ(thermostat.value(Thermostat::COOLING_SET_POINT), 2555);
+    expectReadable();
 
     tap(row + "Fan");
     for (int taps = 0; taps < 2; ++taps) {
@@ -368,6 +377,31 @@ TEST_P(DeviceControlsJourney, ATwoSpeedLoadHasASlider)
     EXPECT_EQ(controller.value(LoadController::LEVEL), 255);
     EXPECT_TRUE(isEnabled("Pool pump > slider"));
     screenshot("speed-slider");
+}
+
+// The switch is on while the car charges: on starts charging, off stops it.
+TEST_P(DeviceControlsJourney, AChargersSwitchIsOnWhileItCharges)
+{
+    auto &charger = gateway.device<sim::EvCharger>("Car charger");
+    showRow("Garage", "Car charger");
+    const QString row = "device_list > Car charger > ";
+    const auto expectShown = [&](const QString &state, bool on) {
+        EXPECT_EQ(textOf(row + "desc_3_tf"), state);
+        EXPECT_EQ(textOf(row + "device_state"), on ? "On" : "Off");
+        EXPECT_EQ(isChecked(row + "toggle_button_device"), on);
+    };
+    expectShown("Plugged, Not Charging", false);
+
+    tap(row + "toggle_button_device");
+    pass(2s);
+    EXPECT_EQ(charger.state(), sim::EvCharger::Charging);
+    expectShown("Charging", true);
+    screenshot("charger-charging");
+
+    tap(row + "toggle_button_device");
+    pass(2s);
+    EXPECT_EQ(charger.state(), sim::EvCharger::Plugged);
+    expectShown("Plugged, Not Charging", false);
 }
 
 TEST_P(DeviceControlsJourney, AChargerListsItsIdentity)

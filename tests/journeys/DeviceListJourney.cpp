@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
+#include "shared/controllers/PersistenceController.h"
 #include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/GeneratedHome.h"
 #include "simulator/SampleHome.h"
@@ -222,6 +223,34 @@ TEST_P(DeviceListJourney, ADiscoveryIsAskedForOnceAndCountedDownByTheGateway)
     tap("Discover Devices");
     EXPECT_FALSE(sees("message_popup"));
     waitUntil([&] { return gateway.isJoiningPermitted(); });
+}
+
+// A network that the gateway keeps closed ends the discovery and is told; one that the gateway answered in
+// silence may be open all the same, and its countdown goes on.
+TEST_P(DeviceListJourney, ADiscoveryThatTheGatewayRefusesEndsAndSaysSo)
+{
+    startInSampleHome();
+    openArea();
+    PersistenceController::Instance().save(PersistenceController::DISC_NOTIFY, "yes");
+    using Fault = void (*)(sim::Faults &);
+    for (const Fault fault : {+[](sim::Faults &faults) { faults.refuse("Node_PermitJoin"); },
+                              +[](sim::Faults &faults) { faults.fail("Node_PermitJoin"); }}) {
+        fault(gateway.server.faults);
+        chooseFromMenu("Add a Device");
+        tap("Discover Devices");
+        waitFor("The gateway did not open its network for new devices, please try again.", 3s);
+        EXPECT_FALSE(communications().InDiscovery());
+        tap("OK");
+        clock.advance(5s);
+        EXPECT_FALSE(sees("Gateway > 245"));
+    }
+
+    gateway.server.faults.drop("Node_PermitJoin");
+    chooseFromMenu("Add a Device");
+    tap("Discover Devices");
+    waitFor(AwaitedAnswer::text());
+    tap("OK");
+    EXPECT_TRUE(communications().InDiscovery());
 }
 
 TEST_P(DeviceListJourney, ARowJoinsARunningIdentifyAndAsksForAMissingModel)

@@ -409,10 +409,12 @@ TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)
 TEST_P(GatewaySettingsJourney, OnlyTheValuesSentConfirmASecuritySave)
 {
     openPage("Security");
+    // A refusal is told as soon as it comes, not once the wait for the reports has run out.
     const auto expectFailure = [&](const char *method) {
         gateway.server.faults.refuse(method);
         saveAndConfirm();
-        dismiss(SECURITY_ERROR);
+        waitFor(SECURITY_ERROR, 3s);
+        tap("OK");
     };
     type("email_name_ti", "sam@example.org");
     expectFailure("Sys_SetRecoverMail");

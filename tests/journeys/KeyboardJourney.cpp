@@ -1,6 +1,7 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/NotificationsManager.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/Appearance.h"
 
 namespace {
 
@@ -82,6 +83,12 @@ TEST_P(KeyboardJourney, WhatClosesGivesTheFocusBackToWhatOpenedIt)
     MessagePopup::show("Error", "Please fill all the fields");
     settle();
     EXPECT_TRUE(hasVisibleFocus("ok_button"));
+    // The ring stands plainly out of the white popup around the blue button.
+    const QQuickItem &ring = find("ok_button > focus_ring");
+    EXPECT_GE(Appearance::contrast(
+                  ring.property("border").value<QObject *>()->property("color").value<QColor>(), Qt::white),
+              4.5);
+    EXPECT_GE(ring.property("border").value<QObject *>()->property("width").toInt(), 3);
     screenshot("keyboard-message");
     press(Qt::Key_Return);
     EXPECT_TRUE(hasVisibleFocus(slider));
@@ -164,6 +171,56 @@ TEST_P(KeyboardJourney, TheFocusComesBackWhereverTheKeyboardLeftIt)
     EXPECT_TRUE(hasVisibleFocus("message_popup > ok_button"));
     press(Qt::Key_Return);
     EXPECT_TRUE(answered);
+    EXPECT_TRUE(hasVisibleFocus(row));
+}
+
+// However deep the keyboard went into an area, leaving it brings the focus back to the area's tile.
+TEST_P(KeyboardJourney, LeavingAViewBesideItsListGivesTheFocusBackToWhatOpenedIt)
+{
+    const QString tile = "tile_group > Kitchen";
+    const auto enterKitchen = [&] {
+        tabTo(tile);
+        press(Qt::Key_Return);
+        waitFor("Coffee maker");
+        finishRequests();
+    };
+    const auto expectBackOnTile = [&] {
+        EXPECT_TRUE(hasVisibleFocus(tile));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(hasVisibleFocus(tile)) << "the next Tab goes on from the tile";
+    };
+
+    enterKitchen();
+    tabTo("device_list > Coffee maker");
+    press(Qt::Key_Escape);
+    finishRequests();
+    expectBackOnTile();
+
+    enterKitchen();
+    tabTo("edit_area_button");
+    press(Qt::Key_Return);
+    waitFor("name_field");
+    // The editor takes the keyboard on, where the next Tab goes on from.
+    EXPECT_TRUE(showsFocus());
+    EXPECT_FALSE(focused().isEmpty());
+    tabTo("name_field");
+    press(Qt::Key_Escape);
+    finishRequests();
+    EXPECT_TRUE(hasVisibleFocus("edit_area_button"));
+    press(Qt::Key_Escape);
+    finishRequests();
+    expectBackOnTile();
+
+    // The same for any row that opens a view beside its list.
+    tap("wizards_tab");
+    finishRequests();
+    const QString row = "actions_list > Weekday wake-up";
+    tabTo(row);
+    press(Qt::Key_Return);
+    waitFor("action_name");
+    press(Qt::Key_Escape);
+    finishRequests();
     EXPECT_TRUE(hasVisibleFocus(row));
 }
 

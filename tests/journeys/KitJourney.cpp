@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "ui/AppWindow.h"
+#include "ui/Appearance.h"
 #include "ui/components/NumericStepper.h"
 #include "ui/components/OnOffToggleButton.h"
 #include "ui/components/OutputEffectControl.h"
@@ -180,7 +181,8 @@ TEST_P(KitJourney, ARowOpensOnATapAndIsDeletedOnlyByItsOwnYes)
     EXPECT_FALSE(sees("delete_overlay"));
 }
 
-// Every text, in the theme's colours, stands out of its ground by at least 4.5 to 1.
+// Every text, in the theme's colours, stands out of its ground by at least 4.5 to 1, and so does the focus
+// ring, a plain line outside the faces of the buttons that it rings.
 TEST_P(KitJourney, TheThemesTextsCanBeRead)
 {
     QQmlComponent component(app->window().engine());
@@ -188,29 +190,40 @@ TEST_P(KitJourney, TheThemesTextsCanBeRead)
                       {});
     const std::unique_ptr<QObject> holder(component.create());
     ASSERT_TRUE(holder) << component.errorString();
-    const auto *theme = holder->property("theme").value<QObject *>();
-    const auto luminance = [&](const char *name) {
-        const QColor colour = theme->property(name).value<QColor>();
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-               + 0.0722 * linear(colour.blueF());
-    };
+    auto *theme = holder->property("theme").value<QObject *>();
+    const auto colour = [&](const char *name) { return theme->property(name).value<QColor>(); };
 
-    std::vector<std::pair<const char *, const char *>> pairs;
+    struct Pair
+    {
+        const char *text;
+        const char *ground;
+        double least;
+    };
+    std::vector<Pair> pairs;
     for (const char *text : {"ink", "muted", "hint", "accentText", "successText", "danger"}) {
         for (const char *ground : {"page", "card"})
-            pairs.emplace_back(text, ground);
+            pairs.push_back({text, ground, 4.5});
     }
     for (const char *ground : {"bar", "strip", "accentText", "muted", "successText", "danger"})
-        pairs.emplace_back("inverse", ground);
-    pairs.emplace_back("ink", "line");
-    for (const auto &[text, ground] : pairs) {
-        const double first = luminance(text);
-        const double second = luminance(ground);
-        EXPECT_GE((std::max(first, second) + 0.05) / (std::min(first, second) + 0.05), 4.5)
-            << text << " on " << ground;
+        pairs.push_back({"inverse", ground, 4.5});
+    pairs.push_back({"ink", "line", 4.5});
+    for (const char *ground : {"page", "card"})
+        pairs.push_back({"focus", ground, 4.5});
+    pairs.push_back({"focusOnDark", "bar", 4.5});
+    for (const auto &[text, ground, least] : pairs)
+        EXPECT_GE(Appearance::contrast(colour(text), colour(ground)), least) << text << " on " << ground;
+    EXPECT_GE(theme->property("focusWidth").toInt(), 3);
+
+    // The set points' colours, as the thermostats give them, and what the theme makes of them for text.
+    for (const QColor given : {QColor(0xFD4239), QColor(0x1C49FF)}) {
+        QColor text;
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(theme, "textOf", Q_RETURN_ARG(QColor, text), Q_ARG(QColor, given)));
+        for (const char *ground : {"page", "card"})
+            EXPECT_GE(Appearance::contrast(text, colour(ground)), 4.5) << given.name().toStdString();
+        EXPECT_EQ(text.hslHue(), given.hslHue());
+        if (Appearance::contrast(given, colour("page")) >= 4.5)
+            EXPECT_EQ(text, given) << "a readable colour stays as it is";
     }
 }
 

@@ -96,20 +96,36 @@ TEST_P(QuickControlsJourney, ALockOpensOnlyWithThePin)
     openArea("Living Room");
     showDevice("Front door");
 
+    // The PIN is asked before the switch moves, and the switch shows the lock as it is until the lock
+    // tells another state, however long a frozen gateway keeps it waiting.
+    const auto expectShownLocked = [&](bool locked) {
+        EXPECT_EQ(isChecked(toggle), !locked);
+        EXPECT_EQ(textOf("Front door > device_state"), locked ? "Locked" : "Unlocked");
+        EXPECT_TRUE(sees(locked ? "Front door Lock locked" : "Front door Lock unlocked"));
+    };
     tap(toggle);
+    ASSERT_TRUE(sees("pin_txt"));
+    expectShownLocked(true);
     tap("Cancel");
-    EXPECT_FALSE(isChecked(toggle));
+    expectShownLocked(true);
     clock.advance(5s);
     EXPECT_TRUE(lock.isLocked());
 
+    gateway.server.faults.delay("Node_ClusterCommand", 25s);
     tap(toggle);
     type("pin_txt", sim::SAMPLE_PIN.toString());
     tap("OK");
+    clock.advance(10s);
+    settle();
+    expectShownLocked(true);
+    screenshot("lock-waiting");
     waitFor("Front door > Unlocked");
+    expectShownLocked(false);
     EXPECT_FALSE(lock.isLocked());
 
     tap(toggle);
     waitFor("Front door > Locked");
+    expectShownLocked(true);
 }
 
 TEST_P(QuickControlsJourney, TheStepButtonsGatherTapsAndJumpWhenHeld)
@@ -262,9 +278,9 @@ TEST_P(QuickControlsJourney, EachControlIsNamedByWhoseItIsAndWhatItDoes)
                                         {"Media outlet Socket 1", "Media outlet > toggle_button_device"},
                                         {"Ceiling light Dimmer", "Ceiling light > slider"},
                                         {"Ceiling light Dimmer step up", "Ceiling light > right_btn"},
-                                        {"Front door Lock unlocked", "Front door > toggle_button_device"}})
+                                        {"Front door Lock locked", "Front door > toggle_button_device"}})
         EXPECT_EQ(&find(name), &find(control)) << name;
-    EXPECT_FALSE(isChecked("Front door Lock unlocked"));
+    EXPECT_FALSE(isChecked("Front door Lock locked"));
 
     app->popContentView();
     tap("home > Menu");

@@ -111,6 +111,48 @@ TEST_P(ScenesJourney, BuildsRunsAndDeletesAScene)
     EXPECT_FALSE(sees("scene_name"));
 }
 
+// Nothing on a scene's row shows whether it runs, so the strip and the messages tell how each tap went.
+TEST_P(ScenesJourney, ARunOrStopSaysWhatTheGatewayAnswered)
+{
+    showList();
+    using Fault = std::function<void(sim::Faults &, const QString &)>;
+    const auto tapInto = [&](bool starting, const Fault &fault) {
+        gateway.server.faults.clear();
+        fault(gateway.server.faults, starting ? "Scene_ActivateScene" : "Scene_DeactivateScene");
+        tap(starting ? "Evening > activate_button" : "Evening > de_activate_button");
+    };
+
+    tapInto(true, [](sim::Faults &faults, const QString &method) { faults.delay(method, 2s); });
+    waitFor("Starting Evening...");
+    waitFor("Evening started");
+    EXPECT_TRUE(gateway.device<sim::Switch>(LAMP).isOn());
+    rest();
+
+    struct Case
+    {
+        bool starting;
+        Fault fault;
+        const char *title;
+        QString message;
+    };
+    const Case cases[] = {
+        {false, [](sim::Faults &faults, const QString &method) { faults.refuse(method); }, "Error",
+         "The scene Evening could not be stopped, please try again."},
+        {true, [](sim::Faults &faults, const QString &method) { faults.fail(method); }, "Error",
+         "The scene Evening could not be started, please try again."},
+        {true, [](sim::Faults &faults, const QString &method) { faults.drop(method); }, AwaitedAnswer::TITLE,
+         AwaitedAnswer::text()},
+    };
+    for (const Case &one : cases) {
+        SCOPED_TRACE(one.message.toStdString());
+        tapInto(one.starting, one.fault);
+        waitUntil([&] { return app->messagePopup()->isOpen(); });
+        expectMessage(one.title, one.message);
+        rest();
+    }
+    EXPECT_FALSE(sees("Evening stopped"));
+}
+
 TEST_P(ScenesJourney, EditsAndDeletesMembersOnAnOldGateway)
 {
     gateway.firmware.version = OLD_FIRMWARE;

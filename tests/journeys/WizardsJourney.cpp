@@ -164,11 +164,15 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     gateway.server.faults.refuse("Action_EnableDisableAction");
     tap("enabled_button");
     rest();
+    expectMessage("Error", "The wizard Evening could not be switched off, please try again.");
     EXPECT_TRUE(isChecked("enabled_button"));
 
     gateway.server.forgetRequests();
+    gateway.server.faults.delay("Action_EnableDisableAction", 2s);
     tap("enabled_button");
+    waitFor("Switching Evening off...");
     rest();
+    EXPECT_FALSE(app->messagePopup()->isOpen());
     EXPECT_THAT(gateway.server.methods(), ElementsAre("Action_EnableDisableAction", "Action_GetAction"));
     EXPECT_FALSE(wizard().active);
     EXPECT_FALSE(isChecked("enabled_button"));
@@ -189,6 +193,19 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     EXPECT_EQ(gateway.home.wizards.size(), 0);
     EXPECT_FALSE(sees("Evening"));
     EXPECT_TRUE(sees("There are no wizards configured."));
+}
+
+// Without a link nothing is sent, and the switch shows the wizard as it is.
+TEST_P(WizardsJourney, ASwitchWithoutALinkSendsNothingAndGoesBack)
+{
+    showList();
+    communications().closeConnection();
+    gateway.server.forgetRequests();
+    tap("enabled_button");
+    expectMessage("Not connected", "Nothing was sent. Please connect to a Gateway.");
+    EXPECT_TRUE(isChecked("enabled_button"));
+    rest();
+    EXPECT_THAT(sent("Action_EnableDisableAction"), IsEmpty());
 }
 
 TEST_P(WizardsJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)

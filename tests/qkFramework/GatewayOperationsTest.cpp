@@ -102,13 +102,31 @@ TEST_F(GatewayOperations, AHistoryIsGivenOnceItIsRecorded)
 
 TEST_F(GatewayOperations, AReplyWithoutAHandlerIsRaisedUnderItsOwnName)
 {
-    const auto replies = listen(Event<QStringList>{"Sys_SetPinArrived"});
+    const auto replies = listen(Event<QStringList>{"Sys_SetThemeArrived"});
+    faults.answer("Sys_SetTheme", {"1", "why"});
+    controller->SetTheme("dark");
+    run();
+    EXPECT_THAT(replies.all(), ElementsAre(ElementsAre("1", "why")));
+}
+
+// Whatever else reads them, the replies of changes say by their status whether the gateway made them.
+TEST_F(GatewayOperations, AChangesStatusSaysWhetherTheGatewayMadeIt)
+{
+    const auto accepted = listen(ObjectEvent::REQUEST_ACCEPTED);
+    const auto refused = listen(ObjectEvent::REQUEST_REFUSED);
+    const auto passwords = listen(ObjectEvent::SET_PASSWORD_RESPONSE);
     faults.answer("Sys_SetPin", {"1", "why"});
+    faults.refuse("Sys_SetPassword");
     controller->SetPin(sha1Text(u"1234"));
     EXPECT_EQ(controller->Pin(), sha1Text(u"1234"));
     controller->GetPin();
+    controller->SetRecoverMail("sam@example.org");
+    controller->SysSetPassword(sha1Text(u"secret"));
+    controller->SetActionState({.actionID = 1});
     run();
-    EXPECT_THAT(replies.all(), ElementsAre(ElementsAre("1", "why")));
+    EXPECT_THAT(accepted.all(), ElementsAre("Sys_SetRecoverMail"));
+    EXPECT_THAT(refused.all(), ElementsAre("Sys_SetPin", "Sys_SetPassword", "Action_EnableDisableAction"));
+    EXPECT_THAT(passwords.all(), ElementsAre(false));
     EXPECT_EQ(controller->Pin(), "");
 }
 

@@ -29,6 +29,7 @@ void removeFirst(QString &text, QChar character)
 } // namespace
 
 Reply::Reply(const XmlElement &packet)
+    : m_method(packet.child("methodName").text())
 {
     for (const XmlElement &argument : packet.child("Arguments").children())
         m_arguments.append(argument.text());

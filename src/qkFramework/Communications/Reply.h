@@ -28,6 +28,8 @@ public:
 
     /// Whether there is a status, and it is "0".
     bool accepted() const { return has(0) && text(0) == "0"; }
+    /// The method that the reply answers; empty for a signal.
+    const QString &method() const { return m_method; }
 
     bool has(qsizetype position) const { return position < m_arguments.size(); }
     const QStringList &texts() const { return m_arguments; }
@@ -76,4 +78,5 @@ private:
     QList<int> ids(qsizetype position) const;
 
     QStringList m_arguments;
+    QString m_method;
 };

@@ -84,17 +84,33 @@ void GatewayChannel::fetch(const QString &request, Handler read, std::function<v
 void GatewayChannel::change(const QString &request, std::function<void(bool)> done)
 {
     const auto failed = [done] { done(false); };
-    const auto read = [done = std::move(done)](const Reply &reply) { done(reply.accepted()); };
+    const auto read = [this, done = std::move(done)](const Reply &reply) {
+        if (raiseVerdict(reply))
+            done(reply.accepted());
+    };
     fetch(request, read, failed);
 }
 
 void GatewayChannel::add(const QString &request, std::function<void(std::optional<int>)> done)
 {
     const auto failed = [done] { done(std::nullopt); };
-    const auto read = [done = std::move(done)](const Reply &reply) {
-        done(reply.accepted() ? std::optional(reply.id(1)) : std::nullopt);
+    const auto read = [this, done = std::move(done)](const Reply &reply) {
+        const std::optional<int> id = reply.accepted() ? std::optional(reply.id(1)) : std::nullopt;
+        if (raiseVerdict(reply))
+            done(id);
     };
     fetch(request, read, failed);
+}
+
+void GatewayChannel::routeStatus(const QString &methodName)
+{
+    routeReply(methodName, [this](const Reply &reply) { raiseVerdict(reply); });
+}
+
+bool GatewayChannel::raiseVerdict(const Reply &reply)
+{
+    return raise(reply.accepted() ? ObjectEvent::REQUEST_ACCEPTED : ObjectEvent::REQUEST_REFUSED,
+                 reply.method());
 }
 
 void GatewayChannel::routeReply(const QString &methodName, Handler handler)

@@ -33,6 +33,12 @@ public:
     /// For a request that adds a record; `done` gets its id, if the gateway made it.
     void add(const QString &request, std::function<void(std::optional<int> id)> done);
 
+    /// For a change whose reply is its status, and that nothing else reads.
+    void routeStatus(const QString &methodName);
+    /// Raises whether the gateway made the change that `reply` answers; false when that has destroyed the
+    /// controller.
+    bool raiseVerdict(const Reply &reply);
+
     void routeReply(const QString &methodName, Handler handler);
     void routeSignal(const QString &signalName, Handler handler);
 

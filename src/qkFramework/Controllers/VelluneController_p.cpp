@@ -35,7 +35,10 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Sys_GetTimeVariables"}, E::TIME_VARS_INFO_ARRIVED, SystemMgmt::getTimeVarsDictionary);
     route({"Sys_GetTheme"}, E::THEME_INFO_ARRIVED, SystemMgmt::getTextResponse);
     route({"Sys_SetNetworkSettings", "Sys_SetDYNSettings"}, E::NWK_SETTINGS_INFO_SAVED, &Reply::accepted);
-    route({"Sys_SetPassword"}, E::SET_PASSWORD_RESPONSE, &Reply::accepted);
+    channel.routeReply("Sys_SetPassword", [&channel](const Reply &reply) {
+        if (channel.raiseVerdict(reply))
+            channel.raise(E::SET_PASSWORD_RESPONSE, reply.accepted());
+    });
     route({"Sys_RecoverPwd"}, E::RECOVER_PASSWORD_RESPONSE, SystemMgmt::getStatusCode);
     route({"Sys_OTAUpgrade", "Sys_LoadOTAImageFromUrl"}, E::OTA_RESPONSE_ARRIVED, SystemMgmt::getStatusCode);
     route({"Sys_Upgrade"}, E::SYS_UPGRADE, firstText);
@@ -43,7 +46,13 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Nwk_Start", "Nwk_Start_Ext"}, E::START_NETWORK_RESPONSE, NwkMgmt::getStartNwkResponse);
     route({"Nwk_GetTableFromController"}, E::NWK_ACTIVE_NWK_TABLE, firstText);
 
-    route({"Node_PermitJoin"}, E::PERMIT_JOIN_RESPONSE, NodeMgmt::getPermitJoinResponse);
+    channel.routeReply("Node_PermitJoin", [&channel](const Reply &reply) {
+        // A refusal carries the status alone.
+        const std::optional<PermitJoinInfo> opened =
+            reply.accepted() ? std::optional(NodeMgmt::getPermitJoinResponse(reply)) : std::nullopt;
+        if (channel.raiseVerdict(reply) && opened)
+            channel.raise(E::PERMIT_JOIN_RESPONSE, *opened);
+    });
     route({"Node_RegisterNode", "Node_DropNode"}, E::REGISTER_NODE_CHANGED, &Reply::accepted);
     route({"Node_RegNodeHistory"}, E::REG_NODE_HISTORY_RESPONSE, &Reply::accepted);
     route({"Node_GetNodeHistory"}, E::GET_NODE_HISTORY_RESPONSE, NodeMgmt::getNodeHistoryResponse);
@@ -51,8 +60,9 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Node_AddManualDevice"}, E::ADD_MANUAL_DEVICE_RESPONSE);
     route({"Node_SetDeviceParam"}, E::SET_DEVICE_PARAM_RESPONSE);
 
-    for (const char *methodName : {"Scene_ActivateScene", "Scene_DeactivateScene"})
-        channel.routeReply(methodName, [](const Reply &) {});
+    for (const char *methodName :
+         {"Scene_ActivateScene", "Scene_DeactivateScene", "Sys_SetPin", "Sys_SetRecoverMail"})
+        channel.routeStatus(methodName);
 }
 
 void routePlainSignals(GatewayChannel &channel)

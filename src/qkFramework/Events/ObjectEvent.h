@@ -40,6 +40,9 @@ struct ObjectEvent
     static constexpr Event<QString> REQUEST_UNANSWERED{"RequestUnanswered"};
     /// The gateway answers again after a request met silence.
     static constexpr Event<> HEARD_AGAIN{"HeardAgain"};
+    /// Carry the method name of a change whose reply has said, by its status, whether the gateway made it.
+    static constexpr Event<QString> REQUEST_ACCEPTED{"RequestAccepted"};
+    static constexpr Event<QString> REQUEST_REFUSED{"RequestRefused"};
 
     static constexpr Event<FirmwareVersion> SYS_FW_VERSION_ARRIVED{"SysFWVersionArrived"};
     static constexpr Event<PingInfo> PING_RESPONSE{"PingResponse"};

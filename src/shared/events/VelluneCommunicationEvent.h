@@ -42,6 +42,10 @@ struct VelluneCommunicationEvent
     /// such a request late. A read that was sent into the silence may have got no answer, or one older than
     /// what the gateway holds now.
     static constexpr Event<> GATEWAY_HEARD_AGAIN{"GatewayHeardAgain"};
+    /// Carry the method name of a change whose reply has said, by its status, whether the gateway made it.
+    /// They come after its `REQUEST_ANSWERED`, and before what the change brings.
+    static constexpr Event<QString> REQUEST_ACCEPTED{"RequestAccepted"};
+    static constexpr Event<QString> REQUEST_REFUSED{"RequestRefused"};
     static constexpr Event<ServerMessage> MESSAGE_FROM_SERVER{"Message_from_Server"};
     static constexpr Event<GatewayLog> LOG_ARRIVED{"LogListChanged"};
 

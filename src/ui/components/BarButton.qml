@@ -6,4 +6,5 @@ IconButton {
     implicitWidth: 48
     implicitHeight: 48
     color: Theme.inverse
+    focusColor: Theme.focusOnDark
 }

@@ -8,6 +8,6 @@ Rectangle {
     z: 1
     color: "transparent"
     radius: Theme.radius
-    border.color: Theme.accent
-    border.width: 2
+    border.color: Theme.focus
+    border.width: Theme.focusWidth
 }

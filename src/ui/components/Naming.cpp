@@ -1,5 +1,7 @@
 #include "ui/components/Naming.h"
 
+#include <QtQml/qqml.h>
+
 ItemName::ItemName(QQuickItem *item)
     : QObject(item)
     , m_item(item)
@@ -11,6 +13,21 @@ void ItemName::setPart(const QString &part)
 {
     if (std::exchange(m_part, part) != part)
         emit changed();
+}
+
+void ItemName::setOwner(const QString &owner)
+{
+    if (std::exchange(m_owner, owner) == owner)
+        return;
+    // The names inside were made without it, or with the owner's old name.
+    QList<QQuickItem *> inside = m_item->childItems();
+    while (!inside.isEmpty()) {
+        QQuickItem *item = inside.takeLast();
+        if (auto *name = qobject_cast<ItemName *>(qmlAttachedPropertiesObject<Naming>(item, false)))
+            emit name->changed();
+        inside += item->childItems();
+    }
+    emit changed();
 }
 
 QString ItemName::name() const
@@ -29,6 +46,9 @@ QString Naming::ownerOf(const QQuickItem *item)
     for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
         if (const auto *owner = dynamic_cast<const NameOwner *>(around))
             return owner->ownerName();
+        const auto *named = qobject_cast<ItemName *>(qmlAttachedPropertiesObject<Naming>(around, false));
+        if (named && !named->owner().isEmpty())
+            return named->owner();
     }
     return {};
 }

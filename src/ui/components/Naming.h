@@ -13,12 +13,14 @@ public:
 };
 
 /// What `Naming` reads on an item: `part` says what the item does ("step up"), and `name` is what assistive
-/// tools call it, whose it is before that ("Ceiling light Dimmer step up").
+/// tools call it, whose it is before that ("Ceiling light Dimmer step up"). An item with an `owner`, such as
+/// a list's row or a page's bar, names the controls inside it: "Seven Enabled", "Kitchen Menu".
 class ItemName : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString part READ part WRITE setPart NOTIFY changed)
+    Q_PROPERTY(QString owner READ owner WRITE setOwner NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
 
 public:
@@ -26,6 +28,8 @@ public:
 
     QString part() const { return m_part; }
     void setPart(const QString &part);
+    QString owner() const { return m_owner; }
+    void setOwner(const QString &owner);
     QString name() const;
 
 signals:
@@ -34,6 +38,7 @@ signals:
 private:
     QQuickItem *const m_item;
     QString m_part;
+    QString m_owner;
 };
 
 /// Attached to the kit's controls, it names each one by its owner and its own text, so that the controls of

@@ -5,7 +5,7 @@ Stepper {
     required property NumericStepper control
 
     text: control.text
-    color: control.coloured ? control.color : Theme.ink
+    color: control.coloured ? Theme.textOf(control.color) : Theme.ink
     onDecreased: control.down()
     onIncreased: control.up()
 }

@@ -44,6 +44,8 @@ Rectangle {
         height: visible ? Theme.barHeight : 0
         visible: !root.frameOf.embedded
         color: Theme.bar
+        // Two panes side by side each have a bar.
+        Naming.owner: root.frameOf.ownerName !== "" ? root.frameOf.ownerName : root.frameOf.title
 
         RowLayout {
             anchors.fill: parent

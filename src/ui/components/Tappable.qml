@@ -8,7 +8,7 @@ T.AbstractButton {
     id: root
 
     property real radius: Theme.radius
-    property color focusColor: Theme.accent
+    property color focusColor: Theme.focus
     // How far the focus ring stands outside the face, for a face of any colour.
     property real focusOutset: 0
     // How strongly a face should answer the pointer.

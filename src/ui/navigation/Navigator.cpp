@@ -95,6 +95,18 @@ QVariantMap Navigator::takePlace(const View *view)
     return entry ? std::exchange(entry->place, {}) : QVariantMap();
 }
 
+void Navigator::keepOpener(const View *view, QObject *opener)
+{
+    if (Entry *entry = entryOf(view))
+        entry->opener = opener;
+}
+
+QObject *Navigator::openerOf(const View *view)
+{
+    const Entry *entry = entryOf(view);
+    return entry ? entry->opener.get() : nullptr;
+}
+
 Navigator::Entry *Navigator::entryOf(const View *view)
 {
     const auto found =

@@ -2,6 +2,7 @@
 
 #include "ui/navigation/View.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 #include <vector>
@@ -81,6 +82,11 @@ public:
     void keepPlace(const View *view, const QVariantMap &place);
     /// The place kept for the view on display, once.
     QVariantMap takePlace(const View *view);
+    /// What had the focus outside the pane when the view first showed, such as the tile that opened an
+    /// area beside it: the focus goes back there when the view leaves. It lasts while the view is on the
+    /// stack, built anew or not.
+    void keepOpener(const View *view, QObject *opener);
+    QObject *openerOf(const View *view);
 
     /// What the view last popped returned; empty again after the next change of view.
     const std::any &returnedObject() const { return m_returned; }
@@ -99,6 +105,7 @@ private:
         /// a part of that one, as a responder editor does of its scene.
         QString within;
         QVariantMap place;
+        QPointer<QObject> opener;
         /// A view with changes came up over this one to ask its question: the view lives on until it is
         /// shown again.
         bool heldForQuestion = false;

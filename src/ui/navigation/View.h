@@ -21,6 +21,7 @@ class View : public EventSource
     QML_ELEMENT
     QML_UNCREATABLE("Navigators make views")
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString ownerName READ ownerName NOTIFY titleChanged)
     Q_PROPERTY(BusyNotificator *strip READ strip CONSTANT)
     Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(bool embedded READ isEmbedded CONSTANT)

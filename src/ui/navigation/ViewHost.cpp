@@ -42,6 +42,12 @@ bool isLike(const QQuickItem *item, const QVariantMap &place)
            && item->property("text") == place.value("text");
 }
 
+bool holdsFocus(const QQuickItem *skin)
+{
+    const QQuickItem *focus = skin->window() ? skin->window()->activeFocusItem() : nullptr;
+    return focus && skin->isAncestorOf(focus);
+}
+
 QQuickItem *findItem(QQuickItem *root, const std::function<bool(const QQuickItem *)> &wanted)
 {
     if (wanted(root))
@@ -119,20 +125,34 @@ void ViewHost::geometryChange(const QRectF &now, const QRectF &before)
 void ViewHost::showActiveView()
 {
     forgetPlace();
-    if (m_skin && m_navigator && m_shown)
+    if (m_skin && m_navigator && m_shown) {
         m_navigator->keepPlace(m_shown, placeIn(m_skin));
+        if (holdsFocus(m_skin))
+            m_departure = Departure{m_shownDepth, m_opener};
+    }
     destroySkin(m_skin);
     m_shown = nullptr;
+    m_opener = nullptr;
     m_place.clear();
     m_awaitedList = nullptr;
     if (!isComponentComplete() || !m_navigator || !m_navigator->activeView())
         return;
     m_shown = m_navigator->activeView();
+    m_shownDepth = m_navigator->depth();
+    m_opener = qobject_cast<QQuickItem *>(m_navigator->openerOf(m_shown));
+    if (QQuickItem *focus = window() ? window()->activeFocusItem() : nullptr;
+        !m_opener && !m_departure && focus && focus->activeFocusOnTab() && !isAncestorOf(focus)) {
+        m_opener = focus;
+        m_navigator->keepOpener(m_shown, focus);
+    }
     m_skin = createSkin(m_navigator->activeView(), "view", this);
     if (!m_skin)
         return;
     m_skin->setSize(size());
     m_place = m_navigator->takePlace(m_shown);
+    if (m_place.isEmpty())
+        landFocus();
+    m_departure.reset();
     restorePlace();
 
     // A tab's view comes after the view around it, which may be waiting for the tab's list.
@@ -177,6 +197,29 @@ void ViewHost::forgetPlace()
     for (const QMetaObject::Connection &hold : std::exchange(m_placeHolds, {}))
         disconnect(hold);
     m_heldList = nullptr;
+}
+
+void ViewHost::landFocus()
+{
+    if (!m_departure)
+        return;
+    QQuickItem *opener = m_departure->opener;
+    if (m_shownDepth <= m_departure->depth) {
+        if (opener && opener->isVisible() && opener->isEnabled())
+            FocusFollower::giveBack(opener);
+        return;
+    }
+    // Opened by the pointer, the view leaves the focus alone: a field that took it would raise the
+    // touch screen's keyboard.
+    if (!FocusFollower::isKeyboardInUse(window()))
+        return;
+    for (QQuickItem *item = m_skin->nextItemInFocusChain(); item && m_skin->isAncestorOf(item);
+         item = item->nextItemInFocusChain()) {
+        if (item->isVisible() && item->isEnabled() && item->activeFocusOnTab()) {
+            FocusFollower::giveBack(item);
+            return;
+        }
+    }
 }
 
 bool ViewHost::awaitsView() const

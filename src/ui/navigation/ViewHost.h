@@ -8,6 +8,10 @@
 
 /// Shows the skin of a navigator's active view. A view that comes back gets its place again: its list
 /// scrolled as it was, and the focus on the row or control that led away from it.
+///
+/// The focus that a view takes along when it goes lands where the user can go on from: on what opened the
+/// view from outside the pane, when the view leaves and nothing beneath has a place of its own, or, when
+/// the keyboard opened a view over it, on the new view's first control.
 class ViewHost : public QQuickItem, public NameOwner
 {
     Q_OBJECT
@@ -43,10 +47,22 @@ private:
     bool awaitsView() const;
     /// Keeps the row `offset` below the top of the list while the rows settle.
     void holdPlace(QQuickItem *list, QQuickItem *row, qreal offset);
+    /// For a view that shows without a place of its own, after one that left with the focus.
+    void landFocus();
+
+    /// A view that went with the focus in its skin.
+    struct Departure
+    {
+        qsizetype depth = 0;
+        QPointer<QQuickItem> opener;
+    };
 
     QPointer<Navigator> m_navigator;
     QPointer<QQuickItem> m_skin;
     QPointer<const View> m_shown;
+    qsizetype m_shownDepth = 0;
+    QPointer<QQuickItem> m_opener; ///< That of the view shown.
+    std::optional<Departure> m_departure;
     QVariantMap m_place;
     QPointer<QQuickItem> m_awaitedList;
     QPointer<QQuickItem> m_heldList;

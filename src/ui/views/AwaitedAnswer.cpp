@@ -24,18 +24,39 @@ AwaitedAnswer::AwaitedAnswer(QObject *parent)
     : QObject(parent)
 {}
 
-void AwaitedAnswer::start(const QStringList &methods, std::function<void()> silent,
-                          std::function<void()> reread, Milliseconds limit)
+void AwaitedAnswer::start(const QStringList &methods, Outcome outcome, Milliseconds limit)
 {
     stopWaiting();
     m_methods = methods;
-    m_onSilence = std::move(silent);
-    m_reread = std::move(reread);
-    CommunicationsController::Instance().subscribe(Events::REQUEST_UNANSWERED, this,
-                                                   [this](const QString &method) {
-                                                       if (m_methods.isEmpty() || m_methods.contains(method))
-                                                           onSilence();
-                                                   });
+    m_unaccepted = methods;
+    m_onSilence = std::move(outcome.silent);
+    m_reread = std::move(outcome.reread);
+    auto &communications = CommunicationsController::Instance();
+    communications.subscribe(Events::REQUEST_UNANSWERED, this, [this](const QString &method) {
+        if (awaits(method))
+            onSilence();
+    });
+    if (outcome.refused) {
+        // A request that went unanswered fails too, but the silence has ended the wait by then.
+        for (const Event<QString> refusal : {Events::REQUEST_REFUSED, Events::REQUEST_FAILED}) {
+            communications.subscribe(refusal, this, [this, refused = outcome.refused](const QString &method) {
+                if (!awaits(method))
+                    return;
+                finish();
+                refused();
+            });
+        }
+    }
+    if (outcome.accepted) {
+        communications.subscribe(Events::REQUEST_ACCEPTED, this,
+                                 [this, accepted = outcome.accepted](const QString &method) {
+                                     m_unaccepted.removeOne(method);
+                                     if (!awaits(method) || !m_unaccepted.isEmpty())
+                                         return;
+                                     finish();
+                                     accepted();
+                                 });
+    }
     m_limit.start([this] { onSilence(); }, limit);
 }
 
@@ -63,6 +84,42 @@ void AwaitedAnswer::onSilence()
         m_onSilence();
     if (reread && communications.IsConnected())
         reread();
+}
+
+AwaitedCommand::AwaitedCommand(View &view)
+    : m_view(view)
+{}
+
+bool AwaitedCommand::start(const QStringList &methods, const QString &busy, const QString &refusal,
+                           std::function<void()> reread, std::function<void()> accepted)
+{
+    if (!CommunicationsController::Instance().IsConnected()) {
+        MessagePopup::show("Not connected", "Nothing was sent. Please connect to a Gateway.");
+        return false;
+    }
+    // What the view has shown since, such as a list that it reads, stays.
+    const auto endBusy = [this, busy] {
+        if (m_view.strip()->text() == busy)
+            m_view.strip()->hide();
+    };
+    const auto onAccepted = [endBusy, accepted = std::move(accepted)] {
+        endBusy();
+        if (accepted)
+            accepted();
+    };
+    const auto onRefused = [endBusy, refusal] {
+        endBusy();
+        MessagePopup::show("Error", refusal);
+    };
+    const auto onSilence = [endBusy] {
+        endBusy();
+        MessagePopup::show(TITLE, text());
+    };
+    AwaitedAnswer::start(
+        methods,
+        {.accepted = onAccepted, .refused = onRefused, .silent = onSilence, .reread = std::move(reread)});
+    m_view.strip()->showBusy(busy);
+    return true;
 }
 
 AwaitedSave::AwaitedSave(View &view)

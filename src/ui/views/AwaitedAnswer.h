@@ -23,14 +23,31 @@ public:
     /// Closes the popup of that text, if it is still open: the outcome has turned out known.
     static void withdraw(const QString &change = "change");
 
+    /// What ends a wait. Each handler is optional.
+    struct Outcome
+    {
+        /// The gateway has made the change of every request, as the status of its reply says.
+        std::function<void()> accepted;
+        /// It has refused one of them, or answered one with an error. Without this handler the view reads
+        /// the refusals itself.
+        std::function<void()> refused;
+        /// One went unanswered, or nothing ended the wait in time.
+        std::function<void()> silent;
+        std::function<void()> reread;
+    };
+
     explicit AwaitedAnswer(QObject *parent = nullptr);
 
     /// Waits for the answer to the requests of `methods` (or any), about to be sent, in place of any earlier
     /// wait. When one of them goes unanswered, or nothing ends the wait within `limit`, it ends with
     /// `silent`, and `reread` is called at once if the link is up, again whenever the gateway is heard from
     /// after a silence, and at the next login: a read sent into the silence may be lost as well.
+    void start(const QStringList &methods, Outcome outcome, Milliseconds limit = BoundedWait::LIMIT);
     void start(const QStringList &methods, std::function<void()> silent, std::function<void()> reread,
-               Milliseconds limit = BoundedWait::LIMIT);
+               Milliseconds limit = BoundedWait::LIMIT)
+    {
+        start(methods, {.silent = std::move(silent), .reread = std::move(reread)}, limit);
+    }
     /// The answer came, the outcome is known from what was read again, or the view gives up the wait.
     void finish();
     bool isActive() const { return m_limit.isActive(); }
@@ -39,8 +56,10 @@ private:
     /// Ends the wait for the answer, but not the reading again after a silence.
     void stopWaiting();
     void onSilence();
+    bool awaits(const QString &method) const { return m_methods.isEmpty() || m_methods.contains(method); }
 
     QStringList m_methods;
+    QStringList m_unaccepted;
     std::function<void()> m_onSilence;
     std::function<void()> m_reread;
     BoundedWait m_limit;
@@ -48,6 +67,23 @@ private:
 };
 
 class View;
+
+/// The wait of a command that the user starts outside an editor, such as a switch in a list. The view's
+/// strip says what is awaited, a refusal is told in a message, and silence as ever.
+class AwaitedCommand : public AwaitedAnswer
+{
+public:
+    explicit AwaitedCommand(View &view);
+
+    /// Call it before sending the requests of `methods`; `busy` is what the strip shows meanwhile, and
+    /// `refusal` what the message tells. `reread` reads the state again after a silence. False, after a
+    /// message, when there is no link to send them over: send nothing then, and show the state as it was.
+    bool start(const QStringList &methods, const QString &busy, const QString &refusal,
+               std::function<void()> reread, std::function<void()> accepted = {});
+
+private:
+    View &m_view;
+};
 
 /// The wait of an editor that leaves on Save: it closes once the gateway has taken the save, as the list
 /// that follows the answer shows. A list without the save is a refusal then, and silence keeps the

@@ -119,13 +119,13 @@ TEST_F(EnergyModelsTest, AChargerIsStartedAndStopped)
     auto &station = simulated<sim::EvCharger>("QK-EV Charger");
     station.setState(sim::EvCharger::Plugged);
     ComponentTemplate &charger = component("QK-EV Charger", "Charger");
-    EXPECT_EQ(read(charger), true);
+    EXPECT_EQ(read(charger), false);
 
-    change(charger, {"off_val"});
-    clock.advance(1min);
-    EXPECT_EQ(charger.getProcessedValue(), false);
-    EXPECT_EQ(charger.Description() + charger.Description3(), "12.6200 kWh Charging ");
     change(charger, {"on_val"});
+    clock.advance(1min);
+    EXPECT_EQ(charger.getProcessedValue(), true);
+    EXPECT_EQ(charger.Description() + charger.Description3(), "12.6200 kWh Charging ");
+    change(charger, {"off_val"});
     EXPECT_EQ(station.state(), sim::EvCharger::Plugged);
 }
 

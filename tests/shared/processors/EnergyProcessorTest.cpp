@@ -281,22 +281,24 @@ TEST_F(EnergyProcessorTest, ChargerStatus)
     ValueProcessor &charger = make("EVStatusValueProcessor", 64513);
     EXPECT_EQ(charger.Description(), "0 kWh");
     EXPECT_EQ(read(charger), "D2 00: 10 A7 02 00 00 00 0A");
-    EXPECT_EQ(change(charger, {"on_val"}), "12 00:");
+    // The charger stops on command 0 and starts on command 1.
+    EXPECT_EQ(change(charger, {"on_val"}), "12 01:");
+    EXPECT_EQ(change(charger, {"off_val"}), "12 00:");
     EXPECT_EQ(change(charger, {"toggle_val"}), "12 01:");
     expectReplies(charger, {{1, "00 00 00 20", QVariantMap()}});
     EXPECT_EQ(charger.AdditionalData().value().icon, "assets/devices/car_notconnected.png");
 
-    EXPECT_EQ(fromMaker(charger, "00 00 00 20 04 00 0A 00 25 00 00 00 01 86 A0"), false);
+    EXPECT_EQ(fromMaker(charger, "00 00 00 20 04 00 0A 00 25 00 00 00 01 86 A0"), true);
     EXPECT_EQ(charger.Description(), "1.0000 kWh");
     // About 21 kWh read like the record of a state.
-    EXPECT_EQ(fromMaker(charger, "00 00 00 20 04 00 0A 00 25 00 00 00 20 08 00"), false);
+    EXPECT_EQ(fromMaker(charger, "00 00 00 20 04 00 0A 00 25 00 00 00 20 08 00"), true);
     EXPECT_EQ(charger.Description3(), "Charging");
 
     discovered("PowerValueProcessor");
-    expectReplies(charger, {{10, "00 00 20 08", true},
-                            {10, "00 00 20 0A", true},
-                            {10, "00 0A 25 00 00 00 01 86 A0", true},
-                            {10, "00 0A 25 00 00 00 02", true}});
+    expectReplies(charger, {{10, "00 00 20 08", false},
+                            {10, "00 00 20 0A", false},
+                            {10, "00 0A 25 00 00 00 01 86 A0", false},
+                            {10, "00 0A 25 00 00 00 02", false}});
     EXPECT_EQ(charger.Description() + '|' + charger.Description3(), "100.00 kWh|Fault");
     EXPECT_EQ(
         charger.AdditionalData(),

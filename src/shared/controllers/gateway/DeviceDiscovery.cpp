@@ -6,6 +6,7 @@ namespace {
 
 constexpr int DEFAULT_CHANNEL = 11;
 constexpr auto NOTICE_TEXT = "Device Discovery";
+constexpr auto PERMIT_JOIN = "Node_PermitJoin";
 
 } // namespace
 
@@ -63,6 +64,10 @@ void DeviceDiscovery::attach(VelluneController &controller)
         ObjectEvent::PING_RESPONSE, this,
         [this](const PingInfo &ping) { m_networkStarted = ping.networkStarted(); }, early);
     controller.subscribe(ObjectEvent::START_NETWORK_RESPONSE, this, &DeviceDiscovery::startPending, early);
+    controller.subscribe(ObjectEvent::REQUEST_REFUSED, this, &DeviceDiscovery::onRefused, early);
+    controller.subscribe(
+        ObjectEvent::REQUEST_UNANSWERED, this,
+        [this](const QString &method) { m_openingUnanswered |= method == PERMIT_JOIN; }, early);
 }
 
 // Left pending, it would open the network at some later start that nobody meant as a discovery.
@@ -70,6 +75,16 @@ void DeviceDiscovery::onRequestFailed(const QString &method)
 {
     if (method == "Nwk_Start")
         m_pending.reset();
+    // Unanswered, the network may be open all the same, so the countdown goes on.
+    else if (method == PERMIT_JOIN && !std::exchange(m_openingUnanswered, false))
+        onRefused(method);
+}
+
+// A countdown would tell of a network that the gateway has not opened.
+void DeviceDiscovery::onRefused(const QString &method)
+{
+    if (method == PERMIT_JOIN && isRunning())
+        stop(0, false);
 }
 
 void DeviceDiscovery::onNetworkStartedSignal(const QString &status)

@@ -27,11 +27,13 @@ private:
 
     void attach(VelluneController &controller) override;
     void onRequestFailed(const QString &method) override;
+    void onRefused(const QString &method);
     void onNetworkStartedSignal(const QString &status);
     void startPending();
     void tick();
 
     bool m_networkStarted = false;
+    bool m_openingUnanswered = false;
     std::optional<Request> m_pending;
     int m_length = 0;
     int m_ticks = 0;

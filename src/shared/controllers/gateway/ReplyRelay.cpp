@@ -17,6 +17,8 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::REQUEST_ANSWERED, Out::REQUEST_ANSWERED);
     relay(ObjectEvent::REQUEST_UNANSWERED, Out::REQUEST_UNANSWERED);
     relay(ObjectEvent::HEARD_AGAIN, Out::GATEWAY_HEARD_AGAIN);
+    relay(ObjectEvent::REQUEST_ACCEPTED, Out::REQUEST_ACCEPTED);
+    relay(ObjectEvent::REQUEST_REFUSED, Out::REQUEST_REFUSED);
     relay(ObjectEvent::MESSAGE_FROM_SERVER, Out::MESSAGE_FROM_SERVER);
     relay(ObjectEvent::CLUSTER_RESPONSE, Out::CLUSTER_DATA_ARRIVED);
     relay(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, Out::CLUSTER_COMMAND_UNANSWERED);

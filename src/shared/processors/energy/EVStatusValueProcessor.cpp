@@ -59,7 +59,9 @@ std::optional<Command> EVStatusValueProcessor::readCommand(const ReadRequest &)
 
 std::optional<Command> EVStatusValueProcessor::changeCommand(const ControlValue &value)
 {
-    return zcl::command(value.is(ON) ? STOP : START);
+    // A toggle starts the charger, as it always has: its frame is built when a rule is saved, not when it
+    // runs.
+    return zcl::command(value.is(OFF) ? STOP : START);
 }
 
 QVariant EVStatusValueProcessor::processClusterResponse(const ClusterObject &frame)
@@ -72,7 +74,7 @@ QVariant EVStatusValueProcessor::processClusterResponse(const ClusterObject &fra
         else
             showEnergy(value);
     }
-    return m_stopped;
+    return m_charging;
 }
 
 bool EVStatusValueProcessor::carriesState(const ClusterObject &frame) const
@@ -82,7 +84,7 @@ bool EVStatusValueProcessor::carriesState(const ClusterObject &frame) const
 
 void EVStatusValueProcessor::showState(qint64 code)
 {
-    m_stopped = code != CHARGING;
+    m_charging = code == CHARGING;
     if (code < std::ssize(LOOKS)) {
         setDescription3(LOOKS[code].text);
         setAdditionalData(LOOKS[code].hints());

@@ -3,9 +3,9 @@
 #include "shared/processors/ValueProcessor.h"
 #include "shared/processors/zigbee/SwitchValueProcessor.h"
 
-/// The state of an EV charger, the energy that it has delivered, and its switch. The switch is a "stop":
-/// it decodes to false while charging and to true in any other state, and to an empty `QVariantMap` until
-/// a state is known.
+/// The state of an EV charger, the energy that it has delivered, and its switch. The switch is on while
+/// the charger charges: it decodes to true then and to false in any other state, and to an empty
+/// `QVariantMap` until a state is known. On starts charging and off stops it.
 class EVStatusValueProcessor : public ValueProcessor
 {
 public:
@@ -26,5 +26,5 @@ private:
     void showState(qint64 code);
     void showEnergy(qint64 count);
 
-    QVariant m_stopped = QVariantMap();
+    QVariant m_charging = QVariantMap();
 };

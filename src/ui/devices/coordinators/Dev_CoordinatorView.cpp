@@ -119,7 +119,6 @@ void Dev_CoordinatorView::opened()
                                &Dev_CoordinatorView::onCommunicationStateChanged);
     for (const Event<> event : {Events::NO_CONNECTION_CONFIGURED, Events::NO_CONNECTION_ACTIVE})
         communications().subscribe(event, this, &Dev_CoordinatorView::onNoConnectionConfigured);
-    communications().subscribe(Events::REQUEST_FAILED, this, &Dev_CoordinatorView::onRequestFailed);
     for (const Event<> event : {Events::DISCOVERY_TICK, Events::DISCOVERY_COMPLETE})
         communications().subscribe(event, this, [this] { emit discoveryChanged(); });
 
@@ -145,8 +144,17 @@ bool Dev_CoordinatorView::requireConnection()
 void Dev_CoordinatorView::ping()
 {
     showProgress("Connecting...");
-    if (requireConnection())
-        settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
+    if (!requireConnection())
+        return;
+    m_pinging.start({address() == 0 ? "Sys_Ping" : "Sys_Ping_Ext"},
+                    {.refused = [this] { showFailure(queryFailure()); },
+                     .silent = [this] { showFailure(BoundedWait::NO_ANSWER); }});
+    settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
+}
+
+QString Dev_CoordinatorView::queryFailure() const
+{
+    return radioName() + " refused the query, please try again.";
 }
 
 void Dev_CoordinatorView::showProgress(const QString &text)
@@ -158,6 +166,7 @@ void Dev_CoordinatorView::showProgress(const QString &text)
 void Dev_CoordinatorView::showFailure(const QString &text)
 {
     m_progress.finish();
+    m_pinging.finish();
     m_showVersion = m_startAwaited = false;
     strip()->showAlert(text);
     setWaiting(false);
@@ -209,17 +218,6 @@ void Dev_CoordinatorView::onNoConnectionConfigured()
     MessagePopup::show("Not connected", "Please connect to a Gateway.");
 }
 
-void Dev_CoordinatorView::onRequestFailed(const QString &method)
-{
-    if (!m_progress.isActive())
-        return;
-    // A router may join long after its request has gone unanswered, so its poll goes on.
-    if (method.startsWith(u"Nwk_Start") && !m_joinPoll.isActive())
-        showStartFailure();
-    else if (method.startsWith(u"Sys_Ping"))
-        showFailure(BoundedWait::NO_ANSWER);
-}
-
 void Dev_CoordinatorView::onInfoArrived(const ControllerInfo &info)
 {
     updateEnabledButtons();
@@ -231,6 +229,11 @@ void Dev_CoordinatorView::onInfoArrived(const ControllerInfo &info)
 
 void Dev_CoordinatorView::onPingAnswer(const PingInfo &answer)
 {
+    if (wholeInteger(answer.status, 16) != 0) {
+        showFailure(queryFailure());
+        return;
+    }
+    m_pinging.finish();
     m_progress.finish();
     strip()->hide();
     m_startAwaited = answer.networkStarted();
@@ -243,6 +246,7 @@ void Dev_CoordinatorView::onPingAnswer(const PingInfo &answer)
 
 void Dev_CoordinatorView::onStartAnswer()
 {
+    m_starting.finish();
     m_joinPoll.stop();
     if (!std::exchange(m_startAwaited, false))
         return;
@@ -263,6 +267,7 @@ void Dev_CoordinatorView::startNetwork()
     m_startAwaited = true;
     if (isRouter() && !communications().IsFeaturePresent("network_started_signal"))
         startJoinPoll();
+    awaitStart();
     settings().clearCache();
     const int channel = *enteredChannel();
     // A number beyond the range asks for the nearest channel in it, and the field says which. It stays the
@@ -270,6 +275,29 @@ void Dev_CoordinatorView::startNetwork()
     if (m_channel->text() != NO_CHANNEL && m_channel->text() != QString::number(channel))
         m_channel->edit(QString::number(channel));
     communications().startControllerNetwork(channel, address());
+}
+
+// A router may join long after its request has gone unanswered, so its poll goes on through a silence.
+void Dev_CoordinatorView::awaitStart()
+{
+    const auto refused = [this] {
+        if (!m_joinPoll.isActive())
+            showStartFailure();
+    };
+    const auto silent = [this] {
+        if (m_joinPoll.isActive())
+            return;
+        m_progress.finish();
+        m_startAwaited = false;
+        strip()->hide();
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("network start"));
+    };
+    const auto reread = [this] {
+        if (!m_joinPoll.isActive())
+            ping();
+    };
+    m_starting.start({address() == 0 ? "Nwk_Start" : "Nwk_Start_Ext"},
+                     {.refused = refused, .silent = silent, .reread = reread});
 }
 
 void Dev_CoordinatorView::startJoinPoll()

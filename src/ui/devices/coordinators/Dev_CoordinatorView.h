@@ -81,12 +81,15 @@ private:
 
     /// When this gives false it has started the connection cycle.
     bool requireConnection();
+    /// Its answer is awaited, and a refusal or silence is told in the strip.
     void ping();
+    QString queryFailure() const;
     void showProgress(const QString &text);
     void showFailure(const QString &text);
     void showStartFailure();
     void setWaiting(bool waiting);
     void updateEnabledButtons();
+    void awaitStart();
     void startJoinPoll();
     void checkDiscoverTime();
     void clearDataNow();
@@ -99,7 +102,6 @@ private:
 
     void onCommunicationStateChanged(const CommunicationStateChange &change);
     void onNoConnectionConfigured();
-    void onRequestFailed(const QString &method);
     void onInfoArrived(const ControllerInfo &info);
     void onPingAnswer(const PingInfo &answer);
     void onStartAnswer();
@@ -113,6 +115,8 @@ private:
     bool m_showVersion = false;
     bool m_startAwaited = false; ///< The next start answer is to this view's request or ping.
     BoundedWait m_progress;
+    AwaitedAnswer m_pinging;
+    AwaitedAnswer m_starting;
     Timer m_joinPoll;
     int m_joinPings = 0;
 };

@@ -5,6 +5,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "shared/devices/Dev_PLM.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/NetworkOpening.h"
 #include "ui/views/settings/ConnectionProgress.h"
 
 using Events = VelluneCommunicationEvent;
@@ -28,6 +29,8 @@ void RadioView::toggleDiscovery(int seconds, const Question &start, const Questi
             communications.stopDeviceDiscovery(address());
         else if (!communications.IsConnected())
             showUntilConnected(*strip(), "Gateway offline, check connections.");
+        else if (!awaitNetworkOpening(m_opening))
+            return;
         else if (device<Dev_PLM>())
             communications.sendPermitJoin(seconds, address());
         else

@@ -75,4 +75,5 @@ private:
 
     FormField *const m_discoverTime;
     AwaitedAnswer m_answer;
+    AwaitedCommand m_opening{*this};
 };

@@ -13,7 +13,7 @@ RowLayout {
     IconButton {
         objectName: "left_btn"
         visible: root.inRow
-        text: "dimmer"
+        text: "dim"
         iconName: "brightness_low"
         fill: Theme.page
         onClicked: root.control.dim()
@@ -21,7 +21,7 @@ RowLayout {
     IconButton {
         objectName: "right_btn"
         visible: root.inRow
-        text: "brighter"
+        text: "brighten"
         iconName: "brightness_high"
         fill: Theme.page
         onClicked: root.control.brighten()

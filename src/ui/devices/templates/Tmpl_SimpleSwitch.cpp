@@ -38,9 +38,17 @@ QString Tmpl_SimpleSwitch::stateText() const
     return *m_reported ? "On" : "Off";
 }
 
+QString Tmpl_SimpleSwitch::switchName() const
+{
+    if (m_iconFamily != "locked")
+        return {};
+    return m_on ? "unlocked" : "locked";
+}
+
 void Tmpl_SimpleSwitch::flip(bool on)
 {
-    m_on = on;
+    // The switch goes back to the device's state, which it shows until the device tells another: a
+    // lock asks for the PIN before anything moves, and a device that never answers was never switched.
     emit changed();
     setEnabled(false);
 
@@ -54,10 +62,7 @@ void Tmpl_SimpleSwitch::flip(bool on)
             if (const auto pending = std::exchange(m_lastVal, std::nullopt))
                 Component().updateValue(*pending, {.pin_block = false});
         },
-        [this] {
-            m_on = m_reported.value_or(false);
-            update();
-        });
+        [this] { update(); });
 }
 
 void Tmpl_SimpleSwitch::onStateEntered()

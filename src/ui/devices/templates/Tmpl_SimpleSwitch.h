@@ -20,8 +20,8 @@ public:
     Tmpl_SimpleSwitch();
 
     QString stateText() const override;
-    /// A lock's switch is on while it is unlocked, and its name says so.
-    QString switchName() const { return m_iconFamily == "locked" ? "unlocked" : ""; }
+    /// A lock's switch is on while it is unlocked, and its name says which it shows.
+    QString switchName() const;
 
     Q_INVOKABLE void flip(bool on);
 
@@ -38,7 +38,7 @@ private:
     void storeChoice();
 
     OnOffToggleButton *const m_button = new OnOffToggleButton(this);
-    bool m_on = false;
+    bool m_on = false; ///< What the switch shows: the device's state, until it tells another.
     std::optional<bool> m_reported;
     std::optional<ControlValue> m_lastVal; ///< The flip that waits for the PIN.
     QString m_iconFamily = "default";

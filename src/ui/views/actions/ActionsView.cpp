@@ -60,20 +60,24 @@ void ActionsView::openWizard(int index)
 
 void ActionsView::switchWizard(int index, bool active)
 {
-    // A switch that met silence shows the state that the gateway had, which it may still change.
-    auto &communications = CommunicationsController::Instance();
-    m_switching.start(
-        {SWITCH_METHOD}, [] { MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text()); },
+    const Action *wizard = m_rows.at(index);
+    if (!wizard)
+        return;
+    // A refused switch goes back with the list that the answer brings; one that met silence shows the
+    // state that the gateway had, which it may still change.
+    const QString change = QString("switched %1").arg(active ? "on" : "off");
+    const bool sent = m_switching.start(
+        {SWITCH_METHOD}, QString("Switching %1 %2...").arg(wizard->actionName, active ? "on" : "off"),
+        QString("The wizard %1 could not be %2, please try again.").arg(wizard->actionName, change),
         [] { CommunicationsController::Instance().getActions(true); });
-    for (const Event<QString> answer :
-         {VelluneCommunicationEvent::REQUEST_ANSWERED, VelluneCommunicationEvent::REQUEST_FAILED})
-        communications.subscribe(answer, &m_switching, [this](const QString &method) {
-            if (method == SWITCH_METHOD)
-                m_switching.finish();
-        });
-    m_rows.update(index, [&](Action &wizard) {
-        CommunicationsController::Instance().changeActionState(wizard, active);
-    });
+    if (!sent) {
+        // The switch has moved by itself: only a change of its role puts it back.
+        for (const bool shown : {active, !active})
+            m_rows.update(index, [shown](Action &row) { row.actionActive = shown; });
+        return;
+    }
+    m_rows.update(index,
+                  [&](Action &row) { CommunicationsController::Instance().changeActionState(row, active); });
     if (!wizards::readsSingleItems())
         getActionsFromServer(true);
 }

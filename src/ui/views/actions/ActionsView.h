@@ -35,5 +35,5 @@ private:
     QList<Action> m_lastList;
     BoundedWait m_deviceWait;
     ConfirmedDeletion m_deletion{"Wizard", 2, [] { CommunicationsController::Instance().getActions(true); }};
-    AwaitedAnswer m_switching;
+    AwaitedCommand m_switching{*this};
 };

@@ -36,6 +36,7 @@ Page {
                 objectName: "edit_btn"
                 visible: root.view.conditions.rows.count > 1
                 text: root.view.conditions.reordering ? "Done" : "Edit"
+                Naming.part: root.view.conditions.reordering ? "Done reordering conditions" : "Edit the order of conditions"
                 onClicked: root.view.conditions.toggleReordering()
             }
 

@@ -39,13 +39,32 @@ void ScenesView::openScene(int index)
 
 void ScenesView::activateScene(int index)
 {
-    if (const zScene *scene = m_rows.at(index))
-        CommunicationsController::Instance().ActivateScene(*scene);
+    switchScene(index, true);
 }
 
 void ScenesView::deactivateScene(int index)
 {
-    if (const zScene *scene = m_rows.at(index))
+    switchScene(index, false);
+}
+
+// The gateway tells no scene's state, so its answer is all that says how a command went.
+void ScenesView::switchScene(int index, bool start)
+{
+    const zScene *scene = m_rows.at(index);
+    if (!scene)
+        return;
+    const QString name = scene->scnName;
+    const QString done = start ? "started" : "stopped";
+    const bool sent =
+        m_switching.start({start ? "Scene_ActivateScene" : "Scene_DeactivateScene"},
+                          QString("%1ing %2...").arg(start ? "Start" : "Stopp", name),
+                          QString("The scene %1 could not be %2, please try again.").arg(name, done), {},
+                          [this, name, done] { strip()->showNotice(name + ' ' + done, NOTICE_TIME); });
+    if (!sent)
+        return;
+    if (start)
+        CommunicationsController::Instance().ActivateScene(*scene);
+    else
         CommunicationsController::Instance().DeactivateScene(*scene);
 }
 

@@ -28,11 +28,15 @@ protected:
     void showLastList() override { m_rows.setRows(m_lastList); }
 
 private:
+    void switchScene(int index, bool start);
     void getScenesFromServer();
     void checkCachedScenes(const QList<zScene> &scenes);
 
     RowModel<zScene> m_rows;
+    static constexpr Milliseconds NOTICE_TIME = 1500ms;
+
     QList<zScene> m_lastList;
+    AwaitedCommand m_switching{*this};
     ConfirmedDeletion m_deletion{"Scene", 1, [] {
                                      CommunicationsController::Instance().getScenes(true);
                                  }}; ///< Only the re-read brings a scene list.

@@ -127,10 +127,13 @@ void SecuritySettingsView::saveSettings()
         sent.email = m_email->text();
         methods.append("Sys_SetRecoverMail");
     }
-    // Only the error timer tells a refusal, as the gateway's reports show it: the wait outlasts it.
+    // A refusal is told at once. A report that still lacks what was sent is told by the error timer, which
+    // the wait outlasts.
     if (!methods.isEmpty())
         m_silence.start(
-            methods, [this] { onSilence(); }, &readAgain, SAVE_LIMIT + 1s);
+            methods,
+            {.refused = [this] { showSaveError(); }, .silent = [this] { onSilence(); }, .reread = &readAgain},
+            SAVE_LIMIT + 1s);
     if (sent.password)
         controller().setPassword(m_password->text());
     if (sent.pinDigest)
@@ -143,9 +146,15 @@ void SecuritySettingsView::saveSettings()
     MessagePopup::showBusy("Saving settings...", "Saving security settings", false, this);
     m_errorTimer.startOnce(SAVE_LIMIT, [this] {
         m_silence.finish();
-        MessagePopup::finishBusy("Error saving settings...",
-                                 "Error saving security settings, please try again.");
+        showSaveError();
     });
+}
+
+// The edits stay for another save, and reports that confirm them later still complete this one.
+void SecuritySettingsView::showSaveError()
+{
+    m_errorTimer.stop();
+    MessagePopup::finishBusy("Error saving settings...", "Error saving security settings, please try again.");
 }
 
 // The outcome is unknown: the reports that follow show what the gateway holds, and the edits stay for

@@ -55,6 +55,7 @@ private:
     void showMissingData() const;
     void onPasswordAnswered(bool accepted);
     void onSilence();
+    void showSaveError();
     void checkAfterSave();
     void complete();
 

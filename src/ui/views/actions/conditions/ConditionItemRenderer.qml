@@ -18,6 +18,7 @@ HoldButton {
     rightPadding: Theme.smallGap
     text: name
     deletable: true
+    Naming.owner: name
     Accessible.description: summary
     onTapped: list.edit(index)
     onDeleteConfirmed: list.remove(index)

@@ -7,6 +7,7 @@
 #include "ui/Quenlith.h"
 #include "ui/devices/Registration.h"
 #include "ui/views/Destinations.h"
+#include "ui/views/NetworkOpening.h"
 
 namespace {
 
@@ -21,19 +22,19 @@ CommunicationsController &controller()
     return CommunicationsController::Instance();
 }
 
-void setDiscovery(bool running)
+} // namespace
+
+void AreaDevicesView::setDiscovery(bool running)
 {
     PersistenceController::Instance().save(PersistenceController::DISC_NOTIFY, "yes");
     const quint32 target = controller().IsFeaturePresent("general_discover_devices")
                                ? ALL_ROUTERS
                                : DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress();
-    if (running)
-        controller().startDeviceDiscovery(DISCOVERY_SECONDS, target);
-    else
+    if (!running)
         controller().stopDeviceDiscovery(target);
+    else if (awaitNetworkOpening(m_opening))
+        controller().startDeviceDiscovery(DISCOVERY_SECONDS, target);
 }
-
-} // namespace
 
 AreaDevicesView::AreaDevicesView(const Area &area)
     : GatewayListView(area.areaName)
@@ -199,7 +200,7 @@ void AreaDevicesView::askAboutDiscovery()
 {
     if (isDiscovering()) {
         MessagePopup::confirm("Device discovery in progress", "Do you want to stop discovering devices?",
-                              this, [] { setDiscovery(false); });
+                              this, [this] { setDiscovery(false); });
     } else if (PersistenceController::Instance().load(PersistenceController::DISC_NOTIFY) == "yes") {
         MessagePopup::close();
         setDiscovery(true);
@@ -210,6 +211,6 @@ void AreaDevicesView::askAboutDiscovery()
                     "in which you can add new devices to your network. Do you want to start "
                     "discovering devices?")
                 .arg(DISCOVERY_SECONDS),
-            this, [] { setDiscovery(true); });
+            this, [this] { setDiscovery(true); });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "qkFramework/BusinessObjects/Area.h"
 #include "ui/models/RowModel.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/GatewayListView.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
 
@@ -47,6 +48,7 @@ private:
     using Row = std::shared_ptr<DeviceItemRenderer>;
 
     void onNoConnection();
+    void setDiscovery(bool running);
     void onAreasArrived(const QList<Area> &areas);
     void adoptArea(const QList<Area> &areas);
     void getDevicesFromServer();
@@ -62,4 +64,5 @@ private:
     Timer m_requery;
     bool m_hasCachedDevices = false;
     bool m_empty = false; ///< The area is known to have no devices.
+    AwaitedCommand m_opening{*this};
 };

@@ -1,0 +1,96 @@
+#include "journeys/harness/Journey.h"
+
+namespace {
+
+/// What assistive tools read out, screen by screen of the sample home.
+class ScreenNamesJourney : public Journey
+{
+protected:
+    /// Every control that the keyboard reaches on the window says whose it is and what it does: no two
+    /// share a name, and none is a bare word that could be anyone's.
+    void expectNamedApart(const QString &screen)
+    {
+        SCOPED_TRACE(screen.toStdString());
+        static const QStringList BARE{"Edit",     "Done", "Menu", "Back", "Enabled",
+                                      "Disabled", "And",  "Or",   "Save"};
+        QStringList seen;
+        for (const QString &name : controlNames()) {
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_FALSE(BARE.contains(name)) << name.toStdString();
+            EXPECT_FALSE(seen.contains(name)) << name.toStdString() << " twice";
+            seen += name;
+        }
+        EXPECT_GT(seen.size(), 2);
+    }
+};
+
+TEST_P(ScreenNamesJourney, EveryControlOfEveryScreenIsNamedApart)
+{
+    startInSampleHome();
+    expectNamedApart("areas");
+    openArea("Bedroom");
+    expectNamedApart("Bedroom");
+    EXPECT_EQ(&find("Dresser lamp Dimmer dim"), &find("Dresser lamp > left_btn"));
+    EXPECT_EQ(&find("Dresser lamp Dimmer brighten"), &find("Dresser lamp > right_btn"));
+    if (!isTablet())
+        app->popContentView();
+    openArea("Living Room");
+    expectNamedApart("Living Room");
+    tap("edit_area_button");
+    waitFor("name_field");
+    expectNamedApart("area editor");
+    app->popContentView();
+    settle();
+    if (!isTablet())
+        app->popContentView();
+    settle();
+
+    tap("wizards_tab");
+    finishRequests();
+    expectNamedApart("wizards");
+    tap("Weekday wake-up");
+    finishRequests();
+    expectNamedApart("wizard editor");
+    app->popContentView();
+    settle();
+
+    tap("scenes_tab");
+    finishRequests();
+    expectNamedApart("scenes");
+    tap("Movie night");
+    finishRequests();
+    expectNamedApart("scene editor");
+    app->popContentView();
+    settle();
+
+    tap("areas_tab");
+    for (const char *device : {"Gateway", "Ceiling light", "Car charger"}) {
+        openDevice(device);
+        finishRequests();
+        expectNamedApart(device);
+        if (sees("settings_btn")) {
+            tap("settings_btn");
+            finishRequests();
+            expectNamedApart(QString(device) + " settings");
+            app->popContentView();
+            settle();
+        }
+        app->popContentView();
+        settle();
+        if (!isTablet())
+            app->popContentView();
+        settle();
+    }
+
+    tap("home > Menu");
+    tap("Settings");
+    finishRequests();
+    expectNamedApart("gateways");
+    tap("server_list > Home");
+    finishRequests();
+    expectNamedApart("gateway editor");
+}
+
+IN_BOTH_LAYOUTS(ScreenNamesJourney);
+
+} // namespace
