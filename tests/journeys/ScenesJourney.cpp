@@ -42,6 +42,13 @@ protected:
         rest();
     }
 
+    /// The empty state says it, and the strip does not say it again.
+    void expectEmpty()
+    {
+        EXPECT_TRUE(sees("No scenes yet"));
+        EXPECT_FALSE(sees("There are no scenes configured."));
+    }
+
     void addScene()
     {
         tap("home > menu_callout");
@@ -61,7 +68,7 @@ TEST_P(ScenesJourney, BuildsRunsAndDeletesAScene)
 {
     gateway.home.scenes.clear();
     showList();
-    EXPECT_TRUE(sees("There are no scenes configured."));
+    expectEmpty();
     screenshot("scenes-none");
 
     addScene();
@@ -306,7 +313,8 @@ TEST_P(ScenesJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
     });
     EXPECT_TRUE(sees("Evening"));
     waitFor("Items updated", 200ms);
-    waitFor("There are no scenes configured.", 1s);
+    waitFor("No scenes yet", 1s);
+    expectEmpty();
     EXPECT_FALSE(sees("Evening"));
     EXPECT_THAT(sent("Scene_GetScenes"), ElementsAre(IsEmpty()));
 }

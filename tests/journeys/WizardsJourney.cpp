@@ -65,6 +65,13 @@ protected:
         tap("Add a Wizard");
     }
 
+    /// The empty state says it, and the strip does not say it again.
+    void expectEmpty()
+    {
+        EXPECT_TRUE(sees("No wizards yet"));
+        EXPECT_FALSE(sees("There are no wizards configured."));
+    }
+
     static constexpr quint16 LAMP = 5;
     static constexpr quint16 DIMMER = 6;
 };
@@ -73,7 +80,7 @@ TEST_P(WizardsJourney, BuildsAWizardFromNothing)
 {
     gateway.home.wizards.clear();
     showList();
-    EXPECT_TRUE(sees("There are no wizards configured."));
+    expectEmpty();
     screenshot("wizards-none");
 
     addWizard();
@@ -188,7 +195,7 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     deleteRow("actions_list > Evening", "Wizard");
     EXPECT_EQ(gateway.home.wizards.size(), 0);
     EXPECT_FALSE(sees("Evening"));
-    EXPECT_TRUE(sees("There are no wizards configured."));
+    expectEmpty();
 }
 
 TEST_P(WizardsJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
@@ -202,7 +209,8 @@ TEST_P(WizardsJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
     gateway.home.wizards.clear();
     tap("home > menu_callout");
     tap("Refresh");
-    waitFor("There are no wizards configured.");
+    waitFor("No wizards yet");
+    expectEmpty();
     EXPECT_FALSE(sees("Evening"));
 }
 
