@@ -169,6 +169,7 @@ TEST_P(WizardsJourney, TheItemsOfANewWizardComeBackToIt)
     ASSERT_EQ(gateway.home.wizards.size(), 1);
     EXPECT_EQ(wizard().conditions.size(), 1);
     EXPECT_EQ(texts("conditions_list").filter("Lamp").size(), 1);
+    screenshot("wizard-first-condition");
 
     tap("New effect");
     waitFor("Effect:New Effect_1");
