@@ -207,6 +207,7 @@ TEST_P(WizardsJourney, ANewWizardLeftWithoutItemsIsRemovedAgain)
     rest();
     EXPECT_TRUE(sees("Wizard:Porch"));
     EXPECT_EQ(textOf("action_name"), "Porch");
+    EXPECT_TRUE(dynamic_cast<EditActionView &>(*app->contentActiveView()).isChanged());
     EXPECT_EQ(gateway.home.wizards.size(), 0);
 
     // The wizard's editor goes too, as on the way home.

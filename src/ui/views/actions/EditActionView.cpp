@@ -93,8 +93,8 @@ void EditActionView::uncovered()
 {
     m_conditions.cancelReordering();
     fillLists();
-    dropAbandoned();
     m_name->report(m_wizard.actionName);
+    dropAbandoned();
     if (CommunicationsController::Instance().GettingActions())
         waitForList();
 }
