@@ -150,6 +150,29 @@ TEST_P(GatewayDiscoveryJourney, ASaveThatTheAccountDoesNotTakeIsReported)
     EXPECT_FALSE(MessagePopup::Instance().isOpen());
 }
 
+// The form of a new gateway, as the app filled it in, has nothing to ask about.
+TEST_P(GatewayDiscoveryJourney, AnUntouchedNewGatewayLeavesWithoutAsking)
+{
+    start(cloudSettings());
+    tap("home > Menu");
+    tap("Settings");
+    tap("gateway_list > menu_callout");
+    tap("Add a Gateway");
+    EXPECT_EQ(textOf("server_name_ti"), "My Gateway 1");
+    if (!isTablet()) {
+        tap("back_button");
+        EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    }
+    tap("gateway_list > menu_callout");
+    tap("discover_btn");
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    waitFor("On-line (1)");
+    tap("Save Home");
+    tap("save_btn");
+    EXPECT_FALSE(sees("Changes have been made.  Save changes?"));
+    EXPECT_THAT(savedNames(), ElementsAre("Home"));
+}
+
 IN_BOTH_LAYOUTS(GatewayDiscoveryJourney);
 
 } // namespace

@@ -42,6 +42,13 @@ protected:
         rest();
     }
 
+    /// The empty state says it, and the strip does not say it again.
+    void expectEmpty()
+    {
+        EXPECT_TRUE(sees("No scenes yet"));
+        EXPECT_FALSE(sees("There are no scenes configured."));
+    }
+
     void addScene()
     {
         tap("home > menu_callout");
@@ -61,7 +68,7 @@ TEST_P(ScenesJourney, BuildsRunsAndDeletesAScene)
 {
     gateway.home.scenes.clear();
     showList();
-    EXPECT_TRUE(sees("There are no scenes configured."));
+    expectEmpty();
     screenshot("scenes-none");
 
     addScene();
@@ -183,7 +190,6 @@ TEST_P(ScenesJourney, EditsAndDeletesMembersOnAnOldGateway)
     tap("No");
     tap("New responder");
     press(Qt::Key_Escape);
-    tap("No");
 
     tap("back_button");
     EXPECT_EQ(app->messagePopup()->title(), "Unsaved Scene");
@@ -348,7 +354,8 @@ TEST_P(ScenesJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
     });
     EXPECT_TRUE(sees("Evening"));
     waitFor("Items updated", 200ms);
-    waitFor("There are no scenes configured.", 1s);
+    waitFor("No scenes yet", 1s);
+    expectEmpty();
     EXPECT_FALSE(sees("Evening"));
     EXPECT_THAT(sent("Scene_GetScenes"), ElementsAre(IsEmpty()));
 }
@@ -384,6 +391,31 @@ TEST_P(ScenesJourney, EditorsWaitForListsThatAreLate)
     rest();
     tap("save_btn");
     EXPECT_TRUE(sees("Lamp: Turn On"));
+}
+
+// A new scene's editor and its new members' editors, as the app filled them in, have nothing to ask about.
+TEST_P(ScenesJourney, UntouchedNewFormsLeaveWithoutAsking)
+{
+    showList();
+    addScene();
+    for (const char *row : {"New responder", "New controller"}) {
+        tap(row);
+        EXPECT_TRUE(sees("save_btn"));
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(app->messagePopup()->isOpen()) << row << ": " << app->messagePopup()->message();
+        EXPECT_TRUE(sees("scene_name")) << row;
+    }
+
+    // No device is listed yet.
+    CacheManager::Instance().clearAll();
+    tap("New responder");
+    EXPECT_TRUE(sees("No suitable device is available."));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    EXPECT_EQ(textOf("scene_name"), "New Scene 1");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    EXPECT_FALSE(sees("scene_name"));
 }
 
 TEST_P(ScenesJourney, WithoutAGatewayLeadsToTheGatewayList)

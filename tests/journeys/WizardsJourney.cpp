@@ -65,6 +65,15 @@ protected:
         tap("Add a Wizard");
     }
 
+    /// The empty state says it, and the strip does not say it again.
+    void expectEmpty()
+    {
+        EXPECT_TRUE(sees("No wizards yet"));
+        EXPECT_FALSE(sees("There are no wizards configured."));
+    }
+
+    bool showsWizardEditor() { return dynamic_cast<EditActionView *>(app->contentActiveView()); }
+
     static constexpr quint16 LAMP = 5;
     static constexpr quint16 DIMMER = 6;
 };
@@ -73,7 +82,7 @@ TEST_P(WizardsJourney, BuildsAWizardFromNothing)
 {
     gateway.home.wizards.clear();
     showList();
-    EXPECT_TRUE(sees("There are no wizards configured."));
+    expectEmpty();
     screenshot("wizards-none");
 
     addWizard();
@@ -101,7 +110,7 @@ TEST_P(WizardsJourney, BuildsAWizardFromNothing)
     EXPECT_TRUE(sees("Next: 12 Apr 2025"));
     save();
 
-    tap("Porch <b>");
+    EXPECT_TRUE(sees("Wizard:Porch <b>"));
     tap("New condition");
     choose("device_list", "Lamp");
     choose("sel_dev_states", "Switch Is Off");
@@ -142,6 +151,109 @@ TEST_P(WizardsJourney, BuildsAWizardFromNothing)
         effect(),
         (sim::Effect{effect().id, "New Effect_1", CLUSTER_COMMAND, DIMMER, 1, 8, 4, {255, 255, 255}, 90}));
     EXPECT_EQ(textOf("effect_summary"), "After 1 minute 30 seconds, Change Level to 100% on Dimmer");
+}
+
+// Each item's editor comes back to the new wizard, which the gateway holds from its first item on.
+TEST_P(WizardsJourney, TheItemsOfANewWizardComeBackToIt)
+{
+    gateway.home.wizards.clear();
+    showList();
+    addWizard();
+    tap("New condition");
+    waitFor("Condition:New Condition_1");
+    choose("device_list", "Lamp");
+    choose("sel_dev_states", "Switch Is Off");
+    save();
+    ASSERT_TRUE(showsWizardEditor());
+    EXPECT_TRUE(sees("Wizard:New Wizard_1"));
+    ASSERT_EQ(gateway.home.wizards.size(), 1);
+    EXPECT_EQ(wizard().conditions.size(), 1);
+    EXPECT_EQ(texts("conditions_list").filter("Lamp").size(), 1);
+    screenshot("wizard-first-condition");
+
+    tap("New effect");
+    waitFor("Effect:New Effect_1");
+    save();
+    ASSERT_TRUE(showsWizardEditor());
+    EXPECT_TRUE(sees("effects_list > New Effect_1"));
+    EXPECT_EQ(wizard().effects.size(), 1);
+    EXPECT_THAT(sent("Action_AddAction"), testing::SizeIs(1));
+}
+
+// The gateway is given the wizard only so that its first item can be added to it.
+TEST_P(WizardsJourney, ANewWizardLeftWithoutItemsIsRemovedAgain)
+{
+    gateway.home.wizards.clear();
+    showList();
+    addWizard();
+    tap("New condition");
+    waitFor("Condition:New Condition_1");
+    EXPECT_EQ(gateway.home.wizards.size(), 1);
+    choose("device_list", "- None -");
+    tap("back_button");
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    rest();
+    ASSERT_TRUE(showsWizardEditor());
+    EXPECT_TRUE(sees("Wizard:New Wizard_1"));
+    EXPECT_EQ(gateway.home.wizards.size(), 0);
+
+    type("action_name", "Porch");
+    tap("New effect");
+    waitFor("Effect:New Effect_1");
+    choose("sel_dev_states", "Turn Off Switch");
+    tap("back_button");
+    EXPECT_TRUE(sees("This effect has been changed, do you want to save the changes?"));
+    tap("No");
+    rest();
+    EXPECT_TRUE(sees("Wizard:Porch"));
+    EXPECT_EQ(textOf("action_name"), "Porch");
+    EXPECT_TRUE(dynamic_cast<EditActionView &>(*app->contentActiveView()).isChanged());
+    EXPECT_EQ(gateway.home.wizards.size(), 0);
+
+    // The wizard's editor goes too, as on the way home.
+    tap("New condition");
+    waitFor("Condition:New Condition_1");
+    ASSERT_EQ(gateway.home.wizards.size(), 1);
+    if (isTablet())
+        app->replaceContentView<EmptyView>();
+    else
+        app->popToHome();
+    rest();
+    EXPECT_FALSE(sees("condition_name"));
+    EXPECT_EQ(gateway.home.wizards.size(), 0);
+    EXPECT_THAT(sent("Action_AddAction"), testing::SizeIs(3));
+    EXPECT_THAT(sent("Action_RemoveAction"), testing::SizeIs(3));
+}
+
+// Only what the user changed is asked about.
+TEST_P(WizardsJourney, UntouchedNewFormsLeaveWithoutAsking)
+{
+    openEvening();
+    tap("New condition");
+    choose("device_list", "- None -");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    ASSERT_TRUE(showsWizardEditor());
+    tap("New effect");
+    choose("device_list", "Lamp");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    ASSERT_TRUE(showsWizardEditor());
+    press(Qt::Key_Escape);
+
+    addWizard();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    EXPECT_FALSE(showsWizardEditor());
+    rest();
+    EXPECT_THAT(sent("Action_AddAction"), IsEmpty());
+    EXPECT_THAT(sent("Action_AddCondition"), IsEmpty());
+    EXPECT_THAT(sent("Action_AddEffect"), IsEmpty());
+
+    // A new wizard is stored though, when it is saved.
+    addWizard();
+    save();
+    EXPECT_EQ(gateway.home.wizards.size(), 2);
 }
 
 TEST_P(WizardsJourney, ShowsTheSampleHome)
@@ -192,7 +304,7 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     deleteRow("actions_list > Evening", "Wizard");
     EXPECT_EQ(gateway.home.wizards.size(), 0);
     EXPECT_FALSE(sees("Evening"));
-    EXPECT_TRUE(sees("There are no wizards configured."));
+    expectEmpty();
 }
 
 // Without a link nothing is sent, and the switch shows the wizard as it is.
@@ -219,7 +331,8 @@ TEST_P(WizardsJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
     gateway.home.wizards.clear();
     tap("home > menu_callout");
     tap("Refresh");
-    waitFor("There are no wizards configured.");
+    waitFor("No wizards yet");
+    expectEmpty();
     EXPECT_FALSE(sees("Evening"));
 }
 
@@ -279,10 +392,8 @@ TEST_P(WizardsJourney, ARefusedWizardOpensNoEditorForTheNextOne)
     tap("New effect");
     rest();
     expectMessage("Error", "The wizard could not be saved, please try again.");
-    if (!isTablet()) {
+    if (!isTablet())
         tap("back_button");
-        tap("No");
-    }
     addWizard();
     save();
     EXPECT_EQ(gateway.home.wizards.size(), 2);
@@ -477,8 +588,7 @@ TEST_P(WizardsJourney, AnInvalidConditionIsRefusedAndKept)
     openEvening();
     tap("New condition");
     screenshot("condition-new");
-    tap("back_button");
-    tap("Yes");
+    tap("save_btn");
     expectMessage("Device Status condition", "A Device must be selected for Device Status Condition");
 
     choose("type_spinner", "Time window");

@@ -16,6 +16,7 @@ void DeviceStatePicker::open(std::optional<quint32> storedAddress)
 {
     m_storedAddress = storedAddress == UNSET ? NO_DEVICE : storedAddress;
     m_chosen = {.address = m_storedAddress.value_or(NO_DEVICE)};
+    m_openedAddress = m_chosen.address;
     m_locked = isOnStoredDevice();
 
     auto &communications = CommunicationsController::Instance();
@@ -24,9 +25,9 @@ void DeviceStatePicker::open(std::optional<quint32> storedAddress)
     fill(communications.getDevices().value_or(QList<Device>()));
 }
 
-bool DeviceStatePicker::isUntouched() const
+bool DeviceStatePicker::isChanged() const
 {
-    return isOnStoredDevice() && setting() == m_storedSetting;
+    return m_chosen.address != m_openedAddress || setting() != m_openedSetting;
 }
 
 QStringList DeviceStatePicker::deviceNames() const
@@ -126,8 +127,10 @@ void DeviceStatePicker::selectDevice(const Entry &entry)
         selectState(int(active - m_states.begin()));
     else
         selectState(isOnStoredDevice() || m_states.isEmpty() ? -1 : 0);
-    if (isOnStoredDevice())
-        m_storedSetting = setting();
+    if (isOnStoredDevice() || (!m_storedAddress && !m_userChoseDevice)) {
+        m_openedAddress = m_chosen.address;
+        m_openedSetting = setting();
+    }
 }
 
 void DeviceStatePicker::selectState(int index)

@@ -52,7 +52,10 @@ public:
     const DeviceState *state() const { return m_stateIndex < 0 ? nullptr : &m_states[m_stateIndex]; }
 
     /// The record is a stored one with a device, and that device, its state and its value are as opened.
-    bool isUntouched() const;
+    bool isUntouched() const { return isOnStoredDevice() && !isChanged(); }
+    /// The user has chosen another device, state or value than the picker opened on: a stored record's
+    /// own, or for a new record the first that the picker chose by itself.
+    bool isChanged() const;
 
     QStringList deviceNames() const;
     int deviceIndex() const;
@@ -96,7 +99,8 @@ private:
 
     Rules m_rules;
     std::optional<quint32> m_storedAddress;
-    Setting m_storedSetting{-1, {}, {}, {}};
+    quint32 m_openedAddress = NO_DEVICE;
+    Setting m_openedSetting{-1, {}, {}, {}};
     QList<Entry> m_entries;
     Entry m_chosen;
     bool m_userChoseDevice = false;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-/// The record that an editor changes, beside the record as it was opened.
+/// The record that an editor changes, beside the record as it was opened: for a new record, with what the
+/// editor filled in by itself.
 template<typename Record>
 class WorkingCopy
 {

@@ -18,6 +18,9 @@ public:
     /// `question` is the text of the Yes/No/Cancel popup that Back shows.
     EditorView(const QString &title, const QString &question, const QString &questionTitle = "Save");
 
+    /// The user has changed the form since it was shown. What the editor fills in by itself, as the
+    /// name of a new record or the first device that it offers, is no change: Back leaves such a form
+    /// without asking, although Save stores the new record.
     virtual bool isChanged() const = 0;
 
     /// The save button, and Yes to the question. It checks, stores and, if all went well, leaves.

@@ -47,12 +47,11 @@ void AutomationListView::listArrived()
     m_empty = rows()->count() == 0;
     emit emptyChanged();
 
+    // An empty list has its own page, which says so.
     const bool stale = CacheManager::Instance().oldObject(m_cacheKey);
     if (m_servedFromCache && stale)
         strip()->showNotice("Items updated", NOTICE_TIME);
-    else if (m_empty)
-        strip()->showAlert("There are no " + title().toLower() + " configured.", 0ms);
-    else if (m_servedFromCache)
+    else if (m_servedFromCache && !m_empty)
         strip()->showNotice("No items updated", NOTICE_TIME);
     else
         strip()->hide();

@@ -4,7 +4,7 @@
 #include "ui/navigation/View.h"
 
 /// What the wizards tab and the scenes tab have in common: they wait for their list, tell in the strip
-/// what has come, and stand empty from a deletion until the next list.
+/// what has come, and stand empty from a deletion until the next list. An empty list shows as `empty`.
 class AutomationListView : public View
 {
     Q_OBJECT

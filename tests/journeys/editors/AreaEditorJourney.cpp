@@ -368,6 +368,24 @@ TEST_P(AreaEditorJourney, ThePlatformsPickerDeliversAFileOrCancels)
     EXPECT_TRUE(isEnabled("save_btn"));
 }
 
+// A new area's form, as the app filled it in, has nothing to ask about; Save stores it though.
+TEST_P(AreaEditorJourney, AnUntouchedNewAreaLeavesWithoutAsking)
+{
+    startInSampleHome();
+    open<EditAreaView>();
+    EXPECT_EQ(textOf("name_field"), "New Area_1");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    EXPECT_FALSE(isShowing("EditAreaView"));
+
+    open<EditAreaView>();
+    type("name_field", "Studio");
+    type("name_field", "New Area_1");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_TRUE(storedArea("New Area_1"));
+}
+
 IN_BOTH_LAYOUTS(AreaEditorJourney);
 
 class MembershipJourney : public EditorJourney

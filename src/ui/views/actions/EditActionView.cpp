@@ -43,6 +43,12 @@ EditActionView::EditActionView(const std::optional<Action> &wizard)
     }
 }
 
+EditActionView::~EditActionView()
+{
+    if (CommunicationsController::hasInstance())
+        dropAbandoned();
+}
+
 void EditActionView::save()
 {
     if (!SaveChecks::isName(m_name->text(), "wizard"))
@@ -51,7 +57,8 @@ void EditActionView::save()
         MessagePopup::show("Warning", "This name is already in use, please write a different one");
         return;
     }
-    if (!isChanged() && m_wizard == m_opened) {
+    // A new wizard is stored although nothing was changed in it.
+    if (!isNew() && !isChanged() && m_wizard == m_opened) {
         leave();
         return;
     }
@@ -87,6 +94,7 @@ void EditActionView::uncovered()
     m_conditions.cancelReordering();
     fillLists();
     m_name->report(m_wizard.actionName);
+    dropAbandoned();
     if (CommunicationsController::Instance().GettingActions())
         waitForList();
 }
@@ -138,12 +146,18 @@ void EditActionView::store()
         const std::optional<Action> saved = findSaved(cachedWizards());
         if (!saved)
             return;
+        const bool wasNew = isNew();
         m_wizard = *saved;
         m_name->reset(saved->actionName);
         const std::optional<Item> pending = std::exchange(m_pendingItem, std::nullopt);
-        leave();
-        if (pending)
-            openNewItem(*pending, *saved);
+        if (!pending) {
+            leave();
+            return;
+        }
+        // The item's editor comes back to this one.
+        setTitle("Wizard:" + saved->actionName);
+        m_awaitsFirstItem = wasNew && isEmpty();
+        openNewItem(*pending, *saved);
     };
     m_answer.start(
         {"Action_AddAction", "Action_SetActionName"}, VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED,
@@ -153,6 +167,18 @@ void EditActionView::store()
     communications.saveOrUpdate(sent);
     if (isNew() || !wizards::readsSingleItems())
         communications.getActions(true);
+}
+
+void EditActionView::dropAbandoned()
+{
+    if (!std::exchange(m_awaitsFirstItem, false) || !isEmpty())
+        return;
+    CommunicationsController::Instance().remove(m_wizard);
+    m_wizard.actionID = UNSAVED_ID;
+    // New again, with the name that the user gave it.
+    const QString name = m_name->text();
+    m_name->reset(m_opened.actionName);
+    m_name->edit(name);
 }
 
 void EditActionView::fillLists()

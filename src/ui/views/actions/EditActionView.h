@@ -9,6 +9,10 @@
 /// The wizard editor. Save stores the name, or a new wizard, and leaves once a wizard list shows that the
 /// gateway holds it; the rows and their editors send their own changes, and are filled again from each
 /// wizard list that arrives.
+///
+/// A New row of a new wizard stores the wizard first, and opens the item's editor over this one once the
+/// gateway holds it. Until that first item is saved the wizard is the editor's own: left without it, it
+/// is removed from the gateway again.
 class EditActionView : public EditorView
 {
     Q_OBJECT
@@ -21,6 +25,7 @@ class EditActionView : public EditorView
 public:
     /// Without a wizard it makes a new one.
     explicit EditActionView(const std::optional<Action> &wizard = std::nullopt);
+    ~EditActionView() override;
 
     ConditionList *conditions() { return &m_conditions; }
     EffectList *effects() { return &m_effects; }
@@ -29,7 +34,7 @@ public:
     Q_INVOKABLE void new_condition() { addItem(Item::Condition); }
     Q_INVOKABLE void new_effect() { addItem(Item::Effect); }
 
-    bool isChanged() const override { return isNew() || m_name->isEdited(); }
+    bool isChanged() const override { return m_name->isEdited(); }
     QString recordKey() const override
     {
         return isNew() ? QString() : QString("wizard %1").arg(m_wizard.actionID);
@@ -51,6 +56,9 @@ private:
     void store();
     /// To the screen that the editor was opened from.
     void leave();
+    bool isEmpty() const { return m_wizard.conditionList.isEmpty() && m_wizard.effectList.isEmpty(); }
+    /// Removes the wizard that was stored for a first item which the user left unsaved.
+    void dropAbandoned();
 
     void fillLists();
     void waitForDevices();
@@ -60,6 +68,7 @@ private:
     const Action m_opened;
     Action m_wizard;
     std::optional<Item> m_pendingItem;
+    bool m_awaitsFirstItem = false;
     FormField *const m_name = new FormField(this, m_wizard.actionName);
     ConditionList m_conditions{m_wizard};
     EffectList m_effects{m_wizard};

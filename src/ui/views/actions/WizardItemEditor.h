@@ -26,8 +26,8 @@ protected:
     /// `address` is none for a new item.
     void showItem(const QString &itemName, std::optional<quint32> address);
     bool isNew() const { return m_isNew; }
-    /// A new item's name counts as a change unless it is empty.
-    bool isRenamed() const { return m_isNew ? !m_name->text().isEmpty() : m_name->isEdited(); }
+    /// Whether the user has changed the name, or the device, state or value.
+    bool isRenamedOrRepointed() const { return m_name->isEdited() || m_picker.isChanged(); }
 
     /// Saves the item, and leaves once the gateway's wizard holds it as it was sent. A refusal or a
     /// silence keeps the editor with its edits. `methods` are the requests that add and change the item.

@@ -22,6 +22,14 @@ quint32 numberIn(const QString &name)
     return quint32(qint64(std::fmod(number, WRAP)));
 }
 
+Area newArea()
+{
+    return {.areaID = UNSAVED_ID,
+            .areaName = EditAreaView::nextAreaName(
+                CommunicationsController::Instance().getAreas().value_or(QList<Area>())),
+            .picName = "default.jpg"};
+}
+
 void reloadOverviewBeside()
 {
     auto *home = qobject_cast<HomeView *>(Quenlith::Instance().menuActiveView());
@@ -35,7 +43,7 @@ void reloadOverviewBeside()
 EditAreaView::EditAreaView(const std::optional<Area> &area)
     : EditorView(area ? QString("Edit " + area->areaName) : QString("New Area"),
                  "Do you want to save changes made to this area?", "Area")
-    , m_area(area.value_or(Area{.areaID = UNSAVED_ID, .picName = "default.jpg"}))
+    , m_area(area ? *area : newArea())
 {
     setKeptWhenCovered(true);
     connect(m_name, &FormField::changed, this, [this] { m_area->areaName = m_name->text(); });
@@ -55,7 +63,8 @@ QString EditAreaView::nextAreaName(const QList<Area> &areas)
 
 void EditAreaView::save()
 {
-    if (!isChanged()) {
+    // A new area is stored although nothing was changed in it.
+    if (!isNew() && !isChanged()) {
         close();
         return;
     }
@@ -102,9 +111,6 @@ void EditAreaView::accept()
 
 void EditAreaView::opened()
 {
-    if (isNew())
-        m_area->areaName =
-            nextAreaName(CommunicationsController::Instance().getAreas().value_or(QList<Area>()));
     m_name->reset(m_area->areaName);
     m_picture.setName(m_area->picName);
 }

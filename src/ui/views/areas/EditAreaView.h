@@ -26,7 +26,7 @@ public:
 
     PictureChooser *picture() { return &m_picture; }
 
-    bool isChanged() const override { return isNew() || m_area.isChanged(); }
+    bool isChanged() const override { return m_area.isChanged(); }
     QString recordKey() const override
     {
         return isNew() ? QString() : QString("area %1").arg(m_area->areaID);

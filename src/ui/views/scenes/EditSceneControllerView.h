@@ -14,8 +14,10 @@ public:
     explicit EditSceneControllerView(const zScene &scene,
                                      const std::optional<scnController> &controller = std::nullopt);
 
-    bool isChanged() const override { return !m_opened || edited() != m_opened; }
-    void save() override { store(edited(), &zScene::ControllerArray, &scnController::ControllerIndex); }
+    void save() override
+    {
+        store(edited(), m_opened, &zScene::ControllerArray, &scnController::ControllerIndex);
+    }
 
 protected:
     void opened() override;

@@ -14,8 +14,10 @@ public:
     explicit EditSceneResponderView(const zScene &scene,
                                     const std::optional<scnResponder> &responder = std::nullopt);
 
-    bool isChanged() const override { return !m_opened || edited() != m_opened; }
-    void save() override { store(edited(), &zScene::ResponderArray, &scnResponder::ResponderIndex); }
+    void save() override
+    {
+        store(edited(), m_opened, &zScene::ResponderArray, &scnResponder::ResponderIndex);
+    }
 
 protected:
     void opened() override;

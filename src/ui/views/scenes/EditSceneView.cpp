@@ -46,7 +46,7 @@ void EditSceneView::setTransitionTime(int seconds)
 
 bool EditSceneView::isChanged() const
 {
-    return isNew() ? isReady() : withMembersNumbered(*m_scene) != m_scene.original();
+    return withMembersNumbered(*m_scene) != m_scene.original();
 }
 
 void EditSceneView::save()
@@ -130,6 +130,8 @@ void EditSceneView::startNewScene(const QList<zScene> &scenes)
     do {
         m_scene->scnName = QString("New Scene %1").arg(++suffix);
     } while (!validateName(scenes));
+    // The number and name that a new scene is given are no change of the user's.
+    m_scene.markSaved();
     m_name->reset(m_scene->scnName);
     emit changed();
 }

@@ -18,6 +18,8 @@ class SceneMemberEditor : public EditorView
 public:
     DeviceStatePicker *picker() { return &m_picker; }
 
+    bool isChanged() const override { return m_picker.isChanged(); }
+
 protected:
     struct Texts
     {
@@ -32,9 +34,11 @@ protected:
     std::any createReturnObject() const override { return m_scene; }
 
     /// Puts `edited` in the place of the member with its number, or else at the end, and leaves. It refuses
-    /// none, which stands for no choice, and a member that the scene has under another number.
+    /// none, which stands for no choice, and a member that the scene has under another number, unless that
+    /// is the member as `opened`.
     template<typename Member>
-    void store(const std::optional<Member> &edited, QList<Member> zScene::*list, int Member::*number)
+    void store(const std::optional<Member> &edited, const std::optional<Member> &opened,
+               QList<Member> zScene::*list, int Member::*number)
     {
         QList<Member> &members = m_scene.*list;
         const auto isDuplicate = [&](Member other) {
@@ -43,7 +47,7 @@ protected:
         };
         if (!edited) {
             warn("Please select a device and a state.");
-        } else if (isChanged() && std::ranges::any_of(members, isDuplicate)) {
+        } else if (edited != opened && std::ranges::any_of(members, isDuplicate)) {
             warn(m_duplicateText);
         } else {
             const auto place = std::ranges::find(members, *edited.*number, number);

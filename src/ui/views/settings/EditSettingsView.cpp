@@ -81,8 +81,9 @@ QString EditSettingsView::defaultName(const QList<Connection> &servers)
 bool EditSettingsView::isChanged() const
 {
     const std::array texts{m_name, m_publicHost, m_publicPort, m_localHost, m_localPort};
+    // A stored password is never shown: one typed anew is a change only if it is another.
     return std::ranges::any_of(texts, &FormField::isEdited)
-           || (isFilled(m_password) && digest() != m_connection.Password);
+           || (m_password->isEdited() && (isNew() || digest() != m_connection.Password));
 }
 
 bool EditSettingsView::isDefault() const
@@ -125,7 +126,7 @@ void EditSettingsView::depart()
 
 bool EditSettingsView::save()
 {
-    if (isChanged())
+    if (isSavable())
         return store(Cause::Save);
     strip()->show(false, UNCHANGED_NOTICE_TIME);
     return false;

@@ -20,7 +20,7 @@ class EditSettingsView : public View
     Q_PROPERTY(FormField *localHost MEMBER m_localHost CONSTANT)
     Q_PROPERTY(FormField *localPort MEMBER m_localPort CONSTANT)
     Q_PROPERTY(FormField *password MEMBER m_password CONSTANT)
-    Q_PROPERTY(bool edited READ isChanged NOTIFY changed)
+    Q_PROPERTY(bool savable READ isSavable NOTIFY changed)
     Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
     Q_PROPERTY(bool online READ isOnline NOTIFY changed)
     Q_PROPERTY(bool trying MEMBER m_trying NOTIFY changed)
@@ -39,7 +39,10 @@ public:
     static QString defaultName(const QList<Connection> &servers);
 
     int connectionId() const { return m_connection.ConnectionID; }
+    /// The user has changed the form. What the app fills in for a new connection is no change.
     bool isChanged() const;
+    /// A new connection is saved although nothing was changed in it.
+    bool isSavable() const { return isNew() || isChanged(); }
     bool holdsChanges() const override { return !m_answering && isChanged(); }
     bool isDefault() const;
     /// The app is connected through this connection.

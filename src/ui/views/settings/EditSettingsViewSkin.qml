@@ -15,7 +15,7 @@ Page {
         objectName: "save_btn"
         text: "Save"
         iconName: "check"
-        enabled: root.view.edited
+        enabled: root.view.savable
         onClicked: root.view.save()
     }
 

@@ -175,7 +175,7 @@ QString EditConditionView::startDate() const
 
 bool EditConditionView::isChanged() const
 {
-    return isRenamed() || editCondition() != m_condition.original();
+    return isRenamedOrRepointed() || m_condition.isChanged();
 }
 
 void EditConditionView::save()

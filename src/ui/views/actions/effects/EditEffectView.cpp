@@ -53,7 +53,7 @@ QString EditEffectView::delayText() const
 
 bool EditEffectView::isChanged() const
 {
-    return isRenamed() || editEffect() != m_opened;
+    return isRenamedOrRepointed() || m_delay.getTimeSpan() != m_opened.delayTime;
 }
 
 void EditEffectView::save()
