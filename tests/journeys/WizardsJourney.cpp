@@ -86,11 +86,11 @@ TEST_P(WizardsJourney, BuildsAWizardFromNothing)
     screenshot("wizards-none");
 
     addWizard();
-    EXPECT_TRUE(sees("Wizard:New Wizard_1"));
+    EXPECT_TRUE(sees("Wizard: New Wizard_1"));
     screenshot("wizard-new");
     type("action_name", "Porch <b>");
     tap("New condition");
-    waitFor("Condition:New Condition_1");
+    waitFor("Condition: New Condition_1");
     choose("type_spinner", "Time window");
     choose("window_cent_time > Hour", "6");
     choose("window_cent_time > Minute", "45");
@@ -110,7 +110,7 @@ TEST_P(WizardsJourney, BuildsAWizardFromNothing)
     EXPECT_TRUE(sees("Next: 12 Apr 2025"));
     save();
 
-    EXPECT_TRUE(sees("Wizard:Porch <b>"));
+    EXPECT_TRUE(sees("Wizard: Porch <b>"));
     tap("New condition");
     choose("device_list", "Lamp");
     choose("sel_dev_states", "Switch Is Off");
@@ -160,19 +160,19 @@ TEST_P(WizardsJourney, TheItemsOfANewWizardComeBackToIt)
     showList();
     addWizard();
     tap("New condition");
-    waitFor("Condition:New Condition_1");
+    waitFor("Condition: New Condition_1");
     choose("device_list", "Lamp");
     choose("sel_dev_states", "Switch Is Off");
     save();
     ASSERT_TRUE(showsWizardEditor());
-    EXPECT_TRUE(sees("Wizard:New Wizard_1"));
+    EXPECT_TRUE(sees("Wizard: New Wizard_1"));
     ASSERT_EQ(gateway.home.wizards.size(), 1);
     EXPECT_EQ(wizard().conditions.size(), 1);
     EXPECT_EQ(texts("conditions_list").filter("Lamp").size(), 1);
     screenshot("wizard-first-condition");
 
     tap("New effect");
-    waitFor("Effect:New Effect_1");
+    waitFor("Effect: New Effect_1");
     save();
     ASSERT_TRUE(showsWizardEditor());
     EXPECT_TRUE(sees("effects_list > New Effect_1"));
@@ -187,32 +187,32 @@ TEST_P(WizardsJourney, ANewWizardLeftWithoutItemsIsRemovedAgain)
     showList();
     addWizard();
     tap("New condition");
-    waitFor("Condition:New Condition_1");
+    waitFor("Condition: New Condition_1");
     EXPECT_EQ(gateway.home.wizards.size(), 1);
     choose("device_list", "- None -");
     tap("back_button");
     EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
     rest();
     ASSERT_TRUE(showsWizardEditor());
-    EXPECT_TRUE(sees("Wizard:New Wizard_1"));
+    EXPECT_TRUE(sees("Wizard: New Wizard_1"));
     EXPECT_EQ(gateway.home.wizards.size(), 0);
 
     type("action_name", "Porch");
     tap("New effect");
-    waitFor("Effect:New Effect_1");
+    waitFor("Effect: New Effect_1");
     choose("sel_dev_states", "Turn Off Switch");
     tap("back_button");
     EXPECT_TRUE(sees("This effect has been changed, do you want to save the changes?"));
     tap("No");
     rest();
-    EXPECT_TRUE(sees("Wizard:Porch"));
+    EXPECT_TRUE(sees("Wizard: Porch"));
     EXPECT_EQ(textOf("action_name"), "Porch");
     EXPECT_TRUE(dynamic_cast<EditActionView &>(*app->contentActiveView()).isChanged());
     EXPECT_EQ(gateway.home.wizards.size(), 0);
 
     // The wizard's editor goes too, as on the way home.
     tap("New condition");
-    waitFor("Condition:New Condition_1");
+    waitFor("Condition: New Condition_1");
     ASSERT_EQ(gateway.home.wizards.size(), 1);
     if (isTablet())
         app->replaceContentView<EmptyView>();

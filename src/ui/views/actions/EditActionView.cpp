@@ -30,7 +30,7 @@ EditActionView::EditActionView(const std::optional<Action> &wizard)
     , m_opened(wizard ? *wizard : newWizard())
     , m_wizard(m_opened)
 {
-    setTitle("Wizard:" + m_wizard.actionName);
+    setTitle("Wizard: " + m_wizard.actionName);
     // Built anew, it would show the wizard as it was first opened while the next list is being read.
     setKeptWhenCovered(true);
 
@@ -155,7 +155,7 @@ void EditActionView::store()
             return;
         }
         // The item's editor comes back to this one.
-        setTitle("Wizard:" + saved->actionName);
+        setTitle("Wizard: " + saved->actionName);
         m_awaitsFirstItem = wasNew && isEmpty();
         openNewItem(*pending, *saved);
     };

@@ -14,7 +14,7 @@ void WizardItemEditor::showItem(const QString &itemName, std::optional<quint32> 
 {
     m_isNew = !address;
     m_name->reset(itemName);
-    setTitle(title() + u':' + itemName);
+    setTitle(title() + ": " + itemName);
     m_picker.open(address);
 }
 
