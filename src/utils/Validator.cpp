@@ -1,7 +1,11 @@
 #include "utils/Validator.h"
 
+#include "platform/Numbers.h"
+
 #include <QHostAddress>
 #include <QRegularExpression>
+
+#include <utility>
 
 bool Validator::validateLenght(const QString &text, qsizetype minimum)
 {
@@ -38,4 +42,29 @@ bool Validator::validateHost(const QString &text)
 bool Validator::validateName(const QString &text)
 {
     return !text.trimmed().isEmpty();
+}
+
+bool Validator::validateIPv4Address(const QString &text)
+{
+    // Written in full and in decimal: a gateway may read "10.1" or "010.0.0.1" otherwise.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(R"(((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){3})"
+                                            R"((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9]))"));
+    return pattern.match(text).hasMatch();
+}
+
+bool Validator::validateSubnetMask(const QString &text)
+{
+    if (!validateIPv4Address(text))
+        return false;
+    const quint32 bits = QHostAddress(text).toIPv4Address();
+    // Ones then zeros: the zeros, flipped, are one less than a power of two.
+    const quint32 zeros = ~bits;
+    return (zeros & (zeros + 1)) == 0;
+}
+
+bool Validator::validatePort(const QString &text)
+{
+    const std::optional<qint64> port = wholeInteger(text);
+    return port && *port != 0 && std::in_range<quint16>(*port);
 }

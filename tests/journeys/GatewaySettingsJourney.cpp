@@ -311,7 +311,7 @@ TEST_P(GatewaySettingsJourney, APortAloneIsSavedLikeAnyOtherChange)
 
     type("port_tf", "");
     tap("save_btn");
-    dismiss("The port must be a number from 1 to 65535.");
+    dismiss("TCP port: please write a number from 1 to 65535.");
     const quint16 freePort = sim::Gateway().port();
     type("port_tf", QString::number(freePort));
     tap("network_page > Back");
@@ -323,6 +323,42 @@ TEST_P(GatewaySettingsJourney, APortAloneIsSavedLikeAnyOtherChange)
     waitUntil([&] { return !sent("Sys_Reboot").isEmpty(); });
     EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = freePort});
     EXPECT_THAT(sent("Sys_SetDYNSettings"), IsEmpty());
+}
+
+// The gateway would take these, restart with them and be lost. Each refusal names its field.
+TEST_P(GatewaySettingsJourney, AnAddressOrPortThatCannotWorkIsRefusedBeforeTheRestart)
+{
+    openPage("Network");
+    tap("dhcp_toggle");
+    const std::pair<QString, QString> refused[] = {
+        {"ip_address_tf", "999.1.1.1"}, {"ip_address_tf", ""},    {"subnet_mask_tf", "255.0.255.0"},
+        {"gateway_tf", "10.0.0"},       {"dns1_tf", "1.2.3.4.5"}, {"dns2_tf", "8.8.8.256"},
+        {"port_tf", "99999"},           {"port_tf", "0"},         {"tftp_tf", "10.0.0.3,9"},
+    };
+    for (const auto &[field, text] : refused) {
+        SCOPED_TRACE(field + " " + text);
+        const QString kept = textOf(field);
+        type(field, text);
+        tap("save_btn");
+        EXPECT_EQ(app->messagePopup()->title(), "Invalid data");
+        EXPECT_TRUE(app->messagePopup()->message().startsWith(find(field).property("label").toString()
+                                                              + ": please write "));
+        EXPECT_FALSE(sees("Reset required"));
+        tap("OK");
+        type(field, kept);
+    }
+    finishRequests();
+    EXPECT_THAT(sent("Sys_SetNetworkSettings") + sent("Sys_Reboot"), IsEmpty());
+
+    // A server left empty is none.
+    type("ip_address_tf", "192.168.1.77");
+    type("dns2_tf", "");
+    type("tftp_tf", "");
+    saveAndConfirm();
+    waitFor("Rebooting");
+    EXPECT_EQ(gateway.settings.lan,
+              (sim::LanSettings{
+                  .dhcp = false, .address = "192.168.1.77", .dns2 = "", .port = gateway.port(), .tftp = ""}));
 }
 
 TEST_P(GatewaySettingsJourney, NetworkSettingsThatWereNeverReadAreNotSent)
@@ -347,7 +383,7 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     EXPECT_FALSE(sees("dhcp_toggle") || sees("tftp_tf") || sees("dynamic_dns"));
     type("port_tf", "65536");
     tap("save_btn");
-    dismiss("The port must be a number from 1 to 65535.");
+    dismiss("TCP port: please write a number from 1 to 65535.");
 
     const quint16 freePort = sim::Gateway().port();
     type("port_tf", QString::number(freePort));
@@ -404,6 +440,34 @@ TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)
     type("server_name_ti", "Renamed");
     tap("save_btn");
     EXPECT_EQ(communications().CurrentConnection()->Password, gateway.settings.passwordDigest);
+}
+
+// The digest keeps the low byte of each character: beyond Latin-1, "中中中中" would be "----".
+TEST_P(GatewaySettingsJourney, APasswordThatTheDigestWouldWeakenIsRefused)
+{
+    openPage("Security");
+    const std::pair<QString, QString> refused[] = {
+        {u"中中中中"_qs, u"\"中\" (U+4E2D)"_qs},
+        {u"päss,w<&>中"_qs, u"\"中\" (U+4E2D)"_qs},
+        {u"pass\U0001F600"_qs, u"\"\U0001F600\" (U+1F600)"_qs},
+    };
+    for (const auto &[password, character] : refused) {
+        SCOPED_TRACE(password);
+        typeTwice("pass_txt", password);
+        tap("save_btn");
+        EXPECT_EQ(app->messagePopup()->title(), "Invalid data");
+        EXPECT_TRUE(app->messagePopup()->message().startsWith(
+            "New password: the Gateway can't keep the character " + character))
+            << app->messagePopup()->message();
+        tap("OK");
+    }
+    finishRequests();
+    EXPECT_THAT(sent("Sys_SetPassword"), IsEmpty());
+
+    typeTwice("pass_txt", u"päss,w<&>"_qs);
+    saveAndConfirm();
+    dismiss(SECURITY_SAVED);
+    EXPECT_EQ(gateway.settings.passwordDigest, sha1Text(u"päss,w<&>"));
 }
 
 TEST_P(GatewaySettingsJourney, OnlyTheValuesSentConfirmASecuritySave)

@@ -313,6 +313,40 @@ TEST_P(GatewaysJourney, EditingTheConnectedGatewayKeepsItsLinkAndItsPassword)
     EXPECT_THAT(sent("Sys_Authenticate"), IsEmpty());
 }
 
+// What can't lead to a gateway is refused on Save and on Connect, naming its field, and changes nothing.
+TEST_P(GatewaysJourney, AnAddressPortOrPasswordThatCannotWorkIsRefused)
+{
+    startWithTwoGateways();
+    const QList<Connection> before = saved();
+    openEditor("Cabin");
+    const std::pair<QString, QString> refused[] = {
+        {"private_port_ti", "99999"},
+        {"private_port_ti", "96546"},
+        {"port_ti", "65536"},
+        {"port_ti", "0"},
+        {"private_host_ip_ti", "10.0.0.3,9"},
+        {"host_ip_ti", "999.1.1.1"},
+        {"password_ti", u"päss,w<&>中"_qs},
+    };
+    for (const auto &[field, text] : refused) {
+        for (const QString button : {"save_btn", "Connect"}) {
+            SCOPED_TRACE(field + " " + text + " " + button);
+            const QString kept = textOf(field);
+            type(field, text);
+            tap(button);
+            EXPECT_EQ(app->messagePopup()->title(), "Invalid data");
+            EXPECT_TRUE(
+                app->messagePopup()->message().startsWith(find(field).property("label").toString() + ": "))
+                << app->messagePopup()->message();
+            tap("OK");
+            type(field, kept);
+        }
+    }
+    EXPECT_EQ(saved(), before);
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+}
+
 TEST_P(GatewaysJourney, TheBackKeyAsksAboutChanges)
 {
     startWithTwoGateways();

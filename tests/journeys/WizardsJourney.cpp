@@ -2,6 +2,7 @@
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/SampleHome.h"
+#include "simulator/devices/zigbee/Dimmer.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/actions/Wizards.h"
 #include "ui/views/settings/ConnectionProgress.h"
@@ -266,6 +267,19 @@ TEST_P(WizardsJourney, ShowsTheSampleHome)
     tap("Weekday wake-up");
     EXPECT_TRUE(sees("After 10 minutes, Turn On Coffee maker"));
     screenshot("wizard");
+}
+
+// However long the names in it, a summary takes a few lines, and the card keeps its title whole.
+TEST_P(WizardsJourney, ACardCutsItsSummaryToAFewLines)
+{
+    gateway.device<sim::Dimmer>("Dimmer").node.name = QString("Dimmer ").repeated(1430);
+    showList();
+    QQuickItem &card = find("actions_list > Evening");
+    screenshot("wizards-long-summary");
+    EXPECT_LT(card.height(), 200);
+    EXPECT_TRUE(sees("Evening"));
+    const QQuickItem &title = find("Evening > title");
+    EXPECT_FALSE(title.property("truncated").toBool());
 }
 
 TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)

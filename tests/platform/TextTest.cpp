@@ -14,6 +14,21 @@ TEST(Digest, HashesTheLowByteOfEachCodeUnit)
     EXPECT_EQ(sha1Text(u"é€\U0001F600"), "f77214d687012b22f4448f329984a8ce6ca27d4e");
 }
 
+// Beyond Latin-1, characters that differ share their low byte: "中" is kept as "-".
+TEST(Digest, TellsTheFirstCharacterThatItCannotKeep)
+{
+    ASSERT_EQ(sha1Text(u"中中"), sha1Text(u"--"));
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {u"päss,w<&>ÿ"_qs, ""},
+        {u"päss,w<&>中"_qs, u"中"_qs},
+        {u"ab€中"_qs, u"€"_qs},
+        {u"x\U0001F600y"_qs, u"\U0001F600"_qs},
+    };
+    for (const auto &[text, unkept] : cases)
+        EXPECT_EQ(unkeptByDigest(text), unkept) << text;
+}
+
 TEST(Numbers, ReadsLeadingDigitsOrTheWholeText)
 {
     EXPECT_EQ(leadingInteger(u" -12 V"), -12);

@@ -2,6 +2,7 @@
 #include "support/Printers.h"
 #include "support/TestClock.h"
 #include "ui/components/BusyNotificator.h"
+#include "ui/components/LineValidator.h"
 #include "ui/components/LongPressEvent.h"
 #include "ui/components/NumericStepper.h"
 #include "ui/components/OnOffToggleButton.h"
@@ -11,6 +12,39 @@
 #include <QAbstractItemModelTester>
 
 using testing::ElementsAre;
+
+// The cursor, after the pasted text, keeps its place among the characters that stay.
+TEST(LineValidator, KeepsOneLineOfPrintableText)
+{
+    struct Case
+    {
+        QString text;
+        QString kept;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"Den", "Den", 3},
+        {"line1\nline2", "line1 line2", 11},
+        {"a\r\nb\rc\td", "a b c d", 7},
+        {u"a\u2028b\u2029c\u0085d\ve\ff"_qs, "a b c d e f", 11},
+        {"a\u0007b\u001Bc\u007Fd", "abcd", 4},
+        {u"a\u0090b\uFFFEc"_qs + QChar(0xD800) + QChar(u'd'), "abcd", 4},
+        {u"\U0001F600 \u200D é"_qs, u"\U0001F600 \u200D é"_qs, 6},
+    };
+    const LineValidator validator;
+    for (const auto &[given, kept, cursor] : cases) {
+        QString text = given;
+        int position = int(given.size());
+        EXPECT_EQ(validator.validate(text, position), QValidator::Acceptable) << given;
+        EXPECT_EQ(text, kept) << given;
+        EXPECT_EQ(position, cursor) << given;
+    }
+
+    QString text = "a\u0007\u0007b";
+    int position = 2;
+    validator.validate(text, position);
+    EXPECT_EQ(position, 1);
+}
 
 TEST(BusyNotificator, AQuickAnswerShowsNothing)
 {

@@ -56,3 +56,29 @@ TEST(Validator, NameNeedsMoreThanBlanks)
     for (const char *text : {"", " ", "\t\n"})
         EXPECT_FALSE(Validator::validateName(text)) << text;
 }
+
+TEST(Validator, AnIPv4AddressIsFourNumbersFrom0To255)
+{
+    for (const char *text : {"192.168.1.20", "0.0.0.0", "255.255.255.255", "10.0.0.3"})
+        EXPECT_TRUE(Validator::validateIPv4Address(text)) << text;
+    for (const char *text :
+         {"", "999.1.1.1", "256.0.0.1", "10.0.0.3,9", "10.0.0", "10.0.0.3.4", "10.1", "0x0a.0.0.1",
+          "010.0.0.1", " 10.0.0.1", "10.0.0.1 ", "10..0.1", "::1", "gateway"})
+        EXPECT_FALSE(Validator::validateIPv4Address(text)) << text;
+}
+
+TEST(Validator, ASubnetMaskHasItsOnesFirst)
+{
+    for (const char *text : {"255.255.255.0", "255.255.252.0", "255.0.0.0", "255.255.255.255", "0.0.0.0"})
+        EXPECT_TRUE(Validator::validateSubnetMask(text)) << text;
+    for (const char *text : {"", "255.0.255.0", "0.255.255.255", "255.255.255.1", "255.255.256.0"})
+        EXPECT_FALSE(Validator::validateSubnetMask(text)) << text;
+}
+
+TEST(Validator, APortIsFrom1To65535)
+{
+    for (const char *text : {"1", "80", "65535"})
+        EXPECT_TRUE(Validator::validatePort(text)) << text;
+    for (const char *text : {"", "0", "-5", "65536", "96546", "99999", "8080a", "99999999999999999999"})
+        EXPECT_FALSE(Validator::validatePort(text)) << text;
+}

@@ -48,14 +48,11 @@ HoldButton {
                 Layout.fillWidth: true
                 text: root.text
             }
-            Caption {
+            SummaryText {
                 objectName: "detail"
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: root.detail
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: 3
             }
         }
         RowLayout {

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Vellune
 
-// A line of text under a `label`. Give it a `field`, or bind `text` and handle `edited`.
+// A line of text under a `label`. Give it a `field`, or bind `text` and handle `edited`. It holds one line
+// of printable text: a pasted line break or tab becomes a space, another control character goes.
 Labelled {
     id: root
 
@@ -29,6 +30,7 @@ Labelled {
     readonly property RegularExpressionValidator characters: RegularExpressionValidator {
         regularExpression: root.hex ? /[0-9A-Fa-f]*/ : root.decimal ? /-?[0-9]*[.]?[0-9]*/ : /[0-9]*/
     }
+    readonly property LineValidator line: LineValidator {}
 
     signal edited(string text)
     // Enter.
@@ -53,7 +55,8 @@ Labelled {
         selectByMouse: true
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
-        validator: root.numeric || root.decimal || root.hex ? root.characters : null
+        // The line's rule holds for what the user puts in: a fix of the view's own text would count as an edit.
+        validator: root.numeric || root.decimal || root.hex ? root.characters : activeFocus ? root.line : null
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: (root.numeric ? Qt.ImhDigitsOnly : root.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone)
                           | (root.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)

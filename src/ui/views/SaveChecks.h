@@ -3,12 +3,23 @@
 class QString;
 
 /// What must hold before a form goes to the gateway. Each tells the user when it gives false.
+///
+/// A refusal of what was typed is titled `INVALID` and its text starts with the field's label, as the
+/// form shows it, and a colon: "Local port: please write a number from 1 to 65535."
 namespace SaveChecks {
+
+inline constexpr auto INVALID = "Invalid data";
 
 /// `item` is what bears the name: "device", "area".
 bool isName(const QString &text, const QString &item);
-bool isHost(const QString &text);
-bool isPort(const QString &text);
+/// A host name, or an IPv4 or IPv6 address.
+bool isHost(const QString &text, const QString &field);
+/// An IPv4 address.
+bool isAddress(const QString &text, const QString &field);
+bool isSubnetMask(const QString &text, const QString &field);
+bool isPort(const QString &text, const QString &field);
+/// A new password or PIN, each of whose characters the gateway's digest keeps.
+bool isSecret(const QString &text, const QString &field);
 bool isConnected();
 
 } // namespace SaveChecks

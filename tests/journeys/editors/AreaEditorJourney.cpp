@@ -136,6 +136,20 @@ TEST_P(AreaEditorJourney, ABlankNameIsRefusedBeforeAnythingIsSent)
     EXPECT_THAT(sent("Areas_EditArea") + sent("Areas_AddArea"), IsEmpty());
 }
 
+// Pasted line breaks and tabs would show the name on several lines; other controls would be left out of
+// the request. The field shows what is sent.
+TEST_P(AreaEditorJourney, ANameIsOneLineOfPrintableText)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    paste("name_field", u"Galley\r\nand\tpantry\u0007\u2028one"_qs);
+    EXPECT_EQ(textOf("name_field"), "Galley and pantry one");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(isShowing("EditAreaView"));
+    EXPECT_TRUE(storedArea("Galley and pantry one"));
+}
+
 TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
 {
     startInSampleHome();

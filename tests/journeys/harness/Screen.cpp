@@ -3,6 +3,7 @@
 #include "journeys/harness/SecretAudit.h"
 #include "ui/components/FocusFollower.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
@@ -254,10 +255,27 @@ void Screen::type(const QString &target, const QString &text)
     press(Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         press(Qt::Key_Backspace);
-    for (const QChar letter : text)
-        QTest::sendKeyEvent(QTest::Click, &window(), letter == '\n' ? Qt::Key_Return : Qt::Key_unknown,
+    // A character beyond the 16-bit plane comes as one key, as from a keyboard.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString letter = text.sliced(i, length);
+        i += length - 1;
+        QTest::sendKeyEvent(QTest::Click, &window(), letter == "\n" ? Qt::Key_Return : Qt::Key_unknown,
                             letter, {});
+    }
     settle();
+}
+
+void Screen::paste(const QString &target, const QString &text)
+{
+    QQuickItem &field = input(target);
+    if (field.property("echoMode").toInt() != 0)
+        SecretAudit::Instance().noteTyped(text);
+    QGuiApplication::clipboard()->setText(text);
+    click(pointOn(field));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
 }
 
 void Screen::choose(const QString &target, const QString &entry)

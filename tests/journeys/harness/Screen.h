@@ -62,6 +62,8 @@ public:
     void tapAt(const QString &target, double share);
     /// Replaces the text of a field.
     void type(const QString &target, const QString &text);
+    /// Replaces the text of a field with `text` from the clipboard, as it is, controls and line breaks too.
+    void paste(const QString &target, const QString &text);
     /// Picks an entry of a drop-down or a spinner list.
     void choose(const QString &target, const QString &entry);
     /// Drags a slider's thumb to that share of its track.

@@ -84,7 +84,7 @@ bool Dev_MessengerView::canSave() const
                            "Please fill all the fields, or clear them all to remove the account.");
         return false;
     }
-    return SaveChecks::isHost(m_server->text()) && SaveChecks::isPort(m_port->text())
+    return SaveChecks::isHost(m_server->text(), "Mail server") && SaveChecks::isPort(m_port->text(), "Port")
            && SaveChecks::isConnected();
 }
 

@@ -19,8 +19,8 @@ void NetworkDeviceView::saveParameters(DeviceParams parameters, std::function<vo
         MessagePopup::show("Missing data", "Please write the device's host name or IP address.");
         return;
     }
-    if (!SaveChecks::isHost(m_host->text()) || !SaveChecks::isPort(m_port->text())
-        || !SaveChecks::isConnected())
+    if (!SaveChecks::isHost(m_host->text(), "Host or IP address")
+        || !SaveChecks::isPort(m_port->text(), "Port") || !SaveChecks::isConnected())
         return;
 
     parameters.insert("ip", m_host->text());

@@ -30,10 +30,9 @@ HoldButton {
             color: summary.tint
             size: Theme.fontHeading
         }
-        Caption {
+        SummaryText {
             Layout.fillWidth: true
             text: summary.text
-            wrapMode: Text.Wrap
         }
     }
 

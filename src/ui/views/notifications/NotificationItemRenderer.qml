@@ -50,13 +50,12 @@ Item {
         ColumnLayout {
             spacing: 1
 
-            Label {
+            SummaryText {
                 objectName: "description"
                 Layout.fillWidth: true
                 text: root.description
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: root.timeLine === "" ? 3 : 2
+                color: Theme.ink
+                lines: root.timeLine === "" ? 3 : 2
                 font.pixelSize: root.textSize
             }
             Label {

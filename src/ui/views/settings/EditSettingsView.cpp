@@ -7,6 +7,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/PersistenceController.h"
 #include "ui/Quenlith.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/settings/ConnectionProgress.h"
 #include "ui/views/settings/FTPImageSync.h"
 #include "ui/views/settings/InfoView.h"
@@ -252,6 +253,20 @@ void EditSettingsView::fillForm()
     m_password->setPrompt("Encrypted Saved Password");
 }
 
+// An empty address or port is one that the connection doesn't use.
+bool EditSettingsView::checkEntries() const
+{
+    const auto isHostOrNone = [](const FormField *field, const QString &label) {
+        return !isFilled(field) || SaveChecks::isHost(field->text(), label);
+    };
+    const auto isPortOrNone = [](const FormField *field, const QString &label) {
+        return !isFilled(field) || SaveChecks::isPort(field->text(), label);
+    };
+    return isHostOrNone(m_localHost, "Local address") && isPortOrNone(m_localPort, "Local port")
+           && isHostOrNone(m_publicHost, "Public address") && isPortOrNone(m_publicPort, "Public port")
+           && SaveChecks::isSecret(m_password->text(), "Password");
+}
+
 void EditSettingsView::noteUserAddress()
 {
     m_connection.UserHost = m_publicHost->text();
@@ -265,6 +280,8 @@ bool EditSettingsView::store(Cause cause)
         MessagePopup::show("Error", MISSING_FIELDS);
         return false;
     }
+    if (!checkEntries())
+        return false;
 
     PersistenceController &persistence = PersistenceController::Instance();
     const std::optional<Connection> stored =
@@ -307,9 +324,6 @@ void EditSettingsView::saveAndLeave()
 
 void EditSettingsView::connectToGateway()
 {
-    if (controller().IsConnected())
-        controller().closeConnection();
-
     const bool hasHost = Validator::validateIPAddress(m_publicHost->text())
                          || Validator::validateIPAddress(m_localHost->text());
     if (!isFilled(m_name) || !hasPassword() || !((hasHost && hasPublicPort()) || m_tried)) {
@@ -317,7 +331,12 @@ void EditSettingsView::connectToGateway()
             "Error", "Please make sure the IP Address, Port and Password fields are entered correctly.");
         return;
     }
+    if (!checkEntries())
+        return;
 
+    // A refused form leaves the link as it was.
+    if (controller().IsConnected())
+        controller().closeConnection();
     startTrial();
     CacheManager::Instance().clearAll();
     m_default = true;

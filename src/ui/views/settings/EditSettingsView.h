@@ -79,6 +79,7 @@ private:
     Connection record() const;
 
     void fillForm();
+    bool checkEntries() const;
     void noteUserAddress();
     bool store(Cause cause);
     void leaveAfterSave(Cause cause);

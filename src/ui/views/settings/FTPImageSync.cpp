@@ -7,6 +7,7 @@
 #include "shared/UserMessages.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 #include "utils/FTPClient.h"
 #include "utils/Version.h"
 
@@ -50,6 +51,8 @@ FTPImageSync::FTPImageSync(const std::optional<Connection> &connection)
 
 void FTPImageSync::startPush()
 {
+    if (!SaveChecks::isHost(m_host->text(), "Host") || !SaveChecks::isPort(m_port->text(), "Port"))
+        return;
     applyLogin();
     ImagePush::Instance().start();
 }

@@ -73,8 +73,7 @@ void NetworkSettingsView::save()
         } else {
             close();
         }
-    } else if (isEditable() && checkChangesSendable()
-               && (!lanChanged() || SaveChecks::isPort(m_port->text()))) {
+    } else if (isEditable() && checkChangesSendable() && (!lanChanged() || checkLanValues())) {
         MessagePopup::confirm(
             "Reset required",
             "Saving settings will require restarting the gateway. Do you wish to do that now?", this,
@@ -102,6 +101,23 @@ void NetworkSettingsView::fill(const ServerSettings &settings)
 bool NetworkSettingsView::isComplete(const ServerSettings &settings) const
 {
     return settings.hasNetworkSettings() && (settings.hasDynamicDnsSettings() || !m_hasDynamicDns);
+}
+
+// The gateway would take any of these, restart with them and be out of reach. A static address needs
+// its mask; the others may be left empty for none. With DHCP the fields, disabled, stay as read.
+bool NetworkSettingsView::checkLanValues() const
+{
+    const auto isAddressOrNone = [](const FormField *field, const QString &label) {
+        return field->text().isEmpty() || SaveChecks::isAddress(field->text(), label);
+    };
+    if (m_hasAddressSettings && !m_dhcp->isOn()
+        && !(SaveChecks::isAddress(m_ipAddress->text(), "IP address")
+             && SaveChecks::isSubnetMask(m_subnetMask->text(), "Subnet mask")
+             && isAddressOrNone(m_gateway, "Default gateway") && isAddressOrNone(m_dns1, "First DNS server")
+             && isAddressOrNone(m_dns2, "Second DNS server")))
+        return false;
+    return SaveChecks::isPort(m_port->text(), "TCP port")
+           && (!m_hasTftp || isAddressOrNone(m_tftp, "TFTP server"));
 }
 
 bool NetworkSettingsView::checkChangesSendable()

@@ -46,6 +46,7 @@ private:
     bool isSendable() const;
     void askToRestart();
     bool checkChangesSendable();
+    bool checkLanValues() const;
     void commit();
 
     const bool m_hasAddressSettings;

@@ -3,6 +3,7 @@
 #include "platform/Digest.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/settings/LocationSettingsView.h"
 #include "utils/Validator.h"
 
@@ -69,7 +70,9 @@ void SecuritySettingsView::opened()
 
 bool SecuritySettingsView::holdsPin() const
 {
-    return m_pin->text().size() == PIN_LENGTH;
+    const QString pin = m_pin->text();
+    return pin.size() == PIN_LENGTH
+           && std::ranges::all_of(pin, [](QChar unit) { return unit >= u'0' && unit <= u'9'; });
 }
 
 bool SecuritySettingsView::settingsChanged() const
@@ -104,7 +107,8 @@ bool SecuritySettingsView::validate_security_fields() const
 
 void SecuritySettingsView::askToSave(const QString &question, MessagePopup::Kind kind)
 {
-    if (validate_security_fields()) {
+    if (validate_security_fields()
+        && (!m_password->isEdited() || SaveChecks::isSecret(m_password->text(), "New password"))) {
         MessagePopup::show("Save", question, kind, this,
                            {.onOK = [this] { saveSettings(); }, .onNo = [this] { close(); }});
     }

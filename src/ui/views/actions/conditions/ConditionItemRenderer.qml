@@ -34,16 +34,13 @@ HoldButton {
             Layout.preferredWidth: 64
             control: root.stateButton
         }
-        Label {
+        SummaryText {
             objectName: "condition_summary"
             Layout.fillWidth: true
             Layout.leftMargin: 12
             text: root.summary
             color: root.switchedOn ? Theme.ink : Theme.muted
             font.pixelSize: root.width < Theme.narrowWidth ? Theme.fontCaption : Theme.fontBody
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-            maximumLineCount: 3
         }
         IconButton {
             objectName: "up_btn"

@@ -38,15 +38,13 @@ HoldButton {
                 color: root.switchedOn ? Theme.ink : Theme.muted
                 font.weight: Font.Medium
             }
-            Caption {
+            SummaryText {
                 objectName: "effect_summary"
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: root.summary
                 font.pixelSize: root.width < Theme.narrowWidth ? Theme.fontSmall : Theme.fontCaption
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
+                lines: 2
             }
         }
         ToggleSkinOnOff {

@@ -87,16 +87,13 @@ Tappable {
                 }
             }
         }
-        Caption {
+        SummaryText {
             objectName: "device_description"
             width: texts.width
             visible: text !== "" && !root.device.timeout
             text: root.device.line1.trim()
             horizontalAlignment: root.device.line1Align === "center" ? Text.AlignHCenter
                                : root.device.line1Align === "right" ? Text.AlignRight : Text.AlignLeft
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-            maximumLineCount: 3
         }
         Caption {
             objectName: "no_answer_label"

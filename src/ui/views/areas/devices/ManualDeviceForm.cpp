@@ -143,7 +143,7 @@ bool ManualDeviceForm::checkNetworkedDevice(const QString &name) const
     if (m_host->text().isEmpty() || m_port->text().isEmpty()
         || (isCamera ? m_picturePath->text().isEmpty() : !Validator::validateName(name)))
         return refuseMissingData();
-    if (!SaveChecks::isHost(m_host->text()) || !SaveChecks::isPort(m_port->text()))
+    if (!SaveChecks::isHost(m_host->text(), "Host") || !SaveChecks::isPort(m_port->text(), "Port"))
         return false;
     if (isCamera && !isPicturePath(m_picturePath->text())) {
         return refuse("Invalid data",
