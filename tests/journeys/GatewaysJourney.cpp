@@ -78,7 +78,7 @@ public:
     bool seesOffline()
     {
         return std::ranges::any_of(texts(), [](const QString &text) {
-            return text.startsWith("Gateway offline, trying again in ");
+            return text.startsWith("Gateway offline, check connections. Trying again in ");
         });
     }
     void waitForOffline()

@@ -13,7 +13,7 @@ public:
     bool toldWhatIsAwaited()
     {
         return sees("Attempting connection...") || std::ranges::any_of(texts(), [](const QString &text) {
-                   return text.startsWith("Gateway offline, trying again in ");
+                   return text.startsWith("Gateway offline, check connections. Trying again in ");
                });
     }
 

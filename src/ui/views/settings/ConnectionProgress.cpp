@@ -15,7 +15,7 @@ QString offlineText(std::optional<Milliseconds> nextLook)
     if (!nextLook)
         return "Gateway offline, check connections.";
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(*nextLook).count();
-    return QString("Gateway offline, trying again in %1 s.").arg(seconds);
+    return QString("Gateway offline, check connections. Trying again in %1 s.").arg(seconds);
 }
 
 void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change,
