@@ -336,19 +336,39 @@ TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
     EXPECT_FALSE(sees("camera_controls"));
 }
 
-TEST_P(NetworkDevicesJourney, ACameraThatRefusesEndsTheWait)
+// The button connects again once the camera has refused or gone silent, and the strip says which.
+TEST_P(NetworkDevicesJourney, ACameraThatFailsSaysWhyAndCanBeConnectedAgain)
 {
-    camera().password = "another";
     openIn("Garden", "Garden camera");
-    EXPECT_EQ(textOf("indicator_label"), "Loading..");
-    screenshot("camera-waiting");
-    waitUntilGone("indicator_group", 10s);
+    waitFor("video");
+    tap("edit_callout_btn");
+    type("pass_ti", "wrong");
+    tap("save_button");
+    finishRequests();
+    EXPECT_EQ(textOf("connect_button"), "Connect");
+    tap("connect_button");
+    waitFor("The camera refused the user name or password.");
+    EXPECT_EQ(textOf("connect_button"), "Connect");
+    EXPECT_FALSE(sees("indicator_group"));
     EXPECT_FALSE(sees("video"));
-    screenshot("camera-unreachable");
+    screenshot("camera-refused");
 
-    camera().password = parameters("Garden camera")["pass"];
+    camera().password = "wrong";
     tap("connect_button");
     waitFor("video");
+    EXPECT_EQ(textOf("connect_button"), "Disconnect");
+    EXPECT_FALSE(sees("The camera refused the user name or password."));
+
+    tap("edit_callout_btn");
+    type("port_ti", "1");
+    tap("save_button");
+    finishRequests();
+    tap("connect_button");
+    EXPECT_TRUE(sees("indicator_group"));
+    waitFor("The camera does not answer.", 10s);
+    EXPECT_EQ(textOf("connect_button"), "Connect");
+    EXPECT_FALSE(sees("indicator_group"));
+    screenshot("camera-unreachable");
 }
 
 IN_BOTH_LAYOUTS(NetworkDevicesJourney);

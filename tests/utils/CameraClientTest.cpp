@@ -104,7 +104,7 @@ TEST_F(CameraClientTest, GivesUpAfterFourConnectionsWithoutAPicture)
     const EventLog timeouts(client, IPCameraJPEG::IP_CAMERA_TIMEOUT);
 
     QTcpSocket &refusing = accept();
-    send(refusing, "HTTP/1.1 401 Unauthorized\r\n\r\n");
+    send(refusing, "HTTP/1.1 404 Not Found\r\n\r\n");
     refusing.close();
     clock.advance(IPCameraJPEG::RETRY_DELAY - 1ms);
     EXPECT_FALSE(server.hasPendingConnections());
@@ -120,6 +120,42 @@ TEST_F(CameraClientTest, GivesUpAfterFourConnectionsWithoutAPicture)
     EXPECT_EQ(timeouts.count(), 1);
     EXPECT_TRUE(pictures.isEmpty());
     EXPECT_FALSE(server.hasPendingConnections());
+}
+
+// A camera that keeps the connection open after a refusal would otherwise leave the client waiting.
+TEST_F(CameraClientTest, ARefusedLoginEndsTheAttemptsAtOnce)
+{
+    for (const QByteArrayList &blocks : {QByteArrayList{"HTTP/1.1 401 Unauthorized\r\n\r\n"},
+                                         {"HTT", "P/1.0 403", " Forbidden\r\nContent-Length: 0\r\n\r\n"}}) {
+        SCOPED_TRACE(blocks.join().toStdString());
+        IPCameraJPEG client(address());
+        const EventLog refusals(client, IPCameraJPEG::IP_CAMERA_REFUSED);
+        const EventLog timeouts(client, IPCameraJPEG::IP_CAMERA_TIMEOUT);
+        QTcpSocket &camera = accept();
+        EXPECT_TRUE(client.IsConnected());
+        for (const QByteArray &block : blocks)
+            send(camera, block);
+        EXPECT_EQ(refusals.count(), 1);
+        EXPECT_FALSE(client.IsConnected());
+
+        clock.advance(1min);
+        EXPECT_FALSE(server.hasPendingConnections());
+        EXPECT_TRUE(timeouts.isEmpty());
+    }
+}
+
+// Only the first answer's status is read: after that the client looks for nothing but pictures.
+TEST_F(CameraClientTest, AStatusIsReadOnlyAtTheStartOfAConnection)
+{
+    IPCameraJPEG client(address());
+    const EventLog pictures(client, IPCameraJPEG::IP_CAMERA_DRAW);
+    const EventLog refusals(client, IPCameraJPEG::IP_CAMERA_REFUSED);
+    QTcpSocket &camera = accept();
+    send(camera, "HTTP/1.1 200 OK\r\nX-Note: HTTP/1.1 401 x\r\n\r\n" + START + "one" + END);
+    send(camera, "\r\nHTTP/1.1 401 Unauthorized\r\n\r\n" + START + "two" + END);
+    EXPECT_EQ(pictures.count(), 2);
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_TRUE(client.IsConnected());
 }
 
 TEST_F(CameraClientTest, AMoveIsOnePostWithTheCredentials)

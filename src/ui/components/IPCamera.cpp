@@ -5,7 +5,8 @@ bool IPCamera::connect(const CameraAddress &address, const QString &movePath, bo
     m_client = std::make_unique<IPCameraJPEG>(address);
     m_client->subscribe(IP_CAMERA_CONNECTED, this, [this] { raise(IP_CAMERA_CONNECTED); });
     m_client->subscribe(IPCameraJPEG::IP_CAMERA_DRAW, this, &IPCamera::onPicture);
-    m_client->subscribe(IP_CAMERA_TIMEOUT, this, &IPCamera::onTimeout);
+    for (const Event<> reason : {IP_CAMERA_TIMEOUT, IP_CAMERA_REFUSED})
+        m_client->subscribe(reason, this, [this, reason] { onGivenUp(reason); });
 
     CameraAddress moves = address;
     moves.path = movePath;
@@ -36,11 +37,11 @@ void IPCamera::onPicture(const QByteArray &jpeg)
 }
 
 // The last picture would pass for a live one.
-void IPCamera::onTimeout()
+void IPCamera::onGivenUp(Event<> reason)
 {
     show({});
     raise(IP_CAMERA_DRAW);
-    raise(IP_CAMERA_TIMEOUT);
+    raise(reason);
 }
 
 void IPCamera::show(const QImage &picture)

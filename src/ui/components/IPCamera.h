@@ -19,7 +19,9 @@ class IPCamera : public EventSource
 public:
     static constexpr Event<> IP_CAMERA_CONNECTED = IPCameraJPEG::IP_CAMERA_CONNECTED;
     static constexpr Event<> IP_CAMERA_TIMEOUT = IPCameraJPEG::IP_CAMERA_TIMEOUT;
-    /// The wait is over: a picture has come, or the client has given up.
+    static constexpr Event<> IP_CAMERA_REFUSED = IPCameraJPEG::IP_CAMERA_REFUSED;
+    /// The wait is over: a picture has come, or the client has given up, which the time-out or the
+    /// refusal that follows tells.
     static constexpr Event<> IP_CAMERA_DRAW{"IPCamera_draw"};
 
     using EventSource::EventSource;
@@ -41,7 +43,7 @@ signals:
 
 private:
     void onPicture(const QByteArray &jpeg);
-    void onTimeout();
+    void onGivenUp(Event<> reason);
     void show(const QImage &picture);
 
     std::unique_ptr<IPCameraJPEG> m_client;

@@ -1,5 +1,7 @@
 #include "utils/camera/IPCameraJPEG.h"
 
+#include <QRegularExpression>
+
 #include <utility>
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 constexpr int MOST_RETRIES = 3;
 constexpr Milliseconds REOPEN_DELAY = 1ms;
 constexpr Milliseconds BACKLOG_DELAY = 1000ms;
+constexpr qsizetype LONGEST_STATUS_LINE = 256;
 
 QByteArray requestText(const CameraAddress &address)
 {
@@ -14,6 +17,16 @@ QByteArray requestText(const CameraAddress &address)
     if (const auto authorization = address.authorization())
         text += "Authorization: " + *authorization + "\r\n";
     return text + "Connection: keep-alive\r\n\r\n";
+}
+
+/// Whether the status line at the start of an answer refuses the credentials; none until it has come whole.
+std::optional<bool> refusesLogin(const QByteArray &head)
+{
+    const qsizetype end = head.indexOf('\n');
+    if (end < 0 && head.size() < LONGEST_STATUS_LINE)
+        return std::nullopt;
+    static const QRegularExpression REFUSAL(R"(\AHTTP/\d\.\d (401|403)\b)");
+    return REFUSAL.match(QString::fromLatin1(end < 0 ? head : head.first(end))).hasMatch();
 }
 
 } // namespace
@@ -37,6 +50,7 @@ bool IPCameraJPEG::isIdle() const
 void IPCameraJPEG::open()
 {
     awaitPicture();
+    m_head.emplace();
     m_socket.connectToHost(*m_address.checkedHost(), quint16(m_address.port));
 }
 
@@ -68,7 +82,12 @@ void IPCameraJPEG::onConnected()
 
 void IPCameraJPEG::onReadyRead()
 {
-    m_cutter.append(m_socket.readAll());
+    const QByteArray bytes = m_socket.readAll();
+    if (isRefusal(bytes)) {
+        giveUp(IP_CAMERA_REFUSED);
+        return;
+    }
+    m_cutter.append(bytes);
     while (const auto picture = m_cutter.next()) {
         m_delivered = true;
         awaitPicture();
@@ -94,6 +113,19 @@ void IPCameraJPEG::onSocketError(QAbstractSocket::SocketError error)
     m_nextStep.startOnce(REOPEN_DELAY, [this] { open(); });
 }
 
+// Only the status of a connection's first answer is read. The pictures that follow are cut out of the
+// stream whatever lies around them.
+bool IPCameraJPEG::isRefusal(const QByteArray &bytes)
+{
+    if (!m_head)
+        return false;
+    *m_head += bytes.first(std::min(bytes.size(), LONGEST_STATUS_LINE));
+    const std::optional<bool> refused = refusesLogin(*m_head);
+    if (refused)
+        m_head.reset();
+    return refused.value_or(false);
+}
+
 void IPCameraJPEG::drop()
 {
     m_silence.stop();
@@ -105,11 +137,18 @@ void IPCameraJPEG::drop()
 void IPCameraJPEG::fail()
 {
     drop();
-    m_connected = false;
     m_nextStep.startOnce(RETRY_DELAY, [this] {
         if (m_retryCount++ < MOST_RETRIES)
             open();
         else
-            raise(IP_CAMERA_TIMEOUT);
+            giveUp(IP_CAMERA_TIMEOUT);
     });
+}
+
+void IPCameraJPEG::giveUp(Event<> reason)
+{
+    drop();
+    m_nextStep.stop();
+    m_connected = false;
+    raise(reason);
 }

@@ -24,12 +24,19 @@ void Dev_IPCameraView::opened()
 {
     m_camera->subscribe(IPCamera::IP_CAMERA_CONNECTED, this, [this] {
         m_indicatorText = "Loading..";
-        m_connectCaption = "Disconnect";
         emit changed();
     });
     m_camera->subscribe(IPCamera::IP_CAMERA_DRAW, this, [this] {
         if (std::exchange(m_waiting, false))
             emit changed();
+    });
+    m_camera->subscribe(IPCamera::IP_CAMERA_REFUSED, this, [this] {
+        strip()->showAlert("The camera refused the user name or password.");
+        emit changed();
+    });
+    m_camera->subscribe(IPCamera::IP_CAMERA_TIMEOUT, this, [this] {
+        strip()->showAlert("The camera does not answer.");
+        emit changed();
     });
 
     const auto *camera = device<Dev_IPCamera>();
@@ -54,11 +61,15 @@ CameraAddress Dev_IPCameraView::enteredAddress() const
             .pass = unlessEmpty(m_password)};
 }
 
+QString Dev_IPCameraView::connectCaption() const
+{
+    return m_camera->IsConnected() ? "Disconnect" : "Connect";
+}
+
 void Dev_IPCameraView::toggleConnection()
 {
     if (m_camera->IsConnected()) {
         m_camera->disconnect();
-        m_connectCaption = "Connect";
         m_waiting = false;
     } else {
         connectCamera();
@@ -73,6 +84,8 @@ void Dev_IPCameraView::connectCamera()
     m_movable = !m_movePath->text().isEmpty();
     if (!m_waiting)
         strip()->showAlert("The camera has no valid host and port.");
+    else if (!isSaving())
+        strip()->hide();
 }
 
 void Dev_IPCameraView::save()

@@ -18,11 +18,14 @@ class Dev_IPCameraView : public NetworkDeviceView
     Q_PROPERTY(bool settingsOpen MEMBER m_settingsOpen NOTIFY changed)
     Q_PROPERTY(bool waiting MEMBER m_waiting NOTIFY changed)
     Q_PROPERTY(QString indicatorText MEMBER m_indicatorText NOTIFY changed)
-    Q_PROPERTY(QString connectCaption MEMBER m_connectCaption NOTIFY changed)
+    /// What the connect button does, which follows the camera: after a refusal or a time-out it connects.
+    Q_PROPERTY(QString connectCaption READ connectCaption NOTIFY changed)
     Q_PROPERTY(bool movable MEMBER m_movable NOTIFY changed)
 
 public:
     explicit Dev_IPCameraView(const DeviceViewData &data);
+
+    QString connectCaption() const;
 
     /// Connects with the settings as they are typed, or disconnects.
     Q_INVOKABLE void toggleConnection();
@@ -53,5 +56,4 @@ private:
     bool m_waiting = false;
     bool m_movable = false;
     QString m_indicatorText = "Connecting";
-    QString m_connectCaption = "Connect";
 };
