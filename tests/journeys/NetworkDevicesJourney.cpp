@@ -371,6 +371,23 @@ TEST_P(NetworkDevicesJourney, ACameraThatFailsSaysWhyAndCanBeConnectedAgain)
     screenshot("camera-unreachable");
 }
 
+// The picture of a camera mounted upside down is turned, and so are the directions that move it.
+TEST_P(NetworkDevicesJourney, TheArrowsMoveWhatTheUserSeesOfACameraUpsideDown)
+{
+    parameters("Garden camera")["upside_down"] = "1";
+    openIn("Garden", "Garden camera");
+    waitFor("video");
+    EXPECT_EQ(find("video").rotation(), 180);
+    for (const char *button : {"Pan left", "Pan left", "Pan left", "Pan right", "Tilt up"})
+        tap(button);
+    EXPECT_EQ(camera().direction(), QPoint(2, 1));
+    const QPoint middle = find("video").mapToScene({150, 100}).toPoint();
+    drag(middle, middle + QPoint(10, 90));
+    drag(middle, middle + QPoint(-90, 10));
+    EXPECT_EQ(camera().direction(), QPoint(3, 0));
+    screenshot("camera-upside-down");
+}
+
 IN_BOTH_LAYOUTS(NetworkDevicesJourney);
 
 } // namespace

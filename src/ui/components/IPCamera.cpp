@@ -1,5 +1,7 @@
 #include "ui/components/IPCamera.h"
 
+#include <array>
+
 bool IPCamera::connect(const CameraAddress &address, const QString &movePath, bool upsideDown)
 {
     m_client = std::make_unique<IPCameraJPEG>(address);
@@ -25,8 +27,12 @@ void IPCamera::disconnect()
 
 void IPCamera::moveCamera(IPCameraMove::Command command)
 {
+    // By command: what the camera must do for it when its picture is turned.
+    static constexpr std::array TURNED{IPCameraMove::MOVE_DOWN, IPCameraMove::MOVE_UP,
+                                       IPCameraMove::MOVE_RIGHT, IPCameraMove::MOVE_LEFT,
+                                       IPCameraMove::RESET};
     if (m_mover)
-        m_mover->move(command);
+        m_mover->move(m_upsideDown ? TURNED.at(command) : command);
 }
 
 void IPCamera::onPicture(const QByteArray &jpeg)

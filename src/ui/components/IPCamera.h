@@ -35,7 +35,8 @@ public:
     /// A `QImage`, null while there is no live picture.
     QVariant picture() const { return m_picture; }
 
-    /// Does nothing before the first `connect`.
+    /// Moves what the user sees, which is turned with a camera that is mounted upside down. Does nothing
+    /// before the first `connect`.
     void moveCamera(IPCameraMove::Command command);
 
 signals:
