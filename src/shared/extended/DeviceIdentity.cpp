@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <array>
 
@@ -58,4 +59,18 @@ std::optional<QString> DeviceIdentity::extractX10Address(const QString &address)
     return QString("X10 Address: %1%2")
         .arg(QChar(u'A' + X10_POSITIONS.at(*house)))
         .arg(X10_POSITIONS.at(*unit) + 1);
+}
+
+std::optional<QString> DeviceIdentity::ipAddress(const QString &host, const QString &port)
+{
+    const QString bare = QString(host).remove(QStringLiteral("http://")).trimmed();
+    if (bare.isEmpty())
+        return std::nullopt;
+    QUrl url;
+    url.setHost(bare);
+    const std::optional<qint64> number = wholeInteger(port);
+    if (number && *number > 0 && *number <= 65535)
+        url.setPort(int(*number));
+    // An IPv6 address comes in brackets, so that its port stands apart.
+    return "IP address: " + (url.isValid() ? url.authority() : bare);
 }

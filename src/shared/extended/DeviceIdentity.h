@@ -13,4 +13,7 @@ std::optional<QString> parseMAC(QString address);
 /// "X10 Address: A2".
 std::optional<QString> extractX10Address(const QString &address);
 
+/// "IP address: 192.168.1.9:80", for a device that is reached over the home network; none without a host.
+std::optional<QString> ipAddress(const QString &host, const QString &port);
+
 } // namespace DeviceIdentity

@@ -47,7 +47,7 @@ public:
     /// The gateway's record of the device, without the identify countdown.
     Device record() const;
 
-    /// The address as it is printed on the device.
+    /// The address as it is printed on the device, or the IP address of one on the home network.
     std::optional<QString> IDAddress() const;
 
     // What the model says

@@ -2,6 +2,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/devices/energy/EvCharger.h"
 #include "simulator/devices/insteon/FanController.h"
+#include "simulator/devices/networked/CameraEntry.h"
 #include "simulator/devices/networked/HueLight.h"
 #include "simulator/devices/networked/TcpLight.h"
 #include "simulator/devices/x10/X10Module.h"
@@ -391,6 +392,25 @@ TEST_P(DeviceEditorJourney, EachClassOfDeviceHasItsOwnActions)
     leave();
     tap("topology_btn");
     EXPECT_TRUE(isShowing("TopologyView"));
+}
+
+// A device on the home network is told by the address that reaches it, not by what the gateway made up.
+TEST_P(DeviceEditorJourney, ADeviceShowsTheAddressThatReachesIt)
+{
+    startInSampleHome();
+    const quint16 cameraPort = gateway.device<sim::CameraEntry>("Garden camera").camera->port();
+    const std::pair<QString, QString> cases[] = {
+        {"Closet light", "IP address: 192.168.1.62:80"},
+        {"Reading light", "IP address: 192.168.1.61:80"},
+        {"Garden camera", QString("IP address: 127.0.0.1:%1").arg(cameraPort)},
+        {"Floor lamp", "ZigBee MAC ID: "},
+    };
+    for (const auto &[name, address] : cases) {
+        editDevice(name);
+        EXPECT_THAT(textOf("x10_address").toStdString(), testing::StartsWith(address.toStdString())) << name;
+    }
+    editDevice("Closet light");
+    screenshot("device-network-address");
 }
 
 TEST_P(DeviceEditorJourney, ADeviceIdentifiesItselfAndRejoins)

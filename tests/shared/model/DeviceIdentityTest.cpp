@@ -30,3 +30,21 @@ TEST(DeviceIdentity, ReadsTheX10CodeTable)
     EXPECT_EQ(DeviceIdentity::extractX10Address("6"), std::nullopt);
     EXPECT_EQ(DeviceIdentity::extractX10Address("00ZZ"), std::nullopt);
 }
+
+TEST(DeviceIdentity, WritesAnIpAddressWithItsPort)
+{
+    const struct
+    {
+        const char *host;
+        const char *port;
+        const char *identity;
+    } cases[] = {
+        {"192.168.1.62", "80", "IP address: 192.168.1.62:80"},
+        {"http://camera.local ", "", "IP address: camera.local"},
+        {"fe80::1", "8080", "IP address: [fe80::1]:8080"},
+        {"192.168.1.62", "70000", "IP address: 192.168.1.62"},
+        {" ", "80", "none"},
+    };
+    for (const auto &[host, port, identity] : cases)
+        EXPECT_EQ(DeviceIdentity::ipAddress(host, port).value_or("none"), identity) << host;
+}
