@@ -38,9 +38,12 @@ protected:
 TEST_P(RegistrationJourney, RegistersADeviceAndDropsAnother)
 {
     openList();
-    EXPECT_FALSE(sees("Key\n" + METER_KEY));
+    const QString shownKey = "Key\n5A69 6742 6565 416C 6C69 616E 6365 0001";
+    EXPECT_FALSE(sees(shownKey));
     tap("keys_button");
-    EXPECT_TRUE(sees("Key\n" + METER_KEY));
+    // In groups, a line breaks only between them, and the key is never cut short.
+    EXPECT_TRUE(sees(shownKey));
+    EXPECT_FALSE(find(shownKey).property("truncated").toBool());
     screenshot("registered-devices");
 
     tap("add_button");

@@ -15,12 +15,17 @@ constexpr qsizetype IEEE_DIGITS = 16;
 /// The position of each 4-bit X10 code among the houses A to P, and among the units 1 to 16.
 constexpr std::array X10_POSITIONS{12, 4, 2, 10, 14, 6, 0, 8, 13, 5, 3, 11, 15, 7, 1, 9};
 
+QString inGroups(const QString &digits, qsizetype size, QChar separator)
+{
+    QStringList groups;
+    for (qsizetype i = 0; i < digits.size(); i += size)
+        groups.append(digits.mid(i, size));
+    return groups.join(separator);
+}
+
 QString inPairs(const QString &digits)
 {
-    QStringList pairs;
-    for (qsizetype i = 0; i < digits.size(); i += 2)
-        pairs.append(digits.mid(i, 2).toUpper());
-    return pairs.join(u':');
+    return inGroups(digits.toUpper(), 2, u':');
 }
 
 bool isAllZero(QStringView digits)
@@ -59,6 +64,11 @@ std::optional<QString> DeviceIdentity::extractX10Address(const QString &address)
     return QString("X10 Address: %1%2")
         .arg(QChar(u'A' + X10_POSITIONS.at(*house)))
         .arg(X10_POSITIONS.at(*unit) + 1);
+}
+
+QString DeviceIdentity::keyInGroups(const QString &key)
+{
+    return inGroups(key, 4, u' ');
 }
 
 std::optional<QString> DeviceIdentity::ipAddress(const QString &host, const QString &port)

@@ -13,6 +13,9 @@ std::optional<QString> parseMAC(QString address);
 /// "X10 Address: A2".
 std::optional<QString> extractX10Address(const QString &address);
 
+/// "5A69 6742 ...": a key in groups of four digits, so that a line breaks only between them.
+QString keyInGroups(const QString &key);
+
 /// "IP address: 192.168.1.9:80", for a device that is reached over the home network; none without a host.
 std::optional<QString> ipAddress(const QString &host, const QString &port);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qkFramework/BusinessObjects/RegisterTable.h"
+#include "shared/extended/DeviceIdentity.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/View.h"
 
@@ -43,8 +44,9 @@ private:
     void abandonDeletions();
 
     quint32 m_coordinator;
-    RowModel<RegisterTable::Entry> m_devices{{"ieee", &RegisterTable::Entry::ieee},
-                                             {"key", &RegisterTable::Entry::key}};
+    RowModel<RegisterTable::Entry> m_devices{
+        {"ieee", &RegisterTable::Entry::ieee},
+        {"key", [](const RegisterTable::Entry &entry) { return DeviceIdentity::keyInGroups(entry.key); }}};
     bool m_listed = false;
     bool m_keysShown = false;
     Timer m_tableTimeout;
