@@ -253,6 +253,29 @@ TEST_P(DeviceListJourney, ADiscoveryThatTheGatewayRefusesEndsAndSaysSo)
     EXPECT_TRUE(communications().InDiscovery());
 }
 
+// The sample home has a switch nearby that joins once the network is open.
+TEST_P(DeviceListJourney, ADeviceThatJoinsDuringADiscoveryIsNamed)
+{
+    startInSampleHome();
+    const qsizetype before = gateway.devices().size();
+    openArea();
+    chooseFromMenu("Add a Device");
+    tap("Discover Devices");
+    tap("Yes");
+    waitUntil([&] { return gateway.devices().size() > before; });
+    finishRequests();
+    const QString name =
+        communications().getDevice(gateway.devices().last()->node.address).value_or(Device()).deviceName;
+    ASSERT_FALSE(name.isEmpty());
+    const QString notice = name + " has joined the network.";
+    EXPECT_TRUE(sees(notice));
+    screenshot("device-list-joined");
+    showDevice(name);
+
+    tap("notifications_handle");
+    EXPECT_TRUE(sees(notice));
+}
+
 TEST_P(DeviceListJourney, ARowJoinsARunningIdentifyAndAsksForAMissingModel)
 {
     sim::installSampleHome(gateway);

@@ -10,6 +10,14 @@ constexpr auto PERMIT_JOIN = "Node_PermitJoin";
 
 } // namespace
 
+DeviceDiscovery::DeviceDiscovery(CommunicationsController &front, GatewayConnection &connection)
+    : GatewayService(front, connection)
+{
+    // After the lists' own listeners, so that what tells of the device finds it listed.
+    front.subscribe(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, this,
+                    &DeviceDiscovery::onDevicesListed, {.priority = -1});
+}
+
 void DeviceDiscovery::startNetwork(int channel, quint32 address)
 {
     if (front().IsFeaturePresent("network_started_signal"))
@@ -58,6 +66,8 @@ void DeviceDiscovery::stop(quint32 target, bool send)
 void DeviceDiscovery::attach(VelluneController &controller)
 {
     m_pending.reset();
+    m_joined.clear();
+    controller.subscribe(ObjectEvent::NEW_NODE_ADDED, this, &DeviceDiscovery::onNodeAdded);
     // Before the answers are relayed, whose listeners ask whether a discovery runs.
     const Delivery early{.priority = 1};
     controller.subscribe(
@@ -106,4 +116,21 @@ void DeviceDiscovery::tick()
     // The gateway closes the network by itself.
     if (isRunning() && secondsLeft() <= 0)
         stop(0, false);
+}
+
+void DeviceDiscovery::onNodeAdded(std::optional<quint32> address)
+{
+    if (address && isRunning() && !m_joined.contains(*address))
+        m_joined.append(*address);
+}
+
+// The device list that the gateway's news of a new node brings names it.
+void DeviceDiscovery::onDevicesListed(const QList<Device> &devices)
+{
+    for (const Device &device : devices) {
+        if (!m_joined.removeOne(device.deviceAddress))
+            continue;
+        NotificationsManager::Instance().addNotification(device.deviceName + " has joined the network.");
+        front().raise(VelluneCommunicationEvent::DEVICE_JOINED, device);
+    }
 }

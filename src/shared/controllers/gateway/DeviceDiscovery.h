@@ -7,7 +7,7 @@
 class DeviceDiscovery final : public GatewayService
 {
 public:
-    using GatewayService::GatewayService;
+    DeviceDiscovery(CommunicationsController &front, GatewayConnection &connection);
 
     void startNetwork(int channel, quint32 address);
     /// Opens the network, after starting it if need be.
@@ -31,6 +31,8 @@ private:
     void onNetworkStartedSignal(const QString &status);
     void startPending();
     void tick();
+    void onNodeAdded(std::optional<quint32> address);
+    void onDevicesListed(const QList<Device> &devices);
 
     bool m_networkStarted = false;
     bool m_openingUnanswered = false;
@@ -38,4 +40,6 @@ private:
     int m_length = 0;
     int m_ticks = 0;
     Timer m_countdown;
+    /// Joined during a discovery, and not yet found in a device list.
+    QList<quint32> m_joined;
 };

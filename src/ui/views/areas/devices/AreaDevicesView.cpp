@@ -14,6 +14,7 @@ namespace {
 using Events = VelluneCommunicationEvent;
 
 constexpr Milliseconds REQUERY_DELAY = 200ms;
+constexpr Milliseconds JOIN_NOTICE_TIME = 6s;
 constexpr quint32 ALL_ROUTERS = 65532;
 constexpr int DISCOVERY_SECONDS = CommunicationsController::discover_devices_seconds;
 
@@ -53,6 +54,7 @@ void AreaDevicesView::opened()
     strip()->show();
     controller().subscribe(Events::NO_CONNECTION_CONFIGURED, this, &AreaDevicesView::onNoConnection);
     controller().subscribe(Events::NO_CONNECTION_ACTIVE, this, &AreaDevicesView::onNoConnection);
+    controller().subscribe(Events::DEVICE_JOINED, this, &AreaDevicesView::onDeviceJoined);
     connectOrLoad();
 }
 
@@ -114,6 +116,8 @@ void AreaDevicesView::checkCachedDevices(const QList<Device> &devices)
 {
     endListWait();
     fillDevicesList(devices);
+    if (showJoinNotice())
+        return;
     if (m_hasCachedDevices && CacheManager::Instance().oldObject(CommunicationsController::DEVICES_KEY))
         strip()->showNotice("Items updated", NOTICE_TIME);
     else if (devices.isEmpty())
@@ -159,6 +163,21 @@ void AreaDevicesView::onNodeChanged()
     controller().unsubscribe(Events::ON_NEW_NODE_ADDED, this);
     strip()->showBusy("Loading...");
     m_requery.startOnce(REQUERY_DELAY, [this] { getDevicesFromServer(); });
+}
+
+void AreaDevicesView::onDeviceJoined(const Device &device)
+{
+    m_joinNotice = device.deviceName + " has joined the network.";
+    if (!m_requery.isActive())
+        showJoinNotice();
+}
+
+bool AreaDevicesView::showJoinNotice()
+{
+    if (!m_joinNotice)
+        return false;
+    strip()->showNotice(*std::exchange(m_joinNotice, std::nullopt), JOIN_NOTICE_TIME);
+    return true;
 }
 
 void AreaDevicesView::manual_update()

@@ -57,6 +57,8 @@ private:
     void fillDevicesList(const QList<Device> &devices);
     Row makeRow(const Device &device);
     void onNodeChanged();
+    void onDeviceJoined(const Device &device);
+    bool showJoinNotice();
     void openDevice(const DeviceItemRenderer &row);
 
     Area m_area;
@@ -65,4 +67,6 @@ private:
     bool m_hasCachedDevices = false;
     bool m_empty = false; ///< The area is known to have no devices.
     AwaitedCommand m_opening{*this};
+    /// Waits for the list to be filled again, which would cover it.
+    std::optional<QString> m_joinNotice;
 };
