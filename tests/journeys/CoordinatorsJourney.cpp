@@ -160,6 +160,9 @@ TEST_P(CoordinatorsJourney, ADeviceJoinsDuringADiscovery)
     clock.advance(5s);
     EXPECT_EQ(textOf("discover_time_lb"), "40");
     EXPECT_EQ(gateway.devices().size(), before + 1);
+    const std::optional<Device> joined = communications().getDevice(gateway.devices().last()->node.address);
+    ASSERT_TRUE(joined);
+    EXPECT_TRUE(sees(joined->deviceName + " has joined the network."));
     screenshot("coordinator-discovery");
 
     tap("Stop Discovery");

@@ -264,13 +264,12 @@ TEST_P(DeviceListJourney, ADeviceThatJoinsDuringADiscoveryIsNamed)
     tap("Yes");
     waitUntil([&] { return gateway.devices().size() > before; });
     finishRequests();
-    const QString name =
-        communications().getDevice(gateway.devices().last()->node.address).value_or(Device()).deviceName;
-    ASSERT_FALSE(name.isEmpty());
-    const QString notice = name + " has joined the network.";
+    const std::optional<Device> joined = communications().getDevice(gateway.devices().last()->node.address);
+    ASSERT_TRUE(joined);
+    const QString notice = joined->deviceName + " has joined the network.";
     EXPECT_TRUE(sees(notice));
     screenshot("device-list-joined");
-    showDevice(name);
+    showDevice(joined->deviceName);
 
     tap("notifications_handle");
     EXPECT_TRUE(sees(notice));

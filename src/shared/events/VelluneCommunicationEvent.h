@@ -94,8 +94,9 @@ struct VelluneCommunicationEvent
     static constexpr Event<QString> STARTED_NETWORK_SIGNAL{"StartedNetworkSignal"};
     static constexpr Event<> DISCOVERY_TICK{"timer"};
     static constexpr Event<> DISCOVERY_COMPLETE{"timerComplete"};
-    /// A device that joined while a discovery ran, once a device list holds it.
-    static constexpr Event<Device> DEVICE_JOINED{"deviceJoined"};
+    /// Tells of a device that joined while a discovery ran, once a device list holds it: "Porch light has
+    /// joined the network."
+    static constexpr Event<QString> DEVICE_JOINED{"deviceJoined"};
     static constexpr Event<BindTable> BINDING_TABLE_ARRIVED{"onBindingTableArrived"};
     /// JSON text: an array whose first element has the array `table`.
     static constexpr Event<QString> NETWORK_TOPOLOGY_ARRIVED{"NetworkTopology"};

@@ -130,7 +130,8 @@ void DeviceDiscovery::onDevicesListed(const QList<Device> &devices)
     for (const Device &device : devices) {
         if (!m_joined.removeOne(device.deviceAddress))
             continue;
-        NotificationsManager::Instance().addNotification(device.deviceName + " has joined the network.");
-        front().raise(VelluneCommunicationEvent::DEVICE_JOINED, device);
+        const QString notice = device.deviceName + " has joined the network.";
+        NotificationsManager::Instance().addNotification(notice);
+        front().raise(VelluneCommunicationEvent::DEVICE_JOINED, notice);
     }
 }

@@ -10,10 +10,20 @@
 
 using Events = VelluneCommunicationEvent;
 
+namespace {
+
+constexpr Milliseconds JOIN_NOTICE_TIME = 6s;
+
+} // namespace
+
 RadioView::RadioView(const QString &title, const DeviceViewData &data)
     : DeviceView(title, data)
     , m_discoverTime(new FormField(this, CommunicationsController::discover_devices_seconds))
-{}
+{
+    CommunicationsController::Instance().subscribe(
+        Events::DEVICE_JOINED, this,
+        [this](const QString &notice) { strip()->showNotice(notice, JOIN_NOTICE_TIME); });
+}
 
 void RadioView::leaving()
 {

@@ -165,9 +165,9 @@ void AreaDevicesView::onNodeChanged()
     m_requery.startOnce(REQUERY_DELAY, [this] { getDevicesFromServer(); });
 }
 
-void AreaDevicesView::onDeviceJoined(const Device &device)
+void AreaDevicesView::onDeviceJoined(const QString &notice)
 {
-    m_joinNotice = device.deviceName + " has joined the network.";
+    m_joinNotice = notice;
     if (!m_requery.isActive())
         showJoinNotice();
 }

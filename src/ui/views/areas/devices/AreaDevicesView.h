@@ -57,7 +57,7 @@ private:
     void fillDevicesList(const QList<Device> &devices);
     Row makeRow(const Device &device);
     void onNodeChanged();
-    void onDeviceJoined(const Device &device);
+    void onDeviceJoined(const QString &notice);
     bool showJoinNotice();
     void openDevice(const DeviceItemRenderer &row);
 
