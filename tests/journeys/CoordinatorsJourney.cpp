@@ -8,8 +8,10 @@
 #include <QGuiApplication>
 #include <QTextLayout>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -102,14 +104,27 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
     clock.advance(2s);
     EXPECT_FALSE(sees("Living Room"));
 
+    // What a start asks for is told before it is sent, wherever the field shows another number.
+    gateway.server.forgetRequests();
     for (const char *text : {"", "x"}) {
         type("channel_tf", text);
         EXPECT_FALSE(isEnabled("start_ntwk_btn")) << text;
+        EXPECT_FALSE(sees("channel_note")) << text;
     }
-    type("channel_tf", "30");
+    for (const auto &[typed, used] : {std::pair("5", 11), std::pair("15", 0), std::pair("30", 26)}) {
+        type("channel_tf", typed);
+        if (used)
+            EXPECT_EQ(textOf("channel_note"),
+                      QString("Channels run from 11 to 26, so the network starts on channel %1.").arg(used));
+        else
+            EXPECT_FALSE(sees("channel_note")) << typed;
+    }
+    screenshot("coordinator-channel-note");
+    EXPECT_THAT(gateway.server.methods(), Not(Contains("Nwk_Start_Ext")));
     communications().pingController(0, true);
     finishRequests();
     EXPECT_EQ(textOf("channel_tf"), "30");
+    EXPECT_TRUE(sees("channel_note"));
 
     // Unanswered, the start may still be carried out: it is no failure, and the radio is asked again.
     gateway.server.faults.drop("Nwk_Start_Ext");
@@ -125,6 +140,7 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
     EXPECT_EQ(textOf("detail_ntwk"), "Network Stopped");
     // The channel asked for, not the number typed beyond the range.
     EXPECT_EQ(textOf("channel_tf"), "26");
+    EXPECT_FALSE(sees("channel_note"));
     screenshot("coordinator-stopped");
 
     tap("start_ntwk_btn");

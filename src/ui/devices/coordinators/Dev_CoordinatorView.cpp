@@ -68,6 +68,19 @@ bool Dev_CoordinatorView::isChannelEditable() const
     return !isNetworkStarted() && !isRouter();
 }
 
+QString Dev_CoordinatorView::channelNote() const
+{
+    const std::optional<int> channel = enteredChannel();
+    if (!isChannelEditable() || !channel || m_channel->text() == QString::number(*channel))
+        return {};
+    if (m_channel->text() == NO_CHANNEL)
+        return QString("No channel is given, so the network starts on channel %1.").arg(*channel);
+    return QString("Channels run from %1 to %2, so the network starts on channel %3.")
+        .arg(LOWEST_CHANNEL)
+        .arg(HIGHEST_CHANNEL)
+        .arg(*channel);
+}
+
 bool Dev_CoordinatorView::canDiscover() const
 {
     return isNetworkStarted() || device<Dev_PLM>();

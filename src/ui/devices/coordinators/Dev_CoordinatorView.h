@@ -16,6 +16,7 @@ class Dev_CoordinatorView : public RadioView
     Q_PROPERTY(QString networkText READ networkText NOTIFY changed)
     Q_PROPERTY(FormField *channel MEMBER m_channel CONSTANT)
     Q_PROPERTY(bool channelEditable READ isChannelEditable NOTIFY changed)
+    Q_PROPERTY(QString channelNote READ channelNote NOTIFY changed)
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
     Q_PROPERTY(bool canDiscover READ canDiscover NOTIFY changed)
     Q_PROPERTY(bool discovering READ isDiscovering NOTIFY discoveryChanged)
@@ -43,6 +44,8 @@ public:
     bool isNetworkStarted() const { return m_started.value_or(false); }
     QString networkText() const;
     bool isChannelEditable() const;
+    /// Says which channel a start will ask for, where that is not the one that the field shows.
+    QString channelNote() const;
     bool canStart() const { return !isNetworkStarted() && enteredChannel(); }
     bool canDiscover() const;
     bool isDiscovering() const;

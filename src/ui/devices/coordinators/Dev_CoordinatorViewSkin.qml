@@ -54,6 +54,13 @@ DevicePage {
                     onClicked: root.view.startNetwork()
                 }
             }
+            Caption {
+                objectName: "channel_note"
+                Layout.fillWidth: true
+                visible: root.view.hasChannel && text !== ""
+                text: root.view.channelNote
+                wrapMode: Text.Wrap
+            }
         }
         Section {
             objectName: "discovery_group"
