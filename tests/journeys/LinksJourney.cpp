@@ -15,6 +15,7 @@ constexpr quint16 HALL = 4;
 constexpr quint16 LAMP = 5;
 constexpr quint16 DIMMER = 6;
 constexpr quint16 FAN = 7;
+constexpr quint16 PORCH = 8;
 constexpr auto WAKE_HINT =
     "If this is a battery operated device, then please wake it up by pressing a button now.";
 
@@ -29,6 +30,7 @@ protected:
         gateway.addDevice({.address = LAMP, .model = "QK-Switch", .name = "Lamp"});
         gateway.addDevice({.address = DIMMER, .model = "QK-Dimmer", .name = "Dimmer"});
         gateway.addDevice({.address = FAN, .model = "QK-Switch", .name = "Fan"});
+        gateway.addDevice({.address = PORCH, .model = "QK-Dimmer", .name = "Porch"});
         links = {{HALL, 1, 6, LAMP, 1}};
     }
 
@@ -94,7 +96,8 @@ TEST_P(LinksJourney, BuildsChangesAndDeletesALink)
     tap("ep_select_btn");
     tap("add_binding_button");
     tap("Level to -None- > target_btn");
-    EXPECT_THAT(view.targetPicker()->deviceNames(), ElementsAre("Hub", "Dimmer"));
+    // The coordinator serves no level, so it is not offered.
+    EXPECT_THAT(view.targetPicker()->deviceNames(), ElementsAre("Dimmer", "Porch"));
     choose("device_list", "Dimmer");
     screenshot("link-target");
     tap("comp_select_btn");
@@ -111,19 +114,19 @@ TEST_P(LinksJourney, BuildsChangesAndDeletesALink)
     tap("target_btn");
     tap("comp_select_btn");
     tap("target_btn");
-    choose("device_list", "Hub");
+    choose("device_list", "Porch");
     tap("cancel_btn");
-    retarget("Level to Dimmer", "Hub");
+    retarget("Level to Dimmer", "Porch");
     tap("back_button");
     EXPECT_EQ(app->messagePopup()->title(), "Alert");
     tap("Yes");
     expectMessage("Hint", WAKE_HINT);
     rest();
-    EXPECT_THAT(links, ElementsAre(Binding{HALL, 1, 8, GATEWAY, 1}));
+    EXPECT_THAT(links, ElementsAre(Binding{HALL, 1, 8, PORCH, 1}));
 
     openLinks();
     rest();
-    deleteRow("Level to Hub > source_name_label", "Link");
+    deleteRow("Level to Porch > source_name_label", "Link");
     EXPECT_THAT(links, IsEmpty());
     EXPECT_TRUE(sees("No links yet"));
     tap("add_binding_button");
@@ -152,8 +155,8 @@ TEST_P(LinksJourney, UnsavedRowsOutliveTheNextTable)
     retarget("Switch to Lamp", "Fan");
     tap("add_binding_button");
     retarget("Switch to -None-", "Lamp");
-    retarget("Level to Dimmer", "Hub");
-    deleteRow("Level to Hub > source_name_label", "Link");
+    retarget("Level to Dimmer", "Porch");
+    deleteRow("Level to Porch > source_name_label", "Link");
     EXPECT_THAT(links, ElementsAre(Binding{HALL, 1, 6, LAMP, 1}, Binding{LAMP, 1, 6, GATEWAY, 1}));
 
     communications().getBindingTable(LAMP);

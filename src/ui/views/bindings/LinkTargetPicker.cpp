@@ -1,12 +1,8 @@
 #include "ui/views/bindings/LinkTargetPicker.h"
 
 #include "shared/controllers/DeviceDescriptorManager.h"
-#include "shared/devices/Dev_Coordinator.h"
 
 namespace {
-
-/// A coordinator takes any cluster here.
-constexpr quint32 COORDINATOR_END_POINT = 1;
 
 QString endPointName(quint32 endPoint)
 {
@@ -106,7 +102,5 @@ QList<LinkTargetPicker::Component> LinkTargetPicker::componentsOf(const Device &
         if (std::ranges::any_of(component->ValueProcessors(), serves))
             components.append({component->Name(), quint32(component->EndPoint())});
     }
-    if (std::dynamic_pointer_cast<Dev_Coordinator>(extended))
-        components.append({endPointName(COORDINATOR_END_POINT), COORDINATOR_END_POINT});
     return components;
 }
