@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr char X10_PREFIX[] = "X10 Address: ";
 constexpr qsizetype INSTEON_DIGITS = 6;
 constexpr qsizetype IEEE_DIGITS = 16;
 
@@ -61,9 +62,25 @@ std::optional<QString> DeviceIdentity::extractX10Address(const QString &address)
     const auto unit = wholeInteger(address.last(1), 16);
     if (!house || !unit)
         return std::nullopt;
-    return QString("X10 Address: %1%2")
-        .arg(QChar(u'A' + X10_POSITIONS.at(*house)))
-        .arg(X10_POSITIONS.at(*unit) + 1);
+    return x10Module(
+        QString("%1%2").arg(QChar(u'A' + X10_POSITIONS.at(*house))).arg(X10_POSITIONS.at(*unit) + 1));
+}
+
+std::optional<QString> DeviceIdentity::printedAddress(const Device &device)
+{
+    const bool isX10 =
+        device.deviceCategory.contains(u"X10", Qt::CaseInsensitive) || device.modelId.contains(u"X10");
+    return isX10 ? extractX10Address(device.deviceIEEEAddress) : parseMAC(device.deviceIEEEAddress);
+}
+
+QString DeviceIdentity::x10Module(const QString &code)
+{
+    return X10_PREFIX + code;
+}
+
+std::optional<QString> DeviceIdentity::insteonModule(QString id)
+{
+    return parseMAC(id.remove(u'.'));
 }
 
 QString DeviceIdentity::keyInGroups(const QString &key)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qkFramework/BusinessObjects/Device.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,5 +20,13 @@ QString keyInGroups(const QString &key);
 
 /// "IP address: 192.168.1.9:80", for a device that is reached over the home network; none without a host.
 std::optional<QString> ipAddress(const QString &host, const QString &port);
+
+/// The address printed on the device: an X10 address, an INSTEON ID or a ZigBee MAC ID, as above.
+std::optional<QString> printedAddress(const Device &device);
+
+/// What `printedAddress` gives for a module added by its house and unit codes, as "A2".
+QString x10Module(const QString &code);
+/// What `printedAddress` gives for a module added by its INSTEON id, as "1A.2B.3C".
+std::optional<QString> insteonModule(QString id);
 
 } // namespace DeviceIdentity

@@ -72,9 +72,7 @@ std::optional<QString> ExtendedDevice::IDAddress() const
     // What the gateway made up for it in place of a radio address would tell the user nothing.
     if (auto ip = DeviceIdentity::ipAddress(Params.value("ip"), Params.value("port")))
         return ip;
-    const bool isX10 = deviceCategory.contains(u"X10", Qt::CaseInsensitive) || modelId.contains(u"X10");
-    return isX10 ? DeviceIdentity::extractX10Address(deviceIEEEAddress)
-                 : DeviceIdentity::parseMAC(deviceIEEEAddress);
+    return DeviceIdentity::printedAddress(*this);
 }
 
 int ExtendedDevice::customCount(const char *name) const

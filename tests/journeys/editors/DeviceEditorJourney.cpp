@@ -345,6 +345,58 @@ TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
     EXPECT_THAT(sent("Node_ManualAddDevice") + sent("Node_InsX10AddDevice"), IsEmpty());
 }
 
+// A module on an address that another one has is added only once the user has said so.
+TEST_P(DeviceEditorJourney, AnAddressInUseIsAskedAbout)
+{
+    struct Case
+    {
+        QString kind;
+        QMap<QString, QString> address;
+        QString question;
+    };
+    const Case cases[] = {
+        {"X10",
+         {{"house_code", "A"}, {"unit_code", "1"}},
+         "“Kitchen radio” already has the X10 address A1. Do you want to add another module with it?"},
+        {"INSTEON",
+         {{"id_tf", "34.68.fb"}},
+         "“Fountain” already has the INSTEON ID 34:68:FB. Do you want to add another module with it?"},
+    };
+    const auto answer = [&](const QString &question, const QString &button) {
+        EXPECT_EQ(app->messagePopup()->title(), "Address in use");
+        EXPECT_EQ(app->messagePopup()->message(), question);
+        tap(button);
+    };
+    startInSampleHome();
+    openArea();
+    for (const Case &added : cases) {
+        SCOPED_TRACE(qPrintable(added.kind));
+        addManually();
+        choose("device_type_spinner", added.kind);
+        type("name_tf", "Second " + added.kind);
+        for (const auto &[field, value] : added.address.asKeyValueRange())
+            added.kind == "X10" ? choose(field, value) : type(field, value);
+        tap("save_btn");
+        answer(added.question, "No");
+        EXPECT_TRUE(isShowing("EditDeviceView"));
+        tap("save_btn");
+        answer(added.question, "Yes");
+        finishRequests();
+        EXPECT_FALSE(isShowing("EditDeviceView"));
+        EXPECT_TRUE(gateway.findDevice("Second " + added.kind));
+    }
+    EXPECT_THAT(sent("Node_InsX10AddDevice"), SizeIs(2));
+
+    // A free address asks nothing.
+    addManually();
+    type("name_tf", "Porch module");
+    type("id_tf", "34.68.FC");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_TRUE(gateway.findDevice("Porch module"));
+}
+
 TEST_P(DeviceEditorJourney, AnOldGatewayIsOfferedOnlyWhatItKnows)
 {
     gateway.firmware.version = OLD_FIRMWARE;
@@ -362,6 +414,7 @@ TEST_P(DeviceEditorJourney, AnOldGatewayIsOfferedOnlyWhatItKnows)
     EXPECT_FALSE(find("device_type_spinner").property("model").toStringList().contains("Belkin WeMo"));
     choose("device_type_spinner", "X10");
     EXPECT_FALSE(sees("x10_type"));
+    choose("unit_code", "3");
     leave();
     tap("Yes");
     finishRequests();

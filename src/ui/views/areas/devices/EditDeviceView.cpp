@@ -107,9 +107,10 @@ bool EditDeviceView::isChanged() const
 void EditDeviceView::save()
 {
     if (m_manualForm) {
-        if (!m_manualForm->submit(m_name->text(), m_picture.name(), m_area))
-            return;
-    } else if (isChanged()) {
+        m_manualForm->submit(m_name->text(), m_picture.name(), m_area, [this] { close(); });
+        return;
+    }
+    if (isChanged()) {
         if (m_answer.isActive() || !SaveChecks::isName(m_name->text(), "device")
             || !SaveChecks::isConnected())
             return;

@@ -1,6 +1,7 @@
 #include "ui/views/areas/devices/ManualDeviceForm.h"
 
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/extended/DeviceIdentity.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/views/SaveChecks.h"
 #include "utils/Validator.h"
@@ -38,6 +39,16 @@ bool refuse(const QString &title, const QString &reason)
 bool refuseMissingData()
 {
     return refuse("Missing data", "Fill all the required (*) fields");
+}
+
+/// The known device with that printed address. Two X10 modules on one address are switched together, and
+/// the same INSTEON module twice is a slip, but either may be meant.
+std::optional<Device> holderOf(const QString &printedAddress)
+{
+    const QList<Device> devices = CommunicationsController::Instance().getDevices().value_or(QList<Device>());
+    const auto found =
+        std::ranges::find(devices, std::optional(printedAddress), &DeviceIdentity::printedAddress);
+    return found == devices.end() ? std::nullopt : std::optional(*found);
 }
 
 } // namespace
@@ -101,40 +112,67 @@ QStringList ManualDeviceForm::unitCodes() const
     return codes;
 }
 
-bool ManualDeviceForm::submit(const QString &name, const QString &picture, const std::optional<Area> &area)
+void ManualDeviceForm::submit(const QString &name, const QString &picture, const std::optional<Area> &area,
+                              const std::function<void()> &onSent)
 {
-    if (state() == INSTEON_STATE)
-        return addInsteonModule(name, picture);
-    if (state() == X10_STATE)
-        return addX10Module(name, picture);
+    if (state() == INSTEON_STATE || state() == X10_STATE) {
+        if (const auto module = state() == INSTEON_STATE ? insteonModule(name) : x10Module(name))
+            addModule(*module, name, picture, onSent);
+        return;
+    }
     if (!checkNetworkedDevice(name))
-        return false;
+        return;
     CommunicationsController::Instance().addDeviceManually(name, picture, networkedType(), parameters(),
                                                            area);
-    return true;
+    onSent();
 }
 
-bool ManualDeviceForm::addInsteonModule(const QString &name, const QString &picture)
+std::optional<ManualDeviceForm::Module> ManualDeviceForm::insteonModule(const QString &name) const
 {
-    if (!isInsteonId(m_insteonId->text()))
-        return refuse("Incorrect INSTEON Id", "Please check the INSTEON Id again.");
-    if (!Validator::validateName(name))
-        return refuseMissingData();
-    CommunicationsController::Instance().addDevice(name, m_insteonId->text(),
-                                                   m_categories.value(m_category->index()).data, picture,
-                                                   ModuleKind::Insteon);
-    return true;
+    const QString id = m_insteonId->text();
+    const std::optional<QString> printed = isInsteonId(id) ? DeviceIdentity::insteonModule(id) : std::nullopt;
+    if (!printed) {
+        refuse("Incorrect INSTEON Id", "Please check the INSTEON Id again.");
+        return std::nullopt;
+    }
+    if (!Validator::validateName(name)) {
+        refuseMissingData();
+        return std::nullopt;
+    }
+    return Module{id, *printed, m_categories.value(m_category->index()).data, ModuleKind::Insteon};
 }
 
-bool ManualDeviceForm::addX10Module(const QString &name, const QString &picture)
+std::optional<ManualDeviceForm::Module> ManualDeviceForm::x10Module(const QString &name) const
 {
-    if (!Validator::validateName(name))
-        return refuseMissingData();
-    const QString address = houseCodes().value(m_houseCode->index()) + unitCodes().value(m_unitCode->index());
+    if (!Validator::validateName(name)) {
+        refuseMissingData();
+        return std::nullopt;
+    }
+    const QString code = houseCodes().value(m_houseCode->index()) + unitCodes().value(m_unitCode->index());
     const bool isDimmer = m_hasX10Types && x10Types().value(m_x10Type->index()) == "X10 Dimmer";
-    CommunicationsController::Instance().addDevice(name, address, 0, picture,
-                                                   isDimmer ? ModuleKind::X10Dimmer : ModuleKind::X10);
-    return true;
+    return Module{code, DeviceIdentity::x10Module(code), 0,
+                  isDimmer ? ModuleKind::X10Dimmer : ModuleKind::X10};
+}
+
+void ManualDeviceForm::addModule(const Module &module, const QString &name, const QString &picture,
+                                 const std::function<void()> &onSent)
+{
+    const auto add = [module, name, picture, onSent] {
+        CommunicationsController::Instance().addDevice(name, module.id, module.category, picture,
+                                                       module.kind);
+        onSent();
+    };
+    const std::optional<Device> holder = holderOf(module.printedAddress);
+    if (!holder) {
+        add();
+        return;
+    }
+    const QString address = module.printedAddress.section(u':', 1).trimmed();
+    const QString kind = module.kind == ModuleKind::Insteon ? "INSTEON ID" : "X10 address";
+    MessagePopup::confirm("Address in use",
+                          QString("“%1” already has the %2 %3. Do you want to add another module with it?")
+                              .arg(holder->deviceName, kind, address),
+                          this, add);
 }
 
 bool ManualDeviceForm::checkNetworkedDevice(const QString &name) const

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "qkFramework/BusinessObjects/Area.h"
+#include "qkFramework/BusinessObjects/Device.h"
 #include "ui/models/FormField.h"
+
+#include <functional>
 
 /// What the device editor asks about a device that doesn't join the network by itself.
 class ManualDeviceForm : public QObject
@@ -72,8 +75,10 @@ public:
     QStringList thermostatTypes() const { return {"IP Thermostat"}; }
     QStringList wemoTypes() const { return {"Wi-Fi Switch"}; }
 
-    /// Sends the addition; or tells the user what is wrong with the form, and gives false.
-    bool submit(const QString &name, const QString &picture, const std::optional<Area> &area);
+    /// Sends the addition, and then calls `onSent`; or tells the user what is wrong with the form. A module
+    /// whose address another one has already is sent only once the user has confirmed it.
+    void submit(const QString &name, const QString &picture, const std::optional<Area> &area,
+                const std::function<void()> &onSent);
 
 signals:
     void stateChanged();
@@ -86,8 +91,19 @@ private:
         QString label;
     };
 
-    bool addInsteonModule(const QString &name, const QString &picture);
-    bool addX10Module(const QString &name, const QString &picture);
+    /// The power-line module of the form, with what the device editor shows as its address; none when the
+    /// form is wrong, which the user has been told.
+    struct Module
+    {
+        QString id;
+        QString printedAddress;
+        quint32 category = 0;
+        ModuleKind kind = ModuleKind::Insteon;
+    };
+    std::optional<Module> insteonModule(const QString &name) const;
+    std::optional<Module> x10Module(const QString &name) const;
+    void addModule(const Module &module, const QString &name, const QString &picture,
+                   const std::function<void()> &onSent);
     bool checkNetworkedDevice(const QString &name) const;
     QString networkedType() const;
     DeviceParams parameters() const;
