@@ -38,7 +38,12 @@ protected:
     void deleteArea(const QString &name)
     {
         hold("tile_group > " + name);
+        // The tile under its overlay still shows which area would go, and the question names it.
+        EXPECT_EQ(textOf("tile_group > delete_item_name"), name);
+        EXPECT_FALSE(find("tile_group > delete_item_name").property("truncated").toBool());
+        screenshot("area-delete");
         tap("Delete");
+        EXPECT_EQ(app->messagePopup()->message(), QString("Are you sure you want to delete “%1”?").arg(name));
         tap("Yes");
         EXPECT_TRUE(sees("Deleting..."));
     }

@@ -434,7 +434,18 @@ TEST_P(GatewaysJourney, DeletingTheDefaultConnectionClosesItsLink)
     startWithTwoGateways();
     hold("server_list > Home");
     screenshot("gateways-delete");
+    // What is about to go stays readable, and the question names it.
+    QQuickItem &name = find("Home > delete_item_name");
+    EXPECT_EQ(textOf("Home > delete_item_name"), "Home");
+    EXPECT_FALSE(name.property("truncated").toBool());
+    const QRectF overlay =
+        find("Home > delete_overlay").mapRectToScene(find("Home > delete_overlay").boundingRect());
+    const QRectF shown = name.mapRectToScene(name.boundingRect());
+    EXPECT_TRUE(overlay.contains(shown)) << "the name lies within its row";
+    for (const char *button : {"Home > delete_button", "Home > cancel_delete_button"})
+        EXPECT_FALSE(shown.intersects(find(button).mapRectToScene(find(button).boundingRect()))) << button;
     tap("Delete");
+    EXPECT_EQ(app->messagePopup()->message(), "Are you sure you want to delete “Home”?");
     tap("Yes");
     dismiss("Gateway deleted.");
     waitUntilGone("server_list > Home");

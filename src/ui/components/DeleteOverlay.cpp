@@ -15,9 +15,15 @@ void DeleteOverlay::reset()
     emit shownChanged();
 }
 
+QString DeleteOverlay::question() const
+{
+    const QString item = m_name.trimmed().isEmpty() ? QString("this item") : QString("“%1”").arg(m_name);
+    return QString("Are you sure you want to delete %1?").arg(item);
+}
+
 void DeleteOverlay::askToDelete()
 {
-    MessagePopup::confirm("Delete Item", "Are you sure you want to delete this item?", this, [this] {
+    MessagePopup::confirm("Delete Item", question(), this, [this] {
         reset();
         emit confirmed();
     });

@@ -9,6 +9,8 @@ class DeleteOverlay : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
+    /// Of the item that would go: the overlay shows it, and the question names it.
+    Q_PROPERTY(QString name MEMBER m_name NOTIFY nameChanged)
 
 public:
     using QObject::QObject;
@@ -21,15 +23,19 @@ public:
     Q_INVOKABLE void cancel();
 
     bool isShown() const { return m_shown; }
+    /// Asks about the item by its name, or as "this item" while it has none.
+    QString question() const;
 
 signals:
     void shownChanged();
+    void nameChanged();
     /// The user answered Yes to this overlay's own question.
     void confirmed();
     void cancelled();
     void declined();
 
 private:
+    QString m_name;
     bool m_shown = false;
     bool m_dispatchEvent = true;
 };

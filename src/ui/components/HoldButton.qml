@@ -14,6 +14,7 @@ Tappable {
         onLongPressClick: root.tapped()
     }
     readonly property DeleteOverlay overlay: DeleteOverlay {
+        name: root.text
         onConfirmed: root.deleteConfirmed()
     }
 

@@ -9,9 +9,11 @@ Tappable {
     property color color: Theme.accentText
     property bool highlight: true
     property string iconName
+    // Shows the icon alone, where room is short; the text still names the button.
+    property bool iconOnly: false
     readonly property int cornerRadius: 2
 
-    implicitWidth: Math.max(88, implicitContentWidth + leftPadding + rightPadding)
+    implicitWidth: iconOnly ? Theme.touch : Math.max(88, implicitContentWidth + leftPadding + rightPadding)
     horizontalPadding: Theme.margin
     topPadding: down ? 5 : 3
     bottomPadding: 5
@@ -68,6 +70,7 @@ Tappable {
             }
             Label {
                 Layout.fillWidth: true
+                visible: !root.iconOnly
                 text: root.text
                 color: Theme.inverse
                 font.weight: Font.DemiBold
