@@ -10,6 +10,7 @@
 #include "ui/views/settings/ConnectionProgress.h"
 
 #include <QSignalSpy>
+#include <QTextLayout>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -18,6 +19,24 @@ using testing::SizeIs;
 namespace {
 
 constexpr auto LAMP_SWITCH = "Floor lamp > toggle_button_device";
+
+/// The lines into which a wrapping label breaks its text, as its own layout does.
+QStringList linesOf(const QQuickItem &label)
+{
+    const QString text = label.property("text").toString();
+    QTextLayout layout(text, label.property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.width());
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
 
 class DeviceListJourney : public Journey
 {
@@ -357,6 +376,39 @@ TEST_P(DeviceListJourney, AFastWheelPlacesEachRowAtTheHeightThatItKeeps)
         tap("back_button");
         EXPECT_TRUE(sees("tile_group"));
     }
+}
+
+// A row's texts may wrap, but a line never ends on a number, or on the stroke of a unit, whose rest starts
+// the next line: "Price: 12.34¢/" over "kWh", or "1.1" over "A".
+TEST_P(DeviceListJourney, AUnitNeverWrapsAwayFromItsNumber)
+{
+    startInSampleHome();
+    openArea();
+    static const QRegularExpression CUT(R"([\d/]\s*$)");
+    int wrapped = 0;
+    for (const Device &device : loadDevices()) {
+        // The list leaves out the gateway's mail service.
+        if (device.modelId == "Messenger")
+            continue;
+        showDevice(device.deviceName);
+        clock.advance(2s);
+        finishRequests();
+        QQuickItem &row = find("device_list > " + device.deviceName);
+        for (const QQuickItem *label : row.findChildren<QQuickItem *>()) {
+            if (!label->isVisible()
+                || !QStringList{"device_description", "desc_2_tf", "desc_3_tf"}.contains(label->objectName()))
+                continue;
+            const QStringList lines = linesOf(*label);
+            wrapped += lines.size() > 1;
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                EXPECT_FALSE(CUT.match(lines[i]).hasMatch())
+                    << device.deviceName << ": " << lines.join(" | ");
+        }
+    }
+    if (!isTablet())
+        EXPECT_GT(wrapped, 0) << "some texts wrap at this width";
+    showDevice("Electricity meter");
+    screenshot("device-list-units");
 }
 
 IN_BOTH_LAYOUTS(DeviceListJourney);

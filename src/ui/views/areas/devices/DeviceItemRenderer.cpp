@@ -8,6 +8,8 @@
 #include "ui/components/Settling.h"
 #include "ui/views/AwaitedAnswer.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Control = Tmpl_ComponentTemplate;
@@ -15,6 +17,18 @@ using Control = Tmpl_ComponentTemplate;
 constexpr double DIMMED_OPACITY = 0.6;
 constexpr double GLOWING_OPACITY = 0.7;
 constexpr double FULL_GLOW = 10;
+
+/// Binds each number to the unit after it ("1.1 A", "12.34¢/kWh") and to the label before it ("Price: 12"),
+/// so that a wrapping line never parts them: the blank becomes a no-break space, and a stroke within a unit
+/// gets word joiners around it.
+QString withUnitsBound(QString text)
+{
+    static const QRegularExpression NUMBER_BLANK(QStringLiteral(R"((?<=\d) (?=[^\s\d])|(?<=:) (?=-?\d))"));
+    static const QRegularExpression STROKE(QStringLiteral(R"((?<=\S)/(?=\S))"));
+    text.replace(NUMBER_BLANK, QStringLiteral("\u00A0"));
+    text.replace(STROKE, QStringLiteral("\u2060/\u2060"));
+    return text;
+}
 
 } // namespace
 
@@ -205,7 +219,8 @@ void DeviceItemRenderer::readControls(bool force)
 
 void DeviceItemRenderer::appendDescriptions(const ComponentTemplate &component, bool skipKnown)
 {
-    const auto append = [skipKnown](QString &line, const QString &text) {
+    const auto append = [skipKnown](QString &line, const QString &description) {
+        const QString text = withUnitsBound(description);
         if (!text.isEmpty() && !(skipKnown && line.contains(text)))
             line += text + u' ';
     };
