@@ -378,6 +378,27 @@ TEST_P(DeviceListJourney, AFastWheelPlacesEachRowAtTheHeightThatItKeeps)
     }
 }
 
+// What a plug measures follows its switch: a reading that the switch made stale is not shown, also where the
+// device doesn't report it by itself.
+TEST_P(DeviceListJourney, APlugsReadingsFollowItsSwitch)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    auto &plug = gateway.device<sim::Switch>("TV plug");
+    const auto readsAfter = [&](bool on) {
+        tap("TV plug > toggle_button_device");
+        waitUntil([&] { return plug.isOn() == on; });
+        clock.advance(3s);
+        finishRequests();
+        return textOf("TV plug > device_description").replace(QChar(0xA0), u' ');
+    };
+    showDevice("TV plug");
+    EXPECT_EQ(textOf("TV plug > device_description").replace(QChar(0xA0), u' '),
+              "86.4 kWh / 0.14 kW / 1.1 A");
+    EXPECT_EQ(readsAfter(false), "86.4 kWh / 0 kW / 0.0 A");
+    EXPECT_EQ(readsAfter(true), "86.4 kWh / 0.14 kW / 1.1 A");
+}
+
 // A row's texts may wrap, but a line never ends on a number, or on the stroke of a unit, whose rest starts
 // the next line: "Price: 12.34¢/" over "kWh", or "1.1" over "A".
 TEST_P(DeviceListJourney, AUnitNeverWrapsAwayFromItsNumber)

@@ -50,6 +50,8 @@ public:
     std::chrono::seconds CacheTime() const { return m_model.cacheTime; }
     bool ServerCluster() const { return m_model.server; }
     virtual bool RequiresPIN() const { return false; }
+    /// What it reads changes with the device's load, which its other components switch.
+    virtual bool measuresLoad() const { return false; }
 
     /// The model's `data` element as it stands, and the values that it offers.
     const XmlElement &HelperData() const { return m_model.data; }

@@ -162,6 +162,8 @@ void ComponentTemplate::readBack(const ChangeOptions &change, int change_number)
         if (m_readsUnanswered == 0)
             endChange();
     }
+    if (!measuresLoad())
+        readMeasurementsAgain();
 }
 
 void ComponentTemplate::endChange()
@@ -169,6 +171,19 @@ void ComponentTemplate::endChange()
     m_changeUnderWay = false;
     m_answersToChange.reset();
     m_changeLimit.stop();
+}
+
+// The load draws what it draws since the change, and a meter that doesn't report that by itself would go on
+// telling the reading from before. One that no screen shows is read afresh when it is next shown.
+void ComponentTemplate::readMeasurementsAgain() const
+{
+    for (ComponentTemplate *meter : m_device.Components()) {
+        if (meter == this || !meter->measuresLoad())
+            continue;
+        meter->forgetCachedReports();
+        if (meter->ChildGraphicComponent().isOnStage())
+            meter->requestInitialState({.skip_cache = true});
+    }
 }
 
 bool ComponentTemplate::sendCluster(const std::optional<ClusterObject> &command)
@@ -351,6 +366,11 @@ void ComponentTemplate::forgetCachedReports()
 {
     for (const auto &processor : m_processors)
         CacheManager::Instance().clearCache(cacheKey(*processor, std::nullopt));
+}
+
+bool ComponentTemplate::measuresLoad() const
+{
+    return std::ranges::any_of(m_processors, &ValueProcessor::measuresLoad);
 }
 
 void ComponentTemplate::updateDescriptions()

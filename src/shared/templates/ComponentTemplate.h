@@ -147,6 +147,9 @@ public:
     /// Makes the next read go to the device.
     void forgetCachedReports();
 
+    /// Some processor reads what the device's load draws, which the device's other components switch.
+    bool measuresLoad() const;
+
     // The processors' texts, each followed by a blank.
     const QString &Description() const { return m_description; }
     const QString &Description2() const { return m_description2; }
@@ -206,6 +209,7 @@ private:
     void withdrawChange();
     void readBack(const ChangeOptions &change, int change_number);
     void endChange();
+    void readMeasurementsAgain() const;
     bool claimTurnToRead(const ReadOptions &options);
     bool cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const;
     /// True when it asks the device, false when the cache answers.

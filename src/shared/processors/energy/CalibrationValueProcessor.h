@@ -28,6 +28,9 @@ public:
     /// What the device reports once it has taken that change.
     static double asStored(const QString &context, double number);
 
+    /// It reads the present current too.
+    bool measuresLoad() const override { return true; }
+
     QVariant processClusterResponse(const ClusterObject &frame) override;
 
 protected:

@@ -7,6 +7,8 @@
 class ThresholdProcessor : public ValueProcessor
 {
 public:
+    bool measuresLoad() const override { return true; }
+
     std::optional<Condition> updateCondition(const ControlValue &value, Condition condition) const override;
     RecordState getStateFromCondition(const Condition &condition) const override;
     Summary getConditionSummary(const Condition &condition) const override;
