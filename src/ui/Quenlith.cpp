@@ -207,9 +207,12 @@ void Quenlith::onMenuKey()
     }
 }
 
+// The question is asked over the home screen, and goes with it when the app leaves that by itself.
 void Quenlith::askToExit()
 {
-    MessagePopup::show("Exit?", "Press OK to Exit", MessagePopup::OK_CANCEL_TYPE, this, {.onOK = [this] {
+    QObject *home = HomeView::shown();
+    MessagePopup::show("Exit?", "Press OK to Exit", MessagePopup::OK_CANCEL_TYPE, home ? home : this,
+                       {.onOK = [this] {
                            MessagePopup::close();
                            exit();
                        }});

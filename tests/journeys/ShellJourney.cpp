@@ -71,6 +71,22 @@ TEST_P(ShellJourney, OnlyTheExitQuestionsOwnOkExits)
     EXPECT_EQ(exits, 1);
 }
 
+// The exit question belongs to the home screen: when the app leaves that by itself, as for a gateway that
+// it has never reached, the question goes with it.
+TEST_P(ShellJourney, TheExitQuestionGoesWithTheHomeScreen)
+{
+    gateway.server.setOnline(false);
+    addConnection();
+    start();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(app->messagePopup()->title(), "Exit?");
+
+    waitFor("gateway_list");
+    screenshot("exit-question-gone");
+    EXPECT_FALSE(sees("message_popup"));
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+}
+
 TEST_P(ShellJourney, TheStripSaysWhatTheStartWaitsFor)
 {
     using Fault = sim::WebServices::Fault;
