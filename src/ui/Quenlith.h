@@ -6,6 +6,7 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/components/popups/PinRequestPopup.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/navigation/PaneStrips.h"
 #include "ui/views/EmptyView.h"
 #include "ui/views/notifications/NotificationsCalloutButton.h"
 
@@ -151,6 +152,7 @@ private:
     std::unique_ptr<ImagePush> m_imagePush;
     Navigator m_menu;
     Navigator m_content;
+    PaneStrips m_paneStrips{m_menu, m_content};
     std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<MediaDevices> m_mediaDevices;
 };

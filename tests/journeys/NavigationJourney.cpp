@@ -100,6 +100,26 @@ TEST_P(NavigationJourney, AnEditWithChangesOutlivesAGatewayRestart)
     saveTheEdit();
 }
 
+// The home screen beside the editor would tell the same: the tablet shows it in one strip.
+TEST_P(NavigationJourney, BothPanesTellOfTheGatewayInOneStrip)
+{
+    const QPointer<View> editor = &editLivingRoom();
+    gateway.server.setOnline(false);
+    gateway.server.closeLinks();
+    clock.advance(500ms);
+    settle();
+    const QString text = "Attempting connection...";
+    EXPECT_EQ(editor->strip()->text(), text);
+    EXPECT_EQ(texts().count(text), 1) << texts().join(" | ").toStdString();
+    screenshot("one-strip");
+
+    // Once the editor's strip has gone, the home screen's says it again.
+    editor->strip()->hide();
+    clock.advance(1s);
+    settle();
+    EXPECT_EQ(texts().count(text), isTablet() ? 1 : 0);
+}
+
 TEST_P(NavigationJourney, EveryEditorKeepsItsChangeThroughTheAppsOwnNavigation)
 {
     const auto firstWizard = [] { return communications().getActions().value().first(); };

@@ -52,6 +52,12 @@ void BusyNotificator::hide()
     }
 }
 
+void BusyNotificator::setEchoed(bool echoed)
+{
+    if (std::exchange(m_echoed, echoed) != echoed)
+        emit changed();
+}
+
 void BusyNotificator::showBusy(const QString &text)
 {
     Label(text);

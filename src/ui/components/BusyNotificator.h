@@ -18,6 +18,7 @@ class BusyNotificator : public QObject
     Q_PROPERTY(bool alert READ isAlert NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(int slideTime READ slideTime CONSTANT)
+    Q_PROPERTY(bool echoed READ isEchoed NOTIFY changed)
 
 public:
     static constexpr Milliseconds SLIDE_TIME = 200ms;
@@ -52,6 +53,10 @@ public:
     QString text() const { return m_labelVisible ? m_text : QString(); }
     int slideTime() const { return int(SLIDE_TIME.count()); }
 
+    /// Another strip in sight tells the same, so this one keeps out of sight meanwhile.
+    bool isEchoed() const { return m_echoed; }
+    void setEchoed(bool echoed);
+
 signals:
     void changed();
 
@@ -63,6 +68,7 @@ private:
     bool m_visible = false;
     bool m_busy = false;
     bool m_alert = false;
+    bool m_echoed = false;
     Timer m_slideIn;
     Timer m_slideOut;
     Timer m_countdown;

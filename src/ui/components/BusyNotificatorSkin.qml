@@ -18,7 +18,7 @@ Item {
     anchors.bottom: parent.bottom
     // A text too long for a phone takes a second line.
     height: Math.max(Theme.stripHeight, content.implicitHeight + Theme.gap)
-    visible: control.visible
+    visible: control.visible && !control.echoed
     clip: true
     // Most views never show their strip, so what it holds is made when it first shows.
     onVisibleChanged: fill()

@@ -70,8 +70,13 @@ public:
     /// view of each record: a newer one takes an older one's place.
     virtual QString recordKey() const { return {}; }
 
+    /// The view that this one shows within itself, as the home screen shows its tab's; mostly none.
+    virtual View *embeddedView() const { return nullptr; }
+
 signals:
     void titleChanged();
+    /// `embeddedView` is another view now.
+    void embeddedViewChanged();
     void busyChanged();
     /// The Menu key. The page opens or closes its menu.
     void menuToggled();

@@ -28,7 +28,11 @@ constexpr TabContent TABS[] = {
 
 HomeView::HomeView()
     : View("Quenlith")
-{}
+{
+    for (Navigator &tab : m_tabs)
+        connect(&tab, &Navigator::activeViewChanged, this, &View::embeddedViewChanged);
+    connect(this, &HomeView::tabChanged, this, &View::embeddedViewChanged);
+}
 
 HomeView *HomeView::shown()
 {

@@ -29,6 +29,7 @@ public:
     Tab tab() const { return m_tab; }
     /// The selected tab's navigator.
     Navigator *main_tab_navigator() { return &m_tabs[m_tab]; }
+    View *embeddedView() const override { return m_tabs[m_tab].activeView(); }
     bool isConnected() const;
 
     Q_INVOKABLE void selectTab(HomeView::Tab tab);
