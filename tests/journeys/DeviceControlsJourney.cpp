@@ -324,6 +324,27 @@ TEST_P(DeviceControlsJourney, ACalibrationThatIsInvalidOrNotTakenIsNotCalledSave
     EXPECT_FALSE(MessagePopup::Instance().isOpen());
 }
 
+// The gateway has taken the write, so the silence that follows is the device's, and said to be.
+TEST_P(DeviceControlsJourney, ACalibrationThatTheDeviceLeavesUnansweredSaysSo)
+{
+    auto &controller = gateway.device<LoadController>("Pool pump");
+    openDevice("Pool pump");
+    pass(2s);
+    controller.setMuted(true);
+    type("low_high_tf", "9.5");
+    tap("save_low_high");
+    waitFor(AwaitedAnswer::deviceText());
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    EXPECT_FALSE(sees(AwaitedAnswer::text()));
+    screenshot("calibration-device-silent");
+    tap("OK");
+    EXPECT_EQ(textOf("low_high_tf"), "9.5");
+
+    controller.setMuted(false);
+    pass(20s);
+    EXPECT_EQ(textOf("low_high_tf"), "8") << "read again: the device never had it";
+}
+
 // The write has left and cannot be called back, so silence is no failure: the setting is read again once
 // the link is back, and shows what the device then holds.
 TEST_P(DeviceControlsJourney, ACalibrationThatMeetsSilenceIsReadAgainWhenTheLinkIsBack)

@@ -3,6 +3,7 @@
 #include "shared/processors/ModuleMemory.h"
 #include "simulator/devices/insteon/IoLinc.h"
 #include "simulator/devices/io/IoModule.h"
+#include "ui/devices/templates/ControlPage.h"
 #include "ui/views/AwaitedAnswer.h"
 
 using sim::IoModule;
@@ -47,7 +48,7 @@ TEST_P(IoJourney, TheListFollowsTheModuleAndSwitchesItsOutputs)
     module().setMuted(true);
     tap("Switch Output 1");
     EXPECT_FALSE(isEnabled("Switch Output 1"));
-    waitFor(BoundedWait::NO_ANSWER);
+    waitFor(ControlPage::DEVICE_SILENT);
     EXPECT_TRUE(isEnabled("Switch Output 1"));
     EXPECT_FALSE(isChecked("Switch Output 1"));
     EXPECT_TRUE(isChecked("Switch Output 3"));
@@ -202,7 +203,7 @@ TEST_P(IoJourney, TheModulesFlagsAndHouseCodeAreSet)
     tap("configuration_button");
     EXPECT_EQ(textOf("x10_house_tf"), "C") << "from the cache";
     tap("broadcast > switch");
-    waitFor(BoundedWait::NO_ANSWER);
+    waitFor(ControlPage::DEVICE_SILENT);
     EXPECT_TRUE(isChecked("broadcast > switch"));
     EXPECT_TRUE(isEnabled("broadcast > switch"));
 }

@@ -3,6 +3,7 @@
 #include "shared/processors/irrigation/Irrigation.h"
 #include "simulator/devices/irrigation/Flora.h"
 #include "simulator/devices/irrigation/Pluvix.h"
+#include "ui/devices/templates/ControlPage.h"
 
 using sim::Flora;
 using testing::ElementsAre;
@@ -54,9 +55,10 @@ TEST_P(IrrigationJourney, ZonesAndProgramsRunAndTheTimeCountsDown)
     EXPECT_FALSE(isChecked("Water Zone 2"));
     EXPECT_FALSE(sees("next_zone"));
 
+    // The gateway takes the change, so the silence is the controller's.
     pluvix().setMuted(true);
     tap("p3");
-    waitFor(BoundedWait::NO_ANSWER);
+    waitFor(ControlPage::DEVICE_SILENT);
     EXPECT_TRUE(isEnabled("p3"));
     EXPECT_TRUE(isChecked("p3"));
 }

@@ -58,9 +58,22 @@ GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
     link.subscribe(SocketEvent::ON_HEARD_AGAIN, this, [this] { raise(ObjectEvent::HEARD_AGAIN); });
 }
 
-void GatewayChannel::send(const QString &request, std::function<void()> unanswered)
+void GatewayChannel::send(const QString &request, std::function<void()> unanswered,
+                          std::function<void()> answered)
 {
-    m_link.writeToSocket(request, {}, std::move(unanswered));
+    if (!answered) {
+        m_link.writeToSocket(request, {}, std::move(unanswered));
+        return;
+    }
+    const auto settle = [this, answered = std::move(answered)](const XmlElement &reply) {
+        if (!reply)
+            return;
+        const QPointer<QObject> alive(this);
+        answered();
+        if (alive)
+            dispatch(reply);
+    };
+    m_link.writeToSocket(request, settle, std::move(unanswered));
 }
 
 void GatewayChannel::fetch(const QString &request, Handler read, std::function<void()> failed)

@@ -21,8 +21,10 @@ public:
 
     GatewayChannel(GenericSocket &link, EventSource &controller);
 
-    /// The reply goes to the route of its name; `unanswered` is called if none comes.
-    void send(const QString &request, std::function<void()> unanswered = {});
+    /// The reply goes to the route of its name; `unanswered` is called if none comes, and `answered` just
+    /// before the reply goes on.
+    void send(const QString &request, std::function<void()> unanswered = {},
+              std::function<void()> answered = {});
 
     /// Calls `failed` when no reply comes or `read` finds it unreadable.
     void fetch(const QString &request, Handler read, std::function<void()> failed = {});

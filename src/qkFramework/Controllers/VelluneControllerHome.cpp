@@ -39,8 +39,10 @@ void VelluneController::WriteCluster(const ClusterObject &command)
 {
     // Every frame goes by the same method, so its sender knows it by the frame.
     GatewayChannel &channel = m_parts->channel;
-    channel.send(NodeMgmt::WriteCluster(command),
-                 [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, command); });
+    channel.send(
+        NodeMgmt::WriteCluster(command),
+        [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, command); },
+        [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_ANSWERED, command); });
 }
 
 void VelluneController::getModelId(quint32 address)

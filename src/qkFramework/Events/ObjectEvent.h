@@ -75,6 +75,8 @@ struct ObjectEvent
     static constexpr Event<ClusterObject> CLUSTER_RESPONSE{"ClusterResponse"};
     /// A frame whose request was sent and got no answer.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"ClusterCommandUnanswered"};
+    /// A frame that the gateway has taken, to pass it on to its device.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_ANSWERED{"ClusterCommandAnswered"};
     /// The node's address; none when it is unreadable.
     static constexpr Event<std::optional<quint32>> NEW_NODE_ADDED{"NewNodeAdded"};
     /// The node's address; none when it is unreadable, and after a factory reset.

@@ -73,6 +73,8 @@ struct VelluneCommunicationEvent
     static constexpr Event<ClusterObject> CLUSTER_DATA_ARRIVED{"clusterDataArrived"};
     /// A frame whose request was sent and got no answer: the device may or may not have carried it out.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"clusterCommandUnanswered"};
+    /// A frame that the gateway has taken: what the device does with it, only the device can tell.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_ANSWERED{"clusterCommandAnswered"};
 
     // Raised by a component template and by its control, each on itself
     static constexpr Event<> START_CLUSTER_REQUEST{"onStartClusterrequest"};

@@ -149,6 +149,12 @@ void ComponentTemplate::commandUnanswered(const ClusterObject &frame)
     raise(CLUSTER_DATA_ARRIVED);
 }
 
+void ComponentTemplate::commandPassedOn(const ClusterObject &frame)
+{
+    if (m_sentChange && *m_sentChange == frame)
+        raise(CHANGE_PASSED_ON);
+}
+
 void ComponentTemplate::readBack(const ChangeOptions &change, int change_number)
 {
     // What was cached since the command may be its mere acknowledgement, or a state on the way.

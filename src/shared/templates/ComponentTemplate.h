@@ -53,6 +53,8 @@ public:
     static constexpr Event<> START_CLUSTER_REQUEST = VelluneCommunicationEvent::START_CLUSTER_REQUEST;
     static constexpr Event<> CLUSTER_DATA_ARRIVED{"clusterDataArrived"};
     static constexpr Event<> CLUSTER_RESPONSE_TIMEOUT = VelluneCommunicationEvent::CLUSTER_RESPONSE_TIMEOUT;
+    /// The gateway has taken the last change, and passes it on to the device.
+    static constexpr Event<> CHANGE_PASSED_ON{"changePassedOn"};
     static constexpr char NOT_SENT_TITLE[] = "Not connected";
 
     static constexpr Milliseconds READ_BACK_DELAY = 900ms;
@@ -118,6 +120,8 @@ public:
     /// A change has been sent, and the device has yet to answer the reads asked for up to the one that
     /// reads it back. Until then, what it tells is its state from before the change.
     bool isChangeUnderWay() const { return m_changeUnderWay; }
+    /// The gateway took `frame`: if it is this component's last change, what follows is the device's.
+    void commandPassedOn(const ClusterObject &frame);
 
     /// Reads the state of every processor, from the cache while that is fresh, and repeats the read while
     /// nothing answers. A read with a `context` and no `cache_prefix` always goes to the device.

@@ -1,6 +1,7 @@
 #include "ui/views/AwaitedAnswer.h"
 
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/templates/ComponentTemplate.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/navigation/View.h"
 
@@ -13,10 +14,18 @@ QString AwaitedAnswer::text(const QString &change)
         .arg(change);
 }
 
+QString AwaitedAnswer::deviceText(const QString &change)
+{
+    return QString("No answer from the device. The gateway has passed the %1 on, and the device may still "
+                   "carry it out; the app reads it again.")
+        .arg(change);
+}
+
 void AwaitedAnswer::withdraw(const QString &change)
 {
     const MessagePopup &popup = MessagePopup::Instance();
-    if (popup.isOpen() && popup.title() == TITLE && popup.message() == text(change))
+    if (popup.isOpen() && popup.title() == TITLE
+        && (popup.message() == text(change) || popup.message() == deviceText(change)))
         MessagePopup::close();
 }
 
@@ -27,6 +36,7 @@ AwaitedAnswer::AwaitedAnswer(QObject *parent)
 void AwaitedAnswer::start(const QStringList &methods, Outcome outcome, Milliseconds limit)
 {
     stopWaiting();
+    m_passedOn = false;
     m_methods = methods;
     m_unaccepted = methods;
     m_onSilence = std::move(outcome.silent);
@@ -70,6 +80,25 @@ void AwaitedAnswer::stopWaiting()
 {
     m_limit.finish();
     CommunicationsController::Instance().unsubscribeAll(this);
+    stopWatchingDevice();
+}
+
+void AwaitedAnswer::watchDevice(EventSource &component)
+{
+    stopWatchingDevice();
+    m_device = &component;
+    component.subscribe(ComponentTemplate::CHANGE_PASSED_ON, &m_deviceWatch, [this] { m_passedOn = true; });
+}
+
+void AwaitedAnswer::stopWatchingDevice()
+{
+    if (const QPointer<EventSource> device = std::exchange(m_device, nullptr))
+        device->unsubscribeAll(&m_deviceWatch);
+}
+
+QString AwaitedAnswer::silenceText(const QString &change) const
+{
+    return m_passedOn ? deviceText(change) : text(change);
 }
 
 void AwaitedAnswer::onSilence()
@@ -133,6 +162,7 @@ void AwaitedSave::start(const QStringList &methods, EventSource &from, Event<boo
     // Another source keeps its subscriptions past the end of the wait, which they outlive.
     from.unsubscribeAll(this);
     begin(methods, std::move(reread), refusal, busy);
+    watchDevice(from);
     m_answersToCome = answers;
     from.subscribe(answered, this, [this, onAccepted](bool accepted) {
         if (!isActive())
@@ -151,7 +181,7 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     const auto onSilence = [this] {
         m_silent = true;
         m_view.strip()->hide();
-        MessagePopup::show(TITLE, text());
+        MessagePopup::show(TITLE, silenceText());
     };
     AwaitedAnswer::start(methods, onSilence, std::move(reread));
     m_answered = false;

@@ -4,6 +4,7 @@
 #include "ui/components/BoundedWait.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 /// The wait for the gateway's answer to a change that a view has sent. A change whose request got no
@@ -22,6 +23,8 @@ public:
     static QString text(const QString &change = "change");
     /// Closes the popup of that text, if it is still open: the outcome has turned out known.
     static void withdraw(const QString &change = "change");
+    /// For a change that the gateway took, and whose device has not answered.
+    static QString deviceText(const QString &change = "change");
 
     /// What ends a wait. Each handler is optional.
     struct Outcome
@@ -52,11 +55,18 @@ public:
     void finish();
     bool isActive() const { return m_limit.isActive(); }
 
+    /// For a change that `component` writes to its device, after `start`: once the gateway has taken it,
+    /// the silence that follows is the device's.
+    void watchDevice(EventSource &component);
+    /// Of the silence that ended the wait: `deviceText` where the gateway had taken the change, else `text`.
+    QString silenceText(const QString &change = "change") const;
+
 private:
     /// Ends the wait for the answer, but not the reading again after a silence.
     void stopWaiting();
     void onSilence();
     bool awaits(const QString &method) const { return m_methods.isEmpty() || m_methods.contains(method); }
+    void stopWatchingDevice();
 
     QStringList m_methods;
     QStringList m_unaccepted;
@@ -64,6 +74,9 @@ private:
     std::function<void()> m_reread;
     BoundedWait m_limit;
     QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
+    QPointer<EventSource> m_device;
+    QObject m_deviceWatch; ///< Owns the subscription to the device's component.
+    bool m_passedOn = false;
 };
 
 class View;
@@ -118,7 +131,8 @@ public:
     {
         start(methods, source(), answered, answers, refusal, std::move(onAccepted), std::move(reread), busy);
     }
-    /// The same for answers that `from` raises, as a device's component does for what it reads back.
+    /// The same for answers that `from` raises, as a device's component does for what it reads back. Once
+    /// the gateway has taken the component's change, a silence is told as the device's.
     void start(const QStringList &methods, EventSource &from, Event<bool> answered, int answers,
                const QString &refusal, std::function<void()> onAccepted, std::function<void()> reread,
                const QString &busy = SAVING);

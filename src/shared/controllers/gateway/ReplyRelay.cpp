@@ -22,6 +22,7 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::MESSAGE_FROM_SERVER, Out::MESSAGE_FROM_SERVER);
     relay(ObjectEvent::CLUSTER_RESPONSE, Out::CLUSTER_DATA_ARRIVED);
     relay(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, Out::CLUSTER_COMMAND_UNANSWERED);
+    relay(ObjectEvent::CLUSTER_COMMAND_ANSWERED, Out::CLUSTER_COMMAND_ANSWERED);
     relay(ObjectEvent::ACTION_ADDED, Out::ON_ADD_ACTION_SUCCEEDED);
     relay(ObjectEvent::SCENE_ADDED, Out::ON_ADD_SCENE_SUCCEEDED);
     relay(ObjectEvent::BIND_TABLE_RESPONSE, Out::BINDING_TABLE_ARRIVED);

@@ -24,7 +24,12 @@ void ControlPage::beginWait(const QString &text)
 {
     if (!m_shown)
         return;
-    m_wait.start([this] { failWait(BoundedWait::NO_ANSWER); });
+    // A wait that goes on for more is still about the change that it began with.
+    if (!isWaiting())
+        m_passedOn = false;
+    component().unsubscribe(ComponentTemplate::CHANGE_PASSED_ON, this);
+    component().subscribe(ComponentTemplate::CHANGE_PASSED_ON, this, [this] { m_passedOn = true; });
+    m_wait.start([this] { failWait(m_passedOn ? DEVICE_SILENT : BoundedWait::NO_ANSWER); });
     if (strip() && !text.isEmpty())
         strip()->showBusy(text);
 }
@@ -32,8 +37,10 @@ void ControlPage::beginWait(const QString &text)
 void ControlPage::endWait()
 {
     if (!isWaiting()) {
-        if (strip())
-            strip()->withdraw(BoundedWait::NO_ANSWER);
+        if (strip()) {
+            for (const char *silence : {BoundedWait::NO_ANSWER, DEVICE_SILENT})
+                strip()->withdraw(silence);
+        }
         return;
     }
     m_wait.finish();

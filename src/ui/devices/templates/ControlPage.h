@@ -15,6 +15,9 @@ class ControlPage : public QObject
     QML_ANONYMOUS
 
 public:
+    /// A change that the gateway took, and that the device never answered.
+    static constexpr char DEVICE_SILENT[] = "The device did not answer, please try again.";
+
     explicit ControlPage(Tmpl_ComponentTemplate &control);
 
     void enter();
@@ -35,7 +38,8 @@ protected:
     ExtendedDevice &device() const { return component().ParentExtendedDevice(); }
 
     /// Waits for the device until `endWait`, behind the strip's spinner if there is a text. A wait that
-    /// takes too long fails by itself, until an answer that comes after all.
+    /// takes too long fails by itself, until an answer that comes after all, and says whether it was the
+    /// gateway or, once the gateway had taken the change, the device that was silent.
     void beginWait(const QString &text = {});
     void endWait();
     void failWait(const QString &error);
@@ -46,5 +50,6 @@ private:
 
     Tmpl_ComponentTemplate &m_control;
     BoundedWait m_wait;
+    bool m_passedOn = false;
     bool m_shown = false;
 };

@@ -90,6 +90,7 @@ void Tmpl_Calibration::showSaving(const PendingSave &save)
                 Component().requestInitialState();
         },
         SAVE_LIMIT);
+    m_saveGuard.watchDevice(Component());
 }
 
 void Tmpl_Calibration::onSilence()
@@ -99,7 +100,7 @@ void Tmpl_Calibration::onSilence()
         return;
     }
     m_unsettled = m_fromSave->field;
-    finishSaving(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    finishSaving(AwaitedAnswer::TITLE, m_saveGuard.silenceText());
 }
 
 void Tmpl_Calibration::finishSaving(const QString &title, const QString &message)
