@@ -397,6 +397,12 @@ TEST_P(DeviceListJourney, APlugsReadingsFollowItsSwitch)
               "86.4 kWh / 0.14 kW / 1.1 A");
     EXPECT_EQ(readsAfter(false), "86.4 kWh / 0 kW / 0.0 A");
     EXPECT_EQ(readsAfter(true), "86.4 kWh / 0.14 kW / 1.1 A");
+
+    // The same when the plug is switched at its own button.
+    plug.setOn(false);
+    clock.advance(3s);
+    finishRequests();
+    EXPECT_EQ(textOf("TV plug > device_description").replace(QChar(0xA0), u' '), "86.4 kWh / 0 kW / 0.0 A");
 }
 
 // A row's texts may wrap, but a line never ends on a number, or on the stroke of a unit, whose rest starts

@@ -271,6 +271,7 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
 {
     const std::optional<int> formerMode = sharedData().active_state;
     bool produced = false;
+    bool changedByDevice = false;
     for (const auto &processor : m_processors) {
         if (!processor->filterCluster(report))
             continue;
@@ -284,7 +285,10 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
             CacheManager::Instance().saveObject(prefix ? value : QVariant::fromValue(report),
                                                 cacheKey(*processor, prefix), processor->CacheTime());
         }
-        m_responses[processor->Name()].insert(prefix.value_or(QString()), value);
+        QMap<QString, QVariant> &values = m_responses[processor->Name()];
+        const QString slot = prefix.value_or(QString());
+        changedByDevice |= source == Source::Device && values.contains(slot) && values.value(slot) != value;
+        values.insert(slot, value);
         produced = true;
         if (source == Source::Device)
             m_unanswered = false;
@@ -300,6 +304,9 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
     }
     if (produced)
         announceValue();
+    // The device was switched by its own button, or at another's command.
+    if (changedByDevice && !measuresLoad())
+        readMeasurementsAgain();
 }
 
 // What they decoded under another mode no longer holds, and the cursor only stops where values are missing.
