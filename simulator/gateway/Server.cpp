@@ -133,9 +133,10 @@ void Server::receive(Link &link, const QByteArray &message)
         });
         return;
     }
-    const std::optional<Request> request = Request::parse(message);
+    std::optional<Request> request = Request::parse(message);
     if (!request)
         return reject(link, {}, "not a request packet");
+    request->received = Clock::elapsed();
     m_requests.append(*request);
 
     const Method *method = Method::find(request->object, request->method);
