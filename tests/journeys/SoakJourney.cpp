@@ -12,6 +12,7 @@
 #include <QAnimationDriver>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <mutex>
@@ -106,6 +107,7 @@ public:
     void save(const QString &file) const
     {
         const std::lock_guard lock(m_mutex);
+        QDir().mkpath(QFileInfo(file).path());
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
             return;
@@ -159,10 +161,13 @@ struct Command
                });
     }
 
-    /// The frame apart from the device it goes to.
+    QString text() const { return QString("%1 %2 %3 %4").arg(mode).arg(cluster).arg(command).arg(payload); }
+
+    /// The kind of frame, apart from the device it goes to and what follows its first byte: a command that
+    /// the app sends by itself, such as an Insteon module's "get timers", does so whatever it asks for.
     QString signature() const
     {
-        return QString("%1 %2 %3 %4").arg(mode).arg(cluster).arg(command).arg(payload);
+        return QString("%1 %2 %3 %4").arg(mode).arg(cluster).arg(command).arg(payload.section(',', 0, 0));
     }
 };
 
@@ -543,6 +548,15 @@ protected:
         return nullptr;
     }
 
+    static bool isInPopup(const QQuickItem &item)
+    {
+        for (const QQuickItem *at = &item; at; at = at->parentItem()) {
+            if (at->inherits("QQuickPopupItem"))
+                return true;
+        }
+        return false;
+    }
+
     static EditorView *editorOf(const QQuickItem &item) { return around<EditorView>(item, "frameOf"); }
 
     /// What would end the soak's gateway, or take the app to another: those stay untouched.
@@ -589,7 +603,7 @@ protected:
         }
         // A view of one device, such as its editor, and its menu, which opens over it.
         const View *view = around<View>(item, "frameOf");
-        if (!view)
+        if (!view && isInPopup(item))
             view = app->contentActiveView();
         if (const auto *deviceView = qobject_cast<const DeviceView *>(view)) {
             if (const sim::Device *device = gateway.findDevice(deviceView->deviceName()))
@@ -738,7 +752,7 @@ protected:
                               << (device ? device->node.name : QString()).toStdString()
                               << "\" got a command that no deliberate step explains at "
                               << seconds(request.received).toStdString() << ": "
-                              << command.signature().toStdString()
+                              << command.text().toStdString()
                               << (touch == touches.end()
                                       ? std::string(", and was never touched")
                                       : ", touched last at step " + std::to_string(touch->step) + ", "
@@ -841,10 +855,20 @@ protected:
             for (QStringList *names : {&shown, &held}) {
                 for (QString &each : *names)
                     each = each.trimmed();
-                names->sort();
             }
-            EXPECT_EQ(shown, held) << "At step " << step << ", \"" << name.toStdString()
-                                   << "\" shows other items than the gateway holds";
+            QStringList extra = shown, missing = held;
+            for (const QString &each : held)
+                extra.removeOne(each);
+            for (const QString &each : shown)
+                missing.removeOne(each);
+            // The app names a device that the gateway has no name for.
+            while (!extra.isEmpty() && missing.removeOne(QString()))
+                extra.removeLast();
+            if (!extra.isEmpty() || !missing.isEmpty())
+                ADD_FAILURE() << "At step " << step << ", \"" << name.toStdString() << "\" shows "
+                              << shown.size() << " items where the gateway holds " << held.size()
+                              << ". Shown only: \"" << extra.join("\", \"").toStdString()
+                              << "\"; held only: \"" << missing.join("\", \"").toStdString() << '"';
         }
     }
 
