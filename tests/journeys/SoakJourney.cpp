@@ -690,6 +690,7 @@ protected:
             return;
         const auto outage = Milliseconds(dice.between(1000, int(Milliseconds(plan.longestOutage).count())));
         const auto lasting = Milliseconds(dice.between(10'000, 120'000));
+        QString refused;
         if (kind == FREEZE) {
             gateway.server.setFrozen(true);
             goDown();
@@ -709,15 +710,18 @@ protected:
                 "Node_ClusterCommand", "Areas_EditArea",       "Scene_GetScenes",
                 "Action_GetActions",   "Node_GetAllNodesJson", "Scene_StoreScene",
                 "Areas_GetAreas",      "Node_SetNodeInfo",     "Action_EditAction"};
-            gateway.server.faults.refuse(dice.pick(methods), sim::ALWAYS);
+            refused = dice.pick(methods);
+            gateway.server.faults.refuse(refused, sim::ALWAYS);
             mending.startOnce(lasting, [this] { mend(); });
         } else {
             gateway.server.closeLinks();
         }
-        log.add(QString("#%1 %2 gateway: %3 for %4")
-                    .arg(step)
-                    .arg(seconds(Clock::elapsed()), kind,
-                         seconds(kind == SLOW || kind == REFUSE ? lasting : outage)));
+        const QString span =
+            kind == CUT ? QString() : " for " + seconds(kind == SLOW || kind == REFUSE ? lasting : outage);
+        log.add(
+            QString("#%1 %2 gateway: %3%4%5")
+                .arg(step)
+                .arg(seconds(Clock::elapsed()), kind, refused.isEmpty() ? QString() : " " + refused, span));
     }
 
     void goDown() { outages.append({Clock::elapsed(), std::nullopt}); }
