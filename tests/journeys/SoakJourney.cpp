@@ -214,6 +214,7 @@ protected:
     /// held button repeats, and a command made while the gateway was away goes once it is back.
     static constexpr Milliseconds TOUCH_REACH = 30s;
     static constexpr Milliseconds QUIET_TIME = 10s;
+    static constexpr Milliseconds RECONNECTION_TIME = 3min;
     static constexpr int STEPS_BETWEEN_CHECKS = 150;
 
     SoakJourney()
@@ -274,11 +275,9 @@ protected:
         if (dice.chance(4))
             trouble();
         const QString done = act();
-        watchdog.arm(HANG_TIME, "the wait after step " + std::to_string(step));
         animations.advance();
         pause();
         animations.advance();
-        watchdog.disarm();
         checkCommands();
         checkQuestion();
         if (!done.isEmpty())
@@ -507,10 +506,14 @@ protected:
     void pause()
     {
         const int roll = dice.below(100);
-        clock.advance(roll < 70   ? Milliseconds(dice.between(50, 1500))
-                      : roll < 95 ? Milliseconds(dice.between(1500, 8000))
-                                  : Milliseconds(dice.between(8000, 40000)));
+        const Milliseconds duration = roll < 70   ? Milliseconds(dice.between(50, 1500))
+                                      : roll < 95 ? Milliseconds(dice.between(1500, 8000))
+                                                  : Milliseconds(dice.between(8000, 40000));
+        // An app busy for as long as the time that passes would be a hang to its user too.
+        watchdog.arm(HANG_TIME + duration, "the wait after step " + std::to_string(step));
+        clock.advance(duration);
         settle();
+        watchdog.disarm();
     }
 
     // Where to act
@@ -798,10 +801,11 @@ protected:
     /// Mends the gateway, lets it be quiet, and compares what the screen shows with what it holds.
     void checkAtRest()
     {
-        watchdog.arm(HANG_TIME * 3, "the check at rest at step " + std::to_string(step));
+        watchdog.arm(HANG_TIME + RECONNECTION_TIME + QUIET_TIME,
+                     "the check at rest at step " + std::to_string(step));
         mend();
         log.add(QString("#%1 %2 at rest").arg(step).arg(seconds(Clock::elapsed())));
-        if (!clock.advanceUntil([] { return communications().IsConnected(); }, 3min)
+        if (!clock.advanceUntil([] { return communications().IsConnected(); }, RECONNECTION_TIME)
             && plan.includes(RECONNECTION))
             ADD_FAILURE() << "The app did not connect again within 3 minutes of the gateway's return";
         clock.advance(QUIET_TIME);
