@@ -695,7 +695,7 @@ protected:
         const auto lasting = Milliseconds(dice.between(10'000, 120'000));
         QString refused;
         if (kind == FREEZE) {
-            gateway.server.setFrozen(true);
+            gateway.server.freeze();
             goDown();
             mending.startOnce(outage, [this] { mend(); });
         } else if (kind == KILL) {
@@ -734,7 +734,7 @@ protected:
         mending.stop();
         if (!outages.isEmpty() && !outages.last().second)
             outages.last().second = Clock::elapsed();
-        gateway.server.setFrozen(false);
+        gateway.server.thaw();
         gateway.server.setOnline(true);
         gateway.server.setLatency(0ms);
         gateway.server.faults.clear();
