@@ -9,7 +9,6 @@
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
 
 #include <QAbstractItemModel>
-#include <QAnimationDriver>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,17 +117,6 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
-};
-
-/// Runs Qt's animations, such as a list's flick, on the test clock, so that a seed moves them alike
-/// whatever the machine's speed. They move when `advance` is called.
-class ClockedAnimations : public QAnimationDriver
-{
-public:
-    ClockedAnimations() { install(); }
-    ~ClockedAnimations() override { uninstall(); }
-
-    qint64 elapsed() const override { return Clock::elapsed().count(); }
 };
 
 /// One frame that the gateway was asked to pass to a device.
@@ -275,9 +263,7 @@ protected:
         if (dice.chance(4))
             trouble();
         const QString done = act();
-        animations.advance();
         pause();
-        animations.advance();
         checkCommands();
         checkQuestion();
         if (!done.isEmpty())
@@ -956,13 +942,13 @@ protected:
     QList<std::pair<Milliseconds, std::optional<Milliseconds>>>
         outages; ///< Freezes, kills and slow times, from and to.
     Timer mending;
-    ClockedAnimations animations;
     Watchdog watchdog;
 };
 
 TEST_P(SoakJourney, HoldsUpUnderAHastyUserAndABadNetwork)
 {
-    drive();
+    if (!IsSkipped())
+        drive();
 }
 
 IN_BOTH_LAYOUTS(SoakJourney);
