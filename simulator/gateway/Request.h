@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -29,6 +31,7 @@ struct Request
     std::optional<QString> id;
     QString envelopeFault; ///< What is wrong with the elements around the arguments, if anything.
     QByteArray text;
+    Milliseconds received{0}; ///< When the gateway read it, on the app's clock.
 };
 
 } // namespace sim

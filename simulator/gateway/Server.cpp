@@ -33,6 +33,7 @@ void Server::setOnline(bool online)
     if (!online) {
         m_listener.close();
         closeLinks();
+        m_frozen.reset();
     } else if (!listen(m_port)) {
         qCWarning(trace) << "The simulated gateway has lost its port:" << errorString();
     }
@@ -132,9 +133,10 @@ void Server::receive(Link &link, const QByteArray &message)
         });
         return;
     }
-    const std::optional<Request> request = Request::parse(message);
+    std::optional<Request> request = Request::parse(message);
     if (!request)
         return reject(link, {}, "not a request packet");
+    request->received = Clock::elapsed();
     m_requests.append(*request);
 
     const Method *method = Method::find(request->object, request->method);
@@ -146,16 +148,19 @@ void Server::receive(Link &link, const QByteArray &message)
         return reject(link, *request, mismatch);
 
     const Fault fault = faults.take(request->method);
+    const Milliseconds delay = m_latency + (fault.kind == Fault::Delay ? fault.delay : 0ms);
     if (fault.kind == Fault::Close)
         link.close();
-    else if (fault.kind == Fault::Delay)
-        callLater(fault.delay, &link, [=, this, &link] {
+    else if (fault.kind == Fault::Drop)
+        return;
+    else if (delay > 0ms)
+        callLater(delay, &link, [=, this, &link] {
             whenAwake([=, this, link = QPointer(&link)] {
                 if (link)
                     answer(*link, *request, *method, fault);
             });
         });
-    else if (fault.kind != Fault::Drop)
+    else
         answer(link, *request, *method, fault);
 }
 

@@ -26,7 +26,8 @@ public:
     quint16 port() const { return m_port; }
     QString errorString() const { return m_listener.errorString(); }
 
-    /// Going offline closes every link and refuses new ones; the port stays the same.
+    /// Going offline, as a killed process does, closes every link and refuses new ones, and forgets what a
+    /// frozen gateway held; the port stays the same.
     void setOnline(bool online);
     bool isOnline() const { return m_online; }
 
@@ -51,6 +52,9 @@ public:
     void freeze() { m_frozen.emplace(); }
     void thaw();
     bool isFrozen() const { return m_frozen.has_value(); }
+
+    /// Every reply, with the signals it causes, goes out that much later than it would; 0 is prompt.
+    void setLatency(Milliseconds latency) { m_latency = latency; }
 
     /// Every request received, in order; or those of one method.
     QList<Request> requests(const QString &method = {}) const;
@@ -79,6 +83,7 @@ private:
     QTcpServer m_listener;
     quint16 m_port = 0;
     bool m_online = true;
+    Milliseconds m_latency{0};
     QList<Request> m_requests;
     QStringList m_rejections;
     std::optional<QByteArrayList> m_heldSignals;               ///< Present while a request is being answered.

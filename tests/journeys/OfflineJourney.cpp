@@ -97,6 +97,23 @@ TEST_P(OfflineJourney, ASwitchTappedOfflineShowsTheDeviceAsItIs)
     EXPECT_FALSE(sees("Floor lamp > retry_label"));
 }
 
+// The app is already looking for the gateway, so opening the list starts no new attempt to announce:
+// the list's spinner must still say what it waits for.
+TEST_P(OfflineJourney, AListOpenedWhileTheAppLooksForTheGatewaySaysSo)
+{
+    startInSampleHome();
+    gateway.server.setOnline(false);
+    gateway.server.closeLinks();
+    clock.advance(1s);
+    ASSERT_FALSE(communications().IsConnected());
+    openArea("Kitchen");
+    clock.advance(1s);
+    EXPECT_TRUE(sees("Attempting connection..."));
+
+    gateway.server.setOnline(true);
+    waitFor("Counter lights");
+}
+
 IN_BOTH_LAYOUTS(OfflineJourney);
 
 } // namespace

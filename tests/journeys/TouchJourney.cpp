@@ -63,6 +63,18 @@ TEST_P(TouchJourney, ScrollingFromAControlSendsNothing)
     }
 }
 
+// Moves are held back until the next frame, so a quick swipe may bring its lift and no move before it.
+TEST_P(TouchJourney, ASwipeTooQuickForAnyMoveLeavesTheSliderAlone)
+{
+    openArea();
+    showDevice("Ceiling light");
+    const int level = light().level();
+    const QPoint from = middleOf("Ceiling light > slider");
+    drag(from, from + QPoint(80, -150), 0);
+    clock.advance(3s);
+    EXPECT_EQ(light().level(), level);
+}
+
 TEST_P(TouchJourney, AHeldTileOffersItsDeletionAndTakesNoTap)
 {
     hold("tile_group > Kitchen");

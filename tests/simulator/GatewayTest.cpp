@@ -14,6 +14,7 @@ namespace {
 
 const QString PING = packet("ZBP_System", "Sys_Ping");
 const QString GET_THEME = packet("ZBP_System", "Sys_GetTheme");
+const auto PING_ANSWER = Truly([](const QString &answer) { return answer.startsWith("0|"); });
 
 class SimulatedGateway : public Test
 {
@@ -134,6 +135,39 @@ TEST_F(SimulatedGateway, AFrozenGatewayAnswersWhatItGotOnceThawedInOrder)
     EXPECT_THAT(client.ask(PING), IsEmpty());
     gateway.server.thaw();
     EXPECT_THAT(client.received(), ElementsAre("0|Café", _));
+}
+
+TEST_F(SimulatedGateway, ForgetsWhatCameWhileFrozenWhenKilled)
+{
+    gateway.home.areas.add({.id = 5});
+    gateway.server.freeze();
+    client.ask(request("ZBP_Areas", "Areas_RemoveArea", argument("ushort", "5")));
+    gateway.server.setOnline(false);
+    EXPECT_FALSE(gateway.server.isFrozen());
+    EXPECT_FALSE(RawClient(clock, gateway.port()).isConnected());
+
+    gateway.server.setOnline(true);
+    clock.advance(1s);
+    EXPECT_EQ(gateway.home.areas.size(), 1);
+    EXPECT_THAT(RawClient(clock, gateway.port()).ask(login("vellune")), ElementsAre("0"));
+}
+
+TEST_F(SimulatedGateway, AnswersEveryRequestLateWhenSlow)
+{
+    gateway.settings.theme = "Café";
+    gateway.server.setLatency(2s);
+    gateway.server.faults.delay("Sys_GetTheme", 1s);
+    EXPECT_THAT(client.ask(PING), IsEmpty());
+    EXPECT_THAT(client.ask(GET_THEME), IsEmpty());
+    clock.advance(1999ms);
+    EXPECT_THAT(client.received(), IsEmpty());
+    clock.advance(1ms);
+    EXPECT_THAT(client.received(), ElementsAre(PING_ANSWER));
+    clock.advance(1s);
+    EXPECT_THAT(client.received(), ElementsAre("0|Café"));
+
+    gateway.server.setLatency(0ms);
+    EXPECT_THAT(client.ask(PING), SizeIs(1));
 }
 
 TEST_F(SimulatedGateway, ReportsTheTimeZoneWithTheOppositeSign)

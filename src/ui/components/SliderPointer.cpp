@@ -40,6 +40,10 @@ void SliderPointer::mouseReleaseEvent(QMouseEvent *event)
     if (!std::exchange(m_pressed, false))
         return;
     setKeepMouseGrab(false);
+    // A quick swipe may end with no move in between that reached the slider.
+    const QPointF shift = event->position() - m_pressPoint;
+    const int threshold = QGuiApplication::styleHints()->startDragDistance();
+    m_wandered = m_wandered || std::max(qAbs(shift.x()), qAbs(shift.y())) > threshold;
     if (!m_dragging && m_wandered)
         return;
     if (!m_dragging)

@@ -3,6 +3,12 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/views/settings/ConnectionProgress.h"
 
+namespace {
+
+constexpr auto ATTEMPTING_CONNECTION = "Attempting connection...";
+
+} // namespace
+
 GatewayListView::GatewayListView(const QString &title, const QString &wrongPasswordText)
     : View(title)
     , m_wrongPasswordText(wrongPasswordText)
@@ -13,10 +19,13 @@ void GatewayListView::connectOrLoad()
     auto &controller = CommunicationsController::Instance();
     m_connection.emplace(std::bind_front(&GatewayListView::onStateChange, this));
     controller.subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this, &GatewayListView::onRequestFailed);
-    if (controller.IsConnected())
+    if (controller.IsConnected()) {
         load();
-    else
-        controller.connectToAvailableConnections();
+        return;
+    }
+    // An attempt that is already under way announces nothing new, yet it is what the spinner waits for.
+    strip()->Label(ATTEMPTING_CONNECTION);
+    controller.connectToAvailableConnections();
 }
 
 void GatewayListView::awaitList(const QString &methodPrefix)

@@ -195,6 +195,27 @@ QStringList Screen::smallTargets()
     return small;
 }
 
+QList<QQuickItem *> Screen::reachableControls()
+{
+    settle();
+    QQuickItem *top = layers().first();
+    const QRectF view(QPointF(), window().size());
+    QList<QQuickItem *> reachable;
+    for (QQuickItem *item : visibleItems(top)) {
+        const bool works = item->inherits("QQuickControl") || item->inherits("QQuickTextInput")
+                           || item->inherits("QQuickTextEdit") || item->inherits("QQuickMouseArea");
+        if (!works || !item->isEnabled() || isPopup(item) || item->width() < 1 || item->height() < 1)
+            continue;
+        const QPointF middle = item->mapToScene(item->boundingRect().center());
+        bool inView = view.contains(middle);
+        for (const QQuickItem *around = item->parentItem(); inView && around; around = around->parentItem())
+            inView = !around->clip() || around->contains(around->mapFromScene(middle));
+        if (inView)
+            reachable += item;
+    }
+    return reachable;
+}
+
 void Screen::waitFor(const QString &target, Milliseconds limit)
 {
     if (!m_clock.advanceUntil([&] { return sees(target); }, limit))
@@ -312,12 +333,11 @@ void Screen::slide(const QString &target, double share)
     drag(from, from + QPoint(qRound((share - (*slider)->property("visualPosition").toDouble()) * travel), 0));
 }
 
-void Screen::drag(QPoint from, QPoint to)
+void Screen::drag(QPoint from, QPoint to, int moves)
 {
-    constexpr int STEPS = 8;
     point(QEventPoint::Pressed, from);
-    for (int step = 1; step <= STEPS; ++step)
-        point(QEventPoint::Updated, from + (to - from) * step / STEPS);
+    for (int step = 1; step <= moves; ++step)
+        point(QEventPoint::Updated, from + (to - from) * step / moves);
     point(QEventPoint::Released, to);
     settle();
 }

@@ -41,6 +41,9 @@ public:
     QStringList controlNames(QQuickItem &root);
     /// The controls on screen that a finger can hardly hit, being under 44 px wide or high.
     QStringList smallTargets();
+    /// What a pointer could work on the topmost layer (the open popup, or else the window): the enabled
+    /// controls, inputs and mouse areas whose middle is in view, outer ones first.
+    QList<QQuickItem *> reachableControls();
 
     // These let time pass.
     void waitFor(const QString &target, Milliseconds limit = 60s);
@@ -68,7 +71,10 @@ public:
     void choose(const QString &target, const QString &entry);
     /// Drags a slider's thumb to that share of its track.
     void slide(const QString &target, double share);
-    void drag(QPoint from, QPoint to);
+    /// Moves in `moves` even steps, one event each: few make a fast swipe, which a list takes for a flick.
+    void drag(QPoint from, QPoint to, int moves = 8);
+    /// A tap on that point of the window, whatever lies there.
+    void tapAt(QPoint at) { click(at); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Presses Tab, or Shift+Tab if `backwards`, until the keyboard's focus is on `target` or inside it.
     void tabTo(const QString &target, bool backwards = false);

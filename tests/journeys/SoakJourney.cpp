@@ -1,0 +1,956 @@
+#include "journeys/harness/Journey.h"
+#include "journeys/harness/Watchdog.h"
+#include "platform/Timer.h"
+#include "simulator/SampleHome.h"
+#include "ui/components/popups/MessagePopup.h"
+#include "ui/devices/ControlHost.h"
+#include "ui/devices/DeviceView.h"
+#include "ui/navigation/EditorView.h"
+#include "ui/views/areas/devices/DeviceItemRenderer.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <mutex>
+#include <random>
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// What a run is asked to do, as `scripts/soak` and `.ci/run` say it in the environment:
+/// VELLUNE_SOAK_MINUTES of driving (without it the soak is skipped), VELLUNE_SOAK_SEED (else a new one),
+/// VELLUNE_SOAK_STEPS to stop after that many steps, as a replay does, VELLUNE_SOAK_LEAVE_OUT as a comma
+/// list of the `Kinds` of actions, troubles and checks to leave out, and VELLUNE_SOAK_OUTAGE, the longest
+/// freeze or kill in seconds.
+struct Plan
+{
+    bool asked = false;
+    double minutes = 1;
+    quint64 seed = 0;
+    std::optional<qint64> steps;
+    QStringList leftOut;
+    std::chrono::seconds longestOutage{60};
+
+    static Plan fromEnvironment()
+    {
+        Plan plan;
+        plan.asked = qEnvironmentVariableIsSet("VELLUNE_SOAK_MINUTES");
+        plan.minutes = qEnvironmentVariable("VELLUNE_SOAK_MINUTES", "1").toDouble();
+        bool given = false;
+        plan.seed = qEnvironmentVariable("VELLUNE_SOAK_SEED").toULongLong(&given);
+        if (!given)
+            plan.seed = std::random_device()() % 1'000'000;
+        if (const qint64 steps = qEnvironmentVariableIntValue("VELLUNE_SOAK_STEPS"); steps > 0)
+            plan.steps = steps;
+        plan.leftOut = qEnvironmentVariable("VELLUNE_SOAK_LEAVE_OUT").split(',', Qt::SkipEmptyParts);
+        if (const int outage = qEnvironmentVariableIntValue("VELLUNE_SOAK_OUTAGE"); outage > 0)
+            plan.longestOutage = std::chrono::seconds(outage);
+        return plan;
+    }
+
+    bool includes(const QString &kind) const { return !leftOut.contains(kind); }
+};
+
+/// The only source of chance, so that a seed gives the same run again.
+class Dice
+{
+public:
+    explicit Dice(quint64 seed)
+        : m_engine(seed)
+    {}
+
+    int below(qsizetype count) { return int(m_engine() % quint64(std::max<qsizetype>(count, 1))); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    template<typename T>
+    const T &pick(const QList<T> &from)
+    {
+        return from[below(from.size())];
+    }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+/// The steps so far, which the watchdog reads from its own thread.
+class StepLog
+{
+public:
+    void add(const QString &line)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_lines.push_back(line.toStdString());
+    }
+
+    qsizetype size() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return qsizetype(m_lines.size());
+    }
+
+    std::string last(std::size_t count) const
+    {
+        const std::lock_guard lock(m_mutex);
+        std::string text;
+        for (std::size_t i = m_lines.size() > count ? m_lines.size() - count : 0; i < m_lines.size(); ++i)
+            text += "  " + m_lines[i] + '\n';
+        return text;
+    }
+
+    void save(const QString &file) const
+    {
+        const std::lock_guard lock(m_mutex);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Text))
+            return;
+        for (const std::string &line : m_lines)
+            out.write(line.c_str()), out.write("\n");
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+/// One frame that the gateway was asked to pass to a device.
+struct Command
+{
+    quint8 mode = 0;
+    quint16 address = 0;
+    quint16 cluster = 0;
+    quint8 command = 0;
+    QString payload;
+
+    static Command of(const sim::Request &request)
+    {
+        const QStringList values = request.values();
+        return {quint8(values.value(0).toUInt()), quint16(values.value(1).toUInt()),
+                quint16(values.value(3).toUInt()), quint8(values.value(4).toUInt()), values.value(5)};
+    }
+
+    /// What the app sends of itself, whatever the user does: the reads of the ZigBee attributes, of a
+    /// networked light, and of an Insteon module's status or memory.
+    bool isRead() const
+    {
+        constexpr quint8 ZIGBEE_GENERAL = 0x80;
+        constexpr quint8 ZIGBEE_READ = 0x00;
+        constexpr int INSTEON_READS[] = {0x19, 0x28, 0x2B}; // status, memory page, peek
+        if (mode & ZIGBEE_GENERAL)
+            return command == ZIGBEE_READ;
+        return payload == "[]" || std::ranges::any_of(INSTEON_READS, [this](int read) {
+                   return payload.startsWith(QString("[%1,").arg(read));
+               });
+    }
+
+    QString text() const { return QString("%1 %2 %3 %4").arg(mode).arg(cluster).arg(command).arg(payload); }
+
+    /// The kind of frame, apart from the device it goes to and what follows its first byte: a command that
+    /// the app sends by itself, such as an Insteon module's "get timers", does so whatever it asks for.
+    QString signature() const
+    {
+        return QString("%1 %2 %3 %4").arg(mode).arg(cluster).arg(command).arg(payload.section(',', 0, 0));
+    }
+};
+
+/// A deliberate step that worked a device's control.
+struct Touch
+{
+    Milliseconds at;
+    qint64 step = 0;
+};
+
+/// An editor in which the user has typed.
+struct TypedEdit
+{
+    QPointer<EditorView> editor;
+    QString name;
+    QString text; ///< What the field held after the typing.
+    qint64 step = 0;
+    bool changed = false; ///< What the editor said of itself after the typing.
+    bool asked = false;
+    bool saved = false;
+    bool afterSave = false; ///< The editor was saving already.
+};
+
+/// A random user on every screen that the home screen leads to, while the gateway freezes, dies, slows
+/// down and refuses. After each step it checks what must always hold, and now and then, with the gateway
+/// back and quiet, that the screen shows what the gateway holds. A failure tells its seed; the same seed
+/// and the same number of steps do it all again.
+class SoakJourney : public Journey
+{
+protected:
+    // The kinds, as `Plan::leftOut` names them.
+    static constexpr auto TAP = "tap", TYPE = "type", SLIDE = "slide", SCROLL = "scroll", FLICK = "flick",
+                          WHEEL = "wheel", KEY = "key", RESIZE = "resize";
+    static constexpr auto FREEZE = "freeze", KILL = "kill", SLOW = "slow", REFUSE = "refuse", CUT = "cut";
+    static constexpr auto ANSWERS = "answers", COMMANDS = "commands", QUESTIONS = "questions",
+                          LISTS = "lists", WAITS = "waits", SPINNERS = "spinners", LATE_EDITS = "late-edits",
+                          RECONNECTION = "reconnection";
+
+    /// A step's input and settling, in real time.
+    static constexpr auto ANSWER_TIME = 1s;
+    /// Beyond this a step has hung, and the watchdog ends the run.
+    static constexpr auto HANG_TIME = 20s;
+    /// How long, in time that the gateway is up, a deliberate touch explains its device's commands: a
+    /// held button repeats, and a command made while the gateway was away goes once it is back.
+    static constexpr Milliseconds TOUCH_REACH = 30s;
+    static constexpr Milliseconds QUIET_TIME = 10s;
+    static constexpr Milliseconds RECONNECTION_TIME = 3min;
+    static constexpr int STEPS_BETWEEN_CHECKS = 150;
+
+    SoakJourney()
+        : plan(Plan::fromEnvironment())
+        , dice(plan.seed)
+        , watchdog([this] { return report(); })
+    {}
+
+    void SetUp() override
+    {
+        if (!plan.asked)
+            GTEST_SKIP() << "The soak runs only when asked, as scripts/soak does";
+        std::fprintf(stderr, "Soak seed %llu\n", static_cast<unsigned long long>(plan.seed));
+        sim::installSampleHome(gateway);
+        startConnected(web().settings());
+        QObject::connect(&MessagePopup::Instance(), &MessagePopup::changed, &listener, [this] {
+            if (MessagePopup::Instance().isOpen() && MessagePopup::Instance().isQuestion() && edit)
+                edit->asked = true;
+        });
+        learnAutomaticCommands();
+    }
+
+    // Driving
+
+    void drive()
+    {
+        const WallClock::time_point end =
+            WallClock::now() + std::chrono::milliseconds(qint64(plan.minutes * 60'000));
+        while (!HasFailure() && (plan.steps ? step < *plan.steps : WallClock::now() < end)) {
+            ++step;
+            if (step % STEPS_BETWEEN_CHECKS == 0)
+                checkAtRest();
+            else
+                oneStep();
+        }
+        if (!HasFailure())
+            checkAtRest();
+        watchdog.disarm();
+        const QString steps =
+            QDir(SCREENS_FOLDER)
+                .filePath(QString("soak-%1-%2.txt").arg(plan.seed).arg(isTablet() ? "tablet" : "phone"));
+        log.save(steps);
+        std::fprintf(stderr, "The steps are in %s\n", qPrintable(steps));
+        if (HasFailure()) {
+            const QString shot = QString("soak-%1-%2").arg(plan.seed).arg(step);
+            screenshot(shot);
+            ADD_FAILURE() << "Replay: " << replay().toStdString() << "\nOn screen, as in screens/"
+                          << shot.toStdString() << ": " << texts().join(" | ").toStdString()
+                          << "\nThe last steps:\n"
+                          << log.last(60);
+        } else
+            std::fprintf(stderr, "Soak seed %llu ran %lld steps clean\n",
+                         static_cast<unsigned long long>(plan.seed), static_cast<long long>(step));
+    }
+
+    void oneStep()
+    {
+        if (dice.chance(4))
+            trouble();
+        const QString done = act();
+        pause();
+        checkCommands();
+        checkQuestion();
+        if (!done.isEmpty())
+            log.add(QString("#%1 %2 %3").arg(step).arg(seconds(Clock::elapsed())).arg(done));
+    }
+
+    /// One user action, timed. It names what it did, or nothing if it found nothing to do.
+    QString act()
+    {
+        const QList<QQuickItem *> controls = reachableControls();
+        const QString kind = pickKind({{TAP, 40},
+                                       {TYPE, 8},
+                                       {SLIDE, 6},
+                                       {SCROLL, 10},
+                                       {FLICK, 8},
+                                       {WHEEL, 10},
+                                       {KEY, 16},
+                                       {RESIZE, 2}});
+        if (kind.isEmpty())
+            return {};
+
+        const WallClock::time_point start = WallClock::now();
+        watchdog.arm(HANG_TIME, "step " + std::to_string(step) + " (" + kind.toStdString() + ")");
+        QString done;
+        try {
+            done = actAs(kind, controls);
+        } catch (const std::exception &error) {
+            ADD_FAILURE() << "Step " << step << " (" << kind.toStdString() << ") threw: " << error.what();
+        }
+        watchdog.disarm();
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start);
+        if (plan.includes(ANSWERS) && took > ANSWER_TIME)
+            ADD_FAILURE() << "The window took " << took.count() << " ms to answer step " << step << ": "
+                          << done.toStdString();
+        return done;
+    }
+
+    QString actAs(const QString &kind, const QList<QQuickItem *> &controls)
+    {
+        if (kind == TAP)
+            return tapSomething(controls);
+        if (kind == TYPE)
+            return typeSomewhere(controls);
+        if (kind == SLIDE)
+            return slideSomething(controls);
+        if (kind == SCROLL || kind == FLICK)
+            return swipe(kind == FLICK);
+        if (kind == WHEEL)
+            return turnTheWheel(controls);
+        if (kind == KEY)
+            return pressAKey();
+        return changeTheSize();
+    }
+
+    QString tapSomething(const QList<QQuickItem *> &controls)
+    {
+        QList<QQuickItem *> allowed = controls;
+        allowed.removeIf([](QQuickItem *item) { return isForbidden(*item); });
+        if (allowed.isEmpty())
+            return {};
+        QQuickItem *item = dice.pick(allowed);
+        const QString name = nameOf(*item);
+        const QPoint at = middleOf(*item);
+        const QString owner = noteDeliberate(*item);
+        if (isSave(*item) || (MessagePopup::Instance().isYesNo() && item->objectName() == "ok_button"))
+            noteSave(*item);
+        tapAt(at);
+        return QString("tap \"%1\"%2 at %3,%4").arg(name, owner).arg(at.x()).arg(at.y());
+    }
+
+    QString typeSomewhere(const QList<QQuickItem *> &controls)
+    {
+        QList<QQuickItem *> fields;
+        for (QQuickItem *item : controls) {
+            const bool isField = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+            if (isField && !item->property("readOnly").toBool() && item->property("echoMode").toInt() == 0
+                && !isForbidden(*item))
+                fields += item;
+        }
+        if (fields.isEmpty())
+            return {};
+        const QPointer<QQuickItem> field = dice.pick(fields);
+        static const QString letters = "abcdefghijklmnopqrstuvwxyz ABCXYZ0123456789-_.,'éü&<>\"";
+        QString text;
+        for (int i = dice.between(0, 14); i > 0; --i)
+            text += letters[dice.below(letters.size())];
+
+        const QString before = field->property("text").toString();
+        const QString name = nameOf(*field);
+        QPointer<EditorView> editor = editorOf(*field);
+        const QString owner = noteDeliberate(*field);
+        tapAt(middleOf(*field));
+        if (field && field->hasActiveFocus()) {
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_Backspace);
+            for (const QChar letter : text)
+                QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, letter, {});
+            settle();
+        }
+        if (editor && field && field->property("text").toString() != before)
+            noteTyping(editor, *field);
+        const QString where =
+            editor ? QString(" in %1%2")
+                         .arg(editor->metaObject()->className(), editor == saving ? " while it saves" : "")
+                   : QString();
+        return QString("type \"%1\" into \"%2\"%3%4").arg(text, name, owner, where);
+    }
+
+    QString slideSomething(const QList<QQuickItem *> &controls)
+    {
+        QList<QQuickItem *> sliders;
+        for (QQuickItem *item : controls) {
+            if (item->inherits("QQuickSlider") && !isForbidden(*item))
+                sliders += item;
+        }
+        if (sliders.isEmpty())
+            return {};
+        QQuickItem *slider = dice.pick(sliders);
+        auto *thumb = slider->property("handle").value<QQuickItem *>();
+        if (!thumb || !thumb->isVisible())
+            return {};
+        const QPoint from = middleOf(*thumb);
+        const QPoint to(qRound(slider->mapToScene({dice.below(int(slider->width())) * 1.0, 0}).x()),
+                        from.y());
+        const QString owner = noteDeliberate(*slider);
+        drag(from, to);
+        return QString("slide \"%1\"%2 from %3 to %4").arg(nameOf(*slider), owner).arg(from.x()).arg(to.x());
+    }
+
+    QString swipe(bool flick)
+    {
+        const QPoint from = somewhere();
+        const int reach = flick ? dice.between(150, 600) : dice.between(20, 300);
+        const QPoint to = inside(from + QPoint(dice.between(-12, 12), dice.chance(50) ? reach : -reach));
+        drag(from, to, flick ? 2 : 8);
+        return QString("%1 from %2,%3 to %4,%5")
+            .arg(flick ? "flick" : "scroll")
+            .arg(from.x())
+            .arg(from.y())
+            .arg(to.x())
+            .arg(to.y());
+    }
+
+    QString turnTheWheel(const QList<QQuickItem *> &controls)
+    {
+        // Over a control half the time, since that is where a turn may do harm.
+        const QPoint at =
+            dice.chance(50) && !controls.isEmpty() ? middleOf(*dice.pick(controls)) : somewhere();
+        const int notches = dice.between(1, 100) * (dice.chance(50) ? 1 : -1);
+        wheel(at, notches);
+        return QString("wheel %1 at %2,%3").arg(notches).arg(at.x()).arg(at.y());
+    }
+
+    QString pressAKey()
+    {
+        struct Key
+        {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char *name;
+            bool works; ///< Works the control that has the focus.
+        };
+        static const QList<Key> keys = {
+            {Qt::Key_Tab, {}, "Tab", false},
+            {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab", false},
+            {Qt::Key_Tab, {}, "Tab", false},
+            {Qt::Key_Space, {}, "Space", true},
+            {Qt::Key_Return, {}, "Return", true},
+            {Qt::Key_Escape, {}, "Escape", false},
+            {Qt::Key_Up, {}, "Up", true},
+            {Qt::Key_Down, {}, "Down", true},
+            {Qt::Key_Left, {}, "Left", true},
+            {Qt::Key_Right, {}, "Right", true},
+            {Qt::Key_PageDown, {}, "PageDown", true},
+            {Qt::Key_Home, {}, "Home", true},
+            {Qt::Key_F10, {}, "F10", false},
+            {Qt::Key_Backspace, {}, "Backspace", true},
+        };
+        const Key &key = dice.pick(keys);
+        QQuickItem *focus = window().activeFocusItem();
+        const QString on = focus ? nameOf(*focus) : QString();
+        QPointer<QQuickItem> field =
+            focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit")) ? focus
+                                                                                               : nullptr;
+        const QString before = field ? field->property("text").toString() : QString();
+        QPointer<EditorView> editor = field ? editorOf(*field) : nullptr;
+        QString owner;
+        if (focus && key.works && !isForbidden(*focus)) {
+            owner = noteDeliberate(*focus);
+            if (key.key == Qt::Key_Return)
+                noteSave(*focus);
+        } else if (focus && key.works) {
+            return {};
+        }
+        press(key.key, key.modifiers);
+        if (editor && field && field->property("text").toString() != before)
+            noteTyping(editor, *field);
+        return QString("key %1 on \"%2\"%3").arg(key.name, on, owner);
+    }
+
+    QString changeTheSize()
+    {
+        const QSize size = window().size() == TABLET_SIZE ? PHONE_SIZE : TABLET_SIZE;
+        resize(size);
+        return QString("resize to %1x%2").arg(size.width()).arg(size.height());
+    }
+
+    struct Weighted
+    {
+        const char *kind;
+        int weight;
+    };
+
+    /// One of the kinds that the plan includes, each as likely as its weight; none if it includes none.
+    QString pickKind(std::initializer_list<Weighted> choices)
+    {
+        QStringList kinds;
+        for (const Weighted &choice : choices) {
+            for (int i = 0; plan.includes(choice.kind) && i < choice.weight; ++i)
+                kinds += choice.kind;
+        }
+        return kinds.isEmpty() ? QString() : dice.pick(kinds);
+    }
+
+    /// Time that a user takes between steps: mostly a moment, now and then a while.
+    void pause()
+    {
+        const int roll = dice.below(100);
+        const Milliseconds duration = roll < 70   ? Milliseconds(dice.between(50, 1500))
+                                      : roll < 95 ? Milliseconds(dice.between(1500, 8000))
+                                                  : Milliseconds(dice.between(8000, 40000));
+        // An app busy for as long as the time that passes would be a hang to its user too.
+        watchdog.arm(HANG_TIME + duration, "the wait after step " + std::to_string(step));
+        clock.advance(duration);
+        settle();
+        watchdog.disarm();
+    }
+
+    // Where to act
+
+    QPoint somewhere() { return {dice.below(window().width()), dice.below(window().height())}; }
+
+    QPoint inside(QPoint point) const
+    {
+        return {std::clamp(point.x(), 0, window().width() - 1),
+                std::clamp(point.y(), 0, window().height() - 1)};
+    }
+
+    static QPoint middleOf(const QQuickItem &item)
+    {
+        return item.mapToScene(item.boundingRect().center()).toPoint();
+    }
+
+    static QString nameOf(const QQuickItem &item)
+    {
+        for (const QString &name : {item.objectName(), item.property("text").toString()}) {
+            if (!name.isEmpty())
+                return name;
+        }
+        // Without the number that QML gives each type in the order met.
+        return QString(item.metaObject()->className()).section("_QML", 0, 0);
+    }
+
+    template<typename T>
+    static T *around(const QQuickItem &item, const char *property)
+    {
+        for (const QQuickItem *at = &item; at; at = at->parentItem()) {
+            if (auto *found = qobject_cast<T *>(at->property(property).value<QObject *>()))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static bool isInPopup(const QQuickItem &item)
+    {
+        for (const QQuickItem *at = &item; at; at = at->parentItem()) {
+            if (at->inherits("QQuickPopupItem"))
+                return true;
+        }
+        return false;
+    }
+
+    static EditorView *editorOf(const QQuickItem &item) { return around<EditorView>(item, "frameOf"); }
+
+    /// What would end the soak's gateway, or take the app to another: those stay untouched.
+    static bool isForbidden(const QQuickItem &item)
+    {
+        static const QStringList names = {"soft_reset",     "hard_reset",       "factory_reset",
+                                          "upgrade_server", "recover_password", "leave_rejoin",
+                                          "camera",         "file_picker"};
+        static const QStringList words = {"Restart", "Upgrade", "Reset", "Leave and rejoin"};
+        static const QStringList views = {
+            "DiscoverGatewaysView", "EditSettingsView", "ServerSettingsView", "NetworkSettingsView",
+            "SecuritySettingsView", "AccountView",      "GatewayListView",    "SettingsView"};
+        for (const QQuickItem *at = &item; at; at = at->parentItem()) {
+            const QString text = at->property("text").toString();
+            if (names.contains(at->objectName())
+                || std::ranges::any_of(words, [&](const QString &word) { return text.startsWith(word); }))
+                return true;
+        }
+        const View *view = around<View>(item, "frameOf");
+        return view && views.contains(view->metaObject()->className());
+    }
+
+    static bool isSave(const QQuickItem &item)
+    {
+        return item.objectName().contains("save") || item.property("text").toString() == "Save";
+    }
+
+    // What the checks remember
+
+    /// The device whose control `item` is, or lies on.
+    std::optional<quint16> deviceOf(const QQuickItem &item) const
+    {
+        for (const QQuickItem *at = &item; at; at = at->parentItem()) {
+            if (const auto *host = qobject_cast<const ControlHost *>(at); host && host->control())
+                return quint16(host->control()->Component().ParentExtendedDevice().deviceAddress);
+            if (const auto *row =
+                    qobject_cast<DeviceItemRenderer *>(at->property("device").value<QObject *>()))
+                return quint16(row->record().deviceAddress);
+            if (const auto *view =
+                    qobject_cast<DeviceView *>(at->property("deviceView").value<QObject *>())) {
+                if (const sim::Device *device = gateway.findDevice(view->deviceName()))
+                    return device->node.address;
+            }
+        }
+        // A view of one device, such as its editor, and its menu, which opens over it.
+        const View *view = around<View>(item, "frameOf");
+        if (!view && isInPopup(item))
+            view = app->contentActiveView();
+        if (const auto *deviceView = qobject_cast<const DeviceView *>(view)) {
+            if (const sim::Device *device = gateway.findDevice(deviceView->deviceName()))
+                return device->node.address;
+        }
+        bool isNumber = false;
+        const QString key = view ? view->recordKey() : QString();
+        const uint address = key.section(' ', 1).toUInt(&isNumber, 0);
+        if (key.startsWith("device ") && isNumber)
+            return quint16(address);
+        return std::nullopt;
+    }
+
+    /// Names the device whose control the step works, if any.
+    QString noteDeliberate(const QQuickItem &item)
+    {
+        const std::optional<quint16> address = deviceOf(item);
+        if (!address)
+            return {};
+        touches[*address] = {Clock::elapsed(), step};
+        const sim::Device *device = gateway.findDevice(*address);
+        return QString(" of \"%1\"").arg(device ? device->node.name : QString::number(*address));
+    }
+
+    /// A save button, or Yes to an editor's question, which is in a popup over it.
+    void noteSave(const QQuickItem &item)
+    {
+        EditorView *editor = editorOf(item);
+        if (!editor)
+            editor = qobject_cast<EditorView *>(app->contentActiveView());
+        saving = editor;
+        if (edit && edit->editor == editor)
+            edit->saved = true;
+    }
+
+    void noteTyping(EditorView *editor, const QQuickItem &field)
+    {
+        edit = TypedEdit{.editor = editor,
+                         .name = editor->metaObject()->className(),
+                         .text = field.property("text").toString(),
+                         .step = step,
+                         .changed = editor->isChanged(),
+                         .afterSave = editor == saving};
+    }
+
+    /// How long the gateway was up and quick between the two times.
+    Milliseconds uptime(Milliseconds from, Milliseconds to) const
+    {
+        Milliseconds up = to - from;
+        for (auto [start, end] : outages) {
+            const Milliseconds until = end.value_or(to);
+            if (start < to && until > from)
+                up -= std::min(until, to) - std::max(start, from);
+        }
+        return up;
+    }
+
+    /// Every frame that the app sends by itself to the sample home's devices, as it shows them all.
+    void learnAutomaticCommands()
+    {
+        openArea();
+        QQuickItem &list = find("device_list");
+        for (int row = 0; row < list.property("count").toInt(); row += 2) {
+            QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+            clock.advance(DeviceItemRenderer::DWELL_TIME);
+            finishRequests();
+        }
+        for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand"))
+            automatic.insert(Command::of(request).signature());
+        press(Qt::Key_Escape);
+        clock.advance(5s);
+        gateway.server.forgetRequests();
+        log.add(QString("learnt %1 frames that the app sends by itself").arg(automatic.size()));
+    }
+
+    // The troubles
+
+    void trouble()
+    {
+        if (mending.isActive())
+            return;
+        const QString kind = pickKind({{FREEZE, 3}, {KILL, 3}, {SLOW, 2}, {REFUSE, 2}, {CUT, 2}});
+        if (kind.isEmpty())
+            return;
+        const auto outage = Milliseconds(dice.between(1000, int(Milliseconds(plan.longestOutage).count())));
+        const auto lasting = Milliseconds(dice.between(10'000, 120'000));
+        QString refused;
+        if (kind == FREEZE) {
+            gateway.server.freeze();
+            goDown();
+            mending.startOnce(outage, [this] { mend(); });
+        } else if (kind == KILL) {
+            gateway.server.setOnline(false);
+            goDown();
+            mending.startOnce(outage, [this] { mend(); });
+        } else if (kind == SLOW) {
+            gateway.server.setLatency(2s);
+            // Commands then queue behind the reads, each 2 s long, so it counts as an outage.
+            goDown();
+            mending.startOnce(lasting, [this] { mend(); });
+        } else if (kind == REFUSE) {
+            // Never the login: a refused password is, rightly, not tried again.
+            static const QStringList methods = {
+                "Node_ClusterCommand", "Areas_EditArea",       "Scene_GetScenes",
+                "Action_GetActions",   "Node_GetAllNodesJson", "Scene_StoreScene",
+                "Areas_GetAreas",      "Node_SetNodeInfo",     "Action_EditAction"};
+            refused = dice.pick(methods);
+            gateway.server.faults.refuse(refused, sim::ALWAYS);
+            mending.startOnce(lasting, [this] { mend(); });
+        } else {
+            gateway.server.closeLinks();
+        }
+        const QString span =
+            kind == CUT ? QString() : " for " + seconds(kind == SLOW || kind == REFUSE ? lasting : outage);
+        log.add(
+            QString("#%1 %2 gateway: %3%4%5")
+                .arg(step)
+                .arg(seconds(Clock::elapsed()), kind, refused.isEmpty() ? QString() : " " + refused, span));
+    }
+
+    void goDown() { outages.append({Clock::elapsed(), std::nullopt}); }
+
+    void mend()
+    {
+        mending.stop();
+        if (!outages.isEmpty() && !outages.last().second)
+            outages.last().second = Clock::elapsed();
+        gateway.server.thaw();
+        gateway.server.setOnline(true);
+        gateway.server.setLatency(0ms);
+        gateway.server.faults.clear();
+    }
+
+    // The checks
+
+    void checkCommands()
+    {
+        if (!plan.includes(COMMANDS))
+            return;
+        for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand")) {
+            const Command command = Command::of(request);
+            if (command.isRead() || automatic.contains(command.signature()))
+                continue;
+            const auto touch = touches.find(command.address);
+            const bool explained =
+                touch != touches.end() && uptime(touch->at, request.received) <= TOUCH_REACH;
+            if (!explained) {
+                const sim::Device *device = gateway.findDevice(command.address);
+                ADD_FAILURE() << "After step " << step << ", \""
+                              << (device ? device->node.name : QString()).toStdString()
+                              << "\" got a command that no deliberate step explains at "
+                              << seconds(request.received).toStdString() << ": "
+                              << command.text().toStdString()
+                              << (touch == touches.end()
+                                      ? std::string(", and was never touched")
+                                      : ", touched last at step " + std::to_string(touch->step) + ", "
+                                            + seconds(touch->at).toStdString());
+            }
+        }
+        gateway.server.forgetRequests();
+    }
+
+    void checkQuestion()
+    {
+        if (!plan.includes(QUESTIONS) || !edit || edit->editor)
+            return;
+        if (!edit->asked && !edit->saved && !holdsName(edit->text)
+            && (!edit->afterSave || plan.includes(LATE_EDITS)))
+            ADD_FAILURE() << "By step " << step << ", the " << edit->name.toStdString()
+                          << " went without a question, though \"" << edit->text.toStdString()
+                          << "\" was typed in it at step " << edit->step
+                          << (edit->changed ? "" : ", which it did not count as a change")
+                          << (edit->afterSave ? ", while a save was under way" : "");
+        edit.reset();
+    }
+
+    /// Whether a record on the gateway has that name: an editor may save by itself, as a new wizard's
+    /// does before its first condition.
+    bool holdsName(const QString &name) const
+    {
+        const sim::Home &home = gateway.home;
+        const auto named = [&](const auto &table) {
+            return std::ranges::any_of(table.all(), [&](const auto &record) { return record.name == name; });
+        };
+        const bool inWizard = std::ranges::any_of(home.wizards.all(), [&](const sim::Wizard &wizard) {
+            return named(wizard.conditions) || named(wizard.effects);
+        });
+        return named(home.areas) || named(home.scenes) || named(home.wizards) || inWizard
+               || gateway.findDevice(name);
+    }
+
+    /// Mends the gateway, lets it be quiet, and compares what the screen shows with what it holds.
+    void checkAtRest()
+    {
+        watchdog.arm(HANG_TIME + RECONNECTION_TIME + QUIET_TIME,
+                     "the check at rest at step " + std::to_string(step));
+        mend();
+        log.add(QString("#%1 %2 at rest").arg(step).arg(seconds(Clock::elapsed())));
+        if (!clock.advanceUntil([] { return communications().IsConnected(); }, RECONNECTION_TIME)
+            && plan.includes(RECONNECTION))
+            ADD_FAILURE() << "The app did not connect again within 3 minutes of the gateway's return";
+        clock.advance(QUIET_TIME);
+        settle();
+        checkCommands();
+        checkQuestion();
+        if (plan.includes(WAITS)) {
+            if (MessagePopup::Instance().isOpen() && MessagePopup::Instance().isBusy())
+                ADD_FAILURE() << "A busy popup is left after the wait: \""
+                              << MessagePopup::Instance().message().toStdString() << '"';
+        }
+        if (plan.includes(SPINNERS)) {
+            if (sees("busy_indicator"))
+                ADD_FAILURE() << "A spinner is left after the wait. On screen: "
+                              << texts().join(" | ").toStdString();
+        }
+        if (plan.includes(LISTS))
+            compareLists();
+        for (sim::Device *device : gateway.devices())
+            device->forgetFrames();
+        audit.checkAndForgetTrace();
+        watchdog.disarm();
+    }
+
+    void compareLists()
+    {
+        const QList<QQuickItem *> lists = reachableLists();
+        for (QQuickItem *list : lists) {
+            const auto *model = list->property("model").value<QAbstractItemModel *>();
+            if (!model)
+                continue;
+            const QString name = list->objectName();
+            QStringList shown = column(*model, name == "tile_group" ? "areaName" : "name");
+            QStringList held;
+            if (name == "device_list") {
+                shown.clear();
+                for (int row = 0; row < model->rowCount(); ++row) {
+                    const auto *device = qobject_cast<DeviceItemRenderer *>(
+                        model->data(model->index(row, 0), roleOf(*model, "device")).value<QObject *>());
+                    shown += device ? device->name() : QString();
+                }
+                held = heldDevices();
+            } else if (name == "tile_group") {
+                shown = shown.mid(1);
+                for (const sim::Area &area : gateway.home.areas.all())
+                    held += area.name;
+            } else if (name == "scenes_list") {
+                for (const sim::Scene &scene : gateway.home.scenes.all())
+                    held += scene.name;
+            } else if (name == "actions_list") {
+                for (const sim::Wizard &wizard : gateway.home.wizards.all())
+                    held += wizard.name;
+            }
+            // Spaces at the ends show as nothing, and the gateway keeps none.
+            for (QStringList *names : {&shown, &held}) {
+                for (QString &each : *names)
+                    each = each.trimmed();
+            }
+            QStringList extra = shown, missing = held;
+            for (const QString &each : held)
+                extra.removeOne(each);
+            for (const QString &each : shown)
+                missing.removeOne(each);
+            // The app names a device that the gateway has no name for.
+            while (!extra.isEmpty() && missing.removeOne(QString()))
+                extra.removeLast();
+            if (!extra.isEmpty() || !missing.isEmpty())
+                ADD_FAILURE() << "At step " << step << ", \"" << name.toStdString() << "\" shows "
+                              << shown.size() << " items where the gateway holds " << held.size()
+                              << ". Shown only: \"" << extra.join("\", \"").toStdString()
+                              << "\"; held only: \"" << missing.join("\", \"").toStdString() << '"';
+        }
+    }
+
+    QList<QQuickItem *> reachableLists()
+    {
+        static const QStringList names = {"device_list", "tile_group", "scenes_list", "actions_list"};
+        QList<QQuickItem *> lists;
+        for (const QString &name : names) {
+            if (sees(name) && !MessagePopup::Instance().isOpen())
+                lists += &find(name);
+        }
+        return lists;
+    }
+
+    /// The devices that the open device list should show.
+    QStringList heldDevices()
+    {
+        const View *view = app->contentActiveView();
+        const QString title = view ? view->title() : QString();
+        const sim::Area *area = nullptr;
+        for (const sim::Area &each : gateway.home.areas.all()) {
+            if (each.name == title)
+                area = &each;
+        }
+        QStringList names;
+        for (const sim::Device *device : gateway.devices()) {
+            if (device->node.model != "Messenger" && (!area || area->nodes.contains(device->node.address)))
+                names += device->node.name;
+        }
+        return names;
+    }
+
+    static int roleOf(const QAbstractItemModel &model, const QByteArray &name)
+    {
+        return model.roleNames().key(name, -1);
+    }
+
+    static QStringList column(const QAbstractItemModel &model, const QByteArray &role)
+    {
+        QStringList values;
+        for (int row = 0; row < model.rowCount(); ++row)
+            values += model.data(model.index(row, 0), roleOf(model, role)).toString();
+        return values;
+    }
+
+    // Telling
+
+    static QString seconds(Milliseconds time)
+    {
+        return QString("%1s").arg(double(time.count()) / 1000, 0, 'f', 1);
+    }
+
+    QString replay() const
+    {
+        return QString("scripts/soak --seed %1 --steps %2 --layout %3%4")
+            .arg(plan.seed)
+            .arg(step)
+            .arg(isTablet() ? "tablet" : "phone")
+            .arg(plan.leftOut.isEmpty() ? QString() : " --leave-out " + plan.leftOut.join(','));
+    }
+
+    std::string report() const
+    {
+        return "Seed " + std::to_string(plan.seed) + ", " + std::to_string(log.size())
+               + " steps logged. Replay: " + replay().toStdString() + "\nThe last steps:\n" + log.last(60);
+    }
+
+    const Plan plan;
+    Dice dice;
+    StepLog log;
+    qint64 step = 0;
+    QObject listener;
+    QSet<QString> automatic;
+    QHash<quint16, Touch> touches;
+    std::optional<TypedEdit> edit;
+    QPointer<EditorView> saving; ///< The editor whose save was tapped last.
+    QList<std::pair<Milliseconds, std::optional<Milliseconds>>>
+        outages; ///< Freezes, kills and slow times, from and to.
+    Timer mending;
+    Watchdog watchdog;
+};
+
+TEST_P(SoakJourney, HoldsUpUnderAHastyUserAndABadNetwork)
+{
+    if (!IsSkipped())
+        drive();
+}
+
+IN_BOTH_LAYOUTS(SoakJourney);
+
+} // namespace
