@@ -131,6 +131,8 @@ TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsToldAndKeepsTheConn
     } cases[] = {
         {"refused", [&] { gateway.server.faults.refuse("Sys_FactoryReset"); },
          "The Gateway did not confirm the factory reset."},
+        {"failed", [&] { gateway.server.faults.fail("Sys_FactoryReset"); },
+         "The Gateway did not confirm the factory reset."},
         {"unanswered", [&] { gateway.server.faults.drop("Sys_FactoryReset"); },
          AwaitedAnswer::text("factory reset")},
     };

@@ -193,6 +193,46 @@ TEST_P(GatewaySettingsJourney, ALocationIsSavedOnlyWhenTheGatewayTakesIt)
     EXPECT_FALSE(sees("location_page"));
 }
 
+// Neither an error nor a refusing status is a silence: each is told at once, and the edits stay.
+TEST_P(GatewaySettingsJourney, ARefusedSettingsSaveIsToldAtOnce)
+{
+    const auto expectToldAtOnce = [&](const QString &field, const QString &edit) {
+        waitFor(SAVE_ERROR, 2s);
+        EXPECT_FALSE(sees(AwaitedAnswer::TITLE));
+        tap("OK");
+        EXPECT_EQ(textOf(field), edit);
+        EXPECT_TRUE(isEnabled(field));
+    };
+    const std::function<void(sim::Faults &, const QString &)> refusals[] = {
+        [](sim::Faults &faults, const QString &method) { faults.fail(method); },
+        [](sim::Faults &faults, const QString &method) { faults.refuse(method); },
+    };
+
+    openPage("Location");
+    type("time_zone_tf", "-06:00");
+    for (const auto &refuse : refusals) {
+        refuse(gateway.server.faults, "Sys_SetTimeSettings");
+        tap("save_btn");
+        expectToldAtOnce("time_zone_tf", "-06:00");
+    }
+    tap("location_page > Back");
+    tap("No");
+
+    tap("Network");
+    clock.advance(1s);
+    for (const char *method : {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"}) {
+        for (const auto &refuse : refusals) {
+            SCOPED_TRACE(method);
+            type("tftp_tf", "192.168.1.11");
+            type("dynamic_dns_user", method);
+            refuse(gateway.server.faults, method);
+            saveAndConfirm();
+            expectToldAtOnce("dynamic_dns_user", method);
+        }
+    }
+    EXPECT_THAT(sent("Sys_Reboot"), IsEmpty());
+}
+
 TEST_P(GatewaySettingsJourney, ALocationThatWasNeverReadIsNotOverwritten)
 {
     gateway.server.faults.drop("Sys_GetTimeSettings");

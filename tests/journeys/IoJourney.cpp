@@ -174,6 +174,32 @@ TEST_P(IoJourney, AChannelsPageLeavesOnlyOnceTheModuleHoldsItsSettings)
     find("Digital input 2");
 }
 
+// An error or a refusing status is no silence: the page says at once that it could not save, and keeps
+// the edit.
+TEST_P(IoJourney, AChannelsPageTellsARefusedWriteAtOnce)
+{
+    openModule();
+    tap("Digital input 2");
+    waitUntilEnabled("on_to_off_cmd2_tf");
+    finishRequests();
+    const std::function<void(sim::Faults &)> refusals[] = {
+        [](sim::Faults &faults) { faults.fail("Node_ClusterCommand", sim::ALWAYS); },
+        [](sim::Faults &faults) { faults.refuse("Node_ClusterCommand", sim::ALWAYS); },
+    };
+    for (const auto &refuse : refusals) {
+        type("group_tf", "2b");
+        refuse(gateway.server.faults);
+        tap("save_btn");
+        waitFor("The configuration could not be saved, please try again.", 2s);
+        EXPECT_FALSE(sees(AwaitedAnswer::TITLE));
+        tap("OK");
+        gateway.server.faults.clear();
+        EXPECT_EQ(textOf("group_tf"), "2b");
+        // The module's memory finishes the access that the refusal cut short.
+        clock.advance(ModuleMemory::PATIENCE * ModuleMemory::ATTEMPTS);
+    }
+}
+
 TEST_P(IoJourney, TheModulesFlagsAndHouseCodeAreSet)
 {
     openModule();

@@ -60,8 +60,10 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Node_AddManualDevice"}, E::ADD_MANUAL_DEVICE_RESPONSE);
     route({"Node_SetDeviceParam"}, E::SET_DEVICE_PARAM_RESPONSE);
 
-    for (const char *methodName :
-         {"Scene_ActivateScene", "Scene_DeactivateScene", "Sys_SetPin", "Sys_SetRecoverMail"})
+    // A frame's reply tells only whether the gateway passed it on; what the device makes of it comes as a
+    // report.
+    for (const char *methodName : {"Scene_ActivateScene", "Scene_DeactivateScene", "Sys_SetPin",
+                                   "Sys_SetRecoverMail", "Node_ClusterCommand"})
         channel.routeStatus(methodName);
 }
 

@@ -188,10 +188,12 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     source().subscribe(Events::REQUEST_ANSWERED, this,
                        [this, methods](const QString &method) { m_answered |= methods.contains(method); });
     // A silence ends this wait first, so what fails here was refused, or could not be read or sent.
-    source().subscribe(Events::REQUEST_FAILED, this, [this, methods](const QString &method) {
-        if (methods.contains(method))
-            conclude(false);
-    });
+    for (const Event<QString> refusal : {Events::REQUEST_REFUSED, Events::REQUEST_FAILED}) {
+        source().subscribe(refusal, this, [this, methods](const QString &method) {
+            if (methods.contains(method))
+                conclude(false);
+        });
+    }
     m_view.strip()->showBusy(busy);
 }
 

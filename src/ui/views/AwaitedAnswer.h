@@ -140,7 +140,8 @@ public:
 private:
     static constexpr char SAVING[] = "Saving...";
 
-    /// A request of `methods` that fails without silence is refused: the save is told as such at once.
+    /// A request of `methods` that the gateway refuses, or that fails without silence, refuses the save: it
+    /// is told as such at once.
     void begin(const QStringList &methods, std::function<void()> reread, const QString &refusal,
                const QString &busy = SAVING);
     static EventSource &source();

@@ -18,8 +18,9 @@ using testing::SizeIs;
 namespace {
 
 constexpr char UPGRADE_TAKEN[] =
-    "The gateway is upgrading the device. Its versions are read again when you next "
-    "open it.";
+    "The gateway is upgrading the device. Its new versions show here once it runs the upgrade.";
+constexpr char UPGRADE_REFUSED[] = "The gateway could not load the upgrade, please try again.";
+constexpr char IMAGE_REFUSED[] = "The charger could not be told to load image 101, please try again.";
 
 template<typename Kind, typename Value>
 std::function<int(sim::Device &)> reading(Value (Kind::*read)() const)
@@ -592,7 +593,7 @@ TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewe
     };
     gateway.server.faults.refuse("Sys_LoadOTAImageFromUrl");
     upgrade();
-    expectMessage("Remote device upgrade", "The gateway could not load the upgrade, please try again.");
+    expectMessage("Remote device upgrade", UPGRADE_REFUSED);
     clock.advance(10s);
     EXPECT_EQ(installed(), 0x1C);
     gateway.server.faults.drop("Sys_LoadOTAImageFromUrl");
@@ -616,6 +617,59 @@ TEST_P(DeviceEditorJourney, AnUpgradeIsOfferedOnlyToItsModelAndOnlyWhileItIsNewe
     waitFor("Firmware Version: 1C\nFile Version: 1C");
     finishRequests();
     EXPECT_FALSE(sees("update_fw_btn"));
+}
+
+// An error is no silence: it is told at once. Once the gateway takes the upgrade, the open editor shows
+// what the device then runs.
+TEST_P(DeviceEditorJourney, AnUpgradeTellsItsOutcomeAndTheNewVersionsInTheOpenEditor)
+{
+    startInSampleHome();
+    editDevice("Ceiling light");
+    waitFor("update_fw_btn");
+    const auto upgrade = [&] {
+        tap("update_fw_btn");
+        tap("Yes");
+    };
+    gateway.server.faults.fail("Sys_LoadOTAImageFromUrl");
+    upgrade();
+    waitFor(UPGRADE_REFUSED, 2s);
+    tap("OK");
+    EXPECT_THAT(versions(), ElementsAre("Firmware Version: 1C", "File Version: 1C"));
+
+    upgrade();
+    expectMessage("Remote device upgrade", UPGRADE_TAKEN);
+    waitFor("Firmware Version: 1D\nFile Version: 1D", 30s);
+    EXPECT_FALSE(sees("update_fw_btn"));
+}
+
+// A charger told to load an image says whether the gateway took the command, at once.
+TEST_P(DeviceEditorJourney, AChargersImageTellsARefusalAtOnceAndSilenceAsSuch)
+{
+    startInSampleHome();
+    editDevice("Car charger");
+    waitFor("update_charger101_btn");
+    finishRequests();
+    const QString before = versions().filter("Charger Version").value(0);
+    const std::function<void(sim::Faults &)> refusals[] = {
+        [](sim::Faults &faults) { faults.fail("Node_ClusterCommand"); },
+        [](sim::Faults &faults) { faults.refuse("Node_ClusterCommand"); },
+    };
+    for (const auto &refuse : refusals) {
+        refuse(gateway.server.faults);
+        tap("update_charger101_btn");
+        waitFor(IMAGE_REFUSED, 2s);
+        tap("OK");
+        EXPECT_FALSE(sees("The charger has been told to load image 101."));
+    }
+    gateway.server.faults.drop("Node_ClusterCommand");
+    tap("update_charger101_btn");
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    EXPECT_EQ(versions().filter("Charger Version").value(0), before);
+
+    tap("update_charger101_btn");
+    waitFor("The charger has been told to load image 101.", 2s);
+    clock.advance(3s);
+    EXPECT_NE(versions().filter("Charger Version").value(0), before);
 }
 
 TEST_P(DeviceEditorJourney, TheUpgradeStaysOfferedWhenTheEditorIsBuiltAgain)
@@ -649,8 +703,11 @@ TEST_P(DeviceEditorJourney, VersionsAskedForByAClosedEditorServeTheNext)
 
     auto &charger = gateway.device<sim::EvCharger>("Car charger");
     charger.forgetFrames();
-    for (const char *button : {"update_charger100_btn", "update_charger101_btn", "update_evseforce_btn"})
+    // An image waits for the gateway's answer before another can be asked for.
+    for (const char *button : {"update_charger100_btn", "update_charger101_btn", "update_evseforce_btn"}) {
         tap(button);
+        finishRequests();
+    }
     clock.advance(5s);
     // Each image is followed by a read of the charger's version.
     ASSERT_THAT(charger.frames(), SizeIs(5));

@@ -65,6 +65,8 @@ void ReplyRelay::onRequestFailed(const QString &method)
         front().raise(BIND_ANSWERED, false);
     else if (method == "Sys_SetMailSettings")
         front().raise(MAIL_SETTINGS_SAVED, false);
+    else if (method == "Sys_FactoryReset")
+        front().raise(FACTORY_RESET_ANSWERED, UNREADABLE_STATUS);
     else if (method == "Sys_RecoverPwd")
         front().raise(Out::ON_RECOVER_PASSWORD, UNREADABLE_STATUS);
     else if (method == "Node_RegNodeHistory")

@@ -16,7 +16,8 @@ public:
     static constexpr Event<bool> BIND_ANSWERED{"BindAnswered"};
     /// Likewise: whether it took the request that a device leave the network.
     static constexpr Event<bool> LEAVE_NETWORK_ANSWERED{"LeaveNetworkAnswered"};
-    /// Likewise: the status with which it answered a factory reset.
+    /// Likewise: the status with which it answered a factory reset, or `UNREADABLE_STATUS` for an error. A
+    /// reset that got no answer comes as that too, after its `REQUEST_UNANSWERED`.
     static constexpr Event<int> FACTORY_RESET_ANSWERED{"FactoryResetAnswered"};
 
     using GatewayService::GatewayService;

@@ -140,8 +140,14 @@ void InfoView::resetGateway()
         communications.stopDeviceDiscovery(
             DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress());
     const auto answer = std::make_shared<std::optional<int>>();
+    const auto silent = std::make_shared<bool>(false);
+    communications.subscribe(VelluneCommunicationEvent::REQUEST_UNANSWERED, &Quenlith::Instance(),
+                             [silent](const QString &method) { *silent |= method == "Sys_FactoryReset"; });
     communications.subscribe(ReplyRelay::FACTORY_RESET_ANSWERED, &Quenlith::Instance(),
-                             [answer](int status) { *answer = status; });
+                             [answer, silent](int status) {
+                                 if (!*silent)
+                                     *answer = status;
+                             });
     communications.factoryReset();
 
     // A confirmed reset ends the connection even if the user has left the page by then. Any other keeps

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Milliseconds PROGRESS_TIME = 500ms;
 constexpr Milliseconds NOTICE_TIME = 4000ms;
+constexpr Milliseconds UPGRADE_READ_PERIOD = 10s;
+constexpr int UPGRADE_READS = 30;
 
 QString hexadecimal(int version)
 {
@@ -110,7 +112,8 @@ void DeviceFirmware::onUpgradeAnswer(int status)
         m_device->forgetVersions();
         MessagePopup::show(
             "Remote device upgrade",
-            "The gateway is upgrading the device. Its versions are read again when you next open it.");
+            "The gateway is upgrading the device. Its new versions show here once it runs the upgrade.");
+        readUpgradedVersions();
     } else {
         MessagePopup::show("Remote device upgrade",
                            "The gateway could not load the upgrade, please try again.");
@@ -118,13 +121,68 @@ void DeviceFirmware::onUpgradeAnswer(int status)
     emit changed();
 }
 
+void DeviceFirmware::readUpgradedVersions()
+{
+    m_fileVersionBeforeUpgrade = m_fileVersion;
+    m_upgradeReadsLeft = UPGRADE_READS;
+    m_upgradeReads.startRepeating(UPGRADE_READ_PERIOD, [this] {
+        if (--m_upgradeReadsLeft <= 0)
+            m_upgradeReads.stop();
+        readVersions();
+    });
+}
+
+void DeviceFirmware::readVersions()
+{
+    const DeviceFlags &flags = m_device->Flags();
+    m_device->forgetVersions();
+    for (const auto &[event, declared, request] :
+         {std::tuple{ExtendedDevice::DEV_VERSION_ARRIVED, flags.request_h_s_version,
+                     &ExtendedDevice::requestVersionInfo},
+          std::tuple{ExtendedDevice::DEV_FILE_VERSION_ARRIVED, flags.ota_file_version,
+                     &ExtendedDevice::requestFileVersionInfo}}) {
+        if (!declared)
+            continue;
+        m_device->unsubscribe(event, this);
+        m_device->subscribe(event, this, &DeviceFirmware::onDeviceVersionInfoArrived);
+        (m_device.get()->*request)();
+    }
+}
+
 void DeviceFirmware::loadChargerImage(quint8 image)
 {
+    if (m_loadingImage.isActive() || !SaveChecks::isConnected())
+        return;
+    const int number = 100 + image;
+    const auto readVersion = [this] {
+        m_device->forgetVersions(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED);
+        m_device->unsubscribe(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED, this);
+        loadChargerVersion();
+    };
+    const auto accepted = [this, number, readVersion] {
+        emit changed();
+        m_strip->showNotice(QString("The charger has been told to load image %1.").arg(number), NOTICE_TIME);
+        readVersion();
+    };
+    const auto refused = [this, number] {
+        emit changed();
+        m_strip->hide();
+        MessagePopup::show(
+            "Charger image",
+            QString("The charger could not be told to load image %1, please try again.").arg(number));
+    };
+    const auto silent = [this] {
+        emit changed();
+        m_strip->hide();
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    };
+    // The gateway's reply tells only whether it passed the command on; the version read after it tells
+    // what the charger runs.
+    m_loadingImage.start({"Node_ClusterCommand"},
+                         {.accepted = accepted, .refused = refused, .silent = silent, .reread = readVersion});
+    m_strip->showBusy(QString("Telling the charger to load image %1...").arg(number));
+    emit changed();
     m_device->DownloadChargerNewImage(image);
-    m_device->forgetVersions(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED);
-    m_device->unsubscribe(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED, this);
-    m_strip->showNotice(QString("The charger has been told to load image %1.").arg(100 + image), NOTICE_TIME);
-    loadChargerVersion();
 }
 
 void DeviceFirmware::load(const VersionKind &kind)
@@ -158,30 +216,36 @@ void DeviceFirmware::onDeviceVersionInfoArrived(const VersionInfo &record)
 void DeviceFirmware::showDeviceVersionInfo(const VersionInfo &record)
 {
     if (record.s_version)
-        m_lines.prepend("Firmware Version: " + hexadecimal(*record.s_version));
+        showLine(QLatin1StringView("Firmware Version: "), hexadecimal(*record.s_version), true);
     if (record.file_version) {
-        m_lines.append("File Version: " + hexadecimal(*record.file_version));
+        showLine(QLatin1StringView("File Version: "), hexadecimal(*record.file_version));
         m_fileVersion = record.file_version;
+        if (m_upgradeReads.isActive() && m_fileVersion != m_fileVersionBeforeUpgrade)
+            m_upgradeReads.stop();
     }
     if (record.charger_version) {
-        constexpr QLatin1StringView CHARGER("Charger Version: ");
-        const QString line = CHARGER + *record.charger_version;
-        // After a new image, the charger's version takes the place of the old one.
-        const auto old =
-            std::ranges::find_if(m_lines, [&](const QString &shown) { return shown.startsWith(CHARGER); });
-        if (old != m_lines.end())
-            *old = line;
-        else
-            m_lines.append(line);
+        showLine(QLatin1StringView("Charger Version: "), *record.charger_version);
         m_hasChargerVersion = true;
     }
     if (record.h_version)
-        m_lines.append("Hardware Version: " + hexadecimal(*record.h_version));
-    m_lines.removeDuplicates();
+        showLine(QLatin1StringView("Hardware Version: "), hexadecimal(*record.h_version));
 
     if (record.s_version || record.file_version)
         checkFirmwareList();
     emit changed();
+}
+
+void DeviceFirmware::showLine(QLatin1StringView label, const QString &version, bool first)
+{
+    const QString line = label + version;
+    const auto old =
+        std::ranges::find_if(m_lines, [&](const QString &shown) { return shown.startsWith(label); });
+    if (old != m_lines.end())
+        *old = line;
+    else if (first)
+        m_lines.prepend(line);
+    else
+        m_lines.append(line);
 }
 
 void DeviceFirmware::checkFirmwareList()

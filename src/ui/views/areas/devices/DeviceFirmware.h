@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Http.h"
+#include "platform/Timer.h"
 #include "shared/extended/ExtendedDevice.h"
 #include "ui/components/BusyNotificator.h"
 #include "ui/views/AwaitedAnswer.h"
@@ -15,6 +16,8 @@ class DeviceFirmware : public QObject
     Q_PROPERTY(QString versions READ versions NOTIFY changed)
     Q_PROPERTY(bool upgradeOffered READ isUpgradeOffered NOTIFY changed)
     Q_PROPERTY(bool chargerCommands READ hasChargerCommands NOTIFY changed)
+    /// The gateway has yet to answer whether it passed an image command on to the charger.
+    Q_PROPERTY(bool loadingImage READ isLoadingImage NOTIFY changed)
 
 public:
     DeviceFirmware(std::shared_ptr<ExtendedDevice> device, BusyNotificator *strip);
@@ -26,6 +29,7 @@ public:
     QString versions() const { return m_lines.join('\n'); }
     bool isUpgradeOffered() const;
     bool hasChargerCommands() const;
+    bool isLoadingImage() const { return m_loadingImage.isActive(); }
 
     /// The gateway loads the image from the maker and offers it to the device, which installs it.
     Q_INVOKABLE void upgrade();
@@ -43,10 +47,16 @@ private:
     void loadChargerVersion();
     void requestUpgrade(const QString &imageAddress);
     void onUpgradeAnswer(int status);
+    /// The device runs the upgrade some time after the gateway took it: until its file version changes,
+    /// its versions are read again now and then.
+    void readUpgradedVersions();
+    void readVersions();
     /// 0 is image 100, and 1 image 101. The charger then runs another version, which is read again.
     void loadChargerImage(quint8 image);
     void onDeviceVersionInfoArrived(const VersionInfo &record);
     void showDeviceVersionInfo(const VersionInfo &record);
+    /// A version read again takes the place of the one shown.
+    void showLine(QLatin1StringView label, const QString &version, bool first = false);
     void checkFirmwareList();
     bool isUpdatable() const;
 
@@ -57,5 +67,9 @@ private:
     bool m_hasChargerVersion = false;
     bool m_upgradeTaken = false; ///< The device installs it: the versions shown are the old ones.
     AwaitedAnswer m_upgrading;
+    AwaitedAnswer m_loadingImage;
+    Timer m_upgradeReads;
+    int m_upgradeReadsLeft = 0;
+    std::optional<int> m_fileVersionBeforeUpgrade;
     HttpClient::Handle m_listRequest;
 };

@@ -36,12 +36,14 @@ Section {
             objectName: "update_charger100_btn"
             Layout.fillWidth: true
             text: "Load image 100"
+            enabled: !root.control.loadingImage
             onClicked: root.control.loadChargerImage100()
         }
         DefaultButtonSkinGray {
             objectName: "update_charger101_btn"
             Layout.fillWidth: true
             text: "Load image 101"
+            enabled: !root.control.loadingImage
             onClicked: root.control.loadChargerImage101()
         }
         DefaultButtonSkinGray {
