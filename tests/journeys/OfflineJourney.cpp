@@ -2,6 +2,7 @@
 #include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/devices/zigbee/Switch.h"
 #include "ui/views/HomeView.h"
+#include "ui/views/settings/ConnectionProgress.h"
 
 namespace {
 
@@ -75,6 +76,31 @@ TEST_P(OfflineJourney, AGatewayThatRebootsIsFoundAgainFromADeviceList)
     waitFor("Floor lamp > Off", 5s);
     tap("Floor lamp > toggle_button_device");
     waitUntil([&] { return gateway.device<sim::Switch>("Floor lamp").isOn(); }, 5s);
+}
+
+// Each strip that tells of the outage counts down to the next look, rather than naming the pace it had.
+TEST_P(OfflineJourney, TheStripsCountDownToTheNextLook)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    const auto offlineTexts = [&] {
+        QStringList told = texts();
+        told.removeIf([](const QString &text) {
+            return !text.startsWith("Gateway offline, check connections. Trying again in ");
+        });
+        return told;
+    };
+    gateway.server.setOnline(false);
+    waitUntil([&] { return !offlineTexts().isEmpty(); });
+    ASSERT_GE(communications().nextLookIn().value_or(0ms), 4s);
+
+    clock.advance(3s);
+    settle();
+    const QString now = offlineText(communications().nextLookIn());
+    const QStringList told = offlineTexts();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(std::ranges::all_of(told, [&](const QString &text) { return text == now; }))
+        << told.join(" | ").toStdString() << " instead of " << now.toStdString();
 }
 
 // Nothing can reach the lamp, so its row should keep showing it as it is and not blame the device: the

@@ -4,9 +4,54 @@
 #include "shared/events/CommunicationStateChange.h"
 #include "ui/components/BusyNotificator.h"
 
+#include <QObject>
+
 namespace {
 
 constexpr auto WRONG_PASSWORD = "Incorrect Password, please check your password and try again.";
+constexpr Milliseconds COUNTDOWN_BEAT = 1s;
+
+/// Keeps the seconds that an offline strip names until the next look true while the strip shows them.
+class OfflineCountdown : public QObject
+{
+public:
+    explicit OfflineCountdown(BusyNotificator &strip)
+        : QObject(&strip)
+        , m_strip(strip)
+    {
+        for (OfflineCountdown *older : strip.findChildren<OfflineCountdown *>(Qt::FindDirectChildrenOnly))
+            if (older != this)
+                delete older;
+        show();
+        m_beat.startRepeating(COUNTDOWN_BEAT, [this] { tell(); });
+    }
+
+private:
+    void show()
+    {
+        m_shown = offlineText(CommunicationsController::Instance().nextLookIn());
+        m_strip.showAlert(m_shown, 0ms);
+    }
+
+    void tell()
+    {
+        // Anything else on the strip, or a look under way, ends the count.
+        const bool stillShown = m_strip.isVisible() && m_strip.isAlert() && m_strip.text() == m_shown;
+        if (!stillShown || !CommunicationsController::Instance().nextLookIn()) {
+            m_beat.stop();
+            return;
+        }
+        const QString now = offlineText(CommunicationsController::Instance().nextLookIn());
+        if (now != m_shown) {
+            m_shown = now;
+            m_strip.Label(m_shown, true);
+        }
+    }
+
+    BusyNotificator &m_strip;
+    QString m_shown;
+    Timer m_beat;
+};
 
 } // namespace
 
@@ -26,7 +71,7 @@ void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChan
         strip.showBusy(change.Data);
         break;
     case CommunicationState::ON_CONNECTIONERROR:
-        strip.showAlert(offlineText(CommunicationsController::Instance().nextLookIn()), 0ms);
+        new OfflineCountdown(strip);
         break;
     case CommunicationState::ON_AUTHETICATIONERROR:
         strip.showAlert(wrongPasswordText.isEmpty() ? WRONG_PASSWORD : wrongPasswordText, 0ms);
