@@ -1,7 +1,11 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/NotificationsManager.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/AppWindow.h"
 #include "ui/Appearance.h"
+
+#include <QQmlComponent>
+#include <QQmlProperty>
 
 namespace {
 
@@ -241,6 +245,25 @@ TEST_P(KeyboardJourney, APointerLeavesTheFocusWhereItWorked)
         press(Qt::Key_Tab);
         EXPECT_TRUE(hasVisibleFocus("home > menu_callout"));
     }
+}
+
+// The notifications' handle lies over the bar, so its ring has to stand out of the bar's dark ground.
+TEST_P(KeyboardJourney, TheRingOfTheHandleOverTheBarCanBeSeen)
+{
+    tabTo("notifications_handle");
+    ASSERT_TRUE(hasVisibleFocus("notifications_handle"));
+    QQuickItem *ring = find("notifications_handle").findChild<QQuickItem *>("focus_ring");
+    ASSERT_TRUE(ring);
+    QQmlComponent component(app->window().engine());
+    component.setData("import QtQml; import Vellune\nQtObject { readonly property QtObject theme: Theme }",
+                      {});
+    const std::unique_ptr<QObject> holder(component.create());
+    ASSERT_TRUE(holder) << component.errorString().toStdString();
+    const auto ringColour = QQmlProperty::read(ring, "border.color").value<QColor>();
+    EXPECT_GE(Appearance::contrast(
+                  ringColour, holder->property("theme").value<QObject *>()->property("bar").value<QColor>()),
+              4.5)
+        << ringColour.name().toStdString();
 }
 
 IN_BOTH_LAYOUTS(KeyboardJourney);

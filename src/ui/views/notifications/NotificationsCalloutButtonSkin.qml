@@ -14,6 +14,8 @@ Tappable {
     // Whatever part of it lies above the window, a finger still finds a whole target below the edge.
     height: Theme.touch - y
     text: "Notifications"
+    // The handle lies over the bar.
+    focusColor: Theme.focusOnDark
     opacity: root.FocusFollower.keyboardFocus ? 1 : control.hidden ? 0.2 : 0.7
     onClicked: control.openCallout()
 
