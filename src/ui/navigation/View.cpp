@@ -53,6 +53,12 @@ void View::beginWait(const QString &text, std::function<void()> onExpired, Milli
     emit busyChanged();
 }
 
+void View::setSaving(bool saving)
+{
+    if (std::exchange(m_saving, saving) != saving)
+        emit busyChanged();
+}
+
 void View::endWait()
 {
     if (!isBusy())

@@ -23,7 +23,7 @@ class View : public EventSource
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QString ownerName READ ownerName NOTIFY titleChanged)
     Q_PROPERTY(BusyNotificator *strip READ strip CONSTANT)
-    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
+    Q_PROPERTY(bool busy READ refusesInput NOTIFY busyChanged)
     Q_PROPERTY(bool embedded READ isEmbedded CONSTANT)
     Q_PROPERTY(bool canGoBack READ canGoBack CONSTANT)
     Q_PROPERTY(bool tablet READ isTablet CONSTANT)
@@ -40,6 +40,11 @@ public:
 
     /// Between `beginWait` and its end. The page's content and actions are disabled meanwhile.
     bool isBusy() const { return m_wait.isActive(); }
+    /// While a wait runs or a save is on its way, the page takes no input: what was typed meanwhile would
+    /// be lost when the save closes the view.
+    bool refusesInput() const { return isBusy() || m_saving; }
+    /// The save has been sent, until its outcome is known (an answer, a refusal or a silence).
+    void setSaving(bool saving);
 
     /// In a tab of the home screen, whose action bar serves.
     bool isEmbedded() const;
@@ -134,6 +139,7 @@ private:
     Navigator *m_navigator = nullptr;
     std::function<void()> m_afterLeaving;
     bool m_kept = false;
+    bool m_saving = false;
     bool m_hasMenu = false;
 };
 

@@ -180,6 +180,8 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     m_refusal = refusal;
     const auto onSilence = [this] {
         m_silent = true;
+        // The edits stay on screen, to be changed and saved again.
+        m_view.setSaving(false);
         m_view.strip()->hide();
         MessagePopup::show(TITLE, silenceText());
     };
@@ -195,11 +197,13 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
         });
     }
     m_view.strip()->showBusy(busy);
+    m_view.setSaving(true);
 }
 
 void AwaitedSave::finish()
 {
     AwaitedAnswer::finish();
+    m_view.setSaving(false);
     source().unsubscribeAll(&m_lists);
 }
 

@@ -9,6 +9,7 @@
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/areas/EditAreaView.h"
 #include "ui/views/areas/devices/EditDeviceView.h"
 
 using testing::ElementsAre;
@@ -762,6 +763,38 @@ TEST_P(DeviceEditorJourney, ALoadControllerChangesItsGroupUnlessBothLoadsAreOn)
     EXPECT_EQ(storedGroup(), 2);
     tap("toggle_controls_btn");
     EXPECT_EQ(storedGroup(), 1);
+}
+
+// The save closes the editor once it has landed, so nothing typed while it is on its way may get in and
+// be dropped with the editor unsaved.
+TEST_P(DeviceEditorJourney, TypingWhileASaveIsOnItsWayIsNotLostWhenItLands)
+{
+    struct Case
+    {
+        const char *view;
+        std::function<void()> open;
+        const char *field;
+        const char *method;
+    };
+    const Case cases[] = {
+        {"EditAreaView", [&] { open<EditAreaView>(area("Kitchen")); }, "name_field", "Areas_EditArea"},
+        {"EditDeviceView", [&] { editDevice("Floor lamp"); }, "name_tf", "Node_SetNodeInfo"},
+    };
+    startInSampleHome();
+    for (const Case &editor : cases) {
+        SCOPED_TRACE(editor.view);
+        editor.open();
+        type(editor.field, "Saved name");
+        gateway.server.faults.delay(editor.method, 2s);
+        tap("save_btn");
+        EXPECT_TRUE(isShowing(editor.view));
+        EXPECT_FALSE(isEnabled(editor.field));
+        EXPECT_FALSE(isEnabled("save_btn"));
+
+        clock.advance(2s);
+        finishRequests();
+        EXPECT_FALSE(isShowing(editor.view));
+    }
 }
 
 IN_BOTH_LAYOUTS(DeviceEditorJourney);
