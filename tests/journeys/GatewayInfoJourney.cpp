@@ -151,6 +151,25 @@ TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsToldAndKeepsTheConn
     }
 }
 
+// A gateway that stops for a while carries the reset out when it goes on, and confirms it late: what was
+// said of its silence goes, and the reset ends the connection as a timely confirmation would.
+TEST_P(GatewayInfoJourney, AFactoryResetConfirmedLateEndsTheConnectionThen)
+{
+    openInfo();
+    waitFor("upgrade_server");
+    gateway.server.freeze();
+    confirm("factory_reset");
+    waitFor(AwaitedAnswer::text("factory reset"), 5s);
+    clock.advance(15s);
+    EXPECT_TRUE(communications().IsConnected());
+    gateway.server.thaw();
+
+    waitUntil([&] { return !communications().IsConnected(); }, 2s);
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_FALSE(sees("Info View"));
+    EXPECT_THAT(gateway.home.areas.all(), IsEmpty());
+}
+
 TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)
 {
     openInfo();

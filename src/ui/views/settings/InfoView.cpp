@@ -37,7 +37,88 @@ void showUpgradeResult(const QString &status)
     }
 }
 
+constexpr char RESET_REFUSED[] = "The Gateway did not confirm the factory reset.";
+
 } // namespace
+
+/// The outcome of a factory reset, which outlives the page. A confirmed reset ends the connection, even
+/// when the page has gone by then. Any other keeps it: a gateway that has not answered may still reset
+/// itself, and confirm it late, and if it drops the link the app looks for it again.
+class InfoView::FactoryReset : public QObject
+{
+public:
+    static void await(InfoView *page)
+    {
+        // A new reset's answer is the one that counts.
+        delete s_current.data();
+        s_current = new FactoryReset(page);
+    }
+
+private:
+    explicit FactoryReset(InfoView *page)
+        : QObject(&Quenlith::Instance())
+        , m_page(page)
+    {
+        auto &communications = CommunicationsController::Instance();
+        communications.subscribe(VelluneCommunicationEvent::REQUEST_UNANSWERED, this,
+                                 [this](const QString &method) { m_silent |= method == METHOD; });
+        communications.subscribe(ReplyRelay::FACTORY_RESET_ANSWERED, this, [this](int status) {
+            // After a silence the link fails the request, which tells nothing of its outcome.
+            if (!(m_silent && status == UNREADABLE_STATUS))
+                onAnswer(status);
+        });
+        // A late answer comes over the link that the request went out on, or not at all.
+        communications.subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this, [this](bool connected) {
+            if (!connected && m_deadlinePassed)
+                deleteLater();
+        });
+        callLater(RESET_TIME, this, [this] { onDeadline(); });
+    }
+
+    void onAnswer(int status)
+    {
+        m_answer = status;
+        if (m_deadlinePassed)
+            conclude();
+    }
+
+    void onDeadline()
+    {
+        m_deadlinePassed = true;
+        if (m_answer) {
+            conclude();
+            return;
+        }
+        if (m_page)
+            m_page->endReset(false);
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE));
+        if (!CommunicationsController::Instance().IsConnected())
+            deleteLater();
+    }
+
+    void conclude()
+    {
+        CommunicationsController::Instance().unsubscribeAll(this);
+        deleteLater();
+        AwaitedAnswer::withdraw(CHANGE);
+        const bool confirmed = *m_answer == 0;
+        if (confirmed)
+            CommunicationsController::Instance().closeConnection();
+        else
+            MessagePopup::show("Error", RESET_REFUSED);
+        if (m_page)
+            m_page->endReset(confirmed);
+    }
+
+    static constexpr char METHOD[] = "Sys_FactoryReset";
+    static constexpr char CHANGE[] = "factory reset";
+    static inline QPointer<FactoryReset> s_current;
+
+    QPointer<InfoView> m_page;
+    std::optional<int> m_answer;
+    bool m_silent = false;
+    bool m_deadlinePassed = false;
+};
 
 InfoView::InfoView()
     : View("Info View")
@@ -139,36 +220,18 @@ void InfoView::resetGateway()
     if (communications.InDiscovery())
         communications.stopDeviceDiscovery(
             DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress());
-    const auto answer = std::make_shared<std::optional<int>>();
-    const auto silent = std::make_shared<bool>(false);
-    communications.subscribe(VelluneCommunicationEvent::REQUEST_UNANSWERED, &Quenlith::Instance(),
-                             [silent](const QString &method) { *silent |= method == "Sys_FactoryReset"; });
-    communications.subscribe(ReplyRelay::FACTORY_RESET_ANSWERED, &Quenlith::Instance(),
-                             [answer, silent](int status) {
-                                 if (!*silent)
-                                     *answer = status;
-                             });
+    FactoryReset::await(this);
     communications.factoryReset();
+}
 
-    // A confirmed reset ends the connection even if the user has left the page by then. Any other keeps
-    // it: a gateway that has not answered may still reset itself, and if it drops the link the app looks
-    // for it again.
-    callLater(RESET_TIME, &Quenlith::Instance(), [answer, page = QPointer(this)] {
-        if (answer->value_or(-1) == 0) {
-            CommunicationsController::Instance().closeConnection();
-            if (page)
-                page->close();
-            return;
-        }
-        if (page) {
-            page->m_resetting = false;
-            emit page->changed();
-        }
-        if (!answer->has_value())
-            MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("factory reset"));
-        else
-            MessagePopup::show("Error", "The Gateway did not confirm the factory reset.");
-    });
+void InfoView::endReset(bool confirmed)
+{
+    if (confirmed) {
+        close();
+        return;
+    }
+    m_resetting = false;
+    emit changed();
 }
 
 void InfoView::upgradeGateway()

@@ -34,12 +34,16 @@ protected:
     void opened() override;
 
 private:
+    class FactoryReset;
+
     void checkUpgrade();
     void endCheck(bool upgradeOffered);
     void updateAvilable();
     void updateNotAvilable();
     void onCheckFailed();
     void resetGateway();
+    /// The reset's outcome is known, or the page stops waiting for it.
+    void endReset(bool confirmed);
     void upgradeGateway();
 
     bool m_hasGateway = false;
