@@ -284,6 +284,14 @@ TEST_F(ConnectionCycleTest, ASlowGatewayHasItsWholeTimeToAnswerTheLogin)
         EXPECT_EQ(attempts(), 1);
         communications().closeConnection();
     }
+
+    // Over a slow remote link everything is late, whatever goes out before the login.
+    gateway.server.faults.clear();
+    gateway.server.setLatency(2s);
+    request();
+    EXPECT_TRUE(communications().IsConnected());
+    EXPECT_EQ(attempts(), 1);
+    EXPECT_TRUE(states().contains(ON_SERVER_READY));
 }
 
 TEST_F(ConnectionCycleTest, APacedRepeatFollowsWhatTheUserSavedMeanwhile)
