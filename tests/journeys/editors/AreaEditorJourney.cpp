@@ -434,17 +434,40 @@ TEST_P(MembershipJourney, AChangeThatDidNotHappenIsAnErrorAndIsTakenBack)
     sim::Faults &faults = gateway.server.faults;
     faults.refuse("Areas_AddNode");
     faults.answer("Areas_AddNode", {"0"});
-    faults.drop("Areas_AddNode");
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
         tap("items_list > Kitchen > switch");
         expectMessage("Error", "The device could not be added, please try again.");
         EXPECT_FALSE(isChecked("items_list > Kitchen > switch"));
     }
+    // Unanswered, the change may still be carried out: that is no refusal.
+    faults.drop("Areas_AddNode");
+    tap("items_list > Kitchen > switch");
+    expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    EXPECT_FALSE(isChecked("items_list > Kitchen > switch"));
 
     faults.refuse("Areas_RemoveNode");
     tap("items_list > Living Room > switch");
     expectMessage("Error", "The device could not be removed, please try again.");
     EXPECT_TRUE(isChecked("items_list > Living Room > switch"));
+}
+
+// Neither the change nor the areas read after it are answered in the silence. The gateway carries the
+// change out when it goes on, and the areas read once it is heard from show it.
+TEST_P(MembershipJourney, AChangeMadeInASilenceShowsOnceTheGatewayIsHeardAgain)
+{
+    startInSampleHome();
+    open<AreaDeviceRelationView>(device("Floor lamp"));
+    gateway.server.freeze();
+    tap("items_list > Kitchen > switch");
+    clock.advance(27s);
+    EXPECT_TRUE(sees(AwaitedAnswer::text()));
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    EXPECT_FALSE(isChecked("items_list > Kitchen > switch"));
+    gateway.server.thaw();
+
+    waitUntil([&] { return isChecked("items_list > Kitchen > switch"); }, 5s);
+    EXPECT_TRUE(holds("Kitchen", "Floor lamp"));
+    EXPECT_FALSE(app->messagePopup()->isOpen());
 }
 
 TEST_P(MembershipJourney, AnEmptyFreshListClearsTheRows)

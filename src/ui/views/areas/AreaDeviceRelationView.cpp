@@ -46,7 +46,10 @@ void AreaDeviceRelationView::setPresent(int index, bool present)
         return;
     Pair pair = *row;
     m_change = Change{pair.area.areaID, pair.device.deviceAddress, present};
-    m_changeWait.start([this] { endChange("Error", BoundedWait::NO_ANSWER); });
+    m_unanswered.reset();
+    m_changeWait.start(
+        {present ? "Areas_AddNode" : "Areas_RemoveNode"}, [this] { onChangeUnanswered(); },
+        [] { CommunicationsController::Instance().getAreas(true); });
     MessagePopup::showBusy("Updating...", "The device is being " + m_change->verb(), false, this);
     redrawRows();
 
@@ -175,6 +178,15 @@ void AreaDeviceRelationView::onAreasArrived(const QList<Area> &areas)
     // A change brings two lists: one with the gateway's answer, and then the one that is read back.
     if (m_change && std::exchange(m_change->answered, true))
         finishChange();
+
+    if (!m_unanswered)
+        return;
+    const auto area = std::ranges::find(areas, m_unanswered->areaId, &Area::areaID);
+    if (area != areas.end() && area->nodes.contains(m_unanswered->address) == m_unanswered->present) {
+        m_unanswered.reset();
+        m_changeWait.finish();
+        AwaitedAnswer::withdraw();
+    }
 }
 
 /// When the areas can't be read back, the gateway's answer to the change is all there is to go by.
@@ -186,6 +198,7 @@ void AreaDeviceRelationView::onRequestFailed(const QString &method)
 
 void AreaDeviceRelationView::finishChange()
 {
+    m_changeWait.finish();
     const auto row =
         std::ranges::find_if(m_items.rows(), [this](const Pair &pair) { return isChanged(pair); });
     if (row != m_items.rows().end() && row->isLinked() == m_change->present)
@@ -194,10 +207,16 @@ void AreaDeviceRelationView::finishChange()
         endChange("Error", "The device could not be " + m_change->verb() + ", please try again.");
 }
 
+// The gateway may still carry the change out: the areas are read again once it is heard from.
+void AreaDeviceRelationView::onChangeUnanswered()
+{
+    m_unanswered = m_change;
+    endChange(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+}
+
 void AreaDeviceRelationView::endChange(const QString &title, const QString &outcome)
 {
     m_change.reset();
-    m_changeWait.finish();
     redrawRows();
     MessagePopup::finishBusy(title, outcome);
 }

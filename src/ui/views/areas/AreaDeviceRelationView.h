@@ -4,6 +4,7 @@
 #include "qkFramework/BusinessObjects/Device.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/View.h"
+#include "ui/views/AwaitedAnswer.h"
 
 struct CommunicationStateChange;
 
@@ -70,6 +71,7 @@ private:
     void onAreasArrived(const QList<Area> &areas);
     void onRequestFailed(const QString &method);
     void finishChange();
+    void onChangeUnanswered();
     void endChange(const QString &title, const QString &outcome);
     bool isChanged(const Pair &pair) const;
     QString pictureOf(const Pair &pair) const;
@@ -81,5 +83,7 @@ private:
     bool m_loaded = false;
     RowModel<Pair> m_items;
     std::optional<Change> m_change;
-    BoundedWait m_changeWait;
+    AwaitedAnswer m_changeWait;
+    /// A change that went unanswered, until a list shows that the gateway has carried it out.
+    std::optional<Change> m_unanswered;
 };
