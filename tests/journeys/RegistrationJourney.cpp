@@ -1,4 +1,5 @@
 #include "journeys/harness/Journey.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/devices/register/RegisterDevicesListView.h"
 
 namespace {
@@ -104,6 +105,28 @@ TEST_P(RegistrationJourney, ADeletionThatIsAnsweredLateEndsWithItsOutcome)
     waitFor("Error deleting registered device");
     waitFor("Registered device deleted.");
     waitUntilGone(METER);
+}
+
+// Neither the registration nor the table read after it are answered in the silence. The gateway carries the
+// registration out when it goes on, and the table read once it is heard from shows it.
+TEST_P(RegistrationJourney, ARegistrationMadeInASilenceEndsOnceTheGatewayHoldsIt)
+{
+    openList();
+    tap("add_button");
+    type("mac_tf", "00124b0001aa0003");
+    type("key_tf", "c0FFee");
+    gateway.server.freeze();
+    tap("save_btn");
+    clock.advance(27s);
+    EXPECT_TRUE(sees(AwaitedAnswer::text("registration")));
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    EXPECT_TRUE(sees("mac_tf"));
+    gateway.server.thaw();
+
+    waitUntilGone("mac_tf", 5s);
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    waitFor("00124b0001aa0003", 5s);
+    EXPECT_EQ(gateway.home.linkKeys.last().key, "c0FFee");
 }
 
 TEST_P(RegistrationJourney, OnlyTheConfiguredCodeOffersTheLookUp)

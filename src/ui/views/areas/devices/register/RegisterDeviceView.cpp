@@ -10,6 +10,7 @@ namespace {
 
 constexpr int MAC_LENGTH = 16;
 constexpr auto FAILURE_TITLE = "Registration Failed";
+constexpr auto REGISTRATION = "registration";
 
 void keepHexDigits(FormField &field)
 {
@@ -63,11 +64,37 @@ void RegisterDeviceView::save()
         return MessagePopup::show("Invalid MAC", "Error, MAC address must be 16 characters!");
 
     MessagePopup::showBusy("Saving", "Registering your device, please wait...");
-    m_answer.start([] { MessagePopup::finishBusy(FAILURE_TITLE, BoundedWait::NO_ANSWER); });
     CommunicationsController &communications = CommunicationsController::Instance();
-    communications.subscribe(VelluneCommunicationEvent::REGISTER_DEVICES_LIST_CHANGED, this,
-                             &RegisterDeviceView::onRegisterDevicesChanged, {.once = true});
+    communications.unsubscribe(VelluneCommunicationEvent::REGISTER_DEVICES_LIST_ARRIVED, this);
+    m_answer.start(
+        {"Node_RegisterNode"}, [this, mac = m_mac->text()] { onUnanswered(mac); },
+        [coordinator = m_coordinator] {
+            CommunicationsController::Instance().getRegisterNodeTable(coordinator);
+        });
+    communications.subscribe(VelluneCommunicationEvent::REGISTER_DEVICES_LIST_CHANGED, &m_answer,
+                             [this](bool registered) { onRegisterDevicesChanged(registered); },
+                             {.once = true});
     communications.registerNode(m_coordinator, m_mac->text(), m_key->text());
+}
+
+// The gateway may still register the device: a table read once it is heard from tells whether it did.
+void RegisterDeviceView::onUnanswered(const QString &mac)
+{
+    MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text(REGISTRATION));
+    CommunicationsController::Instance().subscribe(
+        VelluneCommunicationEvent::REGISTER_DEVICES_LIST_ARRIVED, this,
+        [this, mac](const std::optional<RegisterTable> &table) {
+            const auto isDevice = [&](const RegisterTable::Entry &entry) {
+                return entry.ieee.compare(mac, Qt::CaseInsensitive) == 0;
+            };
+            if (!table || std::ranges::none_of(table->keys, isDevice))
+                return;
+            CommunicationsController::Instance().unsubscribe(
+                VelluneCommunicationEvent::REGISTER_DEVICES_LIST_ARRIVED, this);
+            m_answer.finish();
+            AwaitedAnswer::withdraw(REGISTRATION);
+            close();
+        });
 }
 
 void RegisterDeviceView::onRegisterDevicesChanged(bool registered)

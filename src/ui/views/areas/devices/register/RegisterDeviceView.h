@@ -2,6 +2,7 @@
 
 #include "ui/models/FormField.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 
 /// Registers one device with a Smart Energy coordinator, by its EUI-64 address and key.
 class RegisterDeviceView : public EditorView
@@ -31,10 +32,11 @@ private:
     void onKeyEdited();
     bool validData() const;
     void onRegisterDevicesChanged(bool registered);
+    void onUnanswered(const QString &mac);
 
     quint32 m_coordinator;
     FormField *const m_mac = new FormField(this);
     FormField *const m_key = new FormField(this);
     bool m_lookupOffered = false;
-    BoundedWait m_answer;
+    AwaitedAnswer m_answer;
 };
