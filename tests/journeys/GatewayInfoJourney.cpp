@@ -77,6 +77,30 @@ TEST_P(GatewayInfoJourney, ARefusedUpgradeTellsItsStatus)
     EXPECT_TRUE(sees(R"(There was an error upgrading the gateway: "3")"));
 }
 
+// The page is gone by then: what is said of the silence gives way to the answer that comes late.
+TEST_P(GatewayInfoJourney, AnUpgradeThatMeetsSilenceIsToldAsSuchAndItsLateAnswerAsEver)
+{
+    openInfo();
+    waitFor("upgrade_server");
+    gateway.server.freeze();
+    confirm("upgrade_server");
+    clock.advance(27s);
+    EXPECT_TRUE(sees(AwaitedAnswer::text("upgrade")));
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    gateway.server.thaw();
+    waitFor("Gateway Upgrade", 5s);
+    EXPECT_FALSE(sees(AwaitedAnswer::text("upgrade")));
+    tap("OK");
+
+    // One upgrade, one answer: that of an earlier one is not told again.
+    open<InfoView>();
+    confirm("upgrade_server");
+    waitFor("Gateway Upgrade");
+    tap("OK");
+    settle();
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+}
+
 TEST_P(GatewayInfoJourney, AFailedCheckNeitherSpinsNorReadsAsUpToDate)
 {
     startConnected(web().settings());

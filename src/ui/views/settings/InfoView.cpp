@@ -39,48 +39,82 @@ void showUpgradeResult(const QString &status)
 
 constexpr char RESET_REFUSED[] = "The Gateway did not confirm the factory reset.";
 
+/// The wait for the answer to a request of the page, which outlives the page. After a silence the link
+/// fails the request, which tells nothing of its outcome, while a late answer still tells it, until the
+/// link that it would come over is gone. A new request's answer is the only one that counts.
+template<typename Status>
+class LateAnswer : public QObject
+{
+protected:
+    LateAnswer(const QString &method, Event<Status> answered, const Status &unreadable)
+        : QObject(&Quenlith::Instance())
+    {
+        auto &communications = CommunicationsController::Instance();
+        communications.subscribe(VelluneCommunicationEvent::REQUEST_UNANSWERED, this,
+                                 [this, method](const QString &unanswered) {
+                                     if (unanswered == method && !std::exchange(m_silent, true))
+                                         onSilence();
+                                 });
+        communications.subscribe(answered, this, [this, unreadable](const Status &status) {
+            if (!(m_silent && status == unreadable))
+                onAnswer(status);
+        });
+        communications.subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this, [this](bool connected) {
+            if (!connected && m_silent)
+                deleteLater();
+        });
+    }
+
+    virtual void onAnswer(const Status &status) = 0;
+    virtual void onSilence() = 0;
+
+    void end()
+    {
+        CommunicationsController::Instance().unsubscribeAll(this);
+        deleteLater();
+    }
+
+    /// Ends the wait for an answer that can't come any more.
+    void giveUpUnlessConnected()
+    {
+        if (!CommunicationsController::Instance().IsConnected())
+            deleteLater();
+    }
+
+private:
+    bool m_silent = false;
+};
+
 } // namespace
 
-/// The outcome of a factory reset, which outlives the page. A confirmed reset ends the connection, even
-/// when the page has gone by then. Any other keeps it: a gateway that has not answered may still reset
-/// itself, and confirm it late, and if it drops the link the app looks for it again.
-class InfoView::FactoryReset : public QObject
+/// A factory reset. A confirmed reset ends the connection, even when the page has gone by then. Any other
+/// keeps it: a gateway that has not answered may still reset itself, and confirm it late, and if it drops
+/// the link the app looks for it again.
+class InfoView::FactoryReset : public LateAnswer<int>
 {
 public:
     static void await(InfoView *page)
     {
-        // A new reset's answer is the one that counts.
         delete s_current.data();
         s_current = new FactoryReset(page);
     }
 
 private:
     explicit FactoryReset(InfoView *page)
-        : QObject(&Quenlith::Instance())
+        : LateAnswer("Sys_FactoryReset", ReplyRelay::FACTORY_RESET_ANSWERED, UNREADABLE_STATUS)
         , m_page(page)
     {
-        auto &communications = CommunicationsController::Instance();
-        communications.subscribe(VelluneCommunicationEvent::REQUEST_UNANSWERED, this,
-                                 [this](const QString &method) { m_silent |= method == METHOD; });
-        communications.subscribe(ReplyRelay::FACTORY_RESET_ANSWERED, this, [this](int status) {
-            // After a silence the link fails the request, which tells nothing of its outcome.
-            if (!(m_silent && status == UNREADABLE_STATUS))
-                onAnswer(status);
-        });
-        // A late answer comes over the link that the request went out on, or not at all.
-        communications.subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this, [this](bool connected) {
-            if (!connected && m_deadlinePassed)
-                deleteLater();
-        });
         callLater(RESET_TIME, this, [this] { onDeadline(); });
     }
 
-    void onAnswer(int status)
+    void onAnswer(const int &status) override
     {
         m_answer = status;
         if (m_deadlinePassed)
             conclude();
     }
+
+    void onSilence() override {}
 
     void onDeadline()
     {
@@ -92,14 +126,12 @@ private:
         if (m_page)
             m_page->endReset(false);
         MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE));
-        if (!CommunicationsController::Instance().IsConnected())
-            deleteLater();
+        giveUpUnlessConnected();
     }
 
     void conclude()
     {
-        CommunicationsController::Instance().unsubscribeAll(this);
-        deleteLater();
+        end();
         AwaitedAnswer::withdraw(CHANGE);
         const bool confirmed = *m_answer == 0;
         if (confirmed)
@@ -110,14 +142,45 @@ private:
             m_page->endReset(confirmed);
     }
 
-    static constexpr char METHOD[] = "Sys_FactoryReset";
     static constexpr char CHANGE[] = "factory reset";
     static inline QPointer<FactoryReset> s_current;
 
     QPointer<InfoView> m_page;
     std::optional<int> m_answer;
-    bool m_silent = false;
     bool m_deadlinePassed = false;
+};
+
+/// A firmware upgrade, whose answer comes when the page is gone.
+class InfoView::GatewayUpgrade : public LateAnswer<QString>
+{
+public:
+    static void await()
+    {
+        delete s_current.data();
+        s_current = new GatewayUpgrade;
+    }
+
+private:
+    GatewayUpgrade()
+        : LateAnswer("Sys_Upgrade", VelluneCommunicationEvent::GATEWAY_UPGRADE_RESPONSE,
+                     QString::number(UNREADABLE_STATUS))
+    {}
+
+    void onAnswer(const QString &status) override
+    {
+        end();
+        AwaitedAnswer::withdraw(CHANGE);
+        showUpgradeResult(status);
+    }
+
+    void onSilence() override
+    {
+        MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE));
+        giveUpUnlessConnected();
+    }
+
+    static constexpr char CHANGE[] = "upgrade";
+    static inline QPointer<GatewayUpgrade> s_current;
 };
 
 InfoView::InfoView()
@@ -242,9 +305,7 @@ void InfoView::upgradeGateway()
         return;
     }
 
-    // The answer comes when the page is gone.
-    communications.subscribe(VelluneCommunicationEvent::GATEWAY_UPGRADE_RESPONSE, &Quenlith::Instance(),
-                             [](const QString &status) { showUpgradeResult(status); });
+    GatewayUpgrade::await();
     communications.getGatewayUpgrade();
     close();
 }

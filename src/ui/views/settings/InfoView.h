@@ -35,6 +35,7 @@ protected:
 
 private:
     class FactoryReset;
+    class GatewayUpgrade;
 
     void checkUpgrade();
     void endCheck(bool upgradeOffered);
