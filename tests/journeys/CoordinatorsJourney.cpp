@@ -233,6 +233,17 @@ TEST_P(CoordinatorsJourney, QueriesAndUpgradesReportWhatTheGatewayAnswered)
     screenshot("coordinator-firmware");
 }
 
+TEST_P(CoordinatorsJourney, AnUpgradeThatMeetsSilenceIsToldAsSuch)
+{
+    openSettings("Gateway");
+    gateway.server.freeze();
+    tap("get_ota");
+    answer("Yes", "Coordinator Upgrade");
+    clock.advance(27s);
+    EXPECT_TRUE(sees(AwaitedAnswer::text("upgrade")));
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+}
+
 TEST_P(CoordinatorsJourney, WithoutALinkAnUpgradeFailsAndTheViewConnectsAgain)
 {
     openSettings("Gateway");

@@ -422,7 +422,7 @@ void Dev_CoordinatorView::upgrade()
                                   "you sure you want to upgrade?")
                               .arg(deviceWord()),
                           this, [this] {
-                              if (awaitUpgrade())
+                              if (awaitUpgrade("Sys_OTAUpgrade"))
                                   communications().getOTA();
                           });
 }
@@ -439,19 +439,24 @@ void Dev_CoordinatorView::upgradeFromUrl()
     MessagePopup::confirm("Confirmation",
                           QString("Do you want to use the provided URL to Upgrade the %1?").arg(deviceWord()),
                           this, [this, url] {
-                              if (awaitUpgrade())
+                              if (awaitUpgrade("Sys_LoadOTAImageFromUrl"))
                                   communications().getURLOTA(url);
                           });
 }
 
-bool Dev_CoordinatorView::awaitUpgrade()
+bool Dev_CoordinatorView::awaitUpgrade(const QString &method)
 {
     if (!communications().IsConnected()) {
         showUpgradeFailure();
         return false;
     }
-    communications().subscribe(Events::OTA_RESPONSE, this, &Dev_CoordinatorView::onOTAResponse,
-                               {.once = true});
+    // Unanswered, the upgrade may still take place: that is no failure to start it.
+    m_upgrading.start({method},
+                      [] { MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("upgrade")); }, {});
+    communications().subscribe(Events::OTA_RESPONSE, &m_upgrading, [this](int status) {
+        m_upgrading.finish();
+        onOTAResponse(status);
+    });
     return true;
 }
 

@@ -100,7 +100,8 @@ private:
     void showCleared();
     void readAgain() override;
     /// False, after a message, when there is no link over which to ask.
-    bool awaitUpgrade();
+    /// For an upgrade that `method` asks for, about to be sent.
+    bool awaitUpgrade(const QString &method);
     void showUpgradeFailure();
 
     void onCommunicationStateChanged(const CommunicationStateChange &change);
@@ -120,6 +121,7 @@ private:
     BoundedWait m_progress;
     AwaitedAnswer m_pinging;
     AwaitedAnswer m_starting;
+    AwaitedAnswer m_upgrading;
     Timer m_joinPoll;
     int m_joinPings = 0;
 };
