@@ -165,6 +165,10 @@ TEST_P(GatewaysJourney, AForgottenPasswordIsRecovered)
     screenshot("gateway-recovery");
     tap("Yes");
     dismiss("The temporary password was not sent, please contact support!");
+    gateway.server.faults.drop("Sys_RecoverPwd");
+    tap("recover_password");
+    tap("Yes");
+    dismiss(AwaitedAnswer::text("password recovery"));
 
     int exits = 0;
     QObject::connect(&*app, &Quenlith::exitRequested, [&] { ++exits; });

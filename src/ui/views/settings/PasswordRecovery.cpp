@@ -46,8 +46,12 @@ void PasswordRecovery::onInfo(const ControllerInfo &info)
 void PasswordRecovery::send()
 {
     MessagePopup::showBusy(TITLE, "Sending recovery password...", false, this);
-    m_answerWait.start([this] { giveUp(); });
-    controller().subscribe(VelluneCommunicationEvent::ON_RECOVER_PASSWORD, this, &PasswordRecovery::onAnswer);
+    // Unanswered, the gateway may still send the mail: that is not told as a failure to send it.
+    m_answerWait.start(
+        {"Sys_RecoverPwd"},
+        [] { MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("password recovery")); }, {});
+    controller().subscribe(VelluneCommunicationEvent::ON_RECOVER_PASSWORD, &m_answerWait,
+                           [this](int status) { onAnswer(status); });
     controller().recoverPassword();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/components/BoundedWait.h"
+#include "ui/views/AwaitedAnswer.h"
 
 #include <QObject>
 
@@ -21,5 +21,5 @@ private:
     void stopWaiting();
 
     Timer m_addressWait;
-    BoundedWait m_answerWait;
+    AwaitedAnswer m_answerWait;
 };
