@@ -194,6 +194,20 @@ TEST_P(GatewayInfoJourney, AFactoryResetConfirmedLateEndsTheConnectionThen)
     EXPECT_THAT(gateway.home.areas.all(), IsEmpty());
 }
 
+// A gateway that goes away at once, as one that restarts to reset itself may, has not confirmed the reset:
+// the app finds it again.
+TEST_P(GatewayInfoJourney, AFactoryResetThatTheLinkEndsOnIsToldAsUnanswered)
+{
+    openInfo();
+    waitFor("upgrade_server");
+    gateway.server.faults.closeLink("Sys_FactoryReset");
+    confirm("factory_reset");
+    waitFor(AwaitedAnswer::text("factory reset"), 5s);
+    tap("OK");
+    EXPECT_TRUE(isEnabled("factory_reset"));
+    waitUntil([&] { return communications().IsConnected(); }, 30s);
+}
+
 TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)
 {
     openInfo();

@@ -61,12 +61,14 @@ protected:
         });
         communications.subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this, [this](bool connected) {
             if (!connected && m_silent)
-                deleteLater();
+                onLinkGone();
         });
     }
 
     virtual void onAnswer(const Status &status) = 0;
     virtual void onSilence() = 0;
+    /// After a silence: no answer can come any more.
+    virtual void onLinkGone() { end(); }
 
     void end()
     {
@@ -115,6 +117,13 @@ private:
     }
 
     void onSilence() override {}
+
+    // The deadline tells what became of the reset.
+    void onLinkGone() override
+    {
+        if (m_deadlinePassed)
+            end();
+    }
 
     void onDeadline()
     {
