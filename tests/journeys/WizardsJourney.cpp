@@ -321,6 +321,22 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     expectEmpty();
 }
 
+// The list read once the gateway is heard from shows the switch, and withdraws what was said of the silence.
+TEST_P(WizardsJourney, ASwitchMadeInASilenceShowsOnceTheGatewayIsHeardAgain)
+{
+    showList();
+    const Milliseconds frozenAt = Clock::elapsed();
+    gateway.server.freeze();
+    tap("enabled_button");
+    waitFor(AwaitedAnswer::text());
+    clock.advance(27s - (Clock::elapsed() - frozenAt));
+    gateway.server.thaw();
+
+    waitUntil([&] { return !wizard().active && !isChecked("enabled_button"); }, 5s);
+    settle();
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+}
+
 // Without a link nothing is sent, and the switch shows the wizard as it is.
 TEST_P(WizardsJourney, ASwitchWithoutALinkSendsNothingAndGoesBack)
 {

@@ -66,10 +66,11 @@ void ActionsView::switchWizard(int index, bool active)
     // A refused switch goes back with the list that the answer brings; one that met silence shows the
     // state that the gateway had, which it may still change.
     const QString change = QString("switched %1").arg(active ? "on" : "off");
+    m_switched = Switch{wizard->actionID, active};
     const bool sent = m_switching.start(
         {SWITCH_METHOD}, QString("Switching %1 %2...").arg(wizard->actionName, active ? "on" : "off"),
         QString("The wizard %1 could not be %2, please try again.").arg(wizard->actionName, change),
-        [] { CommunicationsController::Instance().getActions(true); });
+        [] { CommunicationsController::Instance().getActions(true); }, [this] { m_switched.reset(); });
     if (!sent) {
         // The switch has moved by itself: only a change of its role puts it back.
         for (const bool shown : {active, !active})
@@ -113,6 +114,14 @@ void ActionsView::getActionsFromServer(bool force)
 
 void ActionsView::checkCachedActions(const QList<Action> &actions)
 {
+    // A switch that met silence shows in a later list: what was said of the silence goes.
+    if (m_switched && !m_switching.isActive()) {
+        const auto switched = std::ranges::find(actions, m_switched->wizard, &Action::actionID);
+        if (switched != actions.end() && switched->actionActive == m_switched->active) {
+            m_switched.reset();
+            AwaitedAnswer::withdraw();
+        }
+    }
     m_lastList = actions;
     listArrived();
     waitForDevices();

@@ -36,4 +36,10 @@ private:
     BoundedWait m_deviceWait;
     ConfirmedDeletion m_deletion{"Wizard", 2, [] { CommunicationsController::Instance().getActions(true); }};
     AwaitedCommand m_switching{*this};
+    struct Switch
+    {
+        int wizard = 0;
+        bool active = false;
+    };
+    std::optional<Switch> m_switched; ///< Until the gateway has answered, or a list shows it after a silence.
 };
