@@ -80,7 +80,7 @@ protected:
     void giveUpUnlessConnected()
     {
         if (!CommunicationsController::Instance().IsConnected())
-            deleteLater();
+            end();
     }
 
 private:
