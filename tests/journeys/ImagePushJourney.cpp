@@ -130,6 +130,36 @@ TEST_P(ImagePushJourney, EachFailureIsToldAndCanBeRetried)
     EXPECT_TRUE(hasImage());
 }
 
+// A port that no socket can take, or a host that is none, is refused before the push starts.
+TEST_P(ImagePushJourney, AHostOrPortThatCannotWorkIsRefusedBeforeThePush)
+{
+    openAndDecline();
+    const std::pair<QString, QString> refused[] = {
+        {"ftp_port", "99999"},
+        {"ftp_port", "0"},
+        {"ftp_port", ""},
+        {"ftp_host", "10.0.0.3,9"},
+    };
+    for (const auto &[field, text] : refused) {
+        SCOPED_TRACE(field + " " + text);
+        const QString kept = textOf(field);
+        type(field, text);
+        tap("connect_btn");
+        EXPECT_EQ(app->messagePopup()->title(), "Invalid data");
+        EXPECT_TRUE(app->messagePopup()->message().startsWith(find(field).property("label").toString()
+                                                              + ": please write "))
+            << app->messagePopup()->message();
+        tap("OK");
+        EXPECT_FALSE(sees("Downloading file...") || sees("Connecting..."));
+        type(field, kept);
+    }
+    EXPECT_THAT(ftp.commands, IsEmpty());
+
+    tap("connect_btn");
+    waitFor("File uploaded.");
+    EXPECT_TRUE(hasImage());
+}
+
 TEST_P(ImagePushJourney, OnlyANewerListedImageIsOffered)
 {
     const auto offers = [&](const QByteArray &devices) {
