@@ -387,6 +387,15 @@ TEST_P(GatewaySettingsJourney, AnAddressOrPortThatCannotWorkIsRefusedBeforeTheRe
         tap("OK");
         type(field, kept);
     }
+    // The gateway keeps the static fields with DHCP too, so what was typed there before is checked as well.
+    type("subnet_mask_tf", "255.0.255.0");
+    tap("dhcp_toggle");
+    tap("save_btn");
+    EXPECT_EQ(app->messagePopup()->message().section(':', 0, 0), "Subnet mask");
+    EXPECT_FALSE(sees("Reset required"));
+    tap("OK");
+    tap("dhcp_toggle");
+    type("subnet_mask_tf", "255.255.255.0");
     finishRequests();
     EXPECT_THAT(sent("Sys_SetNetworkSettings") + sent("Sys_Reboot"), IsEmpty());
 

@@ -104,20 +104,28 @@ bool NetworkSettingsView::isComplete(const ServerSettings &settings) const
 }
 
 // The gateway would take any of these, restart with them and be out of reach. A static address needs
-// its mask; the others may be left empty for none. With DHCP the fields, disabled, stay as read.
+// its mask; the others may be left empty for none. With DHCP the gateway still keeps the static fields
+// for later, so what the user typed there before turning DHCP on is checked too; what was read is sent
+// back as it was.
 bool NetworkSettingsView::checkLanValues() const
 {
-    const auto isAddressOrNone = [](const FormField *field, const QString &label) {
-        return field->text().isEmpty() || SaveChecks::isAddress(field->text(), label);
+    const bool isStatic = m_hasAddressSettings && !m_dhcp->isOn();
+    const auto isChecked = [isStatic](const FormField *field) {
+        return !field->text().isEmpty() && (isStatic || field->isEdited());
     };
-    if (m_hasAddressSettings && !m_dhcp->isOn()
+    const auto isAddressOrNone = [&](const FormField *field, const QString &label) {
+        return !isChecked(field) || SaveChecks::isAddress(field->text(), label);
+    };
+    if (isStatic
         && !(SaveChecks::isAddress(m_ipAddress->text(), "IP address")
-             && SaveChecks::isSubnetMask(m_subnetMask->text(), "Subnet mask")
-             && isAddressOrNone(m_gateway, "Default gateway") && isAddressOrNone(m_dns1, "First DNS server")
-             && isAddressOrNone(m_dns2, "Second DNS server")))
+             && SaveChecks::isSubnetMask(m_subnetMask->text(), "Subnet mask")))
         return false;
-    return SaveChecks::isPort(m_port->text(), "TCP port")
-           && (!m_hasTftp || isAddressOrNone(m_tftp, "TFTP server"));
+    return isAddressOrNone(m_ipAddress, "IP address")
+           && (!isChecked(m_subnetMask) || SaveChecks::isSubnetMask(m_subnetMask->text(), "Subnet mask"))
+           && isAddressOrNone(m_gateway, "Default gateway") && isAddressOrNone(m_dns1, "First DNS server")
+           && isAddressOrNone(m_dns2, "Second DNS server") && SaveChecks::isPort(m_port->text(), "TCP port")
+           && (!m_hasTftp || m_tftp->text().isEmpty()
+               || SaveChecks::isAddress(m_tftp->text(), "TFTP server"));
 }
 
 bool NetworkSettingsView::checkChangesSendable()
