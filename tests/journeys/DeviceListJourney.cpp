@@ -206,7 +206,9 @@ TEST_P(DeviceListJourney, TheListFollowsItsAreaAndTheNetwork)
 
     communications().removeDeviceFromArea({.deviceAddress = 7}, renamed);
     communications().removeDeviceFromArea({.deviceAddress = 5}, renamed);
-    waitFor("There are no devices configured for this area.");
+    // The empty page says it, and the strip does not say it again.
+    waitFor("No devices yet");
+    EXPECT_FALSE(sees("There are no devices configured for this area."));
     EXPECT_THAT(texts("device_list"), IsEmpty());
     screenshot("device-list-empty");
 }

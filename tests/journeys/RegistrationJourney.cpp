@@ -93,7 +93,9 @@ TEST_P(RegistrationJourney, AnUnreadableTableIsNotAnEmptyOneAndALateOneIsShown)
     EXPECT_FALSE(isEnabled("devices_list"));
     waitFor(RETRIEVAL_ERROR, 2s);
     gateway.server.sendSignal("Node_GetApsLinkKeyRsp", {"1", R"({"keys": []})"});
-    waitFor("There are no devices registered");
+    // The empty page says it, and the strip does not say it again.
+    waitFor("No registered devices");
+    EXPECT_FALSE(sees("There are no devices registered"));
     screenshot("registered-devices-empty");
 }
 

@@ -478,7 +478,9 @@ TEST_P(MembershipJourney, AnEmptyFreshListClearsTheRows)
     gateway.server.faults.answer("Node_GetAllNodesJson", {"0", "[]"}, sim::ALWAYS);
     open<AreaDeviceRelationView>(kitchen);
     EXPECT_TRUE(sees("Floor lamp"));
-    waitFor("There are no items configured.");
+    // The empty page says it, and the strip does not say it again.
+    waitFor("No devices");
+    EXPECT_FALSE(clock.advanceUntil([&] { return sees("There are no items configured."); }, 2s));
     EXPECT_FALSE(sees("Floor lamp"));
     screenshot("membership-empty");
 }

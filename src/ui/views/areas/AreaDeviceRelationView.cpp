@@ -154,10 +154,11 @@ void AreaDeviceRelationView::reportList(bool isEmpty)
     endWait();
     const auto key =
         m_isDevicesList ? CommunicationsController::DEVICES_KEY : CommunicationsController::AREAS_KEY;
+    // An empty list has its own page, which says so.
     if (m_hasCachedItems && CacheManager::Instance().oldObject(key))
         strip()->showNotice("Items updated", NOTICE_TIME);
     else if (isEmpty)
-        strip()->showAlert("There are no items configured.", STAYING);
+        strip()->hide();
     else if (m_hasCachedItems)
         strip()->showNotice("No items updated", NOTICE_TIME);
     m_loaded = true;

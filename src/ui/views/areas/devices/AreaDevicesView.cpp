@@ -118,12 +118,10 @@ void AreaDevicesView::checkCachedDevices(const QList<Device> &devices)
     fillDevicesList(devices);
     if (showJoinNotice())
         return;
+    // An empty list has its own page, which says so.
     if (m_hasCachedDevices && CacheManager::Instance().oldObject(CommunicationsController::DEVICES_KEY))
         strip()->showNotice("Items updated", NOTICE_TIME);
-    else if (devices.isEmpty())
-        strip()->showAlert("There are no devices configured for this area.",
-                           m_hasCachedDevices ? NOTICE_TIME : 0ms);
-    else if (m_hasCachedDevices)
+    else if (m_hasCachedDevices && !devices.isEmpty())
         strip()->showNotice("No items updated", NOTICE_TIME);
     else
         strip()->hide();

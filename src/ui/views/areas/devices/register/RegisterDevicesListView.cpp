@@ -63,10 +63,8 @@ void RegisterDevicesListView::onDataArrived(const std::optional<RegisterTable> &
 
     m_listed = true;
     m_devices.setRows(table->keys);
-    if (table->keys.isEmpty())
-        strip()->showAlert("There are no devices registered");
-    else
-        strip()->hide();
+    // An empty table has its own page, which says so.
+    strip()->hide();
     emit tableChanged();
 }
 
