@@ -226,6 +226,35 @@ TEST_P(WizardsJourney, ANewWizardLeftWithoutItemsIsRemovedAgain)
     EXPECT_THAT(sent("Action_RemoveAction"), testing::SizeIs(3));
 }
 
+// On the tablet the list beside the editors shows the new wizard as soon as the gateway holds it. A tap on
+// it goes back to its editor, where the user goes on with it.
+TEST_P(WizardsJourney, ANewWizardTappedInTheListComesBackToItsEditor)
+{
+    if (!isTablet())
+        return;
+    gateway.home.wizards.clear();
+    showList();
+    addWizard();
+    type("action_name", "Porch");
+    tap("New condition");
+    waitFor("Condition: New Condition_1");
+    rest();
+    tap("actions_list > Porch");
+    rest();
+    ASSERT_TRUE(showsWizardEditor());
+    EXPECT_EQ(textOf("action_name"), "Porch");
+
+    tap("New condition");
+    waitFor("Condition: New Condition_1");
+    choose("device_list", "Lamp");
+    choose("sel_dev_states", "Switch Is Off");
+    save();
+    ASSERT_TRUE(showsWizardEditor());
+    ASSERT_EQ(gateway.home.wizards.size(), 1);
+    EXPECT_EQ(wizard().name, "Porch");
+    EXPECT_EQ(wizard().conditions.size(), 1);
+}
+
 // Only what the user changed is asked about.
 TEST_P(WizardsJourney, UntouchedNewFormsLeaveWithoutAsking)
 {

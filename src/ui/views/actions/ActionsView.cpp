@@ -5,6 +5,7 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/views/WhenConnected.h"
 #include "ui/views/actions/EditActionView.h"
+#include "ui/views/actions/WizardItemEditor.h"
 #include "ui/views/actions/Wizards.h"
 
 namespace {
@@ -50,6 +51,13 @@ void ActionsView::openWizard(int index)
         return;
     Quenlith &app = Quenlith::Instance();
     if (isTablet()) {
+        // The wizard of the item being edited: back to its editor beneath. Replaced, that editor would remove
+        // a wizard that it stored only for its first item, while the new one showed it.
+        if (auto *item = qobject_cast<WizardItemEditor *>(app.contentActiveView());
+            item && item->wizardId() == wizard->actionID) {
+            item->back();
+            return;
+        }
         // Another wizard's editor may lie beneath that of one of its conditions.
         app.replaceContentView<EmptyView>();
         app.replaceContentView<EditActionView>(*wizard);

@@ -18,6 +18,8 @@ class WizardItemEditor : public EditorView
 public:
     FormField *name() const { return m_name; }
     DeviceStatePicker *picker() { return &m_picker; }
+    /// The wizard whose editor lies beneath.
+    int wizardId() const { return m_wizard.actionID; }
 
 protected:
     /// `kind` is "Condition" or "Effect". The wizard is one that the gateway has stored.
