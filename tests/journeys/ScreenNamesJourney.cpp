@@ -22,6 +22,20 @@ protected:
         }
         EXPECT_GT(seen.size(), 2);
     }
+
+    /// The controls of a device's row, or of its view, say which device and which of its parts they work,
+    /// as the user reads them.
+    void expectNamedForDevice(const QString &device, const QStringList &names)
+    {
+        // A model's components are ordered by a letter and an underscore, which no user reads.
+        static const QRegularExpression ORDER_PREFIX("\\b[A-Z]_");
+        for (const QString &name : names) {
+            if (!name.startsWith(device))
+                continue;
+            EXPECT_FALSE(name.contains(ORDER_PREFIX)) << name.toStdString();
+            EXPECT_EQ(names.count(name), 1) << name.toStdString() << " twice";
+        }
+    }
 };
 
 TEST_P(ScreenNamesJourney, EveryControlOfEveryScreenIsNamedApart)
@@ -89,6 +103,34 @@ TEST_P(ScreenNamesJourney, EveryControlOfEveryScreenIsNamedApart)
     tap("server_list > Home");
     finishRequests();
     expectNamedApart("gateway editor");
+}
+
+TEST_P(ScreenNamesJourney, EveryDeviceOfTheSampleHomeNamesItsControlsApart)
+{
+    startInSampleHome();
+    for (const sim::Device *device : gateway.devices()) {
+        const QString name = device->node.name;
+        SCOPED_TRACE(name.toStdString());
+        if (!sees("device_list"))
+            openArea();
+        if (!sees("device_list > " + name)) {
+            try {
+                showDevice(name);
+            } catch (...) {
+                continue; // listed by the gateway, but shown on its own page, as a messenger is
+            }
+        }
+        const QStringList row = controlNames("device_list > " + name);
+        EXPECT_TRUE(row.contains(name));
+        expectNamedForDevice(name, row);
+
+        tap("device_list > " + name);
+        finishRequests();
+        expectNamedApart(name);
+        expectNamedForDevice(name, controlNames());
+        app->popContentView();
+        settle();
+    }
 }
 
 IN_BOTH_LAYOUTS(ScreenNamesJourney);

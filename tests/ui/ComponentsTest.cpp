@@ -4,6 +4,7 @@
 #include "ui/components/BusyNotificator.h"
 #include "ui/components/LineValidator.h"
 #include "ui/components/LongPressEvent.h"
+#include "ui/components/Naming.h"
 #include "ui/components/NumericStepper.h"
 #include "ui/components/OnOffToggleButton.h"
 #include "ui/components/OutputEffectControl.h"
@@ -44,6 +45,29 @@ TEST(LineValidator, KeepsOneLineOfPrintableText)
     int position = 2;
     validator.validate(text, position);
     EXPECT_EQ(position, 1);
+}
+
+// A part is left out only where it says the owner over again; users name devices and wizards as they like.
+TEST(Naming, APartIsKeptUnlessItRepeatsTheOwner)
+{
+    struct Case
+    {
+        Naming::Owner owner;
+        QString part;
+        QString name;
+    };
+    const Case cases[] = {
+        {{"Dresser lamp Dimmer", "Dimmer"}, "dim", "Dresser lamp Dimmer dim"},
+        {{"Thermostat Mode", "Mode"}, "mode", "Thermostat Mode"},
+        {{"Coffee maker Switch", "Switch"}, "", "Coffee maker Switch"},
+        {{"Night light Light", "Light"}, "light", "Night light Light"},
+        {{"Lights  on"}, "On", "Lights on On"},
+        {{"Hall lamp Dimmer", "Dimmer"}, "lamp Dimmer", "Hall lamp Dimmer lamp Dimmer"},
+        {{"Kitchen"}, " kitchen ", "Kitchen"},
+        {{}, "Save", "Save"},
+    };
+    for (const auto &[owner, part, name] : cases)
+        EXPECT_EQ(Naming::join(owner, part), name) << owner.name << " + " << part;
 }
 
 TEST(BusyNotificator, AQuickAnswerShowsNothing)

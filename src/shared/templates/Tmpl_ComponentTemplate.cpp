@@ -116,7 +116,9 @@ std::optional<RecordState> Tmpl_ComponentTemplate::editedState() const
 
 QString Tmpl_ComponentTemplate::nameFor(const QString &part) const
 {
-    return QStringList{Component().ParentExtendedDevice().deviceName, Name(), part}.join(' ').simplified();
+    return QStringList{Component().ParentExtendedDevice().deviceName, Component().displayName(), part}
+        .join(' ')
+        .simplified();
 }
 
 void Tmpl_ComponentTemplate::storeEdited(const ControlValue &value, const ProcessorName &name)

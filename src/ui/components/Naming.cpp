@@ -41,24 +41,26 @@ ItemName *Naming::qmlAttachedProperties(QObject *object)
     return item ? new ItemName(item) : nullptr;
 }
 
-QString Naming::ownerOf(const QQuickItem *item)
+Naming::Owner Naming::ownerOf(const QQuickItem *item)
 {
     for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
         if (const auto *owner = dynamic_cast<const NameOwner *>(around))
-            return owner->ownerName();
+            return {owner->ownerName(), owner->ownerKind()};
         const auto *named = qobject_cast<ItemName *>(qmlAttachedPropertiesObject<Naming>(around, false));
         if (named && !named->owner().isEmpty())
-            return named->owner();
+            return {named->owner()};
     }
     return {};
 }
 
-QString Naming::join(const QString &owner, const QString &part)
+QString Naming::join(const Owner &owner, const QString &part)
 {
-    const QString whose = owner.simplified();
+    const QString whose = owner.name.simplified();
     const QString what = part.simplified();
-    if (what.isEmpty() || whose.compare(what, Qt::CaseInsensitive) == 0
-        || whose.endsWith(' ' + what, Qt::CaseInsensitive))
+    const auto repeats = [&what](const QString &said) {
+        return said.simplified().compare(what, Qt::CaseInsensitive) == 0;
+    };
+    if (what.isEmpty() || repeats(whose) || (!owner.kind.isEmpty() && repeats(owner.kind)))
         return whose;
     return whose.isEmpty() ? what : whose + ' ' + what;
 }

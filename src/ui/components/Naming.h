@@ -10,6 +10,9 @@ class NameOwner
 public:
     virtual ~NameOwner() = default;
     virtual QString ownerName() const = 0;
+    /// What the owner itself is, when its name ends with that: a part that only repeats it adds nothing,
+    /// as a button called as its component ("Thermostat Mode", not "Thermostat Mode Mode").
+    virtual QString ownerKind() const { return {}; }
 };
 
 /// What `Naming` reads on an item: `part` says what the item does ("step up"), and `name` is what assistive
@@ -53,8 +56,15 @@ class Naming : public QObject
 public:
     static ItemName *qmlAttachedProperties(QObject *object);
 
+    struct Owner
+    {
+        QString name;
+        QString kind; ///< See `NameOwner::ownerKind`.
+    };
+
     /// Whose the item's controls are, from the nearest owner around it.
-    static QString ownerOf(const QQuickItem *item);
-    /// `part` after `owner`, unless the owner's name already ends with it (a button called as its component).
-    static QString join(const QString &owner, const QString &part);
+    static Owner ownerOf(const QQuickItem *item);
+    /// `part` after the owner's name, unless it is the owner's name or kind over again. Any other part is
+    /// kept, even one that repeats a word of the owner's: the dimmer's "dim" is not its "Dimmer".
+    static QString join(const Owner &owner, const QString &part);
 };

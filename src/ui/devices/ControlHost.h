@@ -35,6 +35,10 @@ public:
     bool stretches() const { return m_skin && m_skin->property("stretches").toBool(); }
 
     QString ownerName() const override { return m_control ? m_control->nameFor() : QString(); }
+    QString ownerKind() const override
+    {
+        return m_control ? m_control->Component().displayName() : QString();
+    }
 
 signals:
     void controlChanged();
