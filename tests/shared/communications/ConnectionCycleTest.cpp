@@ -484,6 +484,42 @@ TEST_F(ConnectionCycleTest, ReconnectsWhenTheGatewayHangsUpButNotWhenTheAppDoes)
     EXPECT_EQ(clock.activeTimerCount(), 0);
 }
 
+// A gateway may end a login while the link stays open, answering every request "not authenticated".
+TEST_F(ConnectionCycleTest, AWithdrawnLoginIsMadeAgainButARefusedPasswordIsNotResent)
+{
+    connectToGateway();
+    clock.advance(1min);
+    gateway.server.forgetRequests();
+    gateway.server.expireLogins();
+    communications().pingController();
+    ASSERT_TRUE(clock.advanceUntil([] { return !communications().IsConnected(); }));
+    EXPECT_LE(timeToConnect(), 3s);
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+    finishRequests();
+
+    // Withdrawn again at once, the login is paced as a gateway that keeps failing is.
+    gateway.server.forgetRequests();
+    gateway.server.expireLogins();
+    communications().pingController();
+    ASSERT_TRUE(clock.advanceUntil([] { return !communications().IsConnected(); }));
+    const Milliseconds pace = communications().nextLookIn().value_or(0ms);
+    EXPECT_GE(pace, GatewayConnection::FIRST_LOOK_DELAY - 1s);
+    EXPECT_LE(timeToConnect(), pace + 3s);
+    finishRequests();
+
+    changes.clear();
+    gateway.server.forgetRequests();
+    gateway.settings.passwordDigest = sha1Text(u"changed");
+    clock.advance(10s);
+    gateway.server.expireLogins();
+    communications().pingController();
+    clock.advance(10min);
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+    EXPECT_EQ(states().count(ON_AUTHETICATIONERROR), 1);
+    EXPECT_EQ(communications().standingRefusal(), "");
+    EXPECT_EQ(communications().nextLookIn(), std::nullopt);
+}
+
 TEST_F(ConnectionCycleTest, PingsEveryEightMinutes)
 {
     connectToGateway();

@@ -291,8 +291,8 @@ void GatewayConnection::onAuthenticated()
     };
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this, onLinkLost);
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONERROR, this, onLinkLost);
-    // An authentication that the gateway withdraws.
-    m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::noteLink);
+    m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onLoginWithdrawn);
+    m_loggedInAt = Clock::elapsed();
 
     m_gateway->getFWVersion();
     m_front.pingController();
@@ -302,6 +302,25 @@ void GatewayConnection::onAuthenticated()
     m_heartbeat.startRepeating(HEARTBEAT_PERIOD, [this] { heartBeat(); });
     if (noteLink())
         announce(CommunicationState::ON_AUTHENTICATIONSUCCESS);
+}
+
+// The gateway answers "not authenticated" on a link that it had let in, as when it ends its sessions. The
+// password was good, so the app logs in again over a new link, as after a hang-up; a login that the
+// gateway withdraws at once is paced as failing attempts are. A new login that is refused stands.
+void GatewayConnection::onLoginWithdrawn()
+{
+    m_gateway->unsubscribeAll(this);
+    m_heartbeat.stop();
+    if (!noteLink())
+        return;
+    if (Clock::elapsed() - m_loggedInAt >= PASS_TIME) {
+        connectToAvailableConnections(false);
+        return;
+    }
+    dropAttempt();
+    m_looks = true;
+    lookAgainLater();
+    announce(CommunicationState::ON_CONNECTIONERROR);
 }
 
 void GatewayConnection::identifyGateway()

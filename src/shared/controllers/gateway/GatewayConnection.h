@@ -83,6 +83,7 @@ private:
     void onAuthenticated();
     void identifyGateway();
     void onRejected(const QString &message);
+    void onLoginWithdrawn();
     void onFWVersionArrived(const FirmwareVersion &firmware);
     void endAttempt(bool reachable);
     void moveOn(CommunicationState finalState, const QString &message = {});
@@ -116,6 +117,7 @@ private:
     Milliseconds m_nextLook{0};
     Timer m_lookTimer;
     bool m_linkUp = false; ///< As last told.
+    Milliseconds m_loggedInAt{0};
 
     QString m_serverHid;
     FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};
