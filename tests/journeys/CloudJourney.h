@@ -96,9 +96,11 @@ public:
 
     void waitForHomeOf(const QString &name)
     {
-        waitUntil([&] { return HomeView::shown() && HomeView::shown()->title() == name; });
+        // The gateways that the cloud lists replace those saved, over a new link.
+        waitUntil([&] {
+            return HomeView::shown() && HomeView::shown()->title() == name && communications().IsConnected();
+        });
         finishRequests();
-        EXPECT_TRUE(communications().IsConnected());
     }
 
     const QString email = sim::SAMPLE_RECOVERY_MAIL.toString();

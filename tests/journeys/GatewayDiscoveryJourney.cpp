@@ -21,6 +21,9 @@ public:
     {
         remember(password);
         launch(cloudSettings());
+        // The saved gateway is reached first; the account's gateways then come home.
+        waitUntil([] { return communications().UserLoggedIn(); });
+        waitUntilGone("account_popup");
         waitForHomeOf("Home");
         openDiscovery();
         waitFor("On-line (2)");

@@ -108,7 +108,6 @@ TEST_P(WelcomeJourney, ALoginConnectsAndTheNextStartLogsInByItself)
     waitFor("Welcome back, Sam");
     EXPECT_TRUE(sees("account_popup > Loading your gateways..."));
     screenshot("welcome-loading");
-    EXPECT_FALSE(communications().IsConnected());
     waitForHomeOf("Home");
     EXPECT_THAT(savedNames(), ElementsAre("Home"));
 }
@@ -146,7 +145,12 @@ TEST_P(WelcomeJourney, ASilentCloudAtTheStartLeavesTheSavedGatewaysAsTheyAre)
             addConnection({.ConnectionName = "Cabin", .Hostname = "127.0.0.1", .Port = workshop.port()});
         web().setFault(sim::WebServices::CLOUD, Fault::Silent);
         launch(cloudSettings());
+        // Reached at once, while the cloud is still waited for.
+        waitUntil([] { return communications().IsConnected(); }, 10s);
+        EXPECT_FALSE(MessagePopup::Instance().isOpen());
+        EXPECT_EQ(communications().CurrentConnection()->ConnectionID, home.ConnectionID);
         acknowledge("Login error", told);
+        EXPECT_TRUE(communications().IsConnected());
         waitForHomeOf("Home");
         EXPECT_FALSE(sees("account_popup"));
         EXPECT_TRUE(store().findConnection(home.ConnectionID)->DefaultConnection);

@@ -15,6 +15,7 @@ namespace {
 
 using Events = VelluneCommunicationEvent;
 
+constexpr auto SIGNING_IN = "Signing in...";
 constexpr auto GATEWAYS_STAY = "Your saved gateways are reached over their own addresses meanwhile.";
 
 CommunicationsController &controller()
@@ -53,10 +54,10 @@ void AreasView::opened()
         Quenlith::Instance().replaceContentView<EmptyView>();
     controller().subscribe(Events::EMAIL_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);
     controller().subscribe(Events::PIN_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);
+    // The saved gateways don't wait for the cloud, which may take its full time to answer, or none.
     if (logInAutomatically())
-        strip()->showBusy("Signing in...");
-    else
-        awaitModelReference();
+        strip()->showBusy(SIGNING_IN);
+    awaitModelReference();
 }
 
 bool AreasView::logInAutomatically()
@@ -99,7 +100,6 @@ void AreasView::onLoginError(const QString &message)
     // meanwhile are reached over their own addresses.
     if (CloudAccount::hasRememberedAccount()) {
         MessagePopup::show("Login error", messageOr(message, CloudReply::NO_ANSWER) + ' ' + GATEWAYS_STAY);
-        awaitModelReference();
         return;
     }
     MessagePopup::show("Login error", message.isEmpty() ? "Unable to login to your account. \nPlease check "
@@ -151,7 +151,10 @@ void AreasView::onConnectionFailed()
 
 void AreasView::onNoConnectionConfigured()
 {
-    strip()->hide();
+    if (m_loginWait.isActive())
+        strip()->showBusy(SIGNING_IN);
+    else
+        strip()->hide();
     if (!m_loggingIn)
         CloudAccountPopup::show();
 }
