@@ -3,6 +3,7 @@
 #include "shared/processors/ModuleMemory.h"
 #include "simulator/devices/insteon/IoLinc.h"
 #include "simulator/devices/io/IoModule.h"
+#include "ui/components/popups/MessagePopup.h"
 #include "ui/devices/templates/ControlPage.h"
 #include "ui/views/AwaitedAnswer.h"
 
@@ -186,6 +187,7 @@ TEST_P(IoJourney, AChannelsPageTellsARefusedWriteAtOnce)
         [](sim::Faults &faults) { faults.fail("Node_ClusterCommand", sim::ALWAYS); },
         [](sim::Faults &faults) { faults.refuse("Node_ClusterCommand", sim::ALWAYS); },
     };
+    const quint8 before = module().memory[IoModule::Groups + 1];
     for (const auto &refuse : refusals) {
         type("group_tf", "2b");
         refuse(gateway.server.faults);
@@ -195,9 +197,41 @@ TEST_P(IoJourney, AChannelsPageTellsARefusedWriteAtOnce)
         tap("OK");
         gateway.server.faults.clear();
         EXPECT_EQ(textOf("group_tf"), "2b");
-        // The module's memory finishes the access that the refusal cut short.
+        // What was refused is not tried again behind the user's back.
         clock.advance(ModuleMemory::PATIENCE * ModuleMemory::ATTEMPTS);
+        finishRequests();
+        EXPECT_EQ(module().memory[IoModule::Groups + 1], before);
     }
+    tap("save_btn");
+    waitUntilGone("group_tf");
+    EXPECT_EQ(module().memory[IoModule::Groups + 1], 0x2B);
+}
+
+// All devices' frames go by one request, so a refusal is told only for the device whose frame it was.
+TEST_P(IoJourney, AnotherDevicesRefusedFrameLeavesTheSaveWaiting)
+{
+    openModule();
+    tap("Digital input 2");
+    waitUntilEnabled("on_to_off_cmd2_tf");
+    finishRequests();
+    type("group_tf", "2b");
+    module().setMuted(true);
+    tap("save_btn");
+    clock.advance(300ms);
+    ASSERT_FALSE(gateway.server.requests("Node_ClusterCommand").isEmpty());
+    gateway.server.forgetRequests();
+    gateway.server.faults.refuse("Node_ClusterCommand");
+    const QList<sim::Device *> devices = gateway.devices();
+    const auto lamp = std::ranges::find(devices, QString("Ceiling light"),
+                                        [](const sim::Device *device) { return device->node.name; });
+    communications().sendCluster({.deviceAddress = (*lamp)->node.address, .endPoint = 1, .clusterID = 6});
+    clock.advance(1s);
+    ASSERT_EQ(gateway.server.requests("Node_ClusterCommand").size(), 1);
+    EXPECT_FALSE(MessagePopup::Instance().isOpen());
+
+    module().setMuted(false);
+    waitUntilGone("group_tf", 10s);
+    EXPECT_EQ(module().memory[IoModule::Groups + 1], 0x2B);
 }
 
 TEST_P(IoJourney, TheModulesFlagsAndHouseCodeAreSet)

@@ -59,21 +59,31 @@ GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
 }
 
 void GatewayChannel::send(const QString &request, std::function<void()> unanswered,
-                          std::function<void()> answered)
+                          std::function<void(bool)> verdict)
 {
-    if (!answered) {
+    if (!verdict) {
         m_link.writeToSocket(request, {}, std::move(unanswered));
         return;
     }
-    const auto settle = [this, answered = std::move(answered)](const XmlElement &reply) {
-        if (!reply)
+    // The link fails a request that met silence too, right after telling so.
+    const auto silent = std::make_shared<bool>(false);
+    const auto onSilence = [silent, unanswered = std::move(unanswered)] {
+        *silent = true;
+        if (unanswered)
+            unanswered();
+    };
+    const auto settle = [this, silent, verdict = std::move(verdict)](const XmlElement &reply) {
+        if (!reply) {
+            if (!*silent)
+                verdict(false);
             return;
+        }
         const QPointer<QObject> alive(this);
-        answered();
+        verdict(Reply(reply).accepted());
         if (alive)
             dispatch(reply);
     };
-    m_link.writeToSocket(request, settle, std::move(unanswered));
+    m_link.writeToSocket(request, settle, onSilence);
 }
 
 void GatewayChannel::fetch(const QString &request, Handler read, std::function<void()> failed)

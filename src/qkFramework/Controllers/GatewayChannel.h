@@ -21,10 +21,11 @@ public:
 
     GatewayChannel(GenericSocket &link, EventSource &controller);
 
-    /// The reply goes to the route of its name; `unanswered` is called if none comes, and `answered` just
-    /// before the reply goes on.
+    /// The reply goes to the route of its name; `unanswered` is called if none comes. `verdict` learns,
+    /// before the reply goes on, whether the gateway took this very request, as its status says; false
+    /// too for an error in its place, or when it could not be sent.
     void send(const QString &request, std::function<void()> unanswered = {},
-              std::function<void()> answered = {});
+              std::function<void(bool accepted)> verdict = {});
 
     /// Calls `failed` when no reply comes or `read` finds it unreadable.
     void fetch(const QString &request, Handler read, std::function<void()> failed = {});

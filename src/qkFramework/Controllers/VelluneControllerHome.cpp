@@ -37,12 +37,17 @@ void VelluneController::PermitJoin(quint32 address, int seconds)
 
 void VelluneController::WriteCluster(const ClusterObject &command)
 {
-    // Every frame goes by the same method, so its sender knows it by the frame.
+    // Every frame goes by the same method, so its verdict is told with the frame itself, for its device's
+    // listeners alone.
     GatewayChannel &channel = m_parts->channel;
     channel.send(
         NodeMgmt::WriteCluster(command),
         [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, command); },
-        [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_ANSWERED, command); });
+        [&channel, command](bool accepted) {
+            channel.raise(accepted ? ObjectEvent::CLUSTER_COMMAND_ANSWERED
+                                   : ObjectEvent::CLUSTER_COMMAND_REFUSED,
+                          command);
+        });
 }
 
 void VelluneController::getModelId(quint32 address)

@@ -77,6 +77,8 @@ struct ObjectEvent
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"ClusterCommandUnanswered"};
     /// A frame that the gateway has taken, to pass it on to its device.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_ANSWERED{"ClusterCommandAnswered"};
+    /// A frame that the gateway refused or answered with an error, or that could not be sent.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_REFUSED{"ClusterCommandRefused"};
     /// The node's address; none when it is unreadable.
     static constexpr Event<std::optional<quint32>> NEW_NODE_ADDED{"NewNodeAdded"};
     /// The node's address; none when it is unreadable, and after a factory reset.

@@ -75,6 +75,9 @@ struct VelluneCommunicationEvent
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"clusterCommandUnanswered"};
     /// A frame that the gateway has taken: what the device does with it, only the device can tell.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_ANSWERED{"clusterCommandAnswered"};
+    /// A frame that never reached its device: the gateway refused it or answered with an error, or it could
+    /// not be sent.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_REFUSED{"clusterCommandRefused"};
 
     // Raised by a component template and by its control, each on itself
     static constexpr Event<> START_CLUSTER_REQUEST{"onStartClusterrequest"};

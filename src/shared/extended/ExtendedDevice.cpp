@@ -173,6 +173,14 @@ void ExtendedDevice::addListener()
                          const auto keepAlive = shared_from_this();
                          for (const auto &component : m_components)
                              component->commandPassedOn(frame);
+                         raise(FRAME_TAKEN, frame);
+                     });
+    frames.subscribe(VelluneCommunicationEvent::CLUSTER_COMMAND_REFUSED, this,
+                     [this](const ClusterObject &frame) {
+                         const auto keepAlive = shared_from_this();
+                         if (m_sharedData.memory)
+                             m_sharedData.memory->refused(frame);
+                         raise(FRAME_REFUSED, frame);
                      });
 }
 

@@ -37,6 +37,10 @@ public:
     static constexpr Event<VersionInfo> DEV_CHARGER_VERSION_ARRIVED{"devChargerVersionArrived"};
     static constexpr Event<> IDENTIFY_TICK{"identifyTick"};
     static constexpr Event<> IDENTIFY_ENDED{"identifyEnded"};
+    /// Whether the gateway took a frame of this device's, to pass it on, or refused it: what waits for
+    /// the answer to a command of this device hears of its frames alone.
+    static constexpr Event<ClusterObject> FRAME_TAKEN{"frameTaken"};
+    static constexpr Event<ClusterObject> FRAME_REFUSED{"frameRefused"};
 
     ExtendedDevice(const Device &device, std::shared_ptr<const DeviceModel> model);
     ~ExtendedDevice() override;

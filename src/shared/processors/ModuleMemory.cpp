@@ -118,6 +118,30 @@ void ModuleMemory::askAgain()
     m_failures = 0;
 }
 
+void ModuleMemory::refused(const ClusterObject &frame)
+{
+    if (m_accesses.empty() || m_awaiting == Awaiting::Nothing)
+        return;
+    const Command awaited = m_awaiting == Awaiting::PageReply
+                                ? selectFirstPage()
+                                : insteon::standard(PEEK, m_accesses.front().cell.address);
+    if (frame.cmdID == awaited.id && frame.payload == awaited.payload)
+        endAccess();
+}
+
+// The next access may begin at once: a refused frame brings no reply that it could take for its own.
+void ModuleMemory::endAccess()
+{
+    m_timer.stop();
+    m_awaiting = Awaiting::Nothing;
+    m_replyOverdue = false;
+    m_failures = 0;
+    releaseHeldFrames();
+    m_accesses.pop_front();
+    if (!m_accesses.empty())
+        send(ask());
+}
+
 void ModuleMemory::send(const Command &command)
 {
     const QScopedValueRollback sending(m_sending, true);

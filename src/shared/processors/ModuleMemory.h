@@ -56,6 +56,10 @@ public:
     /// the address that the poke lands on. True when it is kept: it goes out right after the poke.
     bool holdsBack(const ClusterObject &frame);
 
+    /// The gateway refused a frame for the module. When it was the one that the access under way waits
+    /// on, the module never got it: the access ends, rather than being tried again to land later.
+    void refused(const ClusterObject &frame);
+
 private:
     enum class Awaiting { Nothing, PageReply, PeekReply };
 
@@ -71,6 +75,7 @@ private:
     void askAgain();
     void send(const Command &command);
     void releaseHeldFrames();
+    void endAccess();
 
     std::deque<Access> m_accesses;
     std::deque<ClusterObject> m_held;

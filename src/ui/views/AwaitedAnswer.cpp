@@ -1,6 +1,7 @@
 #include "ui/views/AwaitedAnswer.h"
 
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/extended/ExtendedDevice.h"
 #include "shared/templates/ComponentTemplate.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/navigation/View.h"
@@ -41,33 +42,48 @@ void AwaitedAnswer::start(const QStringList &methods, Outcome outcome, Milliseco
     m_unaccepted = methods;
     m_onSilence = std::move(outcome.silent);
     m_reread = std::move(outcome.reread);
+    m_accepted = std::move(outcome.accepted);
+    m_refused = std::move(outcome.refused);
     auto &communications = CommunicationsController::Instance();
     communications.subscribe(Events::REQUEST_UNANSWERED, this, [this](const QString &method) {
         if (awaits(method))
             onSilence();
     });
-    if (outcome.refused) {
+    if (m_refused) {
         // A request that went unanswered fails too, but the silence has ended the wait by then.
         for (const Event<QString> refusal : {Events::REQUEST_REFUSED, Events::REQUEST_FAILED}) {
-            communications.subscribe(refusal, this, [this, refused = outcome.refused](const QString &method) {
-                if (!awaits(method))
-                    return;
-                finish();
-                refused();
+            communications.subscribe(refusal, this, [this](const QString &method) {
+                if (!toldByDevice(method))
+                    onRefused(method);
             });
         }
     }
-    if (outcome.accepted) {
-        communications.subscribe(Events::REQUEST_ACCEPTED, this,
-                                 [this, accepted = outcome.accepted](const QString &method) {
-                                     m_unaccepted.removeOne(method);
-                                     if (!awaits(method) || !m_unaccepted.isEmpty())
-                                         return;
-                                     finish();
-                                     accepted();
-                                 });
+    if (m_accepted) {
+        communications.subscribe(Events::REQUEST_ACCEPTED, this, [this](const QString &method) {
+            if (!toldByDevice(method))
+                onAccepted(method);
+        });
     }
     m_limit.start([this] { onSilence(); }, limit);
+}
+
+void AwaitedAnswer::onAccepted(const QString &method)
+{
+    m_unaccepted.removeOne(method);
+    if (!awaits(method) || !m_unaccepted.isEmpty())
+        return;
+    const std::function<void()> accepted = m_accepted;
+    finish();
+    accepted();
+}
+
+void AwaitedAnswer::onRefused(const QString &method)
+{
+    if (!awaits(method))
+        return;
+    const std::function<void()> refused = m_refused;
+    finish();
+    refused();
 }
 
 void AwaitedAnswer::finish()
@@ -88,12 +104,33 @@ void AwaitedAnswer::watchDevice(EventSource &component)
     stopWatchingDevice();
     m_device = &component;
     component.subscribe(ComponentTemplate::CHANGE_PASSED_ON, &m_deviceWatch, [this] { m_passedOn = true; });
+    if (auto *template_ = dynamic_cast<ComponentTemplate *>(&component))
+        watchFramesOf(template_->ParentExtendedDevice());
+}
+
+void AwaitedAnswer::watchFramesOf(EventSource &device)
+{
+    if (m_frames)
+        m_frames->unsubscribeAll(&m_deviceWatch);
+    m_frames = &device;
+    device.subscribe(ExtendedDevice::FRAME_TAKEN, &m_deviceWatch, [this](const ClusterObject &) {
+        if (m_accepted)
+            onAccepted(DEVICE_FRAME);
+    });
+    device.subscribe(ExtendedDevice::FRAME_REFUSED, &m_deviceWatch, [this](const ClusterObject &) {
+        if (m_refused)
+            onRefused(DEVICE_FRAME);
+        else
+            deviceRefused();
+    });
 }
 
 void AwaitedAnswer::stopWatchingDevice()
 {
     if (const QPointer<EventSource> device = std::exchange(m_device, nullptr))
         device->unsubscribeAll(&m_deviceWatch);
+    if (const QPointer<EventSource> frames = std::exchange(m_frames, nullptr))
+        frames->unsubscribeAll(&m_deviceWatch);
 }
 
 QString AwaitedAnswer::silenceText(const QString &change) const
@@ -192,7 +229,7 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
     // A silence ends this wait first, so what fails here was refused, or could not be read or sent.
     for (const Event<QString> refusal : {Events::REQUEST_REFUSED, Events::REQUEST_FAILED}) {
         source().subscribe(refusal, this, [this, methods](const QString &method) {
-            if (methods.contains(method))
+            if (methods.contains(method) && !toldByDevice(method))
                 conclude(false);
         });
     }

@@ -56,26 +56,42 @@ public:
     bool isActive() const { return m_limit.isActive(); }
 
     /// For a change that `component` writes to its device, after `start`: once the gateway has taken it,
-    /// the silence that follows is the device's.
+    /// the silence that follows is the device's. Its frames are judged as `watchFramesOf` says.
     void watchDevice(EventSource &component);
+    /// After `start`: every device's frames go by one request, so what the gateway answers to those of
+    /// `device` alone ends the wait for that request; a refusal of another device's is none of its concern.
+    void watchFramesOf(EventSource &device);
     /// Of the silence that ended the wait: `deviceText` where the gateway had taken the change, else `text`.
     QString silenceText(const QString &change = "change") const;
 
+protected:
+    /// The verdict on the request is told for the device watched, not for the method.
+    bool toldByDevice(const QString &method) const { return m_frames && method == DEVICE_FRAME; }
+    /// The gateway refused a frame of the device watched, in a wait without a `refused` handler.
+    virtual void deviceRefused() {}
+
 private:
+    static constexpr char DEVICE_FRAME[] = "Node_ClusterCommand";
+
     /// Ends the wait for the answer, but not the reading again after a silence.
     void stopWaiting();
     void onSilence();
     bool awaits(const QString &method) const { return m_methods.isEmpty() || m_methods.contains(method); }
     void stopWatchingDevice();
+    void onAccepted(const QString &method);
+    void onRefused(const QString &method);
 
     QStringList m_methods;
     QStringList m_unaccepted;
+    std::function<void()> m_accepted;
+    std::function<void()> m_refused;
     std::function<void()> m_onSilence;
     std::function<void()> m_reread;
     BoundedWait m_limit;
     QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
     QPointer<EventSource> m_device;
-    QObject m_deviceWatch; ///< Owns the subscription to the device's component.
+    QPointer<EventSource> m_frames;
+    QObject m_deviceWatch; ///< Owns the subscriptions to the device and its component.
     bool m_passedOn = false;
 };
 
@@ -145,6 +161,7 @@ private:
     void begin(const QStringList &methods, std::function<void()> reread, const QString &refusal,
                const QString &busy = SAVING);
     static EventSource &source();
+    void deviceRefused() override { conclude(false); }
     /// A list that came before the answer may be left from an earlier request.
     void onListArrived(bool hasSave, const std::function<void()> &onAccepted);
     void conclude(bool accepted, const std::function<void()> &onAccepted = {});

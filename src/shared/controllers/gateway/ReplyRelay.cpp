@@ -23,6 +23,7 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::CLUSTER_RESPONSE, Out::CLUSTER_DATA_ARRIVED);
     relay(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, Out::CLUSTER_COMMAND_UNANSWERED);
     relay(ObjectEvent::CLUSTER_COMMAND_ANSWERED, Out::CLUSTER_COMMAND_ANSWERED);
+    relay(ObjectEvent::CLUSTER_COMMAND_REFUSED, Out::CLUSTER_COMMAND_REFUSED);
     relay(ObjectEvent::ACTION_ADDED, Out::ON_ADD_ACTION_SUCCEEDED);
     relay(ObjectEvent::SCENE_ADDED, Out::ON_ADD_SCENE_SUCCEEDED);
     relay(ObjectEvent::BIND_TABLE_RESPONSE, Out::BINDING_TABLE_ARRIVED);

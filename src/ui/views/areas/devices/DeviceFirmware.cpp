@@ -180,6 +180,7 @@ void DeviceFirmware::loadChargerImage(quint8 image)
     // what the charger runs.
     m_loadingImage.start({"Node_ClusterCommand"},
                          {.accepted = accepted, .refused = refused, .silent = silent, .reread = readVersion});
+    m_loadingImage.watchFramesOf(*m_device);
     m_strip->showBusy(QString("Telling the charger to load image %1...").arg(number));
     emit changed();
     m_device->DownloadChargerNewImage(image);
