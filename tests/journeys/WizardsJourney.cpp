@@ -3,6 +3,7 @@
 #include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/actions/Wizards.h"
 #include "ui/views/settings/ConnectionProgress.h"
@@ -253,6 +254,41 @@ TEST_P(WizardsJourney, ANewWizardTappedInTheListComesBackToItsEditor)
     ASSERT_EQ(gateway.home.wizards.size(), 1);
     EXPECT_EQ(wizard().name, "Porch");
     EXPECT_EQ(wizard().conditions.size(), 1);
+}
+
+// The removal of an abandoned wizard goes unsaid, but not a refusal or a silence that leaves it behind.
+TEST_P(WizardsJourney, AnAbandonedWizardLeftOnTheGatewayIsTold)
+{
+    gateway.home.wizards.clear();
+    showList();
+    const auto abandon = [&] {
+        addWizard();
+        tap("New condition");
+        waitFor("Condition: New Condition_1");
+        ASSERT_EQ(gateway.home.wizards.size(), 1);
+        tap("back_button");
+    };
+
+    gateway.server.faults.refuse("Action_RemoveAction");
+    abandon();
+    waitFor("The empty wizard \"New Wizard_1\" was left on the gateway. Please delete it from the list of "
+            "wizards.",
+            2s);
+    tap("OK");
+    EXPECT_EQ(gateway.home.wizards.size(), 1);
+    app->popContentView();
+    rest();
+    EXPECT_TRUE(sees("New Wizard_1"));
+
+    gateway.home.wizards.clear();
+    CommunicationsController::Instance().getActions(true);
+    rest();
+    gateway.server.faults.drop("Action_RemoveAction");
+    abandon();
+    waitFor(AwaitedAnswer::text("removal"));
+    tap("OK");
+    rest();
+    EXPECT_FALSE(app->messagePopup()->isOpen());
 }
 
 // Only what the user changed is asked about.

@@ -45,7 +45,7 @@ EditActionView::EditActionView(const std::optional<Action> &wizard)
 
 EditActionView::~EditActionView()
 {
-    if (CommunicationsController::hasInstance())
+    if (CommunicationsController::hasInstance() && Quenlith::hasInstance())
         dropAbandoned();
 }
 
@@ -173,12 +173,39 @@ void EditActionView::dropAbandoned()
 {
     if (!std::exchange(m_awaitsFirstItem, false) || !isEmpty())
         return;
-    CommunicationsController::Instance().remove(m_wizard);
+    removeAbandoned(m_wizard);
     m_wizard.actionID = UNSAVED_ID;
     // New again, with the name that the user gave it.
     const QString name = m_name->text();
     m_name->reset(m_opened.actionName);
     m_name->edit(name);
+}
+
+// Nothing is said of a removal that the user didn't ask for, unless it leaves the empty wizard on the
+// gateway. Its wait outlives the editor, which the user is leaving.
+void EditActionView::removeAbandoned(const Action &wizard)
+{
+    const QString left = QString("The empty wizard \"%1\" was left on the gateway. Please delete it from the "
+                                 "list of wizards.")
+                             .arg(wizard.actionName);
+    auto &communications = CommunicationsController::Instance();
+    if (!communications.IsConnected()) {
+        MessagePopup::show("Not connected", left);
+        return;
+    }
+    static constexpr char WAIT_NAME[] = "abandonedWizardRemoval";
+    Quenlith &app = Quenlith::Instance();
+    auto *wait = app.findChild<AwaitedAnswer *>(WAIT_NAME, Qt::FindDirectChildrenOnly);
+    if (!wait) {
+        wait = new AwaitedAnswer(&app);
+        wait->setObjectName(WAIT_NAME);
+    }
+    wait->start({"Action_RemoveAction"},
+                {.accepted = [] {},
+                 .refused = [left] { MessagePopup::show("Error", left); },
+                 .silent = [] { MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal")); },
+                 .reread = [] { CommunicationsController::Instance().getActions(true); }});
+    communications.remove(wizard);
 }
 
 void EditActionView::fillLists()

@@ -59,6 +59,7 @@ private:
     bool isEmpty() const { return m_wizard.conditionList.isEmpty() && m_wizard.effectList.isEmpty(); }
     /// Removes the wizard that was stored for a first item which the user left unsaved.
     void dropAbandoned();
+    static void removeAbandoned(const Action &wizard);
 
     void fillLists();
     void waitForDevices();
