@@ -94,6 +94,25 @@ TEST_P(AccountJourney, TheOpeningCheckOfASilentServiceEndsAtTheLoginForm)
     waitUntilGone(CloudReply::NO_ANSWER, 1s);
 }
 
+// With nothing remembered the cloud refuses the session, which is no news to the user; only its silence is.
+TEST_P(AccountJourney, TheOpeningCheckOfAFreshProfileSaysNothingButTheCloudsSilence)
+{
+    start(cloudSettings());
+    for (const Milliseconds answerAfter : {0ms, 10000ms}) {
+        SCOPED_TRACE(answerAfter.count());
+        web().setFault(sim::WebServices::CLOUD, answerAfter > 0ms ? Fault::Silent : Fault::None);
+        tap("account_tab");
+        clock.advance(answerAfter);
+        web().setFault(sim::WebServices::CLOUD, Fault::None);
+        waitUntil([&] { return isEnabled("login_btn"); });
+        clock.advance(2s);
+        settle();
+        EXPECT_FALSE(sees("Invalid email or password"));
+        EXPECT_EQ(textOf("username_txt"), "");
+        tap("areas_tab");
+    }
+}
+
 TEST_P(AccountJourney, ANewAccountIsCheckedCreatedAndLoggedIn)
 {
     openLoggedOut();

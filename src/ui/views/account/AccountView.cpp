@@ -1,5 +1,6 @@
 #include "ui/views/account/AccountView.h"
 
+#include "shared/controllers/cloud/CloudRequests.h"
 #include "ui/Quenlith.h"
 #include "ui/views/Destinations.h"
 #include "ui/views/HomeView.h"
@@ -100,7 +101,9 @@ void AccountView::checkUser()
         this, Events::LOGIN_SUCCESSFUL, Events::LOGIN_ERROR, [this] { endWaitIn(Logged); },
         [this](const QString &message) {
             endWaitIn(Default);
-            if (!message.isEmpty())
+            // A session or a remembered login that the cloud doesn't take leaves the form to the user,
+            // who typed nothing; its silence is worth telling.
+            if (message == CloudReply::NO_ANSWER)
                 strip()->showAlert(message, 0ms);
         });
     controller().refreshSession();
