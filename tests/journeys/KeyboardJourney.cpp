@@ -259,11 +259,34 @@ TEST_P(KeyboardJourney, TheRingOfTheHandleOverTheBarCanBeSeen)
                       {});
     const std::unique_ptr<QObject> holder(component.create());
     ASSERT_TRUE(holder) << component.errorString().toStdString();
+    const QObject *theme = holder->property("theme").value<QObject *>();
     const auto ringColour = QQmlProperty::read(ring, "border.color").value<QColor>();
-    EXPECT_GE(Appearance::contrast(
-                  ringColour, holder->property("theme").value<QObject *>()->property("bar").value<QColor>()),
-              4.5)
+    EXPECT_GE(Appearance::contrast(ringColour, theme->property("bar").value<QColor>()), 4.5)
         << ringColour.name().toStdString();
+    // Drawn inside the tab, it stands out of that as well.
+    EXPECT_GE(Appearance::contrast(ringColour, theme->property("accent").value<QColor>()), 3)
+        << ringColour.name().toStdString();
+
+    // It rings the tab above the bar's title, and leaves the title to be read, however long.
+    const auto expectTitleClear = [&] {
+        const QRectF ringArea = ring->mapRectToScene(ring->boundingRect());
+        for (QQuickItem *title : app->window().contentItem()->findChildren<QQuickItem *>("title_label")) {
+            if (!title->isVisible())
+                continue;
+            const QRectF text = title->mapRectToScene(
+                {0, (title->height() - title->property("contentHeight").toReal()) / 2,
+                 title->property("contentWidth").toReal(), title->property("contentHeight").toReal()});
+            // The line's box has room above the letters.
+            const bool overlaps = ringArea.left() < text.right() && text.left() < ringArea.right()
+                                  && ringArea.bottom() > text.top() + 1;
+            EXPECT_FALSE(overlaps) << title->property("text").toString().toStdString();
+        }
+    };
+    expectTitleClear();
+    openDevice("Upstairs thermostat");
+    tabTo("notifications_handle");
+    expectTitleClear();
+    screenshot("keyboard-notifications-handle");
 }
 
 IN_BOTH_LAYOUTS(KeyboardJourney);

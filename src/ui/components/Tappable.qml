@@ -11,6 +11,10 @@ T.AbstractButton {
     property color focusColor: Theme.focus
     // How far the focus ring stands outside the face, for a face of any colour.
     property real focusOutset: 0
+    // For a control drawn in only part of what it takes taps on: how far above the top edge the ring
+    // begins, and how far above the bottom edge it ends.
+    property real focusTopOutset: focusOutset
+    property real focusBottomInset: 0
     // How strongly a face should answer the pointer.
     readonly property real emphasis: down ? 0.12 : hovered && enabled ? 0.05 : 0
 
@@ -34,6 +38,8 @@ T.AbstractButton {
 
     FocusRing {
         anchors.margins: -root.focusOutset
+        anchors.topMargin: -root.focusTopOutset
+        anchors.bottomMargin: root.focusBottomInset - root.focusOutset
         visible: root.FocusFollower.keyboardFocus
         radius: root.radius + root.focusOutset
         border.color: root.focusColor
