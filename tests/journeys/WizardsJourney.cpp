@@ -3,6 +3,7 @@
 #include "shared/controllers/gateway/GatewayConnection.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
+#include "ui/AppWindow.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/actions/Wizards.h"
@@ -289,6 +290,27 @@ TEST_P(WizardsJourney, AnAbandonedWizardLeftOnTheGatewayIsTold)
     tap("OK");
     rest();
     EXPECT_FALSE(app->messagePopup()->isOpen());
+}
+
+// A change of layout rebuilds the condition's editor, and the keyboard stays where it was.
+TEST_P(WizardsJourney, TheConditionEditorKeepsTheFocusAcrossLayouts)
+{
+    openEvening();
+    tap("New condition");
+    waitFor("Condition: New Condition_1");
+    choose("device_list", "Lamp");
+    for (const QString control : {"device_list", "sel_dev_states", "condition_name"}) {
+        SCOPED_TRACE(control.toStdString());
+        tabTo(control);
+        for (const QSize size :
+             {isTablet() ? PHONE_SIZE : TABLET_SIZE, isTablet() ? TABLET_SIZE : PHONE_SIZE}) {
+            resize(size);
+            clock.advance(500ms);
+            settle();
+            EXPECT_TRUE(find(control).isAncestorOf(app->window().activeFocusItem()))
+                << focused().toStdString();
+        }
+    }
 }
 
 // Only what the user changed is asked about.

@@ -35,11 +35,23 @@ QQuickItem *contentOf(const QQuickItem *list)
     return list->property("contentItem").value<QQuickItem *>();
 }
 
-// Rows and controls are told apart by their name and text: the next skin has other items.
+/// The name of the nearest named item around `item`: the control that a field's inner part belongs to.
+QString ownerOf(const QQuickItem *item)
+{
+    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+        if (!around->objectName().isEmpty())
+            return around->objectName();
+    }
+    return {};
+}
+
+// Rows and controls are told apart by their name and text, and by their owner's name where several share
+// those, as the inner parts of fields do: the next skin has other items.
 bool isLike(const QQuickItem *item, const QVariantMap &place)
 {
     return item->objectName() == place.value("name").toString()
-           && item->property("text") == place.value("text");
+           && item->property("text") == place.value("text")
+           && (!place.contains("owner") || ownerOf(item) == place.value("owner").toString());
 }
 
 bool holdsFocus(const QQuickItem *skin)
@@ -59,6 +71,11 @@ QQuickItem *findItem(QQuickItem *root, const std::function<bool(const QQuickItem
     return nullptr;
 }
 
+bool hasAnotherLike(QQuickItem *root, const QQuickItem *item, const QVariantMap &place)
+{
+    return findItem(root, [&](const QQuickItem *other) { return other != item && isLike(other, place); });
+}
+
 /// The item with the focus, and the row of a list that holds it with where that row stood on screen.
 QVariantMap placeIn(QQuickItem *skin)
 {
@@ -67,6 +84,8 @@ QVariantMap placeIn(QQuickItem *skin)
         || (focus->objectName().isEmpty() && !focus->property("text").isValid()))
         return {};
     QVariantMap place{{"name", focus->objectName()}, {"text", focus->property("text")}};
+    if (hasAnotherLike(skin, focus, place))
+        place.insert("owner", ownerOf(focus));
     for (QQuickItem *row = focus; row && row != skin; row = row->parentItem()) {
         QQuickItem *list = row->parentItem() ? row->parentItem()->parentItem() : nullptr;
         if (!isList(list) || contentOf(list) != row->parentItem())
