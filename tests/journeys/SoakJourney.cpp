@@ -1,17 +1,25 @@
 #include "journeys/harness/Journey.h"
 #include "journeys/harness/Watchdog.h"
 #include "platform/Timer.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
+#include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/devices/ControlHost.h"
 #include "ui/devices/DeviceView.h"
+#include "ui/devices/network/Dev_MessengerView.h"
 #include "ui/navigation/EditorView.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
+#include "ui/views/settings/EditSettingsView.h"
+#include "ui/views/settings/NetworkSettingsView.h"
+#include "ui/views/settings/SecuritySettingsView.h"
 
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <mutex>
@@ -188,11 +196,13 @@ class SoakJourney : public Journey
 protected:
     // The kinds, as `Plan::leftOut` names them.
     static constexpr auto TAP = "tap", TYPE = "type", SLIDE = "slide", SCROLL = "scroll", FLICK = "flick",
-                          WHEEL = "wheel", KEY = "key", RESIZE = "resize";
+                          WHEEL = "wheel", KEY = "key", RESIZE = "resize", GATEWAY_FORMS = "gateway-forms";
+    /// What `type` now and then enters in place of plain letters.
+    static constexpr auto ODD_TEXT = "odd-text";
     static constexpr auto FREEZE = "freeze", KILL = "kill", SLOW = "slow", REFUSE = "refuse", CUT = "cut";
     static constexpr auto ANSWERS = "answers", COMMANDS = "commands", QUESTIONS = "questions",
                           LISTS = "lists", WAITS = "waits", SPINNERS = "spinners", LATE_EDITS = "late-edits",
-                          RECONNECTION = "reconnection";
+                          RECONNECTION = "reconnection", LINES = "lines", NAMES = "names", ROWS = "rows";
 
     /// A step's input and settling, in real time.
     static constexpr auto ANSWER_TIME = 1s;
@@ -266,6 +276,8 @@ protected:
         pause();
         checkCommands();
         checkQuestion();
+        checkLines();
+        checkNames();
         if (!done.isEmpty())
             log.add(QString("#%1 %2 %3").arg(step).arg(seconds(Clock::elapsed())).arg(done));
     }
@@ -281,7 +293,8 @@ protected:
                                        {FLICK, 8},
                                        {WHEEL, 10},
                                        {KEY, 16},
-                                       {RESIZE, 2}});
+                                       {RESIZE, 2},
+                                       {GATEWAY_FORMS, 2}});
         if (kind.isEmpty())
             return {};
 
@@ -315,6 +328,8 @@ protected:
             return turnTheWheel(controls);
         if (kind == KEY)
             return pressAKey();
+        if (kind == GATEWAY_FORMS)
+            return tryAGatewayForm();
         return changeTheSize();
     }
 
@@ -346,30 +361,71 @@ protected:
         if (fields.isEmpty())
             return {};
         const QPointer<QQuickItem> field = dice.pick(fields);
-        static const QString letters = "abcdefghijklmnopqrstuvwxyz ABCXYZ0123456789-_.,'éü&<>\"";
-        QString text;
-        for (int i = dice.between(0, 14); i > 0; --i)
-            text += letters[dice.below(letters.size())];
+        const auto [text, pasted] = textToType();
 
         const QString before = field->property("text").toString();
         const QString name = nameOf(*field);
         QPointer<EditorView> editor = editorOf(*field);
         const QString owner = noteDeliberate(*field);
+        if (pasted)
+            QGuiApplication::clipboard()->setText(text);
         tapAt(middleOf(*field));
-        if (field && field->hasActiveFocus()) {
+        if (field && field->hasActiveFocus() && pasted) {
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_V, Qt::ControlModifier);
+        } else if (field && field->hasActiveFocus()) {
             press(Qt::Key_A, Qt::ControlModifier);
             press(Qt::Key_Backspace);
             for (const QChar letter : text)
                 QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, letter, {});
             settle();
         }
+        if (pasted)
+            QGuiApplication::clipboard()->clear();
         if (editor && field && field->property("text").toString() != before)
             noteTyping(editor, *field);
         const QString where =
             editor ? QString(" in %1%2")
                          .arg(editor->metaObject()->className(), editor == saving ? " while it saves" : "")
                    : QString();
-        return QString("type \"%1\" into \"%2\"%3%4").arg(text, name, owner, where);
+        return QString("%1 \"%2\" into \"%3\"%4%5")
+            .arg(pasted ? "paste" : "type", shown(text), name, owner, where);
+    }
+
+    struct Typing
+    {
+        QString text;
+        bool pasted = false; ///< Through the clipboard, as it is, controls and line breaks too.
+    };
+
+    /// Mostly a few plain letters; now and then what a field must refuse or tidy: an address or port that
+    /// can't work, a character beyond Latin-1, a line break, tab or control character pasted, a long name.
+    Typing textToType()
+    {
+        static const QList<Typing> odd = {
+            {"999.1.1.1"},
+            {"10.0.0.3,9"},
+            {"1.2.3"},
+            {"99999"},
+            {"96546"},
+            {"-5"},
+            {"0"},
+            {u"中中中中"_qs},
+            {u"päss,w<&>中"_qs},
+            {"Hall\nway", true},
+            {"Kitchen\r\nlights\n", true},
+            {"Tab\tbed", true},
+            {u"Bell\u0007 and \u001b[1mescape\u007f"_qs, true},
+            {u"Line\u2028separated\u0085"_qs, true},
+            {QString("Lamp ").repeated(2000), true},
+        };
+        if (plan.includes(ODD_TEXT) && dice.chance(30))
+            return dice.pick(odd);
+        static const QString letters = "abcdefghijklmnopqrstuvwxyz ABCXYZ0123456789-_.,'éü&<>\"";
+        Typing typing;
+        for (int i = dice.between(0, 14); i > 0; --i)
+            typing.text += letters[dice.below(letters.size())];
+        return typing;
     }
 
     QString slideSomething(const QList<QQuickItem *> &controls)
@@ -469,6 +525,221 @@ protected:
         const QSize size = window().size() == TABLET_SIZE ? PHONE_SIZE : TABLET_SIZE;
         resize(size);
         return QString("resize to %1x%2").arg(size.width()).arg(size.height());
+    }
+
+    // The gateway's own settings, where a change that works would cut the soak from its gateway
+
+    /// A value that the field can't take, and how the app's refusal of it starts: with the field's label
+    /// and a colon unless said.
+    struct Impossible
+    {
+        const char *field;
+        QString text;
+        const char *confirmation = nullptr; ///< A field that must hold the same.
+        QString refusal;
+    };
+
+    struct GatewayForm
+    {
+        const char *page; ///< What its fields are found in.
+        QList<Impossible> values;
+        std::function<View *()> open;
+        /// Whether it has what it reads from the gateway.
+        std::function<bool()> loaded;
+    };
+
+    QList<GatewayForm> gatewayForms()
+    {
+        const std::optional<Connection> connection = communications().CurrentConnection();
+        std::optional<Device> mailer;
+        for (const sim::Device *device : gateway.devices()) {
+            if (device->node.model == "Vellune Mailer")
+                mailer = communications().getDevice(device->node.address);
+        }
+        const auto push = [this](auto view) {
+            return [this, view] {
+                view();
+                settle();
+                return app->contentActiveView();
+            };
+        };
+        QList<GatewayForm> forms{
+            {"network_page",
+             {{"ip_address_tf", "999.1.1.1"},
+              {"subnet_mask_tf", "255.0.255.0"},
+              {"gateway_tf", "1.2.3"},
+              {"dns1_tf", "10.0.0.3,9"},
+              {"dns2_tf", "8.8.8.256"},
+              {"port_tf", "99999"},
+              {"port_tf", "0"},
+              {"tftp_tf", "10.0.0.3,9"}},
+             push([this] { app->pushContentView<NetworkSettingsView>(); }),
+             [this] { return !textOf("network_page > port_tf").isEmpty(); }},
+            {"security_page",
+             {{"pass_txt", u"中中中中"_qs, "confirm_pass_txt"},
+              {"pass_txt", u"päss,w<&>中"_qs, "confirm_pass_txt"},
+              {"pin_txt", u"12中4"_qs, nullptr, "PIN must be a 4 digit number."}},
+             push([this] { app->pushContentView<SecuritySettingsView>(); }),
+             [this] { return !textOf("security_page > email_name_ti").isEmpty(); }},
+        };
+        if (connection) {
+            forms.append({"gateway_editor",
+                          {{"private_host_ip_ti", "999.1.1.1"},
+                           {"host_ip_ti", "10.0.0.3,9"},
+                           {"private_port_ti", "99999"},
+                           {"port_ti", "96546"},
+                           {"port_ti", "0"},
+                           {"password_ti", u"中中中中"_qs},
+                           {"password_ti", u"päss,w<&>中"_qs}},
+                          push([this, connection] { app->pushContentView<EditSettingsView>(*connection); }),
+                          [] { return true; }});
+        }
+        if (mailer) {
+            forms.append({"",
+                          {{"host_ti", "10.0.0.3,9"},
+                           {"host_ti", "999.1.1.1"},
+                           {"port_ti", "99999"},
+                           {"port_ti", "96546"},
+                           {"port_ti", "0"}},
+                          push([this, mailer] {
+                              app->pushContentView<Dev_MessengerView>(
+                                  DeviceViewData{DeviceDescriptorManager::Instance().extendDevice(*mailer)});
+                          }),
+                          [this] { return isEnabled("save_btn"); }});
+        }
+        return forms;
+    }
+
+    /// What a save of one of those forms may change.
+    struct Held
+    {
+        sim::LanSettings lan;
+        sim::DynamicDns dynamicDns;
+        sim::MailSettings mail;
+        QString passwordDigest, pinDigest;
+        QStringList connections; ///< Their names, addresses, ports and passwords.
+
+        bool operator==(const Held &) const = default;
+    };
+
+    Held held() const
+    {
+        Held now{gateway.settings.lan, gateway.settings.dynamicDns, gateway.settings.mail,
+                 gateway.settings.passwordDigest, gateway.settings.pinDigest};
+        for (const Connection &each : PersistenceController::Instance().loadConnections(true)) {
+            now.connections.append(QStringList{each.ConnectionName, each.Hostname.value_or(QString()),
+                                               QString::number(each.Port.value_or(-1)),
+                                               each.LocalHostName.value_or(QString()),
+                                               QString::number(each.LocalPort.value_or(-1)), each.Password}
+                                       .join(' '));
+        }
+        return now;
+    }
+
+    /// Opens one of the gateway's own forms, types a value that can't work into one of its fields and taps
+    /// Save, and Yes to any question. The app must say so, and send and store nothing. Then it leaves the
+    /// form without saving.
+    QString tryAGatewayForm()
+    {
+        const QList<QQuickItem *> items = itemsUnder(window().contentItem());
+        const bool popupOpen = std::ranges::any_of(
+            items, [](QQuickItem *item) { return item->inherits("QQuickPopupItem") && item->isVisible(); });
+        if (mending.isActive() || !communications().IsConnected() || popupOpen)
+            return {};
+        const QList<GatewayForm> forms = gatewayForms();
+        const GatewayForm &form = dice.pick(forms);
+        const Impossible &value = dice.pick(form.values);
+        const QString in = form.page[0] ? QString(form.page) + " > " : QString();
+        const Held before = held();
+
+        const QPointer<View> view = form.open();
+        const QString formName = view ? view->metaObject()->className() : QString();
+        // The time a user takes to look at the form, in which it reads what it shows.
+        clock.advance(2s);
+        settle();
+        QString done = QString("gateway form %1: ").arg(formName);
+        if (!view || view != app->contentActiveView() || MessagePopup::Instance().isOpen()
+            || !form.loaded()) {
+            leaveGatewayForm(view, {});
+            return done + "left, as it did not show what it reads";
+        }
+
+        QMap<QString, QString> kept;
+        for (const char *field : {value.field, value.confirmation}) {
+            // A confirmation shows once there is something to confirm.
+            if (field)
+                kept.insert(in + field, sees(in + field) ? textOf(in + field) : QString());
+        }
+        if (!isEnabled(in + value.field) && sees("dhcp_toggle"))
+            tap("dhcp_toggle");
+        for (const char *field : {value.field, value.confirmation}) {
+            if (field)
+                type(in + field, value.text);
+        }
+        const QString typed = textOf(in + value.field);
+        done += QString("\"%1\" into \"%2\", which holds \"%3\"")
+                    .arg(shown(value.text), value.field, shown(typed));
+        tap(in + "save_btn");
+        const MessagePopup &popup = MessagePopup::Instance();
+        const QString said = popup.isOpen() ? popup.title() + ": " + popup.message() : QString();
+        const QString refusal = !value.refusal.isEmpty()
+                                    ? value.refusal
+                                    : find(in + value.field).property("label").toString() + ": ";
+        const bool refused = popup.isOpen() && !popup.isQuestion() && popup.message().startsWith(refusal);
+        if (popup.isOpen() && popup.isYesNo())
+            tap("Yes");
+        clock.advance(2s);
+        settle();
+        done += said.isEmpty() ? ", and nothing was said" : QString(", and \"%1\" said").arg(shown(said));
+
+        if (!refused) {
+            ADD_FAILURE() << "At step " << step << ", the " << formName.toStdString() << " took \""
+                          << shown(typed).toStdString() << "\" in \"" << value.field
+                          << "\" without the refusal that starts \"" << refusal.toStdString() << "\"; "
+                          << (said.isEmpty() ? std::string("it said nothing")
+                                             : "it said \"" + said.toStdString() + '"');
+        }
+        leaveGatewayForm(view, kept);
+        static const QStringList methods = {
+            "Sys_SetNetworkSettings", "Sys_SetDYNSettings", "Sys_Reboot",
+            "Sys_SetPassword",        "Sys_SetPin",         "Sys_SetMailSettings"};
+        for (const QString &method : methods) {
+            if (!gateway.server.requests(method).isEmpty())
+                ADD_FAILURE() << "At step " << step << ", \"" << shown(typed).toStdString() << "\" in \""
+                              << value.field << "\" of the " << formName.toStdString() << " sent "
+                              << method.toStdString();
+        }
+        if (held() != before)
+            ADD_FAILURE() << "At step " << step << ", \"" << shown(typed).toStdString() << "\" in \""
+                          << value.field << "\" of the " << formName.toStdString()
+                          << " changed what the gateway or the saved connections hold";
+        return done;
+    }
+
+    /// As a user leaves without saving: back, No to the question, OK to a refusal; and if the form still
+    /// holds on to what was typed, the fields as they were, and back again.
+    void leaveGatewayForm(const QPointer<View> &view, const QMap<QString, QString> &kept)
+    {
+        const auto isShown = [&] { return view && view == app->contentActiveView(); };
+        for (int attempt = 0; attempt < 8 && (MessagePopup::Instance().isOpen() || isShown()); ++attempt) {
+            const MessagePopup &popup = MessagePopup::Instance();
+            if (popup.isOpen() && popup.isBusy()) {
+                clock.advance(1s);
+                settle();
+            } else if (popup.isOpen()) {
+                tap(popup.isYesNo() ? "No" : "OK");
+            } else {
+                if (attempt >= 2) {
+                    for (auto each = kept.begin(); each != kept.end(); ++each)
+                        type(each.key(), each.value());
+                }
+                press(Qt::Key_Escape);
+            }
+        }
+        if (MessagePopup::Instance().isOpen() || isShown())
+            ADD_FAILURE() << "At step " << step << ", the "
+                          << (view ? view->metaObject()->className() : "form")
+                          << " could not be left without saving";
     }
 
     struct Weighted
@@ -769,6 +1040,89 @@ protected:
         edit.reset();
     }
 
+    /// A line break, or another character that a line of text neither shows nor may carry.
+    static bool isControl(QChar unit)
+    {
+        return unit.category() == QChar::Other_Control || unit == u'\u2028' || unit == u'\u2029';
+    }
+
+    static bool holdsControl(const QString &text) { return std::ranges::any_of(text, isControl); }
+
+    static QList<QQuickItem *> itemsUnder(QQuickItem *root)
+    {
+        QList<QQuickItem *> items{root};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items += items[i]->childItems();
+        return items;
+    }
+
+    /// Every single-line field, whatever was typed or pasted in it, holds one line of printable text.
+    void checkLines()
+    {
+        if (!plan.includes(LINES))
+            return;
+        for (QQuickItem *item : itemsUnder(window().contentItem())) {
+            const QString text = item->property("text").toString();
+            if (item->inherits("QQuickTextInput") && holdsControl(text)) {
+                ADD_FAILURE() << "After step " << step << ", the field \"" << nameOf(*item).toStdString()
+                              << "\" holds \"" << shown(text).toStdString() << '"';
+                return;
+            }
+        }
+    }
+
+    /// No name that reached the gateway holds a line break or a control character.
+    void checkNames()
+    {
+        if (!plan.includes(NAMES))
+            return;
+        const sim::Home &home = gateway.home;
+        QList<std::pair<const char *, QString>> names;
+        const auto add = [&](const char *kind, const auto &table) {
+            for (const auto &record : table.all())
+                names.append({kind, record.name});
+        };
+        add("area", home.areas);
+        add("scene", home.scenes);
+        add("wizard", home.wizards);
+        for (const sim::Wizard &wizard : home.wizards.all()) {
+            add("condition", wizard.conditions);
+            add("effect", wizard.effects);
+        }
+        for (const sim::Device *device : gateway.devices())
+            names.append({"device", device->node.name});
+        for (const auto &[kind, name] : names) {
+            if (holdsControl(name)) {
+                ADD_FAILURE() << "By step " << step << ", the gateway got the name \""
+                              << shown(name).toStdString() << "\" for a " << kind;
+                return;
+            }
+        }
+    }
+
+    /// No row or card of a list is taller than the window, however long what it tells.
+    void checkRows()
+    {
+        static const QStringList lists = {"device_list",  "tile_group",      "scenes_list",
+                                          "actions_list", "conditions_list", "effects_list"};
+        if (!plan.includes(ROWS))
+            return;
+        for (QQuickItem *item : itemsUnder(window().contentItem())) {
+            if (!lists.contains(item->objectName()) || !item->isVisible())
+                continue;
+            const auto *content = item->property("contentItem").value<QQuickItem *>();
+            for (const QQuickItem *row : content ? content->childItems() : QList<QQuickItem *>()) {
+                if (row->isVisible() && row->height() > window().height()) {
+                    ADD_FAILURE() << "At step " << step << ", a row of \"" << item->objectName().toStdString()
+                                  << "\" is " << row->height() << " px tall, in a window "
+                                  << window().height() << " px high: \""
+                                  << shown(texts().join(" | ")).toStdString() << '"';
+                    return;
+                }
+            }
+        }
+    }
+
     /// Whether a record on the gateway has that name: an editor may save by itself, as a new wizard's
     /// does before its first condition.
     bool holdsName(const QString &name) const
@@ -808,6 +1162,7 @@ protected:
                 ADD_FAILURE() << "A spinner is left after the wait. On screen: "
                               << texts().join(" | ").toStdString();
         }
+        checkRows();
         if (plan.includes(LISTS))
             compareLists();
         for (sim::Device *device : gateway.devices())
@@ -913,6 +1268,20 @@ protected:
     static QString seconds(Milliseconds time)
     {
         return QString("%1s").arg(double(time.count()) / 1000, 0, 'f', 1);
+    }
+
+    /// A text as a log line can show it: its controls written out, and cut if long.
+    static QString shown(const QString &text)
+    {
+        constexpr qsizetype LONGEST = 80;
+        QString out;
+        for (const QChar unit : text.left(LONGEST)) {
+            out += unit == u'\n'     ? QString("\\n")
+                   : unit == u'\t'   ? QString("\\t")
+                   : isControl(unit) ? QString("\\u%1").arg(unit.unicode(), 4, 16, QChar(u'0'))
+                                     : QString(unit);
+        }
+        return text.size() > LONGEST ? out + QString("... (%1 characters)").arg(text.size()) : out;
     }
 
     QString replay() const
