@@ -546,6 +546,12 @@ protected:
         std::function<View *()> open;
         /// Whether it has what it reads from the gateway.
         std::function<bool()> loaded;
+        /// What its save would send and change. None of it may go or change for a value that can't work.
+        QStringList sends;
+        std::function<QStringList()> holds;
+        /// The user works it in the soak too, and a save of theirs may land late: there only what carries
+        /// the value typed here counts.
+        bool visited = false;
     };
 
     QList<GatewayForm> gatewayForms()
@@ -574,13 +580,25 @@ protected:
               {"port_tf", "0"},
               {"tftp_tf", "10.0.0.3,9"}},
              push([this] { app->pushContentView<NetworkSettingsView>(); }),
-             [this] { return !textOf("network_page > port_tf").isEmpty(); }},
+             [this] { return !textOf("network_page > port_tf").isEmpty(); },
+             {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"},
+             [this] {
+                 const sim::LanSettings &lan = gateway.settings.lan;
+                 return QStringList{
+                     lan.dhcp ? "DHCP" : "static", lan.address, lan.mask, lan.router, lan.dns1, lan.dns2,
+                     QString::number(lan.port),    lan.tftp};
+             }},
             {"security_page",
              {{"pass_txt", u"中中中中"_qs, "confirm_pass_txt"},
               {"pass_txt", u"päss,w<&>中"_qs, "confirm_pass_txt"},
               {"pin_txt", u"12中4"_qs, nullptr, "PIN must be a 4 digit number."}},
              push([this] { app->pushContentView<SecuritySettingsView>(); }),
-             [this] { return !textOf("security_page > email_name_ti").isEmpty(); }},
+             [this] { return !textOf("security_page > email_name_ti").isEmpty(); },
+             {"Sys_SetPassword", "Sys_SetPin", "Sys_SetRecoverMail"},
+             [this] {
+                 const sim::Settings &settings = gateway.settings;
+                 return QStringList{settings.passwordDigest, settings.pinDigest, settings.recoveryMail};
+             }},
         };
         if (connection) {
             forms.append({"gateway_editor",
@@ -592,7 +610,9 @@ protected:
                            {"password_ti", u"中中中中"_qs},
                            {"password_ti", u"päss,w<&>中"_qs}},
                           push([this, connection] { app->pushContentView<EditSettingsView>(*connection); }),
-                          [] { return true; }});
+                          [] { return true; },
+                          {},
+                          &SoakJourney::savedConnections});
         }
         if (mailer) {
             forms.append({"",
@@ -605,35 +625,28 @@ protected:
                               app->pushContentView<Dev_MessengerView>(
                                   DeviceViewData{DeviceDescriptorManager::Instance().extendDevice(*mailer)});
                           }),
-                          [this] { return isEnabled("save_btn"); }});
+                          [this] { return isEnabled("save_btn"); },
+                          {"Sys_SetMailSettings"},
+                          [this] {
+                              return QStringList{gateway.settings.mail.server, gateway.settings.mail.port};
+                          },
+                          true});
         }
         return forms;
     }
 
-    /// What a save of one of those forms may change.
-    struct Held
+    /// Their names, addresses, ports and passwords.
+    static QStringList savedConnections()
     {
-        sim::LanSettings lan;
-        sim::DynamicDns dynamicDns;
-        sim::MailSettings mail;
-        QString passwordDigest, pinDigest;
-        QStringList connections; ///< Their names, addresses, ports and passwords.
-
-        bool operator==(const Held &) const = default;
-    };
-
-    Held held() const
-    {
-        Held now{gateway.settings.lan, gateway.settings.dynamicDns, gateway.settings.mail,
-                 gateway.settings.passwordDigest, gateway.settings.pinDigest};
+        QStringList connections;
         for (const Connection &each : PersistenceController::Instance().loadConnections(true)) {
-            now.connections.append(QStringList{each.ConnectionName, each.Hostname.value_or(QString()),
-                                               QString::number(each.Port.value_or(-1)),
-                                               each.LocalHostName.value_or(QString()),
-                                               QString::number(each.LocalPort.value_or(-1)), each.Password}
-                                       .join(' '));
+            connections.append(QStringList{each.ConnectionName, each.Hostname.value_or(QString()),
+                                           QString::number(each.Port.value_or(-1)),
+                                           each.LocalHostName.value_or(QString()),
+                                           QString::number(each.LocalPort.value_or(-1)), each.Password}
+                                   .join(' '));
         }
-        return now;
+        return connections;
     }
 
     /// Opens one of the gateway's own forms, types a value that can't work into one of its fields and taps
@@ -650,7 +663,7 @@ protected:
         const GatewayForm &form = dice.pick(forms);
         const Impossible &value = dice.pick(form.values);
         const QString in = form.page[0] ? QString(form.page) + " > " : QString();
-        const Held before = held();
+        const QStringList before = form.holds();
 
         const QPointer<View> view = form.open();
         const QString formName = view ? view->metaObject()->className() : QString();
@@ -700,16 +713,18 @@ protected:
                                              : "it said \"" + said.toStdString() + '"');
         }
         leaveGatewayForm(view, kept);
-        static const QStringList methods = {
-            "Sys_SetNetworkSettings", "Sys_SetDYNSettings", "Sys_Reboot",
-            "Sys_SetPassword",        "Sys_SetPin",         "Sys_SetMailSettings"};
-        for (const QString &method : methods) {
-            if (!gateway.server.requests(method).isEmpty())
+        for (const QString &method : form.sends + QStringList{"Sys_Reboot"}) {
+            const bool sent =
+                std::ranges::any_of(gateway.server.requests(method), [&](const sim::Request &request) {
+                    return !form.visited || request.values().contains(typed);
+                });
+            if (sent)
                 ADD_FAILURE() << "At step " << step << ", \"" << shown(typed).toStdString() << "\" in \""
                               << value.field << "\" of the " << formName.toStdString() << " sent "
                               << method.toStdString();
         }
-        if (held() != before)
+        const QStringList after = form.holds();
+        if (form.visited ? after.contains(typed) && !before.contains(typed) : after != before)
             ADD_FAILURE() << "At step " << step << ", \"" << shown(typed).toStdString() << "\" in \""
                           << value.field << "\" of the " << formName.toStdString()
                           << " changed what the gateway or the saved connections hold";
