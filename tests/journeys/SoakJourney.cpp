@@ -410,8 +410,9 @@ protected:
             {"96546"},
             {"-5"},
             {"0"},
-            {u"中中中中"_qs},
-            {u"päss,w<&>中"_qs},
+            // Not the passwords that the gateway's forms are given, which no name may hold.
+            {u"中中中"_qs},
+            {u"päss,w<&> 中"_qs},
             {"Hall\nway", true},
             {"Kitchen\r\nlights\n", true},
             {"Tab\tbed", true},
