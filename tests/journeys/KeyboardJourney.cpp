@@ -1,4 +1,5 @@
 #include "journeys/harness/Journey.h"
+#include "journeys/harness/Watchdog.h"
 #include "shared/controllers/NotificationsManager.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "ui/AppWindow.h"
@@ -292,3 +293,27 @@ TEST_P(KeyboardJourney, TheRingOfTheHandleOverTheBarCanBeSeen)
 IN_BOTH_LAYOUTS(KeyboardJourney);
 
 } // namespace
+
+// The focus can go back into the notifications while a message over them is still closing, which makes each
+// popup the other's opener. A view that comes back meanwhile leaves the focus with them, and hangs nothing.
+TEST_P(KeyboardJourney, TheFocusWayBackThroughPopupsThatOpenedEachOtherEnds)
+{
+    NotificationsManager::Instance().addNotification("Welcome home");
+    tabTo("area_26");
+    press(Qt::Key_Return);
+    finishRequests();
+    tabTo("notifications_handle");
+    press(Qt::Key_Space);
+    MessagePopup::show("Error", "The device did not answer");
+    settle();
+    find("Welcome home").forceActiveFocus();
+
+    Watchdog watchdog([] { return std::string(); });
+    watchdog.arm(5s, "the way back of the focus");
+    app->popContentView();
+    settle();
+    watchdog.disarm();
+    EXPECT_TRUE(hasVisibleFocus("Welcome home"));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(hasVisibleFocus("message_popup > ok_button"));
+}

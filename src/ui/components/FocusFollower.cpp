@@ -186,9 +186,13 @@ bool FocusKeeper::keepsForPopup(QQuickItem *item)
     auto popup = inPopup(m_last);
     if (popup == m_last.end() || (*popup)->isAncestorOf(item))
         return false;
-    // A popup opened from a popup goes back through that one: the first of them gets the item.
+    // A popup opened from a popup goes back through that one: the first of them gets the item. Focus that
+    // went back and forth between two open popups made each the other's opener, and the way back ends
+    // where it comes round.
     Opening *first = nullptr;
-    for (QPointer<QQuickItem> open = *popup; open;) {
+    QList<QQuickItem *> passed;
+    for (QPointer<QQuickItem> open = *popup; open && !passed.contains(open.get());) {
+        passed += open;
         const auto opening =
             std::ranges::find_if(m_openings, [&](const Opening &opening) { return opening.popup == open; });
         if (opening == m_openings.end()) {
