@@ -110,38 +110,47 @@ TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
     screenshot("thermostat-off");
 }
 
-// Where the list can scroll that way it takes the swipe; where it can't, standing at its end or being swiped
-// across, the control beneath keeps it, and a release on the control must still be no tap.
+// Where the list can scroll that way it takes the swipe; where it can't (it stands at its end, shows every
+// row or is swiped across) the control beneath keeps it, and a release on the control must still be no tap.
 TEST_P(DeviceControlsJourney, ASwipeThatBeginsAndEndsOnARowsControlWorksNothing)
 {
     const QList<sim::Device *> devices = {&gateway.device<Thermostat>("Thermostat"),
                                           &gateway.device<sim::Switch>("Floor lamp"),
                                           &gateway.device<sim::Dimmer>("Ceiling light")};
-    openArea("Living Room");
-    QQuickItem &list = find("device_list");
-
-    for (const bool finger : {false, true}) {
-        finger ? useTouch() : useMouse();
-        for (const QString control : {"Thermostat > up", "Thermostat > down", "Thermostat > Mode",
-                                      "Floor lamp > toggle_button_device", "Ceiling light > right_btn"}) {
-            for (const QPoint way : {QPoint(0, 1), QPoint(0, -1), QPoint(1, 0), QPoint(-1, 0)}) {
-                SCOPED_TRACE(QString("%1 by %2 towards %3,%4")
-                                 .arg(control, finger ? "finger" : "mouse")
-                                 .arg(way.x())
-                                 .arg(way.y())
-                                 .toStdString());
-                QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
-                showDevice(control.section(" > ", 0, 0));
-                for (sim::Device *device : devices)
-                    device->forgetFrames();
-                const QQuickItem &item = find("device_list > " + control);
-                const QRectF box = item.mapRectToScene(item.boundingRect());
-                const QPointF reach(way.x() * (box.width() / 2 - 4), way.y() * (box.height() / 2 - 4));
-                drag((box.center() - reach).toPoint(), (box.center() + reach).toPoint());
-                QMetaObject::invokeMethod(&list, "cancelFlick");
-                pass(3s);
-                for (sim::Device *device : devices)
-                    EXPECT_THAT(commandsTo(*device), testing::IsEmpty()) << device->node.name.toStdString();
+    const QSize laidOut = window().size();
+    QList<QSize> sizes = {laidOut};
+    if (isTablet()) // So tall a phone would be a tablet.
+        sizes += QSize(laidOut.width(), 2400);
+    for (const QSize size : sizes) {
+        resize(size);
+        openArea("Living Room");
+        QQuickItem &list = find("device_list");
+        ASSERT_EQ(list.property("contentHeight").toDouble() > list.height(), size == laidOut);
+        for (const bool finger : {false, true}) {
+            finger ? useTouch() : useMouse();
+            for (const QString control : {"Thermostat > up", "Thermostat > down", "Thermostat > Mode",
+                                          "Floor lamp > toggle_button_device", "Ceiling light > right_btn"}) {
+                for (const QPoint way : {QPoint(0, 1), QPoint(0, -1), QPoint(1, 0), QPoint(-1, 0)}) {
+                    SCOPED_TRACE(QString("%1 by %2 towards %3,%4 in %5 px")
+                                     .arg(control, finger ? "finger" : "mouse")
+                                     .arg(way.x())
+                                     .arg(way.y())
+                                     .arg(size.height())
+                                     .toStdString());
+                    QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
+                    showDevice(control.section(" > ", 0, 0));
+                    for (sim::Device *device : devices)
+                        device->forgetFrames();
+                    const QQuickItem &item = find("device_list > " + control);
+                    const QRectF box = item.mapRectToScene(item.boundingRect());
+                    const QPointF reach(way.x() * (box.width() / 2 - 4), way.y() * (box.height() / 2 - 4));
+                    drag((box.center() - reach).toPoint(), (box.center() + reach).toPoint());
+                    QMetaObject::invokeMethod(&list, "cancelFlick");
+                    pass(3s);
+                    for (sim::Device *device : devices)
+                        EXPECT_THAT(commandsTo(*device), testing::IsEmpty())
+                            << device->node.name.toStdString();
+                }
             }
         }
     }
