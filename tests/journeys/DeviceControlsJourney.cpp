@@ -7,6 +7,8 @@
 #include "simulator/devices/insteon/InsteonThermostat.h"
 #include "simulator/devices/x10/X10LampModule.h"
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
+#include "simulator/devices/zigbee/Dimmer.h"
+#include "simulator/devices/zigbee/Switch.h"
 #include "simulator/devices/zigbee/Thermostat.h"
 #include "simulator/devices/zigbee/ZoneSensor.h"
 #include "ui/Appearance.h"
@@ -48,6 +50,17 @@ protected:
         return std::ranges::count_if(device.frames(), [](const sim::Frame &frame) {
             return (frame.mode & ATTRIBUTE_ACCESS) && frame.command == WRITE;
         });
+    }
+
+    /// The frames to the device that are no reads of its attributes.
+    static QList<sim::Frame> commandsTo(const sim::Device &device)
+    {
+        constexpr quint8 ATTRIBUTE_ACCESS = 0x80;
+        constexpr quint8 READ = 0x00;
+        QList<sim::Frame> commands = device.frames();
+        commands.removeIf(
+            [](const sim::Frame &frame) { return (frame.mode & ATTRIBUTE_ACCESS) && frame.command == READ; });
+        return commands;
     }
 };
 
@@ -95,6 +108,53 @@ TEST_P(DeviceControlsJourney, AThermostatIsSteppedFromItsSetPointInEachMode)
     EXPECT_EQ(thermostat.value(Thermostat::MODE), Thermostat::Off);
     EXPECT_FALSE(isEnabled(row + "up"));
     screenshot("thermostat-off");
+}
+
+// Where the list can scroll that way it takes the swipe; where it can't (it stands at its end, shows every
+// row or is swiped across) the control beneath keeps it, and a release on the control must still be no tap.
+TEST_P(DeviceControlsJourney, ASwipeThatBeginsAndEndsOnARowsControlWorksNothing)
+{
+    const QList<sim::Device *> devices = {&gateway.device<Thermostat>("Thermostat"),
+                                          &gateway.device<sim::Switch>("Floor lamp"),
+                                          &gateway.device<sim::Dimmer>("Ceiling light")};
+    const QSize laidOut = window().size();
+    QList<QSize> sizes = {laidOut};
+    if (isTablet()) // So tall a phone would be a tablet.
+        sizes += QSize(laidOut.width(), 2400);
+    for (const QSize size : sizes) {
+        resize(size);
+        openArea("Living Room");
+        QQuickItem &list = find("device_list");
+        ASSERT_EQ(list.property("contentHeight").toDouble() > list.height(), size == laidOut);
+        for (const bool finger : {false, true}) {
+            finger ? useTouch() : useMouse();
+            for (const QString control : {"Thermostat > up", "Thermostat > down", "Thermostat > Mode",
+                                          "Floor lamp > toggle_button_device", "Ceiling light > right_btn"}) {
+                for (const QPoint way : {QPoint(0, 1), QPoint(0, -1), QPoint(1, 0), QPoint(-1, 0)}) {
+                    SCOPED_TRACE(QString("%1 by %2 towards %3,%4 in %5 px")
+                                     .arg(control, finger ? "finger" : "mouse")
+                                     .arg(way.x())
+                                     .arg(way.y())
+                                     .arg(size.height())
+                                     .toStdString());
+                    QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
+                    showDevice(control.section(" > ", 0, 0));
+                    for (sim::Device *device : devices)
+                        device->forgetFrames();
+                    const QQuickItem &item = find("device_list > " + control);
+                    const QRectF box = item.mapRectToScene(item.boundingRect());
+                    const QPointF reach(way.x() * (box.width() / 2 - 4), way.y() * (box.height() / 2 - 4));
+                    drag((box.center() - reach).toPoint(), (box.center() + reach).toPoint());
+                    QMetaObject::invokeMethod(&list, "cancelFlick");
+                    pass(3s);
+                    for (sim::Device *device : devices)
+                        EXPECT_THAT(commandsTo(*device), testing::IsEmpty())
+                            << device->node.name.toStdString();
+                }
+            }
+        }
+    }
+    useMouse();
 }
 
 TEST_P(DeviceControlsJourney, AStepIsSentAfterLeavingAndNeverBeyondTheRange)

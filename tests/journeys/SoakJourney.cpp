@@ -885,6 +885,11 @@ protected:
             if (const sim::Device *device = gateway.findDevice(deviceView->deviceName()))
                 return device->node.address;
         }
+        // An editor of one control, such as an I/O module's channel, which saves through it.
+        if (const auto *control =
+                view ? qobject_cast<Tmpl_ComponentTemplate *>(view->property("control").value<QObject *>())
+                     : nullptr)
+            return quint16(control->Component().ParentExtendedDevice().deviceAddress);
         bool isNumber = false;
         const QString key = view ? view->recordKey() : QString();
         const uint address = key.section(' ', 1).toUInt(&isNumber, 0);

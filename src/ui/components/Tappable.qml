@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Vellune
 
 // The base of everything that is tapped: it takes Space and Enter, shows the keyboard's focus and goes
-// by its `text` for assistive tools, after the name of the device whose row or view holds it.
+// by its `text` for assistive tools, after the name of the device whose row or view holds it. A swipe
+// that begins on it is no tap, wherever it ends.
 T.AbstractButton {
     id: root
 
@@ -36,6 +37,7 @@ T.AbstractButton {
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
 
+    TapGuard {}
     FocusRing {
         anchors.margins: -root.focusOutset
         anchors.topMargin: -root.focusTopOutset

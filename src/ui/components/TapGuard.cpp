@@ -1,0 +1,70 @@
+#include "ui/components/TapGuard.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+TapGuard::TapGuard(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    itemChange(ItemParentHasChanged, parent);
+}
+
+void TapGuard::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change != ItemParentHasChanged || data.item == m_button)
+        return;
+    if (m_button)
+        m_button->removeEventFilter(this);
+    m_button = data.item;
+    m_pressed = m_canceled = false;
+    if (m_button)
+        m_button->installEventFilter(this);
+}
+
+bool TapGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_button || !event->isPointerEvent())
+        return false;
+    return follow(*m_button, static_cast<QPointerEvent &>(*event));
+}
+
+bool TapGuard::follow(QQuickItem &button, QPointerEvent &event)
+{
+    if (event.pointCount() == 0)
+        return false;
+    const QPointF point = event.point(0).scenePosition();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_pressPoint = point;
+        m_pressed = true;
+        m_canceled = false;
+        return false;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        // Passed on, a move over the button would press it again.
+        if (!m_pressed || !hasWandered(point))
+            return m_canceled;
+        m_pressed = false;
+        m_canceled = true;
+        if (event.type() == QEvent::TouchUpdate)
+            button.ungrabTouchPoints();
+        else
+            button.ungrabMouse();
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        m_pressed = false;
+        return std::exchange(m_canceled, false);
+    default:
+        return false;
+    }
+}
+
+bool TapGuard::hasWandered(QPointF point) const
+{
+    const QPointF shift = point - m_pressPoint;
+    return std::max(qAbs(shift.x()), qAbs(shift.y())) > QGuiApplication::styleHints()->startDragDistance();
+}
