@@ -347,6 +347,30 @@ TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
     EXPECT_THAT(sent("Node_ManualAddDevice") + sent("Node_InsX10AddDevice"), IsEmpty());
 }
 
+// What the form offers by itself is no change, but whatever the user writes or picks in it is.
+TEST_P(DeviceEditorJourney, AnythingWrittenInTheManualFormIsAskedAboutWhenLeft)
+{
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"nothing", [] {}},
+        {"an id", [&] { type("id_tf", "1a.2b.3c"); }},
+        {"a category", [&] { choose("category_ds", "Fan controller"); }},
+        {"a kind", [&] { choose("device_type_spinner", "IP Camera"); }},
+    };
+    startInSampleHome();
+    for (const auto &[what, change] : cases) {
+        SCOPED_TRACE(what);
+        addManually();
+        change();
+        press(Qt::Key_Escape);
+        const bool changed = std::string_view(what) != "nothing";
+        EXPECT_EQ(app->messagePopup()->isQuestion(), changed);
+        if (changed)
+            tap("No");
+        finishRequests();
+        EXPECT_FALSE(isShowing("EditDeviceView"));
+    }
+}
+
 // A module on an address that another one has is added only once the user has said so.
 TEST_P(DeviceEditorJourney, AnAddressInUseIsAskedAbout)
 {

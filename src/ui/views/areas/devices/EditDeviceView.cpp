@@ -101,7 +101,7 @@ bool EditDeviceView::hasRegister() const
 bool EditDeviceView::isChanged() const
 {
     return m_name->isEdited() || m_picture.name() != m_storedPicture
-           || (m_manualForm && m_manualForm->wasKindChosen());
+           || (m_manualForm && m_manualForm->isChanged());
 }
 
 void EditDeviceView::save()

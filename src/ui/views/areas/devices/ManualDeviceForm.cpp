@@ -86,6 +86,14 @@ ManualDeviceForm::ManualDeviceForm()
     });
 }
 
+bool ManualDeviceForm::isChanged() const
+{
+    const FormField *const fields[] = {
+        m_insteonId,      m_category, m_houseCode,   m_unitCode,    m_x10Type,  m_host,     m_port,
+        m_thermostatType, m_wemoType, m_picturePath, m_controlPath, m_username, m_password, m_upsideDown};
+    return m_kindChosen || std::ranges::any_of(fields, &FormField::isEdited);
+}
+
 QStringList ManualDeviceForm::kinds() const
 {
     return labelsOf(m_kinds);

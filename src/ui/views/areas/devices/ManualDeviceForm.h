@@ -62,7 +62,9 @@ public:
     State state() const { return m_kinds.value(m_kind->index()).data; }
     bool isNetworked() const { return state() != INSTEON_STATE && state() != X10_STATE; }
     bool isNameRequired() const { return state() != IPCAMERA_STATE; }
-    bool wasKindChosen() const { return m_kindChosen; }
+    /// The user has chosen a kind, or written or chosen anything else in the form: what the form offers
+    /// by itself is no change.
+    bool isChanged() const;
     /// The address fields of each networked kind have names of their own.
     QString fieldPrefix() const;
 
