@@ -149,9 +149,10 @@ void Quenlith::onResize()
 }
 
 // A view with changes stays on top of the content pane, with its question if one is open, and gets the
-// skin of the new layout.
+// skin of the new layout. That holds also where a key met the layout before its panes.
 void Quenlith::rebuildPanes()
 {
+    const AppNavigation byApp;
     m_menu.reset(IsTablet() ? viewOf<HomeView>() : ViewFactory());
     m_content.reset(IsTablet() ? viewOf<EmptyView>() : viewOf<HomeView>());
     if (m_content.isOnTop(m_content.activeView()))

@@ -77,6 +77,24 @@ TEST_P(NavigationJourney, AChangeOfLayoutKeepsTheEditorAndItsQuestion)
     EXPECT_TRUE(storedArea("Den"));
 }
 
+// The panes of a new layout are built a moment after the resize: a Back key that comes between them
+// still leaves the editor only through its question.
+TEST_P(NavigationJourney, BackBeforeTheNewLayoutIsBuiltStillAsks)
+{
+    const QPointer<View> editor = &editLivingRoom();
+    resize(otherLayout());
+    press(Qt::Key_Escape);
+    clock.advance(200ms);
+    settle();
+    if (!app->messagePopup()->isOpen())
+        press(Qt::Key_Escape);
+    expectEditStillOpen(editor);
+    ASSERT_TRUE(app->messagePopup()->isQuestion());
+    tap("No");
+    finishRequests();
+    EXPECT_FALSE(editor);
+}
+
 // The gateway is back before the cycle has spent its passes, so the app finds it again on its own.
 TEST_P(NavigationJourney, AnEditWithChangesOutlivesAGatewayRestart)
 {

@@ -22,9 +22,28 @@ public:
     static const View *addressee() { return s_addressee; }
 
 private:
+    friend class AppNavigation;
+
     static inline int s_depth = 0;
     static inline const View *s_addressee = nullptr;
     const View *m_previous;
+};
+
+/// Marks navigation that the app does by itself while it handles the user's input, such as building the
+/// panes of a new layout when a key comes before they are built: a view with changes outlives it, as it
+/// outlives any navigation of the app's own.
+class AppNavigation
+{
+    Q_DISABLE_COPY_MOVE(AppNavigation)
+
+public:
+    AppNavigation()
+        : m_depth(std::exchange(UserInput::s_depth, 0))
+    {}
+    ~AppNavigation() { UserInput::s_depth = m_depth; }
+
+private:
+    int m_depth;
 };
 
 /// A stack of views, of which only the top one is on display.
