@@ -23,6 +23,8 @@ public:
 
     /// The copy counts as unchanged from here on.
     void markSaved() { m_original = m_copy; }
+    /// `saved` is the record as stored from here on; the copy keeps what differs from it.
+    void markSaved(Record saved) { m_original = std::move(saved); }
 
 private:
     Record m_original;

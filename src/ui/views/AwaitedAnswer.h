@@ -119,21 +119,27 @@ private:
 /// editor too: either way the edits stay on screen, with the reason. After a silence the lists read
 /// later still decide: one that holds the save closes the editor as an answer would, since the gateway
 /// carried it out; one without it leaves the edits as they are, to be saved again.
+///
+/// Until the outcome the page takes no input. After a silence it takes input again, so a list that holds
+/// the save may come while the editor shows what the user has changed since: what was sent then counts
+/// as saved, and the editor stays with the newer changes, to be asked about when left.
 class AwaitedSave : public AwaitedAnswer
 {
 public:
     explicit AwaitedSave(View &view);
 
     /// Call it before sending the save, whose requests are `methods`. `hasSave(list)` looks for what was
-    /// sent in a list that `arrived` brings; `onAccepted` then marks the edits saved and closes. `reread`
-    /// asks for the list again after a silence.
+    /// sent in a list that `arrived` brings; `onAccepted(list)` then makes what was sent the editor's saved
+    /// state, as that list holds it, and leaves unless the editor still has changes, which only a silence
+    /// lets the user make. `reread` asks for the list again after a silence.
     template<typename List, typename HasSave>
     void start(const QStringList &methods, Event<List> arrived, HasSave hasSave, const QString &refusal,
-               std::function<void()> onAccepted, std::function<void()> reread)
+               std::type_identity_t<std::function<void(const List &)>> onAccepted,
+               std::function<void()> reread)
     {
         begin(methods, std::move(reread), refusal);
         source().subscribe(arrived, &m_lists, [this, hasSave, onAccepted](const List &list) {
-            onListArrived(hasSave(list), onAccepted);
+            onListArrived(hasSave(list), [&onAccepted, &list] { onAccepted(list); });
         });
     }
     /// The view gives up the save: no list decides it any more.

@@ -32,7 +32,7 @@ void NetworkDeviceView::saveParameters(DeviceParams parameters, std::function<vo
                    return found->Params.value(key) == parameters.value(key);
                });
     };
-    const auto accepted = [this, parameters, onSaved = std::move(onSaved)] {
+    const auto accepted = [this, parameters, onSaved = std::move(onSaved)](const QList<Device> &) {
         device()->Params = parameters;
         onSaved();
     };

@@ -141,14 +141,16 @@ void EditActionView::store()
         });
         return found == wizards.end() ? std::nullopt : std::optional(*found);
     };
-    const auto accepted = [this, findSaved] {
-        // The list has just been cached.
-        const std::optional<Action> saved = findSaved(cachedWizards());
+    const auto accepted = [this, findSaved](const QList<Action> &wizards) {
+        const std::optional<Action> saved = findSaved(wizards);
         if (!saved)
             return;
         const bool wasNew = isNew();
         m_wizard = *saved;
-        m_name->reset(saved->actionName);
+        // What the user changed after a silence stays, as a change, and the item waits for the next save.
+        m_name->report(saved->actionName);
+        if (isChanged())
+            return;
         const std::optional<Item> pending = std::exchange(m_pendingItem, std::nullopt);
         if (!pending) {
             leave();

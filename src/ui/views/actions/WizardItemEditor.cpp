@@ -19,11 +19,16 @@ void WizardItemEditor::showItem(const QString &itemName, std::optional<quint32> 
 }
 
 void WizardItemEditor::awaitSave(const QStringList &methods,
-                                 const std::function<bool(const QList<Action> &)> &hasSave)
+                                 const std::function<bool(const QList<Action> &)> &hasSave,
+                                 const std::function<bool()> &showsSent)
 {
     m_answer.start(
         methods, VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, hasSave,
-        "The " + m_kind.toLower() + " could not be saved, please try again.", [this] { close(); },
+        "The " + m_kind.toLower() + " could not be saved, please try again.",
+        [this, showsSent](const QList<Action> &) {
+            if (showsSent())
+                close();
+        },
         [] { CommunicationsController::Instance().getActions(true); });
 }
 

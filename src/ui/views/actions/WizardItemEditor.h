@@ -32,9 +32,11 @@ protected:
     bool isRenamedOrRepointed() const { return m_name->isEdited() || m_picker.isChanged(); }
 
     /// Saves the item, and leaves once the gateway's wizard holds it as it was sent. A refusal or a
-    /// silence keeps the editor with its edits. `methods` are the requests that add and change the item.
+    /// silence keeps the editor with its edits, and so does a change since, that `edited` tells: the item
+    /// as the editor shows it now. `methods` are the requests that add and change the item.
     template<typename Item>
-    void saveAndLeave(const Item &item, QList<Item> Action::*list, int Item::*id, const QStringList &methods)
+    void saveAndLeave(const Item &item, QList<Item> Action::*list, int Item::*id, const QStringList &methods,
+                      const std::function<Item()> &edited)
     {
         if (m_answer.isActive())
             return;
@@ -51,7 +53,7 @@ protected:
                        return stored == expected;
                    });
         };
-        awaitSave(methods, hasSave);
+        awaitSave(methods, hasSave, [item, edited] { return edited() == item; });
         send(item);
     }
 
@@ -59,7 +61,8 @@ protected:
     DeviceStatePicker m_picker;
 
 private:
-    void awaitSave(const QStringList &methods, const std::function<bool(const QList<Action> &)> &hasSave);
+    void awaitSave(const QStringList &methods, const std::function<bool(const QList<Action> &)> &hasSave,
+                   const std::function<bool()> &showsSent);
     void send(const Condition &condition);
     void send(const Effect &effect);
     void askForTheList() const;

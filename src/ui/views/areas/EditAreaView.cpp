@@ -73,7 +73,7 @@ void EditAreaView::save()
     auto &communications = CommunicationsController::Instance();
     if (m_area->areaID == Area::LOCAL_ID) {
         communications.saveOrUpdate(*m_area);
-        accept();
+        accept(*m_area);
         return;
     }
     if (m_answer.isActive() || !SaveChecks::isConnected())
@@ -84,8 +84,8 @@ void EditAreaView::save()
     QList<int> known;
     for (const Area &area : communications.getAreas().value_or(QList<Area>()))
         known.append(area.areaID);
-    const auto holdsSent = [sent, known](const QList<Area> &areas) {
-        return std::ranges::any_of(areas, [&](const Area &area) {
+    const auto findSent = [sent, known](const QList<Area> &areas) {
+        return std::ranges::find_if(areas, [&](const Area &area) {
             const bool same =
                 sent.areaID == UNSAVED_ID ? !known.contains(area.areaID) : area.areaID == sent.areaID;
             return same && area.areaName == sent.areaName && area.picName == sent.picName;
@@ -93,20 +93,29 @@ void EditAreaView::save()
     };
     m_answer.start(
         {"Areas_AddArea", "Areas_EditArea", "Areas_AddNode"},
-        VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, holdsSent,
-        "The area could not be saved, please try again.", [this] { accept(); },
+        VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED,
+        [findSent](const QList<Area> &areas) { return findSent(areas) != areas.end(); },
+        "The area could not be saved, please try again.",
+        [this, sent, findSent](const QList<Area> &areas) {
+            Area stored = sent;
+            stored.areaID = findSent(areas)->areaID;
+            accept(stored);
+        },
         [] { CommunicationsController::Instance().getAreas(true); });
     communications.saveOrUpdate(*m_area);
     if (isNew() || !communications.IsFeaturePresent("get_single_item"))
         communications.getAreas(true);
 }
 
-void EditAreaView::accept()
+void EditAreaView::accept(const Area &stored)
 {
     reloadOverviewBeside();
-    m_area.markSaved();
+    // A new area has its number now, and what the user changed after a silence stays, as a change.
+    m_area->areaID = stored.areaID;
+    m_area.markSaved(stored);
     m_saved = true;
-    close();
+    if (!isChanged())
+        close();
 }
 
 void EditAreaView::opened()

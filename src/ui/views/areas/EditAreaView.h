@@ -41,8 +41,8 @@ protected:
 private:
     bool isNew() const { return m_area->areaID == UNSAVED_ID; }
     void findAreaSavedWith(const QString &picture, const QList<Area> &areas);
-    /// The gateway has the area as it is edited.
-    void accept();
+    /// The gateway has the area as `stored`.
+    void accept(const Area &stored);
 
     WorkingCopy<Area> m_area;
     FormField *const m_name = new FormField(this);

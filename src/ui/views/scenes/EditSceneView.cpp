@@ -76,21 +76,27 @@ void EditSceneView::save()
     QList<int> known;
     for (const zScene &scene : scenes)
         known.append(scene.scnID);
-    const auto holdsSent = [sent, known](const QList<zScene> &list) {
-        return std::ranges::any_of(list, [&](const zScene &scene) {
+    const auto findSent = [sent, known](const QList<zScene> &list) {
+        return std::ranges::find_if(list, [&](const zScene &scene) {
             zScene expected = sent;
             if (sent.scnID == UNSAVED_ID && !known.contains(scene.scnID))
                 expected.scnID = scene.scnID;
             return scene == expected;
         });
     };
-    const auto accepted = [this] {
-        m_scene.markSaved();
-        close();
+    // A new scene has its number now, and what the user changed after a silence stays, as a change.
+    const auto accepted = [this, findSent](const QList<zScene> &list) {
+        const zScene stored = *findSent(list);
+        m_scene->scnID = stored.scnID;
+        m_scene.markSaved(stored);
+        if (!isChanged())
+            close();
     };
-    m_answer.start({"Scene_AddScene", "Scene_EditScene"}, VelluneCommunicationEvent::ON_GET_SCENES_SUCCEEDED,
-                   holdsSent, "The scene could not be saved, please try again.", accepted,
-                   [] { CommunicationsController::Instance().getScenes(true); });
+    m_answer.start(
+        {"Scene_AddScene", "Scene_EditScene"}, VelluneCommunicationEvent::ON_GET_SCENES_SUCCEEDED,
+        [findSent](const QList<zScene> &list) { return findSent(list) != list.end(); },
+        "The scene could not be saved, please try again.", accepted,
+        [] { CommunicationsController::Instance().getScenes(true); });
     communications.saveOrUpdate(sent);
     communications.getScenes(true);
 }

@@ -180,16 +180,20 @@ bool EditConditionView::isChanged() const
 
 void EditConditionView::save()
 {
-    Condition condition = editCondition();
-    condition.conditionName = name()->text();
+    const auto edited = [this] {
+        Condition condition = editCondition();
+        condition.conditionName = name()->text();
+        return condition;
+    };
+    const Condition condition = edited();
     if (const auto objection = objectionTo(condition)) {
         MessagePopup::show(objection->title, objection->message);
         return;
     }
     if (!SaveChecks::isConnected())
         return;
-    saveAndLeave(condition, &Action::conditionList, &Condition::conditionID,
-                 {"Action_AddCondition", "Action_SetConditionData"});
+    saveAndLeave<Condition>(condition, &Action::conditionList, &Condition::conditionID,
+                            {"Action_AddCondition", "Action_SetConditionData"}, edited);
 }
 
 void EditConditionView::opened()

@@ -58,15 +58,19 @@ bool EditEffectView::isChanged() const
 
 void EditEffectView::save()
 {
-    Effect effect = editEffect();
-    effect.effectName = name()->text();
+    const auto edited = [this] {
+        Effect effect = editEffect();
+        effect.effectName = name()->text();
+        return effect;
+    };
+    const Effect effect = edited();
     if (effect.effectName.isEmpty()) {
         MessagePopup::show("Data mising", "You must write a name for this effect");
     } else if (!hasTarget(effect)) {
         MessagePopup::show("Data mising", "You must select a device and an action for this effect");
     } else if (SaveChecks::isConnected()) {
-        saveAndLeave(effect, &Action::effectList, &Effect::effectID,
-                     {"Action_AddEffect", "Action_SetEffectData"});
+        saveAndLeave<Effect>(effect, &Action::effectList, &Effect::effectID,
+                             {"Action_AddEffect", "Action_SetEffectData"}, edited);
     }
 }
 

@@ -123,10 +123,15 @@ void EditDeviceView::save()
                        && device.devicePicture == sent.devicePicture;
             });
         };
-        const auto accepted = [this, sent] {
+        // What the user changed after a silence stays, as a change.
+        const auto accepted = [this, sent](const QList<Device> &) {
             m_device->deviceName = sent.deviceName;
             m_device->devicePicture = sent.devicePicture;
-            close();
+            setTitle(sent.deviceName);
+            m_name->report(sent.deviceName);
+            m_storedPicture = sent.devicePicture;
+            if (!isChanged())
+                close();
         };
         const auto reread = [address = sent.deviceAddress] {
             CommunicationsController::Instance().requestItem(Device{.deviceAddress = address});

@@ -1,0 +1,112 @@
+#include "journeys/editors/EditorJourney.h"
+#include "shared/controllers/CommunicationsController.h"
+#include "ui/components/popups/MessagePopup.h"
+#include "ui/views/AwaitedAnswer.h"
+#include "ui/views/actions/EditActionView.h"
+#include "ui/views/actions/conditions/EditConditionView.h"
+#include "ui/views/areas/EditAreaView.h"
+#include "ui/views/areas/devices/EditDeviceView.h"
+#include "ui/views/scenes/EditSceneView.h"
+
+namespace {
+
+/// Saves that meet a silence, and what the user types after them.
+class LateSaveJourney : public EditorJourney
+{
+protected:
+    struct Editor
+    {
+        const char *view;
+        std::function<void()> open;
+        const char *field;
+        /// Whether the gateway holds a record of that name.
+        std::function<bool(const QString &)> holds;
+    };
+
+    /// An editor of each kind that leaves on Save once a list holds what it sent.
+    std::vector<Editor> editors()
+    {
+        const auto named = [](const auto &table) {
+            return [&table](const QString &name) {
+                return std::ranges::any_of(table.all(),
+                                           [&](const auto &record) { return record.name == name; });
+            };
+        };
+        return {
+            {"EditAreaView", [&] { open<EditAreaView>(area("Kitchen")); }, "name_field",
+             named(gateway.home.areas)},
+            {"EditDeviceView", [&] { editDevice("Floor lamp"); }, "name_tf",
+             [&](const QString &name) { return gateway.findDevice(name) != nullptr; }},
+            {"EditSceneView", [&] { open<EditSceneView>(communications().getScenes().value().first()); },
+             "scene_name", named(gateway.home.scenes)},
+            {"EditActionView", [&] { open<EditActionView>(firstWizard()); }, "action_name",
+             named(gateway.home.wizards)},
+            {"EditConditionView",
+             [&] { open<EditConditionView>(firstWizard(), firstWizard().conditionList.first()); },
+             "condition_name",
+             [&](const QString &name) {
+                 return std::ranges::any_of(gateway.home.wizards.all(), [&](const sim::Wizard &wizard) {
+                     return named(wizard.conditions)(name);
+                 });
+             }},
+        };
+    }
+
+    static Action firstWizard() { return communications().getActions().value().first(); }
+
+    void startWithLists()
+    {
+        startInSampleHome();
+        communications().getActions(true);
+        communications().getScenes(true);
+        finishRequests();
+    }
+
+    /// Saves `name` into a frozen gateway, until the save is told unanswered and the popup closed.
+    void saveIntoSilence(const Editor &editor, const QString &name)
+    {
+        type(editor.field, name);
+        gateway.server.freeze();
+        tap("save_btn");
+        EXPECT_FALSE(isEnabled(editor.field));
+        waitFor(AwaitedAnswer::text());
+        tap("OK");
+    }
+};
+
+// After a silence the edits are the user's again; a list read later that holds the save tells that the
+// gateway carried it out, but what was typed since stays, as a change to be asked about.
+TEST_P(LateSaveJourney, AListAfterASilenceKeepsWhatWasTypedSince)
+{
+    startWithLists();
+    for (const Editor &editor : editors()) {
+        SCOPED_TRACE(editor.view);
+        editor.open();
+        const QPointer<View> view = app->contentActiveView();
+        saveIntoSilence(editor, "Sent name");
+        ASSERT_TRUE(isEnabled(editor.field));
+        type(editor.field, "Newer name");
+
+        gateway.server.thaw();
+        waitUntil([&] { return editor.holds("Sent name"); });
+        finishRequests();
+        clock.advance(5s);
+        finishRequests();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(isShowing(editor.view));
+        EXPECT_EQ(textOf(editor.field), "Newer name");
+        EXPECT_TRUE(view->holdsChanges());
+        EXPECT_FALSE(MessagePopup::Instance().isOpen());
+
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(MessagePopup::Instance().isQuestion());
+        tap("Yes");
+        finishRequests();
+        EXPECT_FALSE(view);
+        EXPECT_TRUE(editor.holds("Newer name"));
+    }
+}
+
+IN_BOTH_LAYOUTS(LateSaveJourney);
+
+} // namespace
