@@ -80,6 +80,25 @@ TEST_P(RegistrationJourney, RegistersADeviceAndDropsAnother)
     EXPECT_THAT(gateway.server.methods(), ElementsAre("Node_DropNode", "Node_GetApsLinkKeyTable"));
 }
 
+// The form starts empty: what either field holds, the user wrote.
+TEST_P(RegistrationJourney, LeavingWhatWasWrittenInEitherFieldAsks)
+{
+    openList();
+    for (const QString field : {"", "mac_tf", "key_tf"}) {
+        SCOPED_TRACE(field.toStdString());
+        tap("add_button");
+        if (!field.isEmpty())
+            type(field, "00124b");
+        tap("back_button");
+        EXPECT_EQ(app->messagePopup()->isQuestion(), !field.isEmpty());
+        if (!field.isEmpty())
+            tap("No");
+        finishRequests();
+        EXPECT_TRUE(sees("add_button"));
+        EXPECT_FALSE(sees("mac_tf"));
+    }
+}
+
 TEST_P(RegistrationJourney, AnUnreadableTableIsNotAnEmptyOneAndALateOneIsShown)
 {
     gateway.server.faults.answer("Node_GetApsLinkKeyTable", {"0"}, sim::ALWAYS);

@@ -48,9 +48,10 @@ void RegisterDeviceView::lookUp()
     }
 }
 
+// The form starts empty, so whatever either field holds was written by the user.
 bool RegisterDeviceView::isChanged() const
 {
-    return !m_mac->text().isEmpty() && !m_key->text().isEmpty();
+    return !m_mac->text().isEmpty() || !m_key->text().isEmpty();
 }
 
 bool RegisterDeviceView::validData() const
