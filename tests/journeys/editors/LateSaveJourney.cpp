@@ -16,6 +16,7 @@ class LateSaveJourney : public EditorJourney
 protected:
     struct Editor
     {
+        const char *name;
         const char *view;
         std::function<void()> open;
         const char *field;
@@ -32,23 +33,35 @@ protected:
                                            [&](const auto &record) { return record.name == name; });
             };
         };
+        const auto namedCondition = [named, this](const QString &name) {
+            return std::ranges::any_of(gateway.home.wizards.all(), [&](const sim::Wizard &wizard) {
+                return named(wizard.conditions)(name);
+            });
+        };
         return {
-            {"EditAreaView", [&] { open<EditAreaView>(area("Kitchen")); }, "name_field",
+            {"area", "EditAreaView", [&] { open<EditAreaView>(area("Kitchen")); }, "name_field",
              named(gateway.home.areas)},
-            {"EditDeviceView", [&] { editDevice("Floor lamp"); }, "name_tf",
+            {"new area", "EditAreaView", [&] { open<EditAreaView>(); }, "name_field",
+             named(gateway.home.areas)},
+            {"device", "EditDeviceView", [&] { editDevice("Floor lamp"); }, "name_tf",
              [&](const QString &name) { return gateway.findDevice(name) != nullptr; }},
-            {"EditSceneView", [&] { open<EditSceneView>(communications().getScenes().value().first()); },
-             "scene_name", named(gateway.home.scenes)},
-            {"EditActionView", [&] { open<EditActionView>(firstWizard()); }, "action_name",
+            {"scene", "EditSceneView",
+             [&] { open<EditSceneView>(communications().getScenes().value().first()); }, "scene_name",
+             named(gateway.home.scenes)},
+            {"wizard", "EditActionView", [&] { open<EditActionView>(firstWizard()); }, "action_name",
              named(gateway.home.wizards)},
-            {"EditConditionView",
+            {"new wizard", "EditActionView", [&] { open<EditActionView>(); }, "action_name",
+             named(gateway.home.wizards)},
+            {"condition", "EditConditionView",
              [&] { open<EditConditionView>(firstWizard(), firstWizard().conditionList.first()); },
-             "condition_name",
-             [&](const QString &name) {
-                 return std::ranges::any_of(gateway.home.wizards.all(), [&](const sim::Wizard &wizard) {
-                     return named(wizard.conditions)(name);
-                 });
-             }},
+             "condition_name", namedCondition},
+            {"new condition", "EditConditionView",
+             [&] {
+                 auto &editor = open<EditConditionView>(firstWizard(), std::nullopt);
+                 choose("device_list", "Outdoor temperature");
+                 choose("sel_dev_states", editor.picker()->stateNames().value(0));
+             },
+             "condition_name", namedCondition},
         };
     }
 
@@ -80,21 +93,23 @@ TEST_P(LateSaveJourney, AListAfterASilenceKeepsWhatWasTypedSince)
 {
     startWithLists();
     for (const Editor &editor : editors()) {
-        SCOPED_TRACE(editor.view);
+        SCOPED_TRACE(editor.name);
+        const QString sentName = QString("Sent %1").arg(editor.name);
+        const QString newerName = QString("Newer %1").arg(editor.name);
         editor.open();
         const QPointer<View> view = app->contentActiveView();
-        saveIntoSilence(editor, "Sent name");
+        saveIntoSilence(editor, sentName);
         ASSERT_TRUE(isEnabled(editor.field));
-        type(editor.field, "Newer name");
+        type(editor.field, newerName);
 
         gateway.server.thaw();
-        waitUntil([&] { return editor.holds("Sent name"); });
+        waitUntil([&] { return editor.holds(sentName); });
         finishRequests();
         clock.advance(5s);
         finishRequests();
         ASSERT_TRUE(view);
         EXPECT_TRUE(isShowing(editor.view));
-        EXPECT_EQ(textOf(editor.field), "Newer name");
+        EXPECT_EQ(textOf(editor.field), newerName);
         EXPECT_TRUE(view->holdsChanges());
         EXPECT_FALSE(MessagePopup::Instance().isOpen());
 
@@ -103,7 +118,11 @@ TEST_P(LateSaveJourney, AListAfterASilenceKeepsWhatWasTypedSince)
         tap("Yes");
         finishRequests();
         EXPECT_FALSE(view);
-        EXPECT_TRUE(editor.holds("Newer name"));
+        // The record that the first save made has the newer name: no second one was added.
+        EXPECT_TRUE(editor.holds(newerName));
+        EXPECT_FALSE(editor.holds(sentName));
+        app->popToHome();
+        settle();
     }
 }
 

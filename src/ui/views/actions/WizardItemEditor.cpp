@@ -19,13 +19,16 @@ void WizardItemEditor::showItem(const QString &itemName, std::optional<quint32> 
 }
 
 void WizardItemEditor::awaitSave(const QStringList &methods,
-                                 const std::function<bool(const QList<Action> &)> &hasSave,
+                                 const std::function<std::optional<int>(const QList<Action> &)> &findSaved,
                                  const std::function<bool()> &showsSent)
 {
     m_answer.start(
-        methods, VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED, hasSave,
+        methods, VelluneCommunicationEvent::ON_GET_ACTIONS_SUCCEEDED,
+        [findSaved](const QList<Action> &wizards) { return findSaved(wizards).has_value(); },
         "The " + m_kind.toLower() + " could not be saved, please try again.",
-        [this, showsSent](const QList<Action> &) {
+        [this, findSaved, showsSent](const QList<Action> &wizards) {
+            m_storedId = findSaved(wizards);
+            m_isNew = false;
             if (showsSent())
                 close();
         },

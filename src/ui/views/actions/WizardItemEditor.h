@@ -33,7 +33,8 @@ protected:
 
     /// Saves the item, and leaves once the gateway's wizard holds it as it was sent. A refusal or a
     /// silence keeps the editor with its edits, and so does a change since, that `edited` tells: the item
-    /// as the editor shows it now. `methods` are the requests that add and change the item.
+    /// as the editor shows it now. A new item that stays is changed by the next save, not added again.
+    /// `methods` are the requests that add and change the item.
     template<typename Item>
     void saveAndLeave(const Item &item, QList<Item> Action::*list, int Item::*id, const QStringList &methods,
                       const std::function<Item()> &edited)
@@ -43,25 +44,33 @@ protected:
         QList<int> known;
         for (const Item &stored : m_wizard.*list)
             known.append(stored.*id);
-        const auto hasSave = [wizardId = m_wizard.actionID, item, list, id,
-                              known](const QList<Action> &wizards) {
+        Item sent = item;
+        if (m_storedId)
+            sent.*id = *m_storedId;
+        const auto findSaved = [wizardId = m_wizard.actionID, sent, list, id,
+                                known](const QList<Action> &wizards) -> std::optional<int> {
             const auto wizard = std::ranges::find(wizards, wizardId, &Action::actionID);
-            return wizard != wizards.end() && std::ranges::any_of((*wizard).*list, [&](const Item &stored) {
-                       Item expected = item;
-                       if (item.*id == UNSAVED_ID && !known.contains(stored.*id))
-                           expected.*id = stored.*id;
-                       return stored == expected;
-                   });
+            if (wizard == wizards.end())
+                return std::nullopt;
+            for (const Item &stored : (*wizard).*list) {
+                Item expected = sent;
+                if (sent.*id == UNSAVED_ID && !known.contains(stored.*id))
+                    expected.*id = stored.*id;
+                if (stored == expected)
+                    return stored.*id;
+            }
+            return std::nullopt;
         };
-        awaitSave(methods, hasSave, [item, edited] { return edited() == item; });
-        send(item);
+        awaitSave(methods, findSaved, [item, edited] { return edited() == item; });
+        send(sent);
     }
 
     const Action m_wizard;
     DeviceStatePicker m_picker;
 
 private:
-    void awaitSave(const QStringList &methods, const std::function<bool(const QList<Action> &)> &hasSave,
+    void awaitSave(const QStringList &methods,
+                   const std::function<std::optional<int>(const QList<Action> &)> &findSaved,
                    const std::function<bool()> &showsSent);
     void send(const Condition &condition);
     void send(const Effect &effect);
@@ -70,5 +79,7 @@ private:
     FormField *const m_name = new FormField(this);
     const QString m_kind;
     bool m_isNew = false;
+    /// The number that the gateway gave a new item which the editor kept, for changes made after a silence.
+    std::optional<int> m_storedId;
     AwaitedSave m_answer{*this};
 };
