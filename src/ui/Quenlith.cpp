@@ -180,17 +180,23 @@ void Quenlith::onBackKey()
     const View *home = IsTablet() ? menuActiveView() : content;
     const bool nothingOpen = IsTablet() ? shows(content, "EmptyView") : shows(content, "HomeView");
 
-    if (!home || !content || (!IsTablet() && shows(content, "EmptyView")))
+    // The key goes to the view that it leaves, whichever has the focus: the navigation that follows asks an
+    // editor with changes beside that view first.
+    if (!home || !content || (!IsTablet() && shows(content, "EmptyView"))) {
         rebuildPanes();
-    else if (nothingOpen && shows(home, "HomeView"))
+    } else if (nothingOpen && shows(home, "HomeView")) {
         askToExit();
-    else if (shows(home, "SettingsView") || shows(content, "EditSettingsView"))
+    } else if (shows(home, "SettingsView") || shows(content, "EditSettingsView")) {
+        const UserInput input(shows(content, "EditSettingsView") ? content : home);
         CommunicationsController::Instance().raise(VelluneCommunicationEvent::BACK_BUTTON);
+    }
     // The bar's back button of the pane's view: an editor with changes asks first.
     else if (nothingOpen) {
+        const UserInput input(home);
         if (IsTablet() && !shows(home, "AreasView"))
             menuActiveView()->back();
     } else if (IsTablet() || !shows(content, "AreasView")) {
+        const UserInput input(content);
         contentActiveView()->back();
     }
 }

@@ -331,6 +331,26 @@ TEST_P(NavigationJourney, AGatewaysSwitchAsksBeforeTheEditIsLeftAndGoesOnUnlessC
     }
 }
 
+// The Back key leaves the settings beside the editor, whatever has the focus: the way home that follows
+// asks the editor first, though the focus is in it.
+TEST_P(TabletNavigationJourney, BackFromTheSettingsBesideAnEditorAsksTheEditorFirst)
+{
+    const QPointer<View> editor = &editLivingRoom();
+    app->pushOverHome(destinations::settings());
+    settle();
+    tap("name_field");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(sees("Do you want to save changes made to this area?"));
+    tap("Close");
+    expectEditStillOpen(editor);
+
+    press(Qt::Key_Escape);
+    tap("Yes");
+    finishRequests();
+    EXPECT_FALSE(editor);
+    EXPECT_TRUE(storedArea("Den"));
+}
+
 TEST_P(TabletNavigationJourney, AnotherWizardIsOpenedOnceTheEditorsHaveAsked)
 {
     startInSampleHome();
