@@ -213,7 +213,7 @@ TEST_P(WizardsJourney, ANewWizardLeftWithoutItemsIsRemovedAgain)
     EXPECT_TRUE(dynamic_cast<EditActionView &>(*app->contentActiveView()).isChanged());
     EXPECT_EQ(gateway.home.wizards.size(), 0);
 
-    // The wizard's editor goes too, as on the way home.
+    // The app's own way home leaves the wizard's editor with the name that the user gave it.
     tap("New condition");
     waitFor("Condition: New Condition_1");
     ASSERT_EQ(gateway.home.wizards.size(), 1);
@@ -223,6 +223,8 @@ TEST_P(WizardsJourney, ANewWizardLeftWithoutItemsIsRemovedAgain)
         app->popToHome();
     rest();
     EXPECT_FALSE(sees("condition_name"));
+    ASSERT_TRUE(showsWizardEditor());
+    EXPECT_EQ(textOf("action_name"), "Porch");
     EXPECT_EQ(gateway.home.wizards.size(), 0);
     EXPECT_THAT(sent("Action_AddAction"), testing::SizeIs(3));
     EXPECT_THAT(sent("Action_RemoveAction"), testing::SizeIs(3));
@@ -311,6 +313,35 @@ TEST_P(WizardsJourney, TheConditionEditorKeepsTheFocusAcrossLayouts)
                 << focused().toStdString();
         }
     }
+}
+
+// Stored only so that its first item can be added, a wizard that the user named is left only through its
+// question, also from an untouched item's editor; Yes keeps it without items.
+TEST_P(WizardsJourney, ANamedNewWizardAwaitingItsFirstItemAsksBeforeItGoes)
+{
+    gateway.home.wizards.clear();
+    showList();
+    addWizard();
+    type("action_name", "Porch");
+    tap("New condition");
+    waitFor("Condition: New Condition_1");
+    ASSERT_EQ(gateway.home.wizards.size(), 1);
+
+    // A tab of the tablet's home screen, or the phone's way back.
+    if (isTablet()) {
+        tap("scenes_tab");
+    } else {
+        press(Qt::Key_Escape);
+        rest();
+        ASSERT_TRUE(showsWizardEditor());
+        press(Qt::Key_Escape);
+    }
+    EXPECT_TRUE(sees("Do you want to save changes made to this action?"));
+    tap("Yes");
+    rest();
+    EXPECT_FALSE(showsWizardEditor());
+    ASSERT_EQ(gateway.home.wizards.size(), 1);
+    EXPECT_EQ(wizard().name, "Porch");
 }
 
 // Only what the user changed is asked about.

@@ -147,6 +147,8 @@ void EditActionView::store()
             return;
         const bool wasNew = isNew();
         m_wizard = *saved;
+        // Saved as it is, the wizard is the user's even without an item.
+        m_awaitsFirstItem = false;
         // What the user changed after a silence stays, as a change, and the item waits for the next save.
         m_name->report(saved->actionName);
         if (isChanged())

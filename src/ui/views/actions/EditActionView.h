@@ -34,7 +34,12 @@ public:
     Q_INVOKABLE void new_condition() { addItem(Item::Condition); }
     Q_INVOKABLE void new_effect() { addItem(Item::Effect); }
 
-    bool isChanged() const override { return m_name->isEdited(); }
+    /// A name that the user gave a new wizard counts until the wizard is the user's, with its first item
+    /// or by Save: until then leaving removes the wizard from the gateway again.
+    bool isChanged() const override
+    {
+        return m_name->isEdited() || (m_awaitsFirstItem && m_name->text() != m_opened.actionName);
+    }
     QString recordKey() const override
     {
         return isNew() ? QString() : QString("wizard %1").arg(m_wizard.actionID);
