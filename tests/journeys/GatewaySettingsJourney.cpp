@@ -193,6 +193,29 @@ TEST_P(GatewaySettingsJourney, ALocationIsSavedOnlyWhenTheGatewayTakesIt)
     EXPECT_FALSE(sees("location_page"));
 }
 
+// What was typed after a silence stays when the page reads back that the gateway took the save after all.
+TEST_P(GatewaySettingsJourney, ALocationTakenLateKeepsWhatWasTypedSince)
+{
+    openPage("Location");
+    type("time_zone_tf", "-06:00");
+    gateway.server.faults.delay("Sys_SetTimeSettings", 15s);
+    tap("save_btn");
+    dismiss(AwaitedAnswer::text());
+    type("time_zone_tf", "-05:00");
+    clock.advance(6s);
+    gateway.server.closeLinks();
+    waitUntil([&] { return gateway.settings.location.timeZone == "-06:00"; });
+    finishRequests();
+    clock.advance(5s);
+    finishRequests();
+    EXPECT_TRUE(sees("location_page"));
+    EXPECT_EQ(textOf("time_zone_tf"), "-05:00");
+    EXPECT_FALSE(sees("Settings Saved"));
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(app->messagePopup()->isQuestion());
+}
+
 // Neither an error nor a refusing status is a silence: each is told at once, and the edits stay.
 TEST_P(GatewaySettingsJourney, ARefusedSettingsSaveIsToldAtOnce)
 {

@@ -85,13 +85,18 @@ void LocationSettingsView::save()
                                                    "Please allow about 30 secs for the update.");
         close();
     };
+    // Read back after a silence, the values count as stored, and what was typed since stays as a change.
+    const auto savedLate = [this, saved] {
+        if (!isChanged())
+            saved();
+    };
     awaitSave({.busyText = "Saving location settings",
                .methods = {"Sys_SetTimeSettings"},
                .answer = ReplyRelay::TZ_SETTINGS_SAVED,
                .fields = {m_timeZone, m_city, m_latitude, m_longitude},
                .readBack = {InfoKind::TZ_SETTINGS_INFO_ARRIVED},
                .onSaved = saved,
-               .onSavedLate = saved});
+               .onSavedLate = savedLate});
     controller().setTimezoneSettings({.timezone = m_timeZone->text(),
                                       .city = m_city->text(),
                                       .latitude = m_latitude->text(),
