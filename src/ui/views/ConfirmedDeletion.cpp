@@ -26,11 +26,19 @@ EventSource &ConfirmedDeletion::begin(std::function<void()> onDeleted)
     // Its removal or the re-read that follows: either leaves the outcome unknown.
     const auto onSilence = [this] {
         m_silent = true;
+        holdInput(false);
         CommunicationsController::Instance().unsubscribeAll(this);
         MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
     };
     m_answer.start(AwaitedAnswer::ANY_REQUEST, onSilence, m_reread);
+    holdInput(true);
     return CommunicationsController::Instance();
+}
+
+void ConfirmedDeletion::holdInput(bool held)
+{
+    if (m_view)
+        m_view->setSaving(held);
 }
 
 void ConfirmedDeletion::onListArrived(bool hasItem)
@@ -51,6 +59,7 @@ void ConfirmedDeletion::onAnswered(bool deleted)
 
 void ConfirmedDeletion::finish(const QString &outcome)
 {
+    holdInput(false);
     m_answer.finish();
     CommunicationsController::Instance().unsubscribeAll(this);
     CommunicationsController::Instance().unsubscribeAll(&m_lists);

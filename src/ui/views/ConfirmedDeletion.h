@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/EventSource.h"
+#include "ui/navigation/View.h"
 #include "ui/views/AwaitedAnswer.h"
+
+#include <QPointer>
 
 #include <concepts>
 
@@ -38,12 +41,17 @@ public:
     /// For a deletion whose answer tells whether it was accepted.
     void start(Event<bool> answered, std::function<void()> onDeleted = {});
 
+    /// For the deletion of what `view` edits, which leaves with it: until the outcome or a silence the
+    /// view takes no input, as while a save is on its way, so that nothing typed meanwhile goes with it.
+    void holdInputOf(View &view) { m_view = &view; }
+
 private:
     /// Gives the source of the lists.
     EventSource &begin(std::function<void()> onDeleted);
     void onListArrived(bool hasItem);
     void onAnswered(bool deleted);
     void finish(const QString &outcome);
+    void holdInput(bool held);
 
     QString m_item;
     int m_listsToCome;
@@ -51,6 +59,7 @@ private:
     std::function<void()> m_reread;
     std::function<void()> m_onDeleted;
     AwaitedAnswer m_answer;
+    QPointer<View> m_view;
     bool m_silent = false;
     QObject m_lists; ///< Owns the subscription to the lists, which outlives a silence.
 };

@@ -821,6 +821,30 @@ TEST_P(DeviceEditorJourney, TypingWhileASaveIsOnItsWayIsNotLostWhenItLands)
     }
 }
 
+// The popup of a removal can be closed while the removal is on its way: the editor, which leaves with the
+// device, takes nothing typed until the outcome, and takes it again after a refusal.
+TEST_P(DeviceEditorJourney, NothingIsTypedIntoAnEditorWhileItsDeviceIsBeingRemoved)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    const auto remove = [&] {
+        command("remove_dev");
+        tap("Yes");
+        tap("ok_button0");
+        EXPECT_FALSE(isEnabled("name_tf"));
+    };
+    gateway.server.faults.refuse("Node_LeaveNetwork");
+    remove();
+    expectMessage("Delete Device", "The device could not be deleted, please try again.");
+    EXPECT_TRUE(isEnabled("name_tf"));
+
+    gateway.server.faults.delay("Node_LeaveNetwork", 2s);
+    remove();
+    clock.advance(2s);
+    expectMessage("Delete Device", "Device deleted.");
+    EXPECT_FALSE(isShowing("EditDeviceView"));
+}
+
 IN_BOTH_LAYOUTS(DeviceEditorJourney);
 
 } // namespace

@@ -38,6 +38,7 @@ EditDeviceView::EditDeviceView(const Device &device, const std::optional<Area> &
     , m_firmware(m_device, strip())
 {
     setKeptWhenCovered(true);
+    m_removal.holdInputOf(*this);
     showRecord();
     connect(&m_picture, &PictureChooser::ownPictureWanted, this, [this](MediaEditView::Request request) {
         Quenlith::Instance().pushContentView<MediaEditView>(request, m_device);
