@@ -102,10 +102,14 @@ TEST_P(IoJourney, AnInputsPageWritesOnlyWhatWasEdited)
     waitUntilEnabled("on_to_off_cmd2_tf");
     EXPECT_EQ(textOf("group_tf"), "02");
     EXPECT_FALSE(sees("on_to_off_trip_1_tf"));
+    // A name typed is a change too, though the module doesn't hold it.
     type("name_tf", "Not saved");
     tap("back_button");
-    EXPECT_FALSE(sees("Unsaved changes"));
+    EXPECT_TRUE(sees("Changes have been made.  Save changes?"));
+    tap("No");
+    waitUntilGone("on_to_off_cmd2_tf");
     find("Digital input 2");
+    EXPECT_FALSE(sees("Not saved"));
 }
 
 TEST_P(IoJourney, AnOutputsPageSavesItsTimerAndAnUnreadPageOnlyItsName)

@@ -23,7 +23,10 @@ public:
 
     explicit IOConfiguration(Data data);
 
-    bool isChanged() const override { return m_control && m_control->changesMade(); }
+    bool isChanged() const override
+    {
+        return m_control && (m_control->changesMade() || m_control->settingsPage().isRenamed());
+    }
     void save() override;
 
 protected:

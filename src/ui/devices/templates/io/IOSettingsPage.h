@@ -42,6 +42,8 @@ public:
 
     /// A setting differs from the module's. The name doesn't count.
     bool changesMade() const;
+    /// The user has changed the name, which the app keeps for the module.
+    bool isRenamed() const { return m_name->isEdited(); }
     /// The number of settings that a save would write; none when a field is not valid or there is no link,
     /// and the user has been told.
     std::optional<int> checkChanges() const;
