@@ -510,7 +510,8 @@ protected:
         QString owner;
         if (focus && key.works && !isForbidden(*focus)) {
             owner = noteDeliberate(*focus);
-            if (key.key == Qt::Key_Return)
+            // Space presses a focused button as a tap does.
+            if (key.key == Qt::Key_Return || (key.key == Qt::Key_Space && isSave(*focus)))
                 noteSave(*focus);
         } else if (focus && key.works) {
             return {};
@@ -1146,11 +1147,14 @@ protected:
 
     /// Whether a record on the gateway has that name: an editor may save by itself, as a new wizard's
     /// does before its first condition.
-    bool holdsName(const QString &name) const
+    bool holdsName(const QString &typed) const
     {
+        // The gateway keeps no spaces at the ends.
+        const QString name = typed.trimmed();
         const sim::Home &home = gateway.home;
         const auto named = [&](const auto &table) {
-            return std::ranges::any_of(table.all(), [&](const auto &record) { return record.name == name; });
+            return std::ranges::any_of(table.all(),
+                                       [&](const auto &record) { return record.name.trimmed() == name; });
         };
         const bool inWizard = std::ranges::any_of(home.wizards.all(), [&](const sim::Wizard &wizard) {
             return named(wizard.conditions) || named(wizard.effects);
