@@ -838,11 +838,26 @@ TEST_P(DeviceEditorJourney, NothingIsTypedIntoAnEditorWhileItsDeviceIsBeingRemov
     expectMessage("Delete Device", "The device could not be deleted, please try again.");
     EXPECT_TRUE(isEnabled("name_tf"));
 
+    // After a silence the editor is the user's again, and what is typed then stays when the device goes.
+    gateway.server.freeze();
+    remove();
+    waitFor(AwaitedAnswer::text("removal"));
+    tap("OK");
+    type("name_tf", "Porch lamp");
+    gateway.server.thaw();
+    expectMessage("Delete Device", "Device deleted.");
+    EXPECT_FALSE(gateway.findDevice("Floor lamp"));
+    EXPECT_EQ(textOf("name_tf"), "Porch lamp");
+
+    // Untouched since, it leaves with its device.
+    editDevice("Ceiling light");
+    const QPointer<View> editor = app->contentActiveView();
     gateway.server.faults.delay("Node_LeaveNetwork", 2s);
     remove();
     clock.advance(2s);
     expectMessage("Delete Device", "Device deleted.");
-    EXPECT_FALSE(isShowing("EditDeviceView"));
+    finishRequests();
+    EXPECT_FALSE(editor);
 }
 
 IN_BOTH_LAYOUTS(DeviceEditorJourney);

@@ -272,11 +272,17 @@ void EditDeviceView::removeConfirmed()
     };
     const bool hasOwnView = !m_device->CustomViewName().isEmpty()
                             || !m_device->ConfigurationViewName().value_or(QString()).isEmpty();
-    m_removal.start(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, hasDevice, [this, hasOwnView] {
-        close();
-        if (hasOwnView)
-            callLater(DEVICE_VIEW_CLOSE_DELAY, &Quenlith::Instance(), closeRemovedDeviceView);
-    });
+    // The editor takes no input until the outcome, but after a silence it does: what was typed then stays,
+    // for the user to leave, though the device has gone.
+    const auto shown = [this] { return std::pair(m_name->text(), m_picture.name()); };
+    m_removal.start(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, hasDevice,
+                    [this, hasOwnView, shown, sent = shown()] {
+                        if (shown() != sent)
+                            return;
+                        close();
+                        if (hasOwnView)
+                            callLater(DEVICE_VIEW_CLOSE_DELAY, &Quenlith::Instance(), closeRemovedDeviceView);
+                    });
     CommunicationsController::Instance().remove(m_device->record(), m_area);
     CommunicationsController::Instance().getDevices(std::nullopt, true);
 }
