@@ -179,7 +179,9 @@ struct TypedEdit
 {
     QPointer<EditorView> editor;
     QString name;
-    QString text; ///< What the field held after the typing.
+    QPointer<const QQuickItem> field;
+    QString original; ///< What the field held before the user first typed in it.
+    QString text;     ///< What the field held after the typing.
     qint64 step = 0;
     bool changed = false; ///< What the editor said of itself after the typing.
     bool asked = false;
@@ -383,7 +385,7 @@ protected:
         if (pasted)
             QGuiApplication::clipboard()->clear();
         if (editor && field && field->property("text").toString() != before)
-            noteTyping(editor, *field);
+            noteTyping(editor, *field, before);
         const QString where =
             editor ? QString(" in %1%2")
                          .arg(editor->metaObject()->className(), editor == saving ? " while it saves" : "")
@@ -518,7 +520,7 @@ protected:
         }
         press(key.key, key.modifiers);
         if (editor && field && field->property("text").toString() != before)
-            noteTyping(editor, *field);
+            noteTyping(editor, *field, before);
         return QString("key %1 on \"%2\"%3").arg(key.name, on, owner);
     }
 
@@ -921,11 +923,22 @@ protected:
             edit->saved = true;
     }
 
-    void noteTyping(EditorView *editor, const QQuickItem &field)
+    void noteTyping(EditorView *editor, const QQuickItem &field, const QString &before)
     {
+        const bool again = edit && edit->editor == editor && edit->field == &field;
+        const QString original = again ? edit->original : before;
+        const QString text = field.property("text").toString();
+        // Typed back to what it held, the field is as the user found it, and leaving it needs no question.
+        if (text == original) {
+            if (again)
+                edit.reset();
+            return;
+        }
         edit = TypedEdit{.editor = editor,
                          .name = editor->metaObject()->className(),
-                         .text = field.property("text").toString(),
+                         .field = &field,
+                         .original = original,
+                         .text = text,
                          .step = step,
                          .changed = editor->isChanged(),
                          .afterSave = editor == saving};
