@@ -223,6 +223,25 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     EXPECT_EQ(communications().getDevices(), before);
 }
 
+// The gateway keeps the name without the blanks at its ends. The answer to the save is lost in a freeze,
+// so the device read again once the gateway answers is what tells the save done.
+TEST_P(DeviceEditorJourney, ANameWithBlanksAtItsEndsIsSavedAsTheGatewayKeepsIt)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    type("name_tf", " Uplighter  ");
+    const Milliseconds frozenAt = Clock::elapsed();
+    gateway.server.freeze();
+    tap("save_btn");
+    waitFor(AwaitedAnswer::text());
+    clock.advance(27s - (Clock::elapsed() - frozenAt));
+    gateway.server.thaw();
+    finishRequests();
+    EXPECT_FALSE(isShowing("EditDeviceView"));
+    EXPECT_FALSE(MessagePopup::Instance().isOpen()) << MessagePopup::Instance().message().toStdString();
+    EXPECT_EQ(device("Uplighter").deviceName, "Uplighter");
+}
+
 TEST_P(DeviceEditorJourney, EveryKindIsAddedAndThenObeysItsRow)
 {
     struct Case

@@ -129,7 +129,7 @@ void EditActionView::store()
     auto &communications = CommunicationsController::Instance();
     Action sent = m_wizard;
     if (m_name->isEdited())
-        sent.actionName = m_name->text();
+        sent.actionName = SaveChecks::storedName(m_name->text());
     QList<int> known;
     for (const Action &wizard : cachedWizards())
         known.append(wizard.actionID);

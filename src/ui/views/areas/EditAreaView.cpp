@@ -80,7 +80,8 @@ void EditAreaView::save()
         return;
 
     // The editor stays, with its edits, until a list shows what the gateway made of the save.
-    const Area sent = *m_area;
+    Area sent = *m_area;
+    sent.areaName = SaveChecks::storedName(sent.areaName);
     QList<int> known;
     for (const Area &area : communications.getAreas().value_or(QList<Area>()))
         known.append(area.areaID);
@@ -102,7 +103,7 @@ void EditAreaView::save()
             accept(stored);
         },
         [] { CommunicationsController::Instance().getAreas(true); });
-    communications.saveOrUpdate(*m_area);
+    communications.saveOrUpdate(sent);
     if (isNew() || !communications.IsFeaturePresent("get_single_item"))
         communications.getAreas(true);
 }

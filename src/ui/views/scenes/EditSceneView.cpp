@@ -72,7 +72,8 @@ void EditSceneView::save()
         return;
 
     m_scene->scnPic = "default.jpg";
-    const zScene sent = withMembersNumbered(*m_scene);
+    zScene sent = withMembersNumbered(*m_scene);
+    sent.scnName = SaveChecks::storedName(sent.scnName);
     QList<int> known;
     for (const zScene &scene : scenes)
         known.append(scene.scnID);

@@ -116,7 +116,7 @@ void EditDeviceView::save()
             || !SaveChecks::isConnected())
             return;
         Device sent = m_device->record();
-        sent.deviceName = m_name->text();
+        sent.deviceName = SaveChecks::storedName(m_name->text());
         sent.devicePicture = m_picture.name();
         const auto holdsSent = [sent](const QList<Device> &devices) {
             return std::ranges::any_of(devices, [&](const Device &device) {
