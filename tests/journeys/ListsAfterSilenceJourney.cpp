@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "ui/components/BoundedWait.h"
+#include "ui/views/areas/devices/DeviceItemRenderer.h"
 
 namespace {
 
@@ -49,6 +50,22 @@ TEST_P(ListsAfterSilenceJourney, TheAreasReadAgainOnceTheGatewayAnswers)
         EXPECT_TRUE(sees("tile_group > " + added));
         EXPECT_FALSE(sees(BoundedWait::NO_ANSWER));
     }
+}
+
+// The rows read their devices while the gateway refuses the reads for a moment: 10 s after that, each
+// shows its device, and none is left reading.
+TEST_P(ListsAfterSilenceJourney, TheRowsReadAgainOnceTheGatewayAnswers)
+{
+    sim::Server &server = gateway.server;
+    startInSampleHome();
+    server.faults.refuse("Node_ClusterCommand", sim::ALWAYS);
+    openArea("Living Room");
+    clock.advance(2s);
+    server.faults.clear();
+    clock.advance(10s);
+    settle();
+    EXPECT_FALSE(sees("busy_indicator")) << texts().join(" | ").toStdString();
+    EXPECT_FALSE(sees(DeviceItemRenderer::READING));
 }
 
 IN_BOTH_LAYOUTS(ListsAfterSilenceJourney);
