@@ -68,6 +68,62 @@ TEST_P(ListsAfterSilenceJourney, TheRowsReadAgainOnceTheGatewayAnswers)
     EXPECT_FALSE(sees(DeviceItemRenderer::READING));
 }
 
+// The wizards and scenes tabs were opened while the app was connected; the gateway reboots, and meanwhile
+// another app adds a scene and a wizard. Once the app is connected again each tab shows what the gateway
+// holds.
+TEST_P(ListsAfterSilenceJourney, TheTabsReadAgainAfterAReconnection)
+{
+    startInSampleHome();
+    for (const char *tab : {"wizards_tab", "scenes_tab"}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        finishRequests();
+        gateway.server.setOnline(false);
+        gateway.server.closeLinks();
+        const QString added = QString("Added while away from the %1").arg(tab);
+        gateway.home.scenes.add({.name = added, .number = 9});
+        gateway.home.wizards.add({.name = added});
+        clock.advance(40s);
+        gateway.server.setOnline(true);
+        waitUntil([] { return communications().IsConnected(); }, 40s);
+        clock.advance(10s);
+        settle();
+        EXPECT_TRUE(sees(added)) << texts().join(" | ").toStdString();
+    }
+}
+
+// The gateway reboots, and the window turns meanwhile, which makes the home screen anew. After the login
+// the first question that the gateway is asked meets silence, or an error. Once it answers again the new
+// home screen shows its areas.
+TEST_P(ListsAfterSilenceJourney, AGatewaySilentJustAfterTheLoginIsReadOnceItAnswers)
+{
+    sim::Server &server = gateway.server;
+    const struct
+    {
+        const char *fault;
+        std::function<void()> plan;
+    } cases[] = {
+        {"silence", [&] { server.faults.drop("Sys_GetFWVersion"); }},
+        {"refusal", [&] { server.faults.fail("Sys_GetFWVersion"); }},
+    };
+    startInSampleHome();
+    for (const auto &[fault, plan] : cases) {
+        SCOPED_TRACE(fault);
+        server.setOnline(false);
+        server.closeLinks();
+        clock.advance(10s);
+        resize(isTablet() ? PHONE_SIZE : TABLET_SIZE);
+        clock.advance(10s);
+        plan();
+        server.setOnline(true);
+        waitUntil([] { return communications().IsConnected(); }, 40s);
+        clock.advance(30s);
+        settle();
+        EXPECT_TRUE(sees("tile_group > Garage")) << texts().join(" | ").toStdString();
+        EXPECT_FALSE(sees(BoundedWait::NO_ANSWER));
+    }
+}
+
 IN_BOTH_LAYOUTS(ListsAfterSilenceJourney);
 
 } // namespace
