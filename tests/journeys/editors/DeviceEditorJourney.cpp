@@ -242,6 +242,26 @@ TEST_P(DeviceEditorJourney, ANameWithBlanksAtItsEndsIsSavedAsTheGatewayKeepsIt)
     EXPECT_EQ(device("Uplighter").deviceName, "Uplighter");
 }
 
+// The link is lost while the editor is open and the app connects again. Nothing has read the devices over
+// the new link when the save goes, yet the list that follows its answer must tell it done.
+TEST_P(DeviceEditorJourney, ASaveOverANewLinkLeavesOnceTheGatewayTakesIt)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    tap("Floor lamp > device_row");
+    waitFor("name_tf");
+    type("name_tf", "Uplighter");
+    gateway.server.closeLinks();
+    waitUntil([] { return !communications().IsConnected(); }, 10s);
+    waitUntil([] { return communications().IsConnected(); }, 60s);
+    finishRequests();
+    tap("save_btn");
+    clock.advance(3s);
+    settle();
+    EXPECT_FALSE(isShowing("EditDeviceView")) << texts().join(" | ").toStdString();
+    EXPECT_EQ(device("Uplighter").deviceName, "Uplighter");
+}
+
 TEST_P(DeviceEditorJourney, EveryKindIsAddedAndThenObeysItsRow)
 {
     struct Case
