@@ -97,8 +97,8 @@ void EditAreaView::save()
         VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED,
         [findSent](const QList<Area> &areas) { return findSent(areas) != areas.end(); },
         "The area could not be saved, please try again.",
-        [this, sent, findSent](const QList<Area> &areas) {
-            Area stored = sent;
+        [this, typed = *m_area, findSent](const QList<Area> &areas) {
+            Area stored = typed;
             stored.areaID = findSent(areas)->areaID;
             accept(stored);
         },

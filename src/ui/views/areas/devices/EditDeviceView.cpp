@@ -124,12 +124,12 @@ void EditDeviceView::save()
                        && device.devicePicture == sent.devicePicture;
             });
         };
-        // What the user changed after a silence stays, as a change.
-        const auto accepted = [this, sent](const QList<Device> &) {
+        // What the user changed after a silence stays, as a change; what was typed for the save is saved.
+        const auto accepted = [this, sent, typed = m_name->text()](const QList<Device> &) {
             m_device->deviceName = sent.deviceName;
             m_device->devicePicture = sent.devicePicture;
             setTitle(sent.deviceName);
-            m_name->report(sent.deviceName);
+            m_name->report(typed);
             m_storedPicture = sent.devicePicture;
             if (!isChanged())
                 close();
