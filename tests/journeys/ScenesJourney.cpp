@@ -375,11 +375,12 @@ TEST_P(ScenesJourney, EditorsWaitForListsThatAreLate)
 {
     startConnected();
     CacheManager::Instance().clearAll();
-    gateway.server.faults.fail("Scene_GetScenes");
+    gateway.server.faults.fail("Scene_GetScenes", sim::ALWAYS);
     open<EditSceneView>();
     waitFor("Loading Scene...");
     waitFor(BoundedWait::NO_ANSWER);
     EXPECT_FALSE(isEnabled("save_btn"));
+    gateway.server.faults.clear();
     communications().getScenes(true);
     rest();
     EXPECT_EQ(textOf("scene_name"), "New Scene 1");

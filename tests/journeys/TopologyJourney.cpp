@@ -205,6 +205,19 @@ TEST_P(TopologyJourney, AnUnreadableTableIsAnErrorAndALateOneIsDrawn)
     EXPECT_THAT(graph().vertices(), SizeIs(2));
 }
 
+// The link is lost while the table is awaited: the new link asks for it again, and the table comes.
+TEST_P(TopologyJourney, ATableAwaitedWhenTheLinkIsLostIsAskedForAgain)
+{
+    openAndKeepWaiting();
+    gateway.server.closeLinks();
+    waitUntil([] { return !communications().IsConnected(); }, 10s);
+    waitUntil([] { return communications().IsConnected(); }, 60s);
+    clock.advance(3s);
+    settle();
+    EXPECT_TRUE(sees("graph"));
+    EXPECT_FALSE(sees(REQUESTING));
+}
+
 IN_BOTH_LAYOUTS(TopologyJourney);
 
 } // namespace

@@ -89,6 +89,24 @@ TEST_P(WizardControlsJourney, ConditionsAreSavedAsTheControlShowsThem)
     EXPECT_THAT(lastCondition().value, testing::Contains(0b10));
 }
 
+// The editor sets the delay while its minutes still glide from a flick: the wheel stops on what was set,
+// rather than choose once more where the glide was cut short.
+TEST_P(WizardControlsJourney, AWheelSetWhileItGlidesShowsWhatWasSet)
+{
+    auto &editor = open<EditEffectView>(communications().getActions().value().first(), std::nullopt);
+    tap("delay_txt");
+    tabTo("delay_offset_picker > minutes_spinner");
+    QQuickItem &wheel = find("delay_offset_picker > minutes_spinner > choices");
+    const QPoint middle = wheel.mapToScene({wheel.width() / 2, wheel.height() / 2}).toPoint();
+    drag(middle, middle - QPoint(0, 90), 3);
+    ASSERT_TRUE(wheel.property("moving").toBool());
+    editor.delay()->setOffset(7 * 60);
+    clock.advance(3s);
+    settle();
+    EXPECT_EQ(find("delay_offset_picker > minutes_spinner").property("currentIndex").toInt(), 7);
+    EXPECT_EQ(editor.delay()->getTimeSpan(), 7u * 60);
+}
+
 IN_BOTH_LAYOUTS(WizardControlsJourney);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "qkFramework/ControllerFixture.h"
+#include "qkFramework/Controllers/ListWalk.h"
 
 namespace {
 
@@ -29,11 +30,14 @@ protected:
         gateway.server.forgetRequests();
     }
 
-    /// What the replies made of the lists must be what a fresh reading gives.
-    void expectListsMatchGateway()
+    /// What the replies made of the lists must be what a fresh reading gives. The devices come in the order
+    /// of the walk that read them last, which `readDevices` makes again.
+    void expectListsMatchGateway(void (VelluneController::*readDevices)() = &VelluneController::GetDevices)
     {
         const GatewayLists kept = std::exchange(lists, {});
         readAll();
+        std::invoke(readDevices, controller);
+        run();
         EXPECT_EQ(kept.devices, lists.devices);
         EXPECT_EQ(kept.areas, lists.areas);
         EXPECT_EQ(kept.scenes, lists.scenes);
@@ -195,7 +199,9 @@ TEST_F(Lists, AWizardWalkHoldsOffOthersForItsOwnTenSeconds)
     EXPECT_THAT(each(lists.actions, &Action::actionName), ElementsAre("Night", "Day"));
 }
 
-TEST_F(Lists, AFailedWalkKeepsTheListAndCanBeRepeated)
+// The list stays as it was, and the walk is made again by itself: a little later after a refusal (an error,
+// or a status without the record), and after a silence only once the gateway answers again.
+TEST_F(Lists, AFailedWalkKeepsTheListAndIsMadeAgain)
 {
     const struct
     {
@@ -215,16 +221,28 @@ TEST_F(Lists, AFailedWalkKeepsTheListAndCanBeRepeated)
         const auto changes = listen(changed);
         const auto failures = listen(ObjectEvent::REQUEST_FAILED);
         faults.fail(method);
-        faults.drop(method);
         faults.answer(method, {"1"});
-        for (int fault = 0; fault < 3; ++fault) {
-            std::invoke(walk, controller);
-            clock.advance(11s);
+        std::invoke(walk, controller);
+        run();
+        for (int refusal = 1; refusal <= 2; ++refusal) {
+            EXPECT_TRUE(changes.isEmpty());
+            EXPECT_EQ(failures.all(), QStringList(refusal, method));
+            clock.advance(ListWalk::RETRY_AFTER_REFUSAL);
         }
-        EXPECT_TRUE(changes.isEmpty());
-        EXPECT_EQ(failures.all(), QStringList(3, method));
-        expectListsMatchGateway();
         EXPECT_EQ(changes.count(), 1);
+
+        faults.drop(method);
+        std::invoke(walk, controller);
+        clock.advance(11s);
+        gateway.server.forgetRequests();
+        clock.advance(1min);
+        EXPECT_THAT(gateway.server.methods(), IsEmpty());
+        EXPECT_EQ(changes.count(), 1);
+        controller->getFWVersion();
+        run();
+        EXPECT_EQ(changes.count(), 2);
+        const bool readsDevices = changed.type == ObjectEvent::DEVICE_LIST_CHANGED.type;
+        expectListsMatchGateway(readsDevices ? walk : &VelluneController::GetDevices);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Timer.h"
 #include "platform/Trace.h"
 #include "qkFramework/Controllers/ListWalk.h"
 
@@ -13,6 +14,10 @@ Record *findRecord(QList<Record> &records, Id Record::*idField, std::type_identi
 
 /// One of the `GatewayLists`, with the walk that renews it. The walk fills a draft, which replaces the
 /// list only when it is complete; a change that the gateway confirms meanwhile is made to both.
+///
+/// A walk that gave up is made again, since the change that called for it may have been made meanwhile
+/// and nothing else would read the list: after a silence once the gateway answers again, and after a
+/// refusal a little later, as a busy gateway refuses for a while.
 template<typename Record, typename Id, Id Record::*ID_FIELD>
 class CachedList
 {
@@ -23,8 +28,11 @@ public:
         : m_channel(channel)
         , m_records(records)
         , m_changed(changed)
-        , m_walk(channel, [this](bool complete) { endWalk(complete); })
-    {}
+        , m_walk(channel, [this](ListWalk::End end) { endWalk(end); })
+    {
+        // After the views' own readings again, which a walk under way then serves.
+        channel.whenHeardAgain(&m_rewalk, [this] { walkAgain(); });
+    }
 
     bool isWalking() const { return m_walk.isRunning(); }
     /// Walks the list, or, while a walk is under way, walks it again once that one has ended: what the
@@ -32,7 +40,7 @@ public:
     void walk(const char *title, ListWalk::Step first, ListWalk::Timing timing = ListWalk::Timing::Timed)
     {
         if (isWalking())
-            m_nextWalk = {title, std::move(first), timing};
+            m_nextWalk = WalkPlan{title, std::move(first), timing};
         else
             startWalk(title, std::move(first), timing);
     }
@@ -40,7 +48,7 @@ public:
     void startWalk(const char *title, ListWalk::Step first, ListWalk::Timing timing = ListWalk::Timing::Timed)
     {
         m_nextWalk.reset();
-        m_walk.start(title, std::move(first), timing);
+        beginWalk({title, std::move(first), timing});
     }
 
     QList<Record> &draft() { return m_draft; }
@@ -158,29 +166,51 @@ public:
     bool announce() { return m_channel.raise(m_changed); }
 
 private:
-    void endWalk(bool complete)
+    void endWalk(ListWalk::End end)
     {
         QList<Record> draft = std::exchange(m_draft, {});
-        if (complete) {
+        if (end == ListWalk::End::Complete) {
             m_records = std::move(draft);
             if (!announce())
                 return;
+        } else {
+            m_givenUp = m_running;
+            if (end == ListWalk::End::Refused)
+                m_retry.startOnce(ListWalk::RETRY_AFTER_REFUSAL, [this] { walkAgain(); });
         }
-        if (std::optional<NextWalk> next = std::exchange(m_nextWalk, std::nullopt))
-            m_walk.start(next->title, std::move(next->first), next->timing);
+        if (std::optional<WalkPlan> next = std::exchange(m_nextWalk, std::nullopt))
+            beginWalk(std::move(*next));
     }
 
-    struct NextWalk
+    struct WalkPlan
     {
         const char *title;
         ListWalk::Step first;
         ListWalk::Timing timing;
     };
 
+    void beginWalk(WalkPlan plan)
+    {
+        m_givenUp.reset();
+        m_retry.stop();
+        m_running = plan;
+        m_walk.start(plan.title, std::move(plan.first), plan.timing);
+    }
+
+    void walkAgain()
+    {
+        if (m_givenUp && !isWalking())
+            beginWalk(*m_givenUp);
+    }
+
     GatewayChannel &m_channel;
     QList<Record> &m_records;
     const Event<> m_changed;
     QList<Record> m_draft;
     ListWalk m_walk;
-    std::optional<NextWalk> m_nextWalk;
+    std::optional<WalkPlan> m_running;
+    std::optional<WalkPlan> m_nextWalk;
+    std::optional<WalkPlan> m_givenUp; ///< The walk that gave up last, until another begins.
+    Timer m_retry;
+    QObject m_rewalk; ///< Owns the wait for the gateway to be heard again.
 };

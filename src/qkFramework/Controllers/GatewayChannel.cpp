@@ -88,7 +88,19 @@ void GatewayChannel::send(const QString &request, std::function<void()> unanswer
 
 void GatewayChannel::fetch(const QString &request, Handler read, std::function<void()> failed)
 {
-    const auto settle = [this, read = std::move(read), failed = std::move(failed)](const XmlElement &packet) {
+    fetch(request, std::move(read), [failed = std::move(failed)](bool) {
+        if (failed)
+            failed();
+    });
+}
+
+void GatewayChannel::fetch(const QString &request, Handler read, std::function<void(bool answered)> failed)
+{
+    // An error reply fails the request as well, but the gateway has answered it. One that was never sent
+    // for want of a link has not.
+    const auto silent = std::make_shared<bool>(false);
+    const auto settle = [this, read = std::move(read), failed = std::move(failed),
+                         silent](const XmlElement &packet) {
         if (packet) {
             PacketTrace::reply(packet);
             if (tryToRead(read, packet))
@@ -96,12 +108,12 @@ void GatewayChannel::fetch(const QString &request, Handler read, std::function<v
         }
         const QPointer<QObject> alive(this);
         if (failed)
-            failed();
+            failed(!*silent && m_link.connected());
         // The link itself reports a request that got no reply.
         if (packet && alive)
             reportUnreadable(packet);
     };
-    m_link.writeToSocket(request, settle);
+    m_link.writeToSocket(request, settle, [silent] { *silent = true; });
 }
 
 void GatewayChannel::change(const QString &request, std::function<void(bool)> done)

@@ -29,6 +29,10 @@ public:
 
     /// Calls `failed` when no reply comes or `read` finds it unreadable.
     void fetch(const QString &request, Handler read, std::function<void()> failed = {});
+    /// The same, but `failed` learns whether the gateway answered: with an error, or with a reply that can't
+    /// be read, as a refusal's status without the record is. It didn't when the request met silence or the
+    /// link went while it was out.
+    void fetch(const QString &request, Handler read, std::function<void(bool answered)> failed);
 
     /// For a request that changes something; `done` learns whether the gateway made the change.
     void change(const QString &request, std::function<void(bool accepted)> done);
@@ -41,6 +45,12 @@ public:
     /// Raises whether the gateway made the change that `reply` answers; false when that has destroyed the
     /// controller.
     bool raiseVerdict(const Reply &reply);
+
+    /// Calls `heard` each time the gateway answers again after a request met silence, until `owner` ends.
+    void whenHeardAgain(QObject *owner, std::function<void()> heard)
+    {
+        m_link.subscribe(SocketEvent::ON_HEARD_AGAIN, owner, std::move(heard));
+    }
 
     void routeReply(const QString &methodName, Handler handler);
     void routeSignal(const QString &signalName, Handler handler);

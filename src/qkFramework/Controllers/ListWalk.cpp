@@ -2,7 +2,7 @@
 
 #include "platform/Trace.h"
 
-ListWalk::ListWalk(GatewayChannel &channel, std::function<void(bool)> ended)
+ListWalk::ListWalk(GatewayChannel &channel, std::function<void(End)> ended)
     : m_channel(channel)
     , m_ended(std::move(ended))
 {}
@@ -23,7 +23,7 @@ void ListWalk::takeNextStep()
     while (!m_steps.empty() && m_steps.front().isObsolete())
         m_steps.pop_front();
     if (m_steps.empty()) {
-        end(true);
+        end(End::Complete);
         return;
     }
 
@@ -39,21 +39,22 @@ void ListWalk::takeNextStep()
         }
         takeNextStep();
     };
-    const auto failed = [this, step, walk = m_walkNumber] {
+    const auto failed = [this, step, walk = m_walkNumber](bool answered) {
         if (walk != m_walkNumber)
             return;
         if (step.isObsolete())
             takeNextStep();
         else
-            end(false);
+            end(answered ? End::Refused : End::Unanswered);
     };
-    m_channel.fetch(step.request, read, failed);
+    m_channel.fetch(step.request, read, std::function<void(bool)>(failed));
 }
 
-void ListWalk::end(bool complete)
+void ListWalk::end(End how)
 {
     m_running = false;
     m_steps.clear();
+    const bool complete = how == End::Complete;
     if (complete && m_timing == Timing::Untimed) {
         qCDebug(trace) << m_title;
     } else if (complete) {
@@ -61,5 +62,5 @@ void ListWalk::end(bool complete)
         qCDebug(trace).nospace() << m_title << ':' << taken.count() << " secs";
     }
     const auto ended = m_ended; // It may destroy this walk.
-    ended(complete);
+    ended(how);
 }

@@ -18,11 +18,20 @@ public:
         std::function<bool()> isObsolete = [] { return false; };
     };
 
+    /// How long a list whose walk was refused waits to be walked again.
+    static constexpr Milliseconds RETRY_AFTER_REFUSAL = 5s;
+
     /// Whether the trace of a complete walk gives the time it took.
     enum class Timing { Timed, Untimed };
 
+    enum class End {
+        Complete,
+        Refused,    ///< A step got a reply that could not be read, as the gateway's refusal is.
+        Unanswered, ///< A step got no reply: the gateway was silent, or the link went.
+    };
+
     /// `ended` is called once a walk has taken all its steps, or has given up on a failed one.
-    ListWalk(GatewayChannel &channel, std::function<void(bool complete)> ended);
+    ListWalk(GatewayChannel &channel, std::function<void(End end)> ended);
 
     bool isRunning() const { return m_running; }
 
@@ -31,10 +40,10 @@ public:
 
 private:
     void takeNextStep();
-    void end(bool complete);
+    void end(End how);
 
     GatewayChannel &m_channel;
-    const std::function<void(bool)> m_ended;
+    const std::function<void(End)> m_ended;
     std::deque<Step> m_steps;
     const char *m_title = "";
     Timing m_timing = Timing::Timed;

@@ -180,6 +180,8 @@ void ExtendedDevice::addListener()
                          const auto keepAlive = shared_from_this();
                          if (m_sharedData.memory)
                              m_sharedData.memory->refused(frame);
+                         for (const auto &component : m_components)
+                             component->frameRefused();
                          raise(FRAME_REFUSED, frame);
                      });
 }

@@ -155,6 +155,12 @@ void ComponentTemplate::commandPassedOn(const ClusterObject &frame)
         raise(CHANGE_PASSED_ON);
 }
 
+void ComponentTemplate::frameRefused()
+{
+    if (m_retryTimer.isActive())
+        m_retryTimer.startRepeating(RETRY_AFTER_REFUSAL, [this] { onRetryTick(); });
+}
+
 void ComponentTemplate::readBack(const ChangeOptions &change, int change_number)
 {
     // What was cached since the command may be its mere acknowledgement, or a state on the way.

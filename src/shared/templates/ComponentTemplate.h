@@ -60,6 +60,8 @@ public:
     static constexpr Milliseconds READ_BACK_DELAY = 900ms;
     static constexpr Milliseconds RETRY_PERIOD = 15s;
     static constexpr int RETRY_COUNT = 3;
+    /// The pace of the retries once the gateway has refused a frame of the device.
+    static constexpr Milliseconds RETRY_AFTER_REFUSAL = 5s;
 
     ComponentTemplate(ExtendedDevice &device, ComponentModel model,
                       std::unique_ptr<Tmpl_ComponentTemplate> control);
@@ -122,6 +124,9 @@ public:
     bool isChangeUnderWay() const { return m_changeUnderWay; }
     /// The gateway took `frame`: if it is this component's last change, what follows is the device's.
     void commandPassedOn(const ClusterObject &frame);
+    /// The gateway refused a frame of the device. No answer comes to a read that it did not pass on, so
+    /// reads that wait for one are repeated sooner, and give up sooner if the refusals go on.
+    void frameRefused();
 
     /// Reads the state of every processor, from the cache while that is fresh, and repeats the read while
     /// nothing answers. A read with a `context` and no `cache_prefix` always goes to the device.

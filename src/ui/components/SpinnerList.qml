@@ -65,8 +65,14 @@ Labelled {
         contentItem: ListView {
             id: wheel
 
+            // Setting the position ends a glide, and the end of a movement chooses the line where it stopped:
+            // that would undo the index that this aligns to.
+            property bool aligning: false
+
             function align() {
+                aligning = true;
                 contentY = originY + (Math.max(0, root.currentIndex) - 1) * root.lineHeight;
+                aligning = false;
             }
 
             objectName: "choices"
@@ -80,7 +86,7 @@ Labelled {
             onContentHeightChanged: if (!moving) align()
             onHeightChanged: align()
             onModelChanged: align()
-            onMovementEnded: root.choose(Math.round((contentY - originY) / root.lineHeight) + 1)
+            onMovementEnded: if (!aligning) root.choose(Math.round((contentY - originY) / root.lineHeight) + 1)
 
             delegate: Label {
                 required property int index

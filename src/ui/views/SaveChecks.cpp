@@ -23,6 +23,11 @@ bool SaveChecks::isName(const QString &text, const QString &item)
     return false;
 }
 
+QString SaveChecks::storedName(const QString &text)
+{
+    return text.trimmed();
+}
+
 bool SaveChecks::isHost(const QString &text, const QString &field)
 {
     return Validator::validateHost(text)

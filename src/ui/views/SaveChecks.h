@@ -12,6 +12,9 @@ inline constexpr auto INVALID = "Invalid data";
 
 /// `item` is what bears the name: "device", "area".
 bool isName(const QString &text, const QString &item);
+/// The name as the gateway keeps it, and lists it after the save: a request carries each of its values
+/// without the blanks at their ends.
+QString storedName(const QString &text);
 /// A host name, or an IPv4 or IPv6 address.
 bool isHost(const QString &text, const QString &field);
 /// An IPv4 address.

@@ -12,6 +12,12 @@ void whenConnected(View &view, const std::function<void()> &onConnected,
     auto &communications = CommunicationsController::Instance();
     if (communications.IsConnected()) {
         onConnected();
+        // What was read over a link that is lost since may be out of date, or may never have come.
+        communications.subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, &view,
+                                 [onConnected](const CommunicationStateChange &change) {
+                                     if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
+                                         onConnected();
+                                 });
         return;
     }
 

@@ -187,6 +187,19 @@ TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
     EXPECT_FALSE(isShowing("EditAreaView"));
 }
 
+// The gateway keeps the name without the blanks at its ends, and the list that shows the save says so.
+TEST_P(AreaEditorJourney, ANameWithBlanksAtItsEndsIsSavedAsTheGatewayKeepsIt)
+{
+    startInSampleHome();
+    open<EditAreaView>(area("Kitchen"));
+    type("name_field", "  Galley ");
+    tap("save_btn");
+    finishRequests();
+    EXPECT_FALSE(isShowing("EditAreaView"));
+    EXPECT_FALSE(MessagePopup::Instance().isOpen()) << MessagePopup::Instance().message().toStdString();
+    EXPECT_TRUE(storedArea("Galley"));
+}
+
 TEST_P(AreaEditorJourney, LeavingWithChangesAsks)
 {
     startInSampleHome();

@@ -223,6 +223,45 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     EXPECT_EQ(communications().getDevices(), before);
 }
 
+// The gateway keeps the name without the blanks at its ends. The answer to the save is lost in a freeze,
+// so the device read again once the gateway answers is what tells the save done.
+TEST_P(DeviceEditorJourney, ANameWithBlanksAtItsEndsIsSavedAsTheGatewayKeepsIt)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    type("name_tf", " Uplighter  ");
+    const Milliseconds frozenAt = Clock::elapsed();
+    gateway.server.freeze();
+    tap("save_btn");
+    waitFor(AwaitedAnswer::text());
+    clock.advance(27s - (Clock::elapsed() - frozenAt));
+    gateway.server.thaw();
+    finishRequests();
+    EXPECT_FALSE(isShowing("EditDeviceView"));
+    EXPECT_FALSE(MessagePopup::Instance().isOpen()) << MessagePopup::Instance().message().toStdString();
+    EXPECT_EQ(device("Uplighter").deviceName, "Uplighter");
+}
+
+// The link is lost while the editor is open and the app connects again. Nothing has read the devices over
+// the new link when the save goes, yet the list that follows its answer must tell it done.
+TEST_P(DeviceEditorJourney, ASaveOverANewLinkLeavesOnceTheGatewayTakesIt)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    tap("Floor lamp > device_row");
+    waitFor("name_tf");
+    type("name_tf", "Uplighter");
+    gateway.server.closeLinks();
+    waitUntil([] { return !communications().IsConnected(); }, 10s);
+    waitUntil([] { return communications().IsConnected(); }, 60s);
+    finishRequests();
+    tap("save_btn");
+    clock.advance(3s);
+    settle();
+    EXPECT_FALSE(isShowing("EditDeviceView")) << texts().join(" | ").toStdString();
+    EXPECT_EQ(device("Uplighter").deviceName, "Uplighter");
+}
+
 TEST_P(DeviceEditorJourney, EveryKindIsAddedAndThenObeysItsRow)
 {
     struct Case

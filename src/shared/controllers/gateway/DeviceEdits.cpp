@@ -22,6 +22,9 @@ void DeviceEdits::save(const Device &device)
 {
     gateway()->saveDeviceInfo(device);
     front().requestItem(device);
+    // Over a new link nothing may have asked for the devices yet, and then nothing hears the list that
+    // tells the save done. Read after the save, it holds it.
+    front().getDevices();
 }
 
 void DeviceEdits::remove(const Device &device, const std::optional<Area> &area, bool leaveNetwork)

@@ -12,6 +12,8 @@ constexpr int MAX_REPEATS = 2;
 constexpr auto AUTHENTICATION_LIMIT = 3000ms;
 constexpr auto HEARTBEAT_PERIOD = 8min;
 constexpr auto AUTHENTICATE = "Sys_Authenticate";
+constexpr auto FIRMWARE_VERSION = "Sys_GetFWVersion";
+constexpr auto FIRMWARE_VERSION_RETRY = 5000ms;
 
 /// Those that are set, in the order in which they are tried.
 QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
@@ -233,6 +235,7 @@ void GatewayConnection::dropAttempt()
     m_watchdog.stop();
     m_pace.stop();
     m_lookTimer.stop();
+    m_versionRetry.stop();
     if (m_gateway)
         m_gateway->unsubscribeAll(this);
     closeLink();
@@ -282,6 +285,15 @@ void GatewayConnection::onAuthenticated()
     identifyGateway();
     m_gateway->subscribe(ObjectEvent::SYS_FW_VERSION_ARRIVED, this, &GatewayConnection::onFWVersionArrived,
                          {.once = true});
+    // The gateway is ready only once it has told its version, which the views wait for: a question that
+    // met silence or an error just after the login is asked again.
+    m_gateway->subscribe(ObjectEvent::REQUEST_FAILED, this, [this](const QString &method) {
+        if (method == FIRMWARE_VERSION)
+            m_versionRetry.startOnce(FIRMWARE_VERSION_RETRY, [this] {
+                if (isConnected())
+                    m_gateway->getFWVersion();
+            });
+    });
     // The gateway hangs up, or a link check finds the link gone.
     const auto onLinkLost = [this] {
         m_gateway->unsubscribe(VelluneEvent::ON_CONNECTIONCLOSE, this);
@@ -337,6 +349,8 @@ void GatewayConnection::identifyGateway()
 
 void GatewayConnection::onFWVersionArrived(const FirmwareVersion &firmware)
 {
+    m_gateway->unsubscribe(ObjectEvent::REQUEST_FAILED, this);
+    m_versionRetry.stop();
     m_firmware = firmware;
     if (m_firmware.version.isEmpty())
         m_firmware.version = "0.1";

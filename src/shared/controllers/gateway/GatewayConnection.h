@@ -122,5 +122,6 @@ private:
     QString m_serverHid;
     FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};
     Timer m_watchdog;
+    Timer m_versionRetry;
     Timer m_heartbeat;
 };

@@ -47,10 +47,16 @@ std::optional<QString> TopologyReader::request(std::optional<quint32> address, b
     return std::nullopt;
 }
 
-void TopologyReader::attach(VelluneController &)
+// What a lost link was still to bring never comes, and the views wait for it: the new link asks again,
+// after its login, which goes ahead of all else.
+void TopologyReader::attach(VelluneController &controller)
 {
-    m_awaitingStatus.clear();
-    m_awaitingTable.clear();
+    const QList<quint32> lost = std::exchange(m_awaitingStatus, {}) + std::exchange(m_awaitingTable, {});
+    for (const quint32 coordinator : lost) {
+        m_awaitingStatus.append(coordinator);
+        controller.subscribe(ObjectEvent::NWK_ACTIVE_NWK_TABLE, this, &TopologyReader::onAnswer);
+        controller.requestNetworkTopology(coordinator);
+    }
 }
 
 void TopologyReader::onRequestFailed(const QString &method)

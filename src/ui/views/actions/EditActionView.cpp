@@ -129,7 +129,7 @@ void EditActionView::store()
     auto &communications = CommunicationsController::Instance();
     Action sent = m_wizard;
     if (m_name->isEdited())
-        sent.actionName = m_name->text();
+        sent.actionName = SaveChecks::storedName(m_name->text());
     QList<int> known;
     for (const Action &wizard : cachedWizards())
         known.append(wizard.actionID);
@@ -141,7 +141,7 @@ void EditActionView::store()
         });
         return found == wizards.end() ? std::nullopt : std::optional(*found);
     };
-    const auto accepted = [this, findSaved](const QList<Action> &wizards) {
+    const auto accepted = [this, findSaved, typed = m_name->text()](const QList<Action> &wizards) {
         const std::optional<Action> saved = findSaved(wizards);
         if (!saved)
             return;
@@ -150,7 +150,7 @@ void EditActionView::store()
         // Saved as it is, the wizard is the user's even without an item.
         m_awaitsFirstItem = false;
         // What the user changed after a silence stays, as a change, and the item waits for the next save.
-        m_name->report(saved->actionName);
+        m_name->report(SaveChecks::storedName(typed) == saved->actionName ? typed : saved->actionName);
         if (isChanged())
             return;
         const std::optional<Item> pending = std::exchange(m_pendingItem, std::nullopt);

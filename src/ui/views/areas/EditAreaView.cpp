@@ -80,7 +80,8 @@ void EditAreaView::save()
         return;
 
     // The editor stays, with its edits, until a list shows what the gateway made of the save.
-    const Area sent = *m_area;
+    Area sent = *m_area;
+    sent.areaName = SaveChecks::storedName(sent.areaName);
     QList<int> known;
     for (const Area &area : communications.getAreas().value_or(QList<Area>()))
         known.append(area.areaID);
@@ -96,13 +97,13 @@ void EditAreaView::save()
         VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED,
         [findSent](const QList<Area> &areas) { return findSent(areas) != areas.end(); },
         "The area could not be saved, please try again.",
-        [this, sent, findSent](const QList<Area> &areas) {
-            Area stored = sent;
+        [this, typed = *m_area, findSent](const QList<Area> &areas) {
+            Area stored = typed;
             stored.areaID = findSent(areas)->areaID;
             accept(stored);
         },
         [] { CommunicationsController::Instance().getAreas(true); });
-    communications.saveOrUpdate(*m_area);
+    communications.saveOrUpdate(sent);
     if (isNew() || !communications.IsFeaturePresent("get_single_item"))
         communications.getAreas(true);
 }

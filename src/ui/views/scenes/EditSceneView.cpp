@@ -72,7 +72,8 @@ void EditSceneView::save()
         return;
 
     m_scene->scnPic = "default.jpg";
-    const zScene sent = withMembersNumbered(*m_scene);
+    zScene sent = withMembersNumbered(*m_scene);
+    sent.scnName = SaveChecks::storedName(sent.scnName);
     QList<int> known;
     for (const zScene &scene : scenes)
         known.append(scene.scnID);
@@ -85,8 +86,10 @@ void EditSceneView::save()
         });
     };
     // A new scene has its number now, and what the user changed after a silence stays, as a change.
-    const auto accepted = [this, findSent](const QList<zScene> &list) {
-        const zScene stored = *findSent(list);
+    const auto accepted = [this, findSent, typed = m_scene->scnName](const QList<zScene> &list) {
+        // The name as typed for the save is saved, blanks and all.
+        zScene stored = *findSent(list);
+        stored.scnName = typed;
         m_scene->scnID = stored.scnID;
         m_scene.markSaved(stored);
         if (!isChanged())

@@ -116,7 +116,7 @@ void EditDeviceView::save()
             || !SaveChecks::isConnected())
             return;
         Device sent = m_device->record();
-        sent.deviceName = m_name->text();
+        sent.deviceName = SaveChecks::storedName(m_name->text());
         sent.devicePicture = m_picture.name();
         const auto holdsSent = [sent](const QList<Device> &devices) {
             return std::ranges::any_of(devices, [&](const Device &device) {
@@ -124,12 +124,12 @@ void EditDeviceView::save()
                        && device.devicePicture == sent.devicePicture;
             });
         };
-        // What the user changed after a silence stays, as a change.
-        const auto accepted = [this, sent](const QList<Device> &) {
+        // What the user changed after a silence stays, as a change; what was typed for the save is saved.
+        const auto accepted = [this, sent, typed = m_name->text()](const QList<Device> &) {
             m_device->deviceName = sent.deviceName;
             m_device->devicePicture = sent.devicePicture;
             setTitle(sent.deviceName);
-            m_name->report(sent.deviceName);
+            m_name->report(typed);
             m_storedPicture = sent.devicePicture;
             if (!isChanged())
                 close();
