@@ -871,6 +871,50 @@ TEST_P(WizardsJourney, AnEffectWithoutADeviceIsRefusedUntilTheDevicesArrive)
     EXPECT_EQ(effect(), (sim::Effect{effect().id, "New Effect_1", CLUSTER_COMMAND, LAMP, 1, 6, 1}));
 }
 
+// A card whose summary wraps only once the window lays it out would grow after the list has placed it,
+// moving the cards after it, so that the list builds cards anew and may never come to rest. Spun through
+// the list and back, the wheel leaves every card as high as it was placed.
+TEST_P(WizardsJourney, AFastWheelPlacesEachCardAtTheHeightThatItKeeps)
+{
+    gateway.device<sim::Dimmer>("Dimmer").node.name = QString("Dimmer ").repeated(12);
+    for (int number = 1; number < 40; ++number) {
+        sim::Wizard copy = wizard();
+        copy.id = 0;
+        copy.name = QString("Evening %1").arg(number);
+        gateway.home.wizards.add(copy);
+    }
+    showList();
+    QQuickItem &list = find("actions_list");
+    QQuickItem &content = *list.property("contentItem").value<QQuickItem *>();
+    int built = 0;
+    QStringList moved;
+    QSet<QQuickItem *> known;
+    const QObject watch; // Ends the watching with the test.
+    QObject::connect(&content, &QQuickItem::childrenChanged, &watch, [&] {
+        for (QQuickItem *card : content.childItems()) {
+            if (known.contains(card) || card->property("name").toString().isEmpty())
+                continue;
+            known.insert(card);
+            // Fails where the list would otherwise build cards for ever.
+            if (++built > 10 * int(gateway.home.wizards.size()))
+                qFatal("The list keeps building cards");
+            QObject::connect(card, &QObject::destroyed, &watch, [&known, card] { known.remove(card); });
+            auto placed = std::make_shared<bool>(false);
+            QObject::connect(card, &QQuickItem::yChanged, &watch, [placed] { *placed = true; });
+            QObject::connect(card, &QQuickItem::heightChanged, &watch, [&moved, placed, card] {
+                if (*placed)
+                    moved.append(card->property("name").toString());
+            });
+        }
+    });
+
+    wheel("actions_list", 200);
+    rest();
+    wheel("actions_list", -80);
+    EXPECT_THAT(moved, IsEmpty());
+    EXPECT_GT(built, 20);
+}
+
 IN_BOTH_LAYOUTS(WizardsJourney);
 
 TEST(WizardNames, FollowTheHighestNumber)

@@ -28,6 +28,9 @@ Tappable {
             overlay.showButton();
     }
 
+    // A row of a list keeps the height that the list places it at.
+    Component.onCompleted: if (ListView.view)
+        Settling.layOut(root)
     onPressed: longPress.press(pressX, pressY)
     onPressXChanged: longPress.move(pressX, pressY)
     onPressYChanged: longPress.move(pressX, pressY)

@@ -30,3 +30,9 @@ void settleLayout(QQuickItem &item)
             return;
     }
 }
+
+void Settling::layOut(QQuickItem *item)
+{
+    if (item)
+        settleLayout(*item);
+}
