@@ -68,6 +68,17 @@ protected:
         tap("Add a Wizard");
     }
 
+    /// With no wizards yet, a new one named `name` and the editor of its first condition.
+    void openFirstConditionOfNewWizard(const QString &name)
+    {
+        gateway.home.wizards.clear();
+        showList();
+        addWizard();
+        type("action_name", name);
+        tap("New condition");
+        waitFor("Condition: New Condition_1");
+    }
+
     /// The empty state says it, and the strip does not say it again.
     void expectEmpty()
     {
@@ -236,12 +247,7 @@ TEST_P(WizardsJourney, ANewWizardTappedInTheListComesBackToItsEditor)
 {
     if (!isTablet())
         return;
-    gateway.home.wizards.clear();
-    showList();
-    addWizard();
-    type("action_name", "Porch");
-    tap("New condition");
-    waitFor("Condition: New Condition_1");
+    openFirstConditionOfNewWizard("Porch");
     rest();
     tap("actions_list > Porch");
     rest();
@@ -319,12 +325,7 @@ TEST_P(WizardsJourney, TheConditionEditorKeepsTheFocusAcrossLayouts)
 // question, also from an untouched item's editor; Yes keeps it without items.
 TEST_P(WizardsJourney, ANamedNewWizardAwaitingItsFirstItemAsksBeforeItGoes)
 {
-    gateway.home.wizards.clear();
-    showList();
-    addWizard();
-    type("action_name", "Porch");
-    tap("New condition");
-    waitFor("Condition: New Condition_1");
+    openFirstConditionOfNewWizard("Porch");
     ASSERT_EQ(gateway.home.wizards.size(), 1);
 
     // A tab of the tablet's home screen, or the phone's way back.
