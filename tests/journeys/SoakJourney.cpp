@@ -456,7 +456,14 @@ protected:
     {
         const QPoint from = somewhere();
         const int reach = flick ? dice.between(150, 600) : dice.between(20, 300);
-        const QPoint to = inside(from + QPoint(dice.between(-12, 12), dice.chance(50) ? reach : -reach));
+        const QPoint aside(dice.between(-12, 12), 0);
+        int down = dice.chance(50) ? reach : -reach;
+        QPoint to = inside(from + aside + QPoint(0, down));
+        // Near an edge the window cuts the swipe short, and a short swipe is a tap: it goes the other way.
+        if (qAbs(to.y() - from.y()) < 20) {
+            down = -down;
+            to = inside(from + aside + QPoint(0, down));
+        }
         drag(from, to, flick ? 2 : 8);
         return QString("%1 from %2,%3 to %4,%5")
             .arg(flick ? "flick" : "scroll")
