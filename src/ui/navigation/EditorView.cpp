@@ -17,17 +17,12 @@ EditorView::EditorView(const QString &title, const QString &question, const QStr
             VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this, &EditorView::onLinkChange);
 }
 
-void EditorView::back()
-{
-    leave({});
-}
-
 void EditorView::depart()
 {
     if (!isChanged())
         return answer(&EditorView::discard);
     askToSave(
-        m_questionTitle, m_question, this, [this] { answer(&EditorView::save); },
+        m_questionTitle, m_question, this, [this] { answer(&EditorView::saveWhenLeaving); },
         [this] { answer(&EditorView::discard); }, [this] { stay(); });
 }
 

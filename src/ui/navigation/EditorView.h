@@ -26,7 +26,6 @@ public:
     /// The save button, and Yes to the question. It checks, stores and, if all went well, leaves.
     Q_INVOKABLE virtual void save() = 0;
 
-    void back() override;
     bool holdsChanges() const override { return !m_answering && isChanged(); }
 
 protected:
@@ -34,6 +33,8 @@ protected:
 
     /// Back without changes, and No to the question.
     virtual void discard() { close(); }
+    /// Yes to the question: the save, for an editor whose save button asks a question of its own first.
+    virtual void saveWhenLeaving() { save(); }
 
 private:
     void onLinkChange(const CommunicationStateChange &change);

@@ -56,8 +56,8 @@ public:
     bool hasMenu() const { return m_hasMenu; }
     void setHasMenu(bool hasMenu) { m_hasMenu = hasMenu; }
 
-    /// The action bar's back button, and the Back key.
-    Q_INVOKABLE virtual void back() { close(); }
+    /// The action bar's back button, and the Back key: the view leaves in its own way.
+    Q_INVOKABLE virtual void back() { leave({}); }
 
     /// Pops this view. Nothing happens when it is covered or already on its way out.
     Q_INVOKABLE void close();

@@ -120,13 +120,18 @@ void Dev_MessengerView::save()
                                     .pwd = m_password->text()});
 }
 
-void Dev_MessengerView::back()
+bool Dev_MessengerView::holdsChanges() const
 {
-    if (std::ranges::none_of(fields(), &FormField::isEdited)) {
+    return std::ranges::any_of(fields(), &FormField::isEdited);
+}
+
+void Dev_MessengerView::depart()
+{
+    if (!holdsChanges()) {
         close();
         return;
     }
     askToSave(
         "Configuration changed", "The Messenger configuration data has changed, do you want to save it?",
-        this, [this] { save(); }, [this] { close(); });
+        this, [this] { save(); }, [this] { close(); }, [this] { stay(); });
 }

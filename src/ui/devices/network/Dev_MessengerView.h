@@ -23,13 +23,14 @@ public:
     explicit Dev_MessengerView(const DeviceViewData &data);
 
     Q_INVOKABLE void save();
-    void back() override;
+    bool holdsChanges() const override;
 
 signals:
     void loadedChanged();
 
 protected:
     void opened() override;
+    void depart() override;
 
 private:
     QList<FormField *> fields() const { return {m_username, m_password, m_server, m_port}; }

@@ -21,18 +21,18 @@ void Dev_ThermostatView::save()
         saveParameters({}, [this] { close(); });
 }
 
-void Dev_ThermostatView::back()
+void Dev_ThermostatView::depart()
 {
-    if (!changesMade()) {
+    if (!holdsChanges()) {
         close();
         return;
     }
     askToSave(
         "Configuration changed", "The Thermostat configuration data has changed, do you want to save it?",
-        this, [this] { save(); }, [this] { close(); });
+        this, [this] { save(); }, [this] { close(); }, [this] { stay(); });
 }
 
-bool Dev_ThermostatView::changesMade() const
+bool Dev_ThermostatView::holdsChanges() const
 {
     const auto *thermostat = device<Dev_Thermostat>();
     return thermostat

@@ -13,11 +13,9 @@ public:
     explicit Dev_ThermostatView(const DeviceViewData &data);
 
     Q_INVOKABLE void save();
-    void back() override;
+    bool holdsChanges() const override;
 
 protected:
     void opened() override;
-
-private:
-    bool changesMade() const;
+    void depart() override;
 };

@@ -34,26 +34,41 @@ bool gatewayLacksPin()
 } // namespace
 
 SecuritySettingsView::SecuritySettingsView()
-    : View("Security Settings")
+    : EditorView("Security Settings", "The security settings have been changed, do you want to save them?")
 {}
 
+bool SecuritySettingsView::isChanged() const
+{
+    return m_pin->isEdited() || m_password->isEdited() || m_email->isEdited();
+}
+
+// What the user typed is asked about instead; and a gateway that has not told what it lacks can't be secured.
 void SecuritySettingsView::back()
 {
-    if (!checkPinIsSet())
+    if (isChanged())
+        return View::back();
+    if (m_pinReported && !checkPinIsSet())
         return;
-    if (m_email->text().isEmpty() && !holdsPin())
+    if (m_emailReported && m_email->text().isEmpty())
         MessagePopup::show("Missing security data", "Recovery Email cannot be empty.");
-    else if (settingsChanged())
-        askToSave("The security settings have been changed, do you want to save them?",
-                  MessagePopup::YES_NO_TYPE);
     else
-        close();
+        View::back();
 }
 
 void SecuritySettingsView::save()
 {
-    if (checkPinIsSet())
-        askToSave("Are you sure you want to change security settings?", MessagePopup::YES_NO_CANCEL_TYPE);
+    if (!checkSavable())
+        return;
+    MessagePopup::show("Save", "Are you sure you want to change security settings?",
+                       MessagePopup::YES_NO_CANCEL_TYPE, this,
+                       {.onOK = [this] { saveSettings(); }, .onNo = [this] { close(); }});
+}
+
+// The question has been asked already.
+void SecuritySettingsView::saveWhenLeaving()
+{
+    if (checkSavable())
+        saveSettings();
 }
 
 void SecuritySettingsView::opened()
@@ -73,11 +88,6 @@ bool SecuritySettingsView::holdsPin() const
     const QString pin = m_pin->text();
     return pin.size() == PIN_LENGTH
            && std::ranges::all_of(pin, [](QChar unit) { return unit >= u'0' && unit <= u'9'; });
-}
-
-bool SecuritySettingsView::settingsChanged() const
-{
-    return m_pin->isEdited() || m_password->isEdited() || emailChanged();
 }
 
 bool SecuritySettingsView::checkPinIsSet() const
@@ -105,13 +115,10 @@ bool SecuritySettingsView::validate_security_fields() const
     return error.isEmpty();
 }
 
-void SecuritySettingsView::askToSave(const QString &question, MessagePopup::Kind kind)
+bool SecuritySettingsView::checkSavable() const
 {
-    if (validate_security_fields()
-        && (!m_password->isEdited() || SaveChecks::isSecret(m_password->text(), "New password"))) {
-        MessagePopup::show("Save", question, kind, this,
-                           {.onOK = [this] { saveSettings(); }, .onNo = [this] { close(); }});
-    }
+    return checkPinIsSet() && validate_security_fields()
+           && (!m_password->isEdited() || SaveChecks::isSecret(m_password->text(), "New password"));
 }
 
 void SecuritySettingsView::saveSettings()

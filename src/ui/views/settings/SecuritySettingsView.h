@@ -2,7 +2,7 @@
 
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/models/FormField.h"
-#include "ui/navigation/View.h"
+#include "ui/navigation/EditorView.h"
 #include "ui/views/AwaitedAnswer.h"
 
 struct ControllerInfo;
@@ -10,7 +10,7 @@ struct ControllerInfo;
 /// Changes the gateway's PIN, password and recovery address. Whoever opens it asks for the PIN first.
 ///
 /// The gateway answers only the password. The other two count as saved once it reports the values sent.
-class SecuritySettingsView : public View
+class SecuritySettingsView : public EditorView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,11 +24,15 @@ class SecuritySettingsView : public View
 public:
     SecuritySettingsView();
 
+    /// What the user has typed. An address that the gateway has yet to report is no change of theirs.
+    bool isChanged() const override;
+    /// A gateway without a PIN or recovery address is secured before the page is left without changes.
     void back() override;
-    Q_INVOKABLE void save();
+    void save() override;
 
 protected:
     void opened() override;
+    void saveWhenLeaving() override;
 
 private:
     /// What a save has sent and the gateway has yet to confirm.
@@ -43,10 +47,10 @@ private:
 
     bool holdsPin() const;
     bool emailChanged() const { return !m_emailReported || m_email->isEdited(); }
-    bool settingsChanged() const;
     bool checkPinIsSet() const;
     bool validate_security_fields() const;
-    void askToSave(const QString &question, MessagePopup::Kind kind);
+    /// Tells the user what can't be saved as it is.
+    bool checkSavable() const;
     void saveSettings();
 
     void onInfo(const ControllerInfo &info);
