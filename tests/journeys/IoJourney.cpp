@@ -238,6 +238,36 @@ TEST_P(IoJourney, AnotherDevicesRefusedFrameLeavesTheSaveWaiting)
     EXPECT_EQ(module().memory[IoModule::Groups + 1], 0x2B);
 }
 
+// A frame that the gateway refuses gets no answer: a page that writes one says so at once, and never that
+// nothing answered, however long the user waits.
+TEST_P(IoJourney, APageTellsARefusedFrameAsARefusal)
+{
+    openModule();
+    finishRequests();
+    const struct
+    {
+        const char *page;
+        const char *control;
+    } writes[] = {{nullptr, "Switch Output 1"}, {"configuration_button", "broadcast > switch"}};
+    for (const auto &[page, control] : writes) {
+        SCOPED_TRACE(control);
+        if (page) {
+            tap(page);
+            waitUntilEnabled(control);
+            finishRequests();
+        }
+        gateway.server.faults.refuse("Node_ClusterCommand", sim::ALWAYS);
+        tap(control);
+        waitFor(ControlPage::GATEWAY_REFUSED, 2s);
+        clock.advance(1min);
+        EXPECT_TRUE(sees(ControlPage::GATEWAY_REFUSED));
+        EXPECT_FALSE(sees(BoundedWait::NO_ANSWER));
+        EXPECT_FALSE(sees(ControlPage::DEVICE_SILENT));
+        EXPECT_TRUE(isEnabled(control));
+        gateway.server.faults.clear();
+    }
+}
+
 TEST_P(IoJourney, TheModulesFlagsAndHouseCodeAreSet)
 {
     openModule();

@@ -151,12 +151,14 @@ void ComponentTemplate::commandUnanswered(const ClusterObject &frame)
 
 void ComponentTemplate::commandPassedOn(const ClusterObject &frame)
 {
+    m_refused = false;
     if (m_sentChange && *m_sentChange == frame)
         raise(CHANGE_PASSED_ON);
 }
 
 void ComponentTemplate::frameRefused()
 {
+    m_refused = true;
     if (m_retryTimer.isActive())
         m_retryTimer.startRepeating(RETRY_AFTER_REFUSAL, [this] { onRetryTick(); });
 }
@@ -297,7 +299,7 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
         values.insert(slot, value);
         produced = true;
         if (source == Source::Device)
-            m_unanswered = false;
+            m_unanswered = m_refused = false;
     }
     if (m_device.IsSynchronized() && sharedData().active_state != formerMode)
         resetLaterComponents();

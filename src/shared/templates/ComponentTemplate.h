@@ -127,6 +127,9 @@ public:
     /// The gateway refused a frame of the device. No answer comes to a read that it did not pass on, so
     /// reads that wait for one are repeated sooner, and give up sooner if the refusals go on.
     void frameRefused();
+    /// The gateway refused the device's last frame, and the device has not been heard from since: reads
+    /// that gave up did so for the refusal, not for silence.
+    bool isRefused() const { return m_refused; }
 
     /// Reads the state of every processor, from the cache while that is fresh, and repeats the read while
     /// nothing answers. A read with a `context` and no `cache_prefix` always goes to the device.
@@ -253,6 +256,7 @@ private:
     int m_unsentChanges = 0; ///< A read-back scheduled before a change was lost is not made.
     std::optional<ClusterObject> m_sentChange; ///< The last change sent, until it is answered or not.
     bool m_unanswered = false;
+    bool m_refused = false;
     QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
 
     // The link answers in order, so the answers of the reads under way come before the read-back's.

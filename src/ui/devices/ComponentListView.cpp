@@ -2,6 +2,7 @@
 
 #include "shared/extended/ExtendedDevice.h"
 #include "shared/templates/Tmpl_ComponentTemplate.h"
+#include "ui/devices/templates/ControlPage.h"
 
 using Control = Tmpl_ComponentTemplate;
 
@@ -33,8 +34,10 @@ void ComponentListView::showControls(bool Inclusion::*screen, const QString &sta
             m_controls.append(&component->ChildGraphicComponent());
     }
     for (Control *control : std::as_const(m_controls)) {
-        control->subscribe(Control::CLUSTER_RESPONSE_TIMEOUT, this,
-                           [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+        control->subscribe(Control::CLUSTER_RESPONSE_TIMEOUT, this, [this, control] {
+            strip()->showAlert(control->Component().isRefused() ? ControlPage::GATEWAY_REFUSED
+                                                                : BoundedWait::NO_ANSWER);
+        });
         control->setCurrentState(state);
         control->addToStage(this);
     }

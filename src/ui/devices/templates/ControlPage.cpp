@@ -1,5 +1,6 @@
 #include "ui/devices/templates/ControlPage.h"
 
+#include "shared/extended/ExtendedDevice.h"
 #include "ui/navigation/View.h"
 
 ControlPage::ControlPage(Tmpl_ComponentTemplate &control)
@@ -29,6 +30,11 @@ void ControlPage::beginWait(const QString &text)
         m_passedOn = false;
     component().unsubscribe(ComponentTemplate::CHANGE_PASSED_ON, this);
     component().subscribe(ComponentTemplate::CHANGE_PASSED_ON, this, [this] { m_passedOn = true; });
+    device().unsubscribe(ExtendedDevice::FRAME_REFUSED, this);
+    device().subscribe(ExtendedDevice::FRAME_REFUSED, this, [this](const ClusterObject &) {
+        if (isWaiting())
+            failWait(GATEWAY_REFUSED);
+    });
     m_wait.start([this] { failWait(m_passedOn ? DEVICE_SILENT : BoundedWait::NO_ANSWER); });
     if (strip() && !text.isEmpty())
         strip()->showBusy(text);

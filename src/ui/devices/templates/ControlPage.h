@@ -17,6 +17,8 @@ class ControlPage : public QObject
 public:
     /// A change that the gateway took, and that the device never answered.
     static constexpr char DEVICE_SILENT[] = "The device did not answer, please try again.";
+    /// A frame of the device that the gateway refused: no answer can come to it.
+    static constexpr char GATEWAY_REFUSED[] = "The Gateway refused the command, please try again.";
 
     explicit ControlPage(Tmpl_ComponentTemplate &control);
 
@@ -37,9 +39,10 @@ protected:
     ComponentTemplate &component() const { return m_control.Component(); }
     ExtendedDevice &device() const { return component().ParentExtendedDevice(); }
 
-    /// Waits for the device until `endWait`, behind the strip's spinner if there is a text. A wait that
-    /// takes too long fails by itself, until an answer that comes after all, and says whether it was the
-    /// gateway or, once the gateway had taken the change, the device that was silent.
+    /// Waits for the device until `endWait`, behind the strip's spinner if there is a text. A frame of the
+    /// device that the gateway refuses fails it at once. A wait that takes too long fails by itself, until
+    /// an answer that comes after all, and says whether it was the gateway or, once the gateway had taken
+    /// the change, the device that was silent.
     void beginWait(const QString &text = {});
     void endWait();
     void failWait(const QString &error);
