@@ -227,6 +227,42 @@ TEST_P(NetworkDevicesJourney, ASaveIsDoneOnlyOnceTheGatewayHoldsIt)
     }
 }
 
+// A save that waits behind another request on a link that the gateway then drops never goes: the view
+// tells the silence as soon as the link goes, not once its own wait has run out, and keeps the edit.
+TEST_P(NetworkDevicesJourney, ASaveQueuedOnALinkThatGoesIsToldAsUnansweredAtOnce)
+{
+    const struct
+    {
+        const char *area;
+        const char *device;
+    } cases[] = {{"Bedroom", "Upstairs thermostat"}, {"All Devices", "Mail account"}};
+    startConnected();
+    for (const auto &[area, device] : cases) {
+        SCOPED_TRACE(device);
+        openArea(area);
+        openDevice(device);
+        finishRequests();
+        gateway.server.freeze();
+        communications().pingController(0, true);
+        clock.advance(100ms);
+        type("port_ti", "4321");
+        tap("save_btn");
+        clock.advance(100ms);
+        gateway.server.closeLinks();
+        waitFor(AwaitedAnswer::text(), 2s);
+        answer("OK", AwaitedAnswer::TITLE);
+        EXPECT_EQ(textOf("port_ti"), "4321");
+        gateway.server.thaw();
+        waitUntil([] { return communications().IsConnected(); });
+        finishRequests();
+        type("port_ti", "4322");
+        tap("save_btn");
+        waitUntilGone("port_ti");
+        while (!sees("tile_group > Garden"))
+            tap("back_button");
+    }
+}
+
 TEST_P(NetworkDevicesJourney, AMailEffectKeepsItsTextsToItself)
 {
     const auto addEffect = [&] {

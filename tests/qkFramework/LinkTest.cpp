@@ -10,6 +10,20 @@ namespace {
 
 using Link = ControllerFixture;
 
+/// "unanswered" and "failed" requests, by method, in the order in which the controller tells them.
+struct Outcomes : QObject
+{
+    explicit Outcomes(VelluneController &controller)
+    {
+        controller.subscribe(ObjectEvent::REQUEST_UNANSWERED, this,
+                             [this](const QString &method) { order << "unanswered " + method; });
+        controller.subscribe(ObjectEvent::REQUEST_FAILED, this,
+                             [this](const QString &method) { order << "failed " + method; });
+    }
+
+    QStringList order;
+};
+
 TEST_F(Link, AuthenticationGoesFirstAndNothingLeavesInTheFirstSecond)
 {
     for (const double tick : {10.0, 0.0, -5.0, std::nan(""), HUGE_VAL}) {
@@ -131,12 +145,8 @@ TEST_F(Link, OnlySilenceAfterSendingLeavesTheOutcomeUnknown)
     for (const auto &[fault, plan, unanswered] : cases) {
         SCOPED_TRACE(fault);
         logIn();
-        QStringList order;
-        QObject listener;
-        controller->subscribe(ObjectEvent::REQUEST_UNANSWERED, &listener,
-                              [&](const QString &method) { order << "unanswered " + method; });
-        controller->subscribe(ObjectEvent::REQUEST_FAILED, &listener,
-                              [&](const QString &method) { order << "failed " + method; });
+        const Outcomes outcomes(*controller);
+        const QStringList &order = outcomes.order;
         plan();
         controller->GetPin();
         clock.advance(11s);
@@ -145,6 +155,29 @@ TEST_F(Link, OnlySilenceAfterSendingLeavesTheOutcomeUnknown)
         else
             EXPECT_THAT(order, ElementsAre("failed Sys_GetPin"));
     }
+}
+
+// A link that goes ends whatever it still holds at once: what was sent, and what waited behind it, may or
+// may not be carried out, and nothing else would tell the waiters.
+TEST_F(Link, ALinkThatGoesFailsAllItHoldsAsUnanswered)
+{
+    const Outcomes outcomes(*controller);
+    const QStringList &order = outcomes.order;
+    faults.drop("Sys_Ping");
+    controller->Ping();
+    run();
+    controller->GetPin();
+    controller->GetRecoverMail();
+    ASSERT_FALSE(controller->isIdle());
+
+    controller->destroyVelluneController();
+    clock.settle();
+    EXPECT_THAT(order, ElementsAre("unanswered Sys_Ping", "failed Sys_Ping", "unanswered Sys_GetPin",
+                                   "failed Sys_GetPin", "unanswered Sys_GetRecoverMail",
+                                   "failed Sys_GetRecoverMail"));
+    EXPECT_TRUE(controller->isIdle());
+    clock.advance(11s);
+    EXPECT_EQ(order.size(), 6);
 }
 
 // A read sent into a silence may be lost too, or answered before the gateway has done what met it.

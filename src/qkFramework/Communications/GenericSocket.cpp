@@ -87,10 +87,24 @@ void GenericSocket::close()
         m_replyTimer.startOnce(0ms, [this] { fail(takeRequestInFlight(), Failure::Unanswered); });
 }
 
+// Nothing that the link still holds will be answered now, nor sent. Each waiter hears at once that its
+// request went unanswered: what was sent may yet be carried out, and the app reads it again later.
 void GenericSocket::destroyGenericSocket()
 {
     m_pingTimer.stop();
+    std::optional<CommunicationsNode> inFlight = std::exchange(m_inFlight, std::nullopt);
     close();
+    m_replyTimer.stop();
+    m_queueTimer.stop();
+    if (inFlight && !fail(*inFlight, Failure::Unanswered))
+        return;
+    // What a waiter asks for meanwhile has no link to go over either.
+    while (!m_queue.empty()) {
+        const CommunicationsNode request = std::move(m_queue.front());
+        m_queue.pop_front();
+        if (!fail(request, Failure::Unanswered))
+            return;
+    }
 }
 
 void GenericSocket::writeToSocket(const QString &request, Continuation continuation,

@@ -21,6 +21,7 @@ public:
     void connect();
     /// Raises no `ON_CLOSE_HANDLER`; the next link check reports the link down.
     void close();
+    /// Closes the link for good: every request that it holds fails at once, as unanswered.
     void destroyGenericSocket();
     bool connected() const { return m_socket.isConnected(); }
     /// No request is queued or awaits its reply.

@@ -29,7 +29,8 @@ public:
     void Connect();
     /// Closes the link. No `ON_CONNECTIONCLOSE` follows; the next link check raises `ON_CONNECTIONERROR`.
     void reset();
-    /// Closes the link and stops checking it.
+    /// Closes the link and stops checking it. Each request still queued or awaiting its reply fails at once,
+    /// as unanswered.
     void destroyVelluneController();
     bool connected() const;
     /// Every request made so far has been answered, or has failed.

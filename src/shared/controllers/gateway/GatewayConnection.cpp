@@ -80,7 +80,8 @@ void GatewayConnection::request(bool force, bool keepsRefusals)
         m_refused.clear();
     m_refusal.reset();
     m_repeats = 0;
-    dropAttempt();
+    if (!dropAttempt())
+        return;
 
     const quint64 attempt = m_attemptCount;
     m_front.raise(VelluneCommunicationEvent::ON_COMMUNICATION_START);
@@ -211,7 +212,8 @@ bool GatewayConnection::retryOverall()
 void GatewayConnection::attempt(const Endpoint &endpoint, const QString &passwordDigest,
                                 double communicationTime, const std::optional<QString> &gatewayId)
 {
-    dropAttempt();
+    if (!dropAttempt())
+        return;
     m_endpoint = endpoint;
     m_passwordDigest = passwordDigest;
     m_gatewayId = gatewayId ? std::optional(gatewayId->toUpper()) : std::nullopt;
@@ -229,9 +231,9 @@ void GatewayConnection::attempt(const Endpoint &endpoint, const QString &passwor
 }
 
 /// Nothing that the current attempt does from now on has any effect.
-void GatewayConnection::dropAttempt()
+bool GatewayConnection::dropAttempt()
 {
-    ++m_attemptCount;
+    const quint64 attempt = ++m_attemptCount;
     m_watchdog.stop();
     m_pace.stop();
     m_lookTimer.stop();
@@ -239,7 +241,11 @@ void GatewayConnection::dropAttempt()
     if (m_gateway)
         m_gateway->unsubscribeAll(this);
     closeLink();
+    // A link that was lost before still holds what was asked of it meanwhile, and its waiters wait.
+    if (m_gateway)
+        m_gateway->destroyVelluneController();
     noteLink();
+    return attempt == m_attemptCount;
 }
 
 void GatewayConnection::onConnected()
@@ -329,7 +335,8 @@ void GatewayConnection::onLoginWithdrawn()
         connectToAvailableConnections(false);
         return;
     }
-    dropAttempt();
+    if (!dropAttempt())
+        return;
     m_looks = true;
     lookAgainLater();
     announce(CommunicationState::ON_CONNECTIONERROR);

@@ -77,7 +77,8 @@ private:
     bool retryOverall();
     void attempt(const Endpoint &endpoint, const QString &passwordDigest, double communicationTime,
                  const std::optional<QString> &gatewayId);
-    void dropAttempt();
+    /// False when the failures of the requests that it ends have begun another attempt meanwhile.
+    bool dropAttempt();
     void onConnected();
     void onConnectionFailed();
     void onAuthenticated();
