@@ -54,7 +54,7 @@ public:
     /// While the app waits to look for the default gateway again, how long it still waits.
     std::optional<Milliseconds> nextLookIn() const;
     /// The gateway has answered every request made over the open link, such as the saves of edits; also
-    /// true without a link. Closing the link drops the requests that are still queued.
+    /// true without a link. A link that goes fails the requests that it still holds, as unanswered.
     bool requestsSettled() const;
     /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
     /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
