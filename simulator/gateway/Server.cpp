@@ -32,9 +32,15 @@ void Server::setOnline(bool online)
         return;
     if (!online) {
         m_listener.close();
+        m_portHold = std::make_unique<QTcpSocket>();
+        if (!m_portHold->bind(QHostAddress::LocalHost, m_port, QAbstractSocket::ReuseAddressHint))
+            qCWarning(trace) << "The simulated gateway could not keep its port:" << m_portHold->errorString();
         closeLinks();
         m_frozen.reset();
-    } else if (!listen(m_port)) {
+        return;
+    }
+    m_portHold.reset();
+    if (!listen(m_port)) {
         qCWarning(trace) << "The simulated gateway has lost its port:" << errorString();
     }
 }

@@ -5,8 +5,10 @@
 #include "simulator/gateway/Request.h"
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <deque>
+#include <memory>
 
 namespace sim {
 
@@ -81,6 +83,9 @@ private:
 
     Gateway &m_gateway;
     QTcpServer m_listener;
+    /// Bound without listening while the gateway is offline: the port stays its own, refusing connections,
+    /// so that no other peer on the machine is given it meanwhile.
+    std::unique_ptr<QTcpSocket> m_portHold;
     quint16 m_port = 0;
     bool m_online = true;
     Milliseconds m_latency{0};

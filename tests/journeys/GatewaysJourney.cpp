@@ -69,7 +69,9 @@ public:
 
     void waitForHomeOf(const QString &name)
     {
-        waitUntil([&] { return HomeView::shown() && HomeView::shown()->title() == name; });
+        waitUntil([&] {
+            return HomeView::shown() && HomeView::shown()->title() == name && communications().IsConnected();
+        });
         finishRequests();
         EXPECT_TRUE(communications().IsConnected());
     }
