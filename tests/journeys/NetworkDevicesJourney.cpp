@@ -335,6 +335,34 @@ TEST_P(NetworkDevicesJourney, ACamerasRowIsLiveWhileItIsOnScreen)
     EXPECT_FALSE(isCameraAsked());
 }
 
+// What was typed into the camera's settings is asked about on the way out, as in every editor: No drops
+// it, and Yes saves it and then leaves.
+TEST_P(NetworkDevicesJourney, LeavingACameraWithTypedSettingsAsks)
+{
+    openIn("Garden", "Garden camera");
+    finishRequests();
+    const QString path = parameters("Garden camera")["control_path"];
+    for (const char *answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        tap("edit_callout_btn");
+        type("move_path_ti", "/turn.cgi");
+        press(Qt::Key_Escape);
+        ASSERT_FALSE(sees("camera_settings"));
+        tap("back_button");
+        ASSERT_TRUE(app->messagePopup()->isYesNo());
+        this->answer(answer, "Configuration changed");
+        finishRequests();
+        EXPECT_FALSE(sees("ip_camera_holer"));
+        EXPECT_EQ(parameters("Garden camera")["control_path"], answer == QString("No") ? path : "/turn.cgi");
+        openDevice("Garden camera");
+        finishRequests();
+    }
+    // Once saved, the settings are what the gateway holds, and nothing is asked.
+    tap("back_button");
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_FALSE(sees("ip_camera_holer"));
+}
+
 TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
 {
     openIn("Garden", "Garden camera");

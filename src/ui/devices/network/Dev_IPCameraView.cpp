@@ -2,6 +2,7 @@
 
 #include "shared/devices/Dev_IPCamera.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/navigation/SaveQuestion.h"
 
 #include <cmath>
 
@@ -90,6 +91,11 @@ void Dev_IPCameraView::connectCamera()
 
 void Dev_IPCameraView::save()
 {
+    saveThen([this] { toggleConnection(); });
+}
+
+void Dev_IPCameraView::saveThen(std::function<void()> onSaved)
+{
     if (!device<Dev_IPCamera>())
         return;
     if (!enteredAddress().checkedHost()) {
@@ -101,7 +107,29 @@ void Dev_IPCameraView::save()
                     {"username", m_username->text()},
                     {"pass", m_password->text()},
                     {"upside_down", m_upsideDown->isOn() ? "1" : "0"}},
-                   [this] { toggleConnection(); });
+                   [this, onSaved = std::move(onSaved)] {
+                       // What the gateway now holds is no longer a change.
+                       for (FormField *field : fields())
+                           field->reset(field == m_upsideDown ? QVariant(field->isOn())
+                                                              : QVariant(field->text()));
+                       onSaved();
+                   });
+}
+
+bool Dev_IPCameraView::holdsChanges() const
+{
+    return std::ranges::any_of(fields(), &FormField::isEdited);
+}
+
+void Dev_IPCameraView::depart()
+{
+    if (!holdsChanges()) {
+        close();
+        return;
+    }
+    askToSave(
+        "Configuration changed", "The IP Camera configuration data has changed, do you want to save it?",
+        this, [this] { saveThen([this] { close(); }); }, [this] { close(); }, [this] { stay(); });
 }
 
 void Dev_IPCameraView::turn(double dx, double dy)

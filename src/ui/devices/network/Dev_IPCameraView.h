@@ -30,6 +30,7 @@ public:
     /// Connects with the settings as they are typed, or disconnects.
     Q_INVOKABLE void toggleConnection();
     Q_INVOKABLE void save();
+    bool holdsChanges() const override;
 
     /// Turns the camera a step along the longer side of that vector, which counts like the screen's.
     Q_INVOKABLE void turn(double dx, double dy);
@@ -41,10 +42,17 @@ signals:
 
 protected:
     void opened() override;
+    void depart() override;
 
 private:
+    QList<FormField *> fields() const
+    {
+        return {host(), port(), m_path, m_movePath, m_username, m_password, m_upsideDown};
+    }
     CameraAddress enteredAddress() const;
     void connectCamera();
+    /// Saves the settings, then does `onSaved`.
+    void saveThen(std::function<void()> onSaved);
 
     IPCamera *const m_camera = new IPCamera(this);
     FormField *const m_path = new FormField(this);
