@@ -21,20 +21,6 @@ Labelled {
 
     signal activated(int index)
 
-    function choose(index: int) {
-        if (index >= 0 && index < model.length && index !== currentIndex) {
-            field?.edit(index);
-            activated(index);
-        }
-        wheel.align();
-    }
-
-    function turn(by: int) {
-        choose(Math.max(0, Math.min(model.length - 1, currentIndex + by)));
-    }
-
-    onCurrentIndexChanged: wheel.align()
-
     T.Control {
         id: box
 
@@ -48,8 +34,8 @@ Labelled {
         Accessible.role: Accessible.SpinBox
         Naming.part: root.accessibleName
         Accessible.name: Naming.name
-        Keys.onUpPressed: root.turn(-1)
-        Keys.onDownPressed: root.turn(1)
+        Keys.onUpPressed: pointer.turn(-1)
+        Keys.onDownPressed: pointer.turn(1)
 
         background: FieldFrame {
             active: box.FocusFollower.keyboardFocus
@@ -65,16 +51,6 @@ Labelled {
         contentItem: ListView {
             id: wheel
 
-            // Setting the position ends a glide, and the end of a movement chooses the line where it stopped:
-            // that would undo the index that this aligns to.
-            property bool aligning: false
-
-            function align() {
-                aligning = true;
-                contentY = originY + (Math.max(0, root.currentIndex) - 1) * root.lineHeight;
-                aligning = false;
-            }
-
             objectName: "choices"
             clip: true
             model: root.model
@@ -83,10 +59,6 @@ Labelled {
             currentIndex: -1
             interactive: pointer.engaged
             boundsBehavior: Flickable.StopAtBounds
-            onContentHeightChanged: if (!moving) align()
-            onHeightChanged: align()
-            onModelChanged: align()
-            onMovementEnded: if (!aligning) root.choose(Math.round((contentY - originY) / root.lineHeight) + 1)
 
             delegate: Label {
                 required property int index
@@ -107,8 +79,13 @@ Labelled {
                 parent: wheel
                 anchors.fill: parent
                 control: box
-                onTapped: point => root.choose(wheel.indexAt(point.x + wheel.contentX, point.y + wheel.contentY))
-                onTurned: lines => root.turn(lines)
+                count: root.model.length
+                currentIndex: root.currentIndex
+                lineHeight: root.lineHeight
+                onChosen: index => {
+                    root.field?.edit(index);
+                    root.activated(index);
+                }
             }
         }
     }
