@@ -60,7 +60,7 @@ private:
     bool m_paused = false;
     bool m_sent = false;
     Timer m_delayTimer;
-    /// The change ends in the midst of the component's own work, which the next one waits for.
+    /// A change ends in the midst of the component's own work, which the next send must not cut into.
     Timer m_endTimer;
     QObject m_listener;
 };
