@@ -1,9 +1,12 @@
 #include "journeys/harness/Journey.h"
+#include "simulator/devices/insteon/InsteonThermostat.h"
 #include "simulator/devices/irrigation/Pluvix.h"
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
+#include "ui/devices/templates/Tmpl_NumericStepper.h"
 #include "ui/views/actions/conditions/EditConditionView.h"
+#include "ui/views/actions/effects/EditEffectView.h"
 
 using sim::ConfigurableDimmer;
 
@@ -283,6 +286,42 @@ TEST_P(ValueControlsJourney, OverASlowLinkEveryTapCounts)
               [&](int tap) { EXPECT_EQ(find(dimmer + "slider").property("value"), 14 + tap); });
     EXPECT_TRUE(sees(dimmer + "90%")) << texts("device_list > Ceiling light").join(" ").toStdString();
     EXPECT_EQ(gateway.device<sim::Dimmer>("Ceiling light").level(), 229);
+}
+
+// The second step waits for the answer to the first, and the row leaves the screen meanwhile, as the
+// effect editor takes the control: the step goes out then, and not much later, when the row shows the
+// control again.
+TEST_P(ValueControlsJourney, AStepThatWaitsGoesOutOnceTheChangeBeforeIsAnsweredWhereverTheControlIsShown)
+{
+    const auto &thermostat = gateway.device<sim::InsteonThermostat>("Workshop thermostat");
+    const QString stepper = "device_list > Workshop thermostat > ";
+    openArea();
+    showDevice("Workshop thermostat");
+    waitUntil([&] { return isEnabled(stepper + "up"); });
+    ASSERT_EQ(thermostat.heatingSetPoint(), 68);
+    slowDown();
+    tap(stepper + "up");
+    clock.advance(Tmpl_NumericStepper::SEND_DELAY + 100ms);
+    tap(stepper + "up");
+    clock.advance(Tmpl_NumericStepper::SEND_DELAY + 100ms);
+
+    auto &editor = open<EditEffectView>(communications().getActions().value().first(), std::nullopt);
+    choose("device_list", "Workshop thermostat");
+    choose("sel_dev_states", editor.picker()->stateNames().filter("Heating").value(0));
+    pass(30s);
+    EXPECT_EQ(thermostat.heatingSetPoint(), 70);
+
+    gateway.server.faults.clear();
+    gateway.server.forgetRequests();
+    app->popContentView();
+    settle();
+    showDevice("Workshop thermostat");
+    pass(30s);
+    // Only reads go to the thermostat: no set point, heating (0x6D) or cooling (0x6C).
+    for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand")) {
+        const QString frame = request.values().value(5);
+        EXPECT_FALSE(frame.startsWith("[109,") || frame.startsWith("[108,")) << frame.toStdString();
+    }
 }
 
 IN_BOTH_LAYOUTS(ValueControlsJourney);

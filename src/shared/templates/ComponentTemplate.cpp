@@ -182,9 +182,11 @@ void ComponentTemplate::readBack(const ChangeOptions &change, int change_number)
 
 void ComponentTemplate::endChange()
 {
-    m_changeUnderWay = false;
+    const bool wasUnderWay = std::exchange(m_changeUnderWay, false);
     m_answersToChange.reset();
     m_changeLimit.stop();
+    if (wasUnderWay)
+        raise(CHANGE_ENDED);
 }
 
 // The load draws what it draws since the change, and a meter that doesn't report that by itself would go on

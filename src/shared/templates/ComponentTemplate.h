@@ -55,6 +55,9 @@ public:
     static constexpr Event<> CLUSTER_RESPONSE_TIMEOUT = VelluneCommunicationEvent::CLUSTER_RESPONSE_TIMEOUT;
     /// The gateway has taken the last change, and passes it on to the device.
     static constexpr Event<> CHANGE_PASSED_ON{"changePassedOn"};
+    /// The change is no longer under way: the device has answered the reads up to its read-back, the wait
+    /// has been given up, or the control has left the screen, after which no answer is routed here.
+    static constexpr Event<> CHANGE_ENDED{"changeEnded"};
     static constexpr char NOT_SENT_TITLE[] = "Not connected";
 
     static constexpr Milliseconds READ_BACK_DELAY = 900ms;

@@ -41,17 +41,21 @@ void PendingChoice::cancel()
     m_delayTimer.stop();
 }
 
-void PendingChoice::answered()
-{
-    if (m_due && !isSent())
-        send();
-}
-
 void PendingChoice::onDelayEnded()
 {
-    if (isSent())
-        m_due = true;
-    else
+    if (!isSent()) {
+        send();
+        return;
+    }
+    m_due = true;
+    m_control.Component().subscribe(ComponentTemplate::CHANGE_ENDED, &m_listener,
+                                    [this] { m_endTimer.startOnce(0ms, [this] { onChangeEnded(); }); },
+                                    {.once = true});
+}
+
+void PendingChoice::onChangeEnded()
+{
+    if (m_due && !isSent())
         send();
 }
 

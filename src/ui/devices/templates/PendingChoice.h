@@ -10,13 +10,14 @@ class Tmpl_ComponentTemplate;
 ///
 /// Until the device has answered the read-back of the change, what it tells is its state from before, so
 /// the control shows the user's choice and not the reports while the choice `holds()`; and a later choice
-/// waits to be sent until then, so that no earlier read answers after it.
+/// waits to be sent until the change has ended, so that no earlier read answers after it. It goes out then
+/// wherever the control is, also when it has left the screen or shows an editor's record meanwhile: never
+/// much later, when the control happens to show the device again.
 ///
 ///     PendingChoice m_choice{*this, SEND_DELAY, [this] { return send(); }};
 ///     void onUserInput() { m_choice.restart(); }
 ///     void updateState()
 ///     {
-///         m_choice.answered();
 ///         if (!m_choice.holds())
 ///             showReported();
 ///     }
@@ -38,10 +39,6 @@ public:
     /// Forgets the choice, which is not sent, and what was sent.
     void cancel();
 
-    /// The component has told something, or has given up waiting: a choice that waited for the answer to
-    /// the one sent before goes out once that has come.
-    void answered();
-
     /// A choice waits to be sent.
     bool isPending() const { return m_pending; }
     /// The choice sent last is on its way, and the device has not answered its read-back yet.
@@ -51,6 +48,8 @@ public:
 
 private:
     void onDelayEnded();
+    /// A choice that waited for the change sent before goes out, once that has ended.
+    void onChangeEnded();
     void send();
 
     const Tmpl_ComponentTemplate &m_control;
@@ -61,4 +60,7 @@ private:
     bool m_paused = false;
     bool m_sent = false;
     Timer m_delayTimer;
+    /// A change ends in the midst of the component's own work, which the next send must not cut into.
+    Timer m_endTimer;
+    QObject m_listener;
 };

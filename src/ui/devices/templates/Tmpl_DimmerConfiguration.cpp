@@ -34,7 +34,6 @@ void Tmpl_DimmerConfiguration::releaseThumb()
 // What the user is still choosing stays as it is.
 void Tmpl_DimmerConfiguration::updateState()
 {
-    m_transitionChoice.answered();
     m_reported = held<DimmerConfiguration>(Component().getProcessedValue()).value_or(m_reported);
     if (m_reported.on_level && !m_dragging) {
         m_onLevel = int(range().indexOf(*m_reported.on_level).value_or(*m_reported.on_level));
@@ -56,7 +55,6 @@ void Tmpl_DimmerConfiguration::onAdded()
 
 void Tmpl_DimmerConfiguration::onClusterTimeout()
 {
-    m_transitionChoice.answered();
     update();
     Tmpl_ComponentTemplate::onClusterTimeout();
 }

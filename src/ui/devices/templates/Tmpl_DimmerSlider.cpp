@@ -18,16 +18,9 @@ QString Tmpl_DimmerSlider::stateText() const
 
 void Tmpl_DimmerSlider::updateState()
 {
-    m_steps.answered();
     if (const QVariant level = Component().getProcessedValue(); level.isValid())
         m_reportedText = range().label(level.toInt());
     SliderControl::updateState();
-}
-
-void Tmpl_DimmerSlider::onClusterTimeout()
-{
-    m_steps.answered();
-    SliderControl::onClusterTimeout();
 }
 
 void Tmpl_DimmerSlider::pressStep(Direction direction)

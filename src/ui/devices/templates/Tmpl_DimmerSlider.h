@@ -28,7 +28,6 @@ public:
 
 protected:
     void updateState() override;
-    void onClusterTimeout() override;
     bool isChoosing() const override { return SliderControl::isChoosing() || m_steps.holds(); }
     bool takesInputWhileSending() const override { return true; }
     void dropPending() override;

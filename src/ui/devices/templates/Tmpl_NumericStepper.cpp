@@ -17,14 +17,12 @@ void Tmpl_NumericStepper::updateState()
 
 void Tmpl_NumericStepper::onClusterTimeout()
 {
-    m_steps.answered();
     update();
     ValuePickerControl::onClusterTimeout();
 }
 
 void Tmpl_NumericStepper::showSetPoint()
 {
-    m_steps.answered();
     m_reported = held<SetPoint>(Component().getProcessedValue()).value_or(m_reported);
 
     // A report leaves the user's steps alone, unless the thermostat has left the mode that they were for.

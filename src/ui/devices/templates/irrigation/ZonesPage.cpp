@@ -58,7 +58,6 @@ void ZonesPage::left()
 
 void ZonesPage::redraw()
 {
-    m_budgetChoice.answered();
     const auto current = state();
     if (!current)
         return;
@@ -71,7 +70,6 @@ void ZonesPage::redraw()
 
 void ZonesPage::giveUp()
 {
-    m_budgetChoice.answered();
     control().setEnabled(true);
     showReported();
 }
