@@ -304,7 +304,7 @@ TEST_P(ValueControlsJourney, AStepThatWaitsGoesOutOnceTheChangeBeforeIsAnsweredW
         int stepped;
         QString shows; ///< Where the row shows the value, and the property that holds it.
         const char *property;
-        QVariant shown;         ///< None where the row may still show a late answer from before the change.
+        QVariant shown;
         QList<QString> changes; ///< How a frame that changes the value begins.
     };
     const auto &thermostat = gateway.device<sim::InsteonThermostat>("Workshop thermostat");
@@ -319,7 +319,7 @@ TEST_P(ValueControlsJourney, AStepThatWaitsGoesOutOnceTheChangeBeforeIsAnsweredW
          70,
          "text_value",
          "text",
-         {},
+         "70",
          {"[109,", "[108,"}},
         {"Ceiling light",
          "right_btn",
@@ -357,8 +357,7 @@ TEST_P(ValueControlsJourney, AStepThatWaitsGoesOutOnceTheChangeBeforeIsAnsweredW
         settle();
         showDevice(step.device);
         pass(30s);
-        if (step.shown.isValid())
-            EXPECT_EQ(find(row + step.shows).property(step.property), step.shown);
+        EXPECT_EQ(find(row + step.shows).property(step.property), step.shown);
         EXPECT_EQ(step.held(), step.stepped);
         // Only reads go to the device.
         for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand")) {
