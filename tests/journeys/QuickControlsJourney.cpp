@@ -150,10 +150,11 @@ TEST_P(QuickControlsJourney, TheStepButtonsGatherTapsAndJumpWhenHeld)
     clock.advance(3s);
     EXPECT_THAT(takeCommands(), ElementsAre("6:1:0", "8:4:255"));
 
+    // A tap is written also when the area is left before it goes out.
     tap("Ceiling light > left_btn");
     app->popContentView();
     clock.advance(3s);
-    EXPECT_THAT(takeCommands(), IsEmpty());
+    EXPECT_THAT(takeCommands(), ElementsAre("8:4:242"));
 }
 
 TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)

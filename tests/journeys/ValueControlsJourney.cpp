@@ -4,6 +4,7 @@
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
+#include "ui/devices/templates/Tmpl_DimmerSlider.h"
 #include "ui/devices/templates/Tmpl_NumericStepper.h"
 #include "ui/views/actions/conditions/EditConditionView.h"
 #include "ui/views/actions/effects/EditEffectView.h"
@@ -290,37 +291,80 @@ TEST_P(ValueControlsJourney, OverASlowLinkEveryTapCounts)
 
 // The second step waits for the answer to the first, and the row leaves the screen meanwhile, as the
 // effect editor takes the control: the step goes out then, and not much later, when the row shows the
-// control again.
+// control again; and the row, back, shows what the device holds.
 TEST_P(ValueControlsJourney, AStepThatWaitsGoesOutOnceTheChangeBeforeIsAnsweredWhereverTheControlIsShown)
 {
+    struct Case
+    {
+        QString device;
+        QString up;
+        Milliseconds delay;
+        QString editedState; ///< The editor's state that takes the control, when it has several.
+        std::function<int()> held;
+        int stepped;
+        QString shows; ///< Where the row shows the value, and the property that holds it.
+        const char *property;
+        QVariant shown;
+        QList<QString> changes; ///< How a frame that changes the value begins.
+    };
     const auto &thermostat = gateway.device<sim::InsteonThermostat>("Workshop thermostat");
-    const QString stepper = "device_list > Workshop thermostat > ";
+    const auto &dimmer = gateway.device<sim::Dimmer>("Ceiling light");
+    const QList<Case> cases = {
+        // A set point, heating (0x6D) or cooling (0x6C).
+        {"Workshop thermostat",
+         "up",
+         Tmpl_NumericStepper::SEND_DELAY,
+         "Heating",
+         [&] { return thermostat.heatingSetPoint(); },
+         70,
+         "text_value",
+         "text",
+         "70",
+         {"[109,", "[108,"}},
+        {"Ceiling light",
+         "right_btn",
+         Tmpl_DimmerSlider::CHANGE_DELAY,
+         {},
+         [&] { return dimmer.level(); },
+         204,
+         "slider",
+         "value",
+         16,
+         {}},
+    };
     openArea();
-    showDevice("Workshop thermostat");
-    waitUntil([&] { return isEnabled(stepper + "up"); });
-    ASSERT_EQ(thermostat.heatingSetPoint(), 68);
-    slowDown();
-    tap(stepper + "up");
-    clock.advance(Tmpl_NumericStepper::SEND_DELAY + 100ms);
-    tap(stepper + "up");
-    clock.advance(Tmpl_NumericStepper::SEND_DELAY + 100ms);
+    for (const Case &step : cases) {
+        SCOPED_TRACE(step.device.toStdString());
+        const QString row = "device_list > " + step.device + " > ";
+        showDevice(step.device);
+        waitUntil([&] { return isEnabled(row + step.up); });
+        slowDown();
+        tap(row + step.up);
+        clock.advance(step.delay + 100ms);
+        tap(row + step.up);
+        clock.advance(step.delay + 100ms);
 
-    auto &editor = open<EditEffectView>(communications().getActions().value().first(), std::nullopt);
-    choose("device_list", "Workshop thermostat");
-    choose("sel_dev_states", editor.picker()->stateNames().filter("Heating").value(0));
-    pass(30s);
-    EXPECT_EQ(thermostat.heatingSetPoint(), 70);
+        auto &editor = open<EditEffectView>(communications().getActions().value().first(), std::nullopt);
+        choose("device_list", step.device);
+        if (!step.editedState.isEmpty())
+            choose("sel_dev_states", editor.picker()->stateNames().filter(step.editedState).value(0));
+        pass(30s);
+        EXPECT_EQ(step.held(), step.stepped);
 
-    gateway.server.faults.clear();
-    gateway.server.forgetRequests();
-    app->popContentView();
-    settle();
-    showDevice("Workshop thermostat");
-    pass(30s);
-    // Only reads go to the thermostat: no set point, heating (0x6D) or cooling (0x6C).
-    for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand")) {
-        const QString frame = request.values().value(5);
-        EXPECT_FALSE(frame.startsWith("[109,") || frame.startsWith("[108,")) << frame.toStdString();
+        gateway.server.faults.clear();
+        gateway.server.forgetRequests();
+        app->popContentView();
+        settle();
+        showDevice(step.device);
+        pass(30s);
+        EXPECT_EQ(find(row + step.shows).property(step.property), step.shown);
+        EXPECT_EQ(step.held(), step.stepped);
+        // Only reads go to the device.
+        for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand")) {
+            const QString frame = request.values().value(5);
+            for (const QString &change : step.changes)
+                EXPECT_FALSE(frame.startsWith(change)) << frame.toStdString();
+        }
     }
 }
 

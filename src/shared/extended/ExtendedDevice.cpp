@@ -242,13 +242,16 @@ ComponentTemplate *ExtendedDevice::nextSynchronizedComponent()
     const QList<ComponentTemplate *> components = Components();
     if (std::exchange(m_firstStep, false))
         setCurrentSynchronizedComponent(components.first());
-    else if (m_cursor->hasAllValues())
+    else if (m_cursor->hasAllValues() && !m_cursor->isChangeUnderWay())
         setCurrentSynchronizedComponent(components.value(components.indexOf(m_cursor) + 1));
     return m_cursor;
 }
 
 bool ExtendedDevice::beginSynchronizedRead(ComponentTemplate &component)
 {
+    // A change's read-back is answered after the reads asked before it, which the cursor must wait for.
+    if (m_cursor != &component && m_cursor && m_cursor->isChangeUnderWay())
+        return false;
     if (m_cursor != &component && isSynchronizedReadUnderWay() && !m_cursor->hasAllValues())
         return false;
     m_cursor = &component;

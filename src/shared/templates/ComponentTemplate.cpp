@@ -362,10 +362,10 @@ void ComponentTemplate::update()
         processor->update();
 }
 
-// Answers that come from now on are not routed here.
+// Answers that come from now on are not routed here. The reads already asked are still answered, before
+// those of a change that a waiting choice sends now, and are counted as such.
 void ComponentTemplate::removed()
 {
-    m_readsUnanswered = 0;
     endChange();
     m_retryTimer.stop();
     for (const auto &processor : m_processors)

@@ -12,9 +12,9 @@ int SliderControl::maximum() const
     return m_range.array.isEmpty() ? std::max(minimum(), int(m_range.max)) : int(m_range.array.size()) - 1;
 }
 
-const ValueRange::Entry *SliderControl::entryUnderThumb() const
+const ValueRange::Entry *SliderControl::entryAt(int position) const
 {
-    return m_position >= 0 && m_position < m_range.array.size() ? &m_range.array[m_position] : nullptr;
+    return position >= 0 && position < m_range.array.size() ? &m_range.array[position] : nullptr;
 }
 
 void SliderControl::setPosition(int position)
@@ -36,7 +36,7 @@ void SliderControl::valueToSlider(const QVariant &value)
 void SliderControl::onStateEntered()
 {
     m_range = Component().getHelperData().value_or(m_range);
-    dropPending();
+    letGo();
     setEnabled(true);
     setPosition(m_position);
 }
@@ -53,7 +53,7 @@ void SliderControl::updateState()
 
 void SliderControl::onRemoved()
 {
-    dropPending();
+    letGo();
     m_chosenPosition.reset();
 }
 
@@ -114,18 +114,18 @@ void SliderControl::commitThumb()
         return;
     m_chosenPosition = m_position;
     if (currentState() == DEVICE_STATE)
-        sendPosition();
+        sendPosition(m_position);
     else if (currentState() == CONDITION_STATE)
         storeEdited({entry->key, m_lessThan ? ValueProcessor::STATE_LESS : ValueProcessor::STATE_GREATER});
     else
         storeEdited({.value = entry->key, .ramp = rampToStore()});
 }
 
-bool SliderControl::sendPosition()
+bool SliderControl::sendPosition(int position)
 {
-    const ValueRange::Entry *entry = entryUnderThumb();
-    m_chosenPosition = m_position;
-    const bool sent = Component().updateValue({entry ? entry->key : m_position});
+    const ValueRange::Entry *entry = entryAt(position);
+    m_chosenPosition = position;
+    const bool sent = Component().updateValue({entry ? entry->key : position});
     if (!sent)
         update();
     else if (!takesInputWhileSending())

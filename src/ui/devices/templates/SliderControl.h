@@ -42,18 +42,23 @@ protected:
 
     /// The user is still choosing, and a report must not pull the thumb away.
     virtual bool isChoosing() const { return m_dragging; }
-    virtual void dropPending() { m_dragging = false; }
+    /// The control leaves the screen or shows another state: what the user holds is let go, while what
+    /// they have chosen and was shown as taken still goes out.
+    virtual void letGo() { m_dragging = false; }
+    /// The user takes the thumb: what they chose before it is dropped.
+    virtual void dropPending() { letGo(); }
     /// Stored with the value.
     virtual std::optional<int> rampToStore() const { return std::nullopt; }
     /// Whether it takes input while a change that it sent is on its way, rather than until its read-back.
     virtual bool takesInputWhileSending() const { return false; }
 
     const ValueRange &range() const { return m_range; }
-    const ValueRange::Entry *entryUnderThumb() const;
+    const ValueRange::Entry *entryAt(int position) const;
+    const ValueRange::Entry *entryUnderThumb() const { return entryAt(m_position); }
     void setPosition(int position);
     void commitThumb();
-    /// False when nothing went out.
-    bool sendPosition();
+    /// Sends the value at the position. False when nothing went out.
+    bool sendPosition(int position);
 
 private:
     void valueToSlider(const QVariant &value);

@@ -16,11 +16,20 @@ QString Tmpl_DimmerSlider::stateText() const
     return Component().Description2().isEmpty() ? m_reportedText : QString();
 }
 
+// Back in its row, the thumb shows the user's steps again, which an editor's record may have moved.
 void Tmpl_DimmerSlider::updateState()
 {
     if (const QVariant level = Component().getProcessedValue(); level.isValid())
         m_reportedText = range().label(level.toInt());
+    if (currentState() == DEVICE_STATE && m_steps.holds())
+        setPosition(m_stepped);
     SliderControl::updateState();
+}
+
+// The steps are the row's: an editor shows its record meanwhile.
+bool Tmpl_DimmerSlider::isChoosing() const
+{
+    return SliderControl::isChoosing() || (currentState() == DEVICE_STATE && m_steps.holds());
 }
 
 void Tmpl_DimmerSlider::pressStep(Direction direction)
@@ -44,6 +53,7 @@ void Tmpl_DimmerSlider::tapStep(Direction direction)
     if (std::exchange(m_jumped, false))
         return;
     setPosition(position() + direction * range().step);
+    m_stepped = position();
     m_steps.restart();
 }
 
@@ -53,12 +63,20 @@ void Tmpl_DimmerSlider::jumpToEnd(Direction direction)
     Component().updateValue({direction == UP ? SwitchValueProcessor::ON : SwitchValueProcessor::OFF},
                             {.value_processor_name = "Switch", .auto_request_initial_state = false});
     setPosition(direction == UP ? maximum() : minimum());
-    sendPosition();
+    sendPosition(position());
 }
 
+// A hold that the control's leaving cuts short jumps nowhere; its release never comes.
+void Tmpl_DimmerSlider::letGo()
+{
+    SliderControl::letGo();
+    m_longPress.stop();
+}
+
+// A drag over the row's thumb replaces its steps; one over an editor's is for the record.
 void Tmpl_DimmerSlider::dropPending()
 {
     SliderControl::dropPending();
-    m_steps.cancel();
-    m_longPress.stop();
+    if (currentState() == DEVICE_STATE)
+        m_steps.cancel();
 }

@@ -4,7 +4,8 @@
 #include "ui/devices/templates/SliderControl.h"
 
 /// A dimmer's slider, which in a row stands between a step-down and a step-up button. A run of taps on
-/// those is sent once it ends, and every tap counts, also while a change is on its way.
+/// those is sent once it ends, and every tap counts, also while a change is on its way, and also when the
+/// row leaves the screen or an editor takes the control before the run goes out.
 class Tmpl_DimmerSlider : public SliderControl
 {
     Q_OBJECT
@@ -28,15 +29,17 @@ public:
 
 protected:
     void updateState() override;
-    bool isChoosing() const override { return SliderControl::isChoosing() || m_steps.holds(); }
+    bool isChoosing() const override;
     bool takesInputWhileSending() const override { return true; }
+    void letGo() override;
     void dropPending() override;
 
 private:
     void jumpToEnd(Direction direction);
 
     QString m_reportedText;
-    PendingChoice m_steps{*this, CHANGE_DELAY, [this] { return sendPosition(); }};
+    int m_stepped = 0; ///< Where the user's taps have put the thumb, while the steps hold.
+    PendingChoice m_steps{*this, CHANGE_DELAY, [this] { return sendPosition(m_stepped); }};
     Timer m_longPress;
     bool m_jumped = false; ///< The step button held last has jumped to the end.
 };
