@@ -180,6 +180,30 @@ TEST_F(Link, ALinkThatGoesFailsAllItHoldsAsUnanswered)
     EXPECT_EQ(order.size(), 6);
 }
 
+// A waiter that asks again when its request fails, as a walk or a chain of saves does, asks a link that
+// is going: that request fails too, and nothing is left to be sent later.
+TEST_F(Link, WhatIsAskedWhileALinkGoesFailsWithIt)
+{
+    const Outcomes outcomes(*controller);
+    QObject asker;
+    int asked = 0;
+    controller->subscribe(ObjectEvent::REQUEST_FAILED, &asker, [&](const QString &) {
+        if (++asked == 1)
+            controller->GetRecoverMail();
+    });
+    faults.drop("Sys_Ping");
+    controller->Ping();
+    run();
+    controller->GetPin();
+
+    controller->destroyVelluneController();
+    clock.advance(11s);
+    EXPECT_THAT(outcomes.order, ElementsAre("unanswered Sys_Ping", "failed Sys_Ping", "unanswered Sys_GetPin",
+                                            "failed Sys_GetPin", "unanswered Sys_GetRecoverMail",
+                                            "failed Sys_GetRecoverMail"));
+    EXPECT_TRUE(controller->isIdle());
+}
+
 // A read sent into a silence may be lost too, or answered before the gateway has done what met it.
 TEST_F(Link, TheGatewayHeardAfterASilenceOrAnsweringLateIsTold)
 {

@@ -105,6 +105,8 @@ void GenericSocket::destroyGenericSocket()
         if (!fail(request, Failure::Unanswered))
             return;
     }
+    // Such a request woke the tick, which has nothing left to send.
+    m_queueTimer.stop();
 }
 
 void GenericSocket::writeToSocket(const QString &request, Continuation continuation,
@@ -170,6 +172,8 @@ void GenericSocket::scheduleTick()
 
 void GenericSocket::tick()
 {
+    if (m_queue.empty())
+        return;
     CommunicationsNode request = std::move(m_queue.front());
     m_queue.pop_front();
     if (request.packet && connected()) {
