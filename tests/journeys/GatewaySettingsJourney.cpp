@@ -581,6 +581,11 @@ TEST_P(GatewaySettingsJourney, AnUnsecuredGatewayIsLedThroughSecurityToLocation)
     tap("OK");
     tap("security_page > Back");
     dismiss("Please set a 4 digit number for the PIN.");
+    // Something else typed doesn't let the page go without a PIN either.
+    type("email_name_ti", "sam@example.org");
+    tap("security_page > Back");
+    dismiss("Please set a 4 digit number for the PIN.");
+    EXPECT_TRUE(sees("security_page"));
     if (isTablet()) {
         press(Qt::Key_Escape);
         dismiss("Please make sure your security settings are saved correctly.");

@@ -42,13 +42,14 @@ bool SecuritySettingsView::isChanged() const
     return m_pin->isEdited() || m_password->isEdited() || m_email->isEdited();
 }
 
-// What the user typed is asked about instead; and a gateway that has not told what it lacks can't be secured.
+// A gateway without a PIN keeps the page until one is typed, whatever else was; what the user typed is
+// asked about then; and a gateway that has not told what it lacks can't be secured.
 void SecuritySettingsView::back()
 {
-    if (isChanged())
-        return View::back();
     if (m_pinReported && !checkPinIsSet())
         return;
+    if (isChanged())
+        return View::back();
     if (m_emailReported && m_email->text().isEmpty())
         MessagePopup::show("Missing security data", "Recovery Email cannot be empty.");
     else
