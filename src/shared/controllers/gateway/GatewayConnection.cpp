@@ -241,6 +241,9 @@ bool GatewayConnection::dropAttempt()
     if (m_gateway)
         m_gateway->unsubscribeAll(this);
     closeLink();
+    // The waiters of the link that went may have started another attempt, which is not to be ended here.
+    if (attempt != m_attemptCount)
+        return false;
     // A link that was lost before still holds what was asked of it meanwhile, and its waiters wait.
     if (m_gateway)
         m_gateway->destroyVelluneController();
