@@ -743,29 +743,39 @@ protected:
     }
 
     /// As a user leaves without saving: back, No to the question, OK to a refusal; and if the form still
-    /// holds on to what was typed, the fields as they were, and back again.
+    /// holds on to what was typed, the fields as they were, and back again. A wait that the form shows is
+    /// waited out, for as long as a save may wait for its answer.
     void leaveGatewayForm(const QPointer<View> &view, const QMap<QString, QString> &kept)
     {
+        const MessagePopup &popup = MessagePopup::Instance();
         const auto isShown = [&] { return view && view == app->contentActiveView(); };
-        for (int attempt = 0; attempt < 8 && (MessagePopup::Instance().isOpen() || isShown()); ++attempt) {
-            const MessagePopup &popup = MessagePopup::Instance();
+        int tries = 0;
+        for (int waited = 0; tries < 8 && waited < 30 && (popup.isOpen() || isShown());) {
             if (popup.isOpen() && popup.isBusy()) {
                 clock.advance(1s);
                 settle();
-            } else if (popup.isOpen()) {
+                ++waited;
+                continue;
+            }
+            if (popup.isOpen()) {
                 tap(popup.isYesNo() ? "No" : "OK");
             } else {
-                if (attempt >= 2) {
+                if (tries >= 2) {
                     for (auto each = kept.begin(); each != kept.end(); ++each)
                         type(each.key(), each.value());
                 }
                 press(Qt::Key_Escape);
             }
+            ++tries;
         }
-        if (MessagePopup::Instance().isOpen() || isShown())
+        if (popup.isOpen() || isShown()) {
             ADD_FAILURE() << "At step " << step << ", the "
                           << (view ? view->metaObject()->className() : "form")
-                          << " could not be left without saving";
+                          << " could not be left without saving: "
+                          << (popup.isOpen() ? "\"" + popup.message().toStdString() + "\" stays open over the "
+                                             : std::string("it stays, as the "))
+                          << app->contentActiveView()->metaObject()->className();
+        }
     }
 
     struct Weighted
