@@ -9,6 +9,7 @@
 #include "ui/devices/DeviceView.h"
 #include "ui/devices/network/Dev_MessengerView.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/areas/devices/AreaDevicesView.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
 #include "ui/views/settings/EditSettingsView.h"
 #include "ui/views/settings/NetworkSettingsView.h"
@@ -1290,11 +1291,11 @@ protected:
     /// The devices that the open device list should show.
     QStringList heldDevices()
     {
-        const View *view = app->contentActiveView();
-        const QString title = view ? view->title() : QString();
+        // Areas may share a name: the view's own tells which it shows. All Devices is none of them.
+        const auto *view = qobject_cast<const AreaDevicesView *>(app->contentActiveView());
         const sim::Area *area = nullptr;
         for (const sim::Area &each : gateway.home.areas.all()) {
-            if (each.name == title)
+            if (view && each.id == view->area().areaID)
                 area = &each;
         }
         QStringList names;
