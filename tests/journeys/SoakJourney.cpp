@@ -773,8 +773,9 @@ protected:
             ADD_FAILURE() << "At step " << step << ", the "
                           << (view ? view->metaObject()->className() : "form")
                           << " could not be left without saving: "
-                          << (popup.isOpen() ? "\"" + popup.message().toStdString() + "\" stays open over the "
-                                             : std::string("it stays, as the "))
+                          << (popup.isOpen()
+                                  ? "\"" + popup.message().toStdString() + "\" stays open over the "
+                                  : std::string("it stays, as the "))
                           << app->contentActiveView()->metaObject()->className();
         }
     }

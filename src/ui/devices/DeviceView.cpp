@@ -3,12 +3,25 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/ConfigurationManager.h"
 #include "ui/Quenlith.h"
+#include "ui/navigation/SaveQuestion.h"
 #include "ui/views/Destinations.h"
 
 DeviceView::DeviceView(const QString &title, DeviceViewData data)
     : View(title)
     , m_data(std::move(data))
 {}
+
+void DeviceView::departAsking(const QString &kind, std::function<void()> save)
+{
+    if (!holdsChanges()) {
+        close();
+        return;
+    }
+    askToSave(
+        "Configuration changed",
+        QString("The %1 configuration data has changed, do you want to save it?").arg(kind), this,
+        [save = std::move(save)] { save(); }, [this] { close(); }, [this] { stay(); });
+}
 
 Device DeviceView::record() const
 {

@@ -26,6 +26,11 @@ public:
 protected:
     const DeviceViewData &data() const { return m_data; }
 
+    /// For a page of the device's own settings: it leaves at once unless `holdsChanges()`, and otherwise
+    /// asks first whether to save "the `kind` configuration data". Yes calls `save`, which is to leave once
+    /// the gateway has the settings.
+    void departAsking(const QString &kind, std::function<void()> save);
+
     /// Null without a device, or when that is of another class.
     template<typename D = ExtendedDevice>
     D *device() const

@@ -2,7 +2,6 @@
 
 #include "shared/devices/Dev_IPCamera.h"
 #include "ui/components/popups/MessagePopup.h"
-#include "ui/navigation/SaveQuestion.h"
 
 #include <cmath>
 
@@ -123,13 +122,7 @@ bool Dev_IPCameraView::holdsChanges() const
 
 void Dev_IPCameraView::depart()
 {
-    if (!holdsChanges()) {
-        close();
-        return;
-    }
-    askToSave(
-        "Configuration changed", "The IP Camera configuration data has changed, do you want to save it?",
-        this, [this] { saveThen([this] { close(); }); }, [this] { close(); }, [this] { stay(); });
+    departAsking("IP Camera", [this] { saveThen([this] { close(); }); });
 }
 
 void Dev_IPCameraView::turn(double dx, double dy)

@@ -3,7 +3,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/gateway/ReplyRelay.h"
 #include "shared/devices/Dev_Messenger.h"
-#include "ui/navigation/SaveQuestion.h"
+#include "ui/components/popups/MessagePopup.h"
 #include "ui/views/SaveChecks.h"
 #include "ui/views/WhenConnected.h"
 
@@ -127,11 +127,5 @@ bool Dev_MessengerView::holdsChanges() const
 
 void Dev_MessengerView::depart()
 {
-    if (!holdsChanges()) {
-        close();
-        return;
-    }
-    askToSave(
-        "Configuration changed", "The Messenger configuration data has changed, do you want to save it?",
-        this, [this] { save(); }, [this] { close(); }, [this] { stay(); });
+    departAsking("Messenger", [this] { save(); });
 }

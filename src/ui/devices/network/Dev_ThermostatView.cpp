@@ -1,7 +1,6 @@
 #include "ui/devices/network/Dev_ThermostatView.h"
 
 #include "shared/devices/Dev_Thermostat.h"
-#include "ui/navigation/SaveQuestion.h"
 
 Dev_ThermostatView::Dev_ThermostatView(const DeviceViewData &data)
     : NetworkDeviceView("IP Configuration", data)
@@ -23,13 +22,7 @@ void Dev_ThermostatView::save()
 
 void Dev_ThermostatView::depart()
 {
-    if (!holdsChanges()) {
-        close();
-        return;
-    }
-    askToSave(
-        "Configuration changed", "The Thermostat configuration data has changed, do you want to save it?",
-        this, [this] { save(); }, [this] { close(); }, [this] { stay(); });
+    departAsking("Thermostat", [this] { save(); });
 }
 
 bool Dev_ThermostatView::holdsChanges() const
