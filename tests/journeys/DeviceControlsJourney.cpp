@@ -157,6 +157,40 @@ TEST_P(DeviceControlsJourney, ASwipeThatBeginsAndEndsOnARowsControlWorksNothing)
     useMouse();
 }
 
+// A list that settles right after it opens, or as a row above grows, moves the button away from a finger
+// that is down on it; the swipe that follows is no hold, and never switches the light on or off.
+TEST_P(DeviceControlsJourney, AStepButtonThatTheListMovesAwayUnderAFingerIsNoHold)
+{
+    auto &dimmer = gateway.device<sim::Dimmer>("Ceiling light");
+    openArea("Living Room");
+    QQuickItem &list = find("device_list");
+    for (const bool finger : {false, true}) {
+        finger ? useTouch() : useMouse();
+        for (const QString button : {"right_btn", "left_btn"}) {
+            for (const int shift : {30, -30}) {
+                SCOPED_TRACE(QString("%1 by %2, the list moved by %3 px")
+                                 .arg(button, finger ? "finger" : "mouse")
+                                 .arg(shift)
+                                 .toStdString());
+                QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
+                showDevice("Ceiling light");
+                // Room to move either way.
+                list.setProperty("contentY", list.property("contentY").toDouble() + 40);
+                settle();
+                dimmer.forgetFrames();
+                const QQuickItem &item = find("device_list > Ceiling light > " + button);
+                const QPoint from = item.mapToScene(item.boundingRect().center()).toPoint();
+                drag(from, from + QPoint(0, -54), 8,
+                     [&] { list.setProperty("contentY", list.property("contentY").toDouble() + shift); });
+                QMetaObject::invokeMethod(&list, "cancelFlick");
+                pass(3s);
+                EXPECT_THAT(commandsTo(dimmer), testing::IsEmpty());
+            }
+        }
+    }
+    useMouse();
+}
+
 TEST_P(DeviceControlsJourney, AStepIsSentAfterLeavingAndNeverBeyondTheRange)
 {
     auto &thermostat = gateway.device<Thermostat>("Thermostat");

@@ -19,6 +19,10 @@ T.AbstractButton {
     // How strongly a face should answer the pointer.
     readonly property real emphasis: down ? 0.12 : hovered && enabled ? 0.05 : 0
 
+    // However a press ends: released, taken by a list that scrolls, lost as the list moves the button away
+    // from under the pointer, or cut short as the button goes. `canceled` misses some of those.
+    signal pressEnded
+
     function activate() {
         if (checkable && !(checked && autoExclusive)) {
             toggle();
@@ -36,6 +40,10 @@ T.AbstractButton {
     Accessible.name: Naming.name
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
+    onPressedChanged: if (!pressed)
+        pressEnded()
+    Component.onDestruction: if (pressed)
+        pressEnded()
 
     TapGuard {}
     FocusRing {

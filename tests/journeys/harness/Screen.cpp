@@ -333,9 +333,11 @@ void Screen::slide(const QString &target, double share)
     drag(from, from + QPoint(qRound((share - (*slider)->property("visualPosition").toDouble()) * travel), 0));
 }
 
-void Screen::drag(QPoint from, QPoint to, int moves)
+void Screen::drag(QPoint from, QPoint to, int moves, const std::function<void()> &whilePressed)
 {
     point(QEventPoint::Pressed, from);
+    if (whilePressed)
+        whilePressed();
     for (int step = 1; step <= moves; ++step)
         point(QEventPoint::Updated, from + (to - from) * step / moves);
     point(QEventPoint::Released, to);

@@ -72,7 +72,8 @@ public:
     /// Drags a slider's thumb to that share of its track.
     void slide(const QString &target, double share);
     /// Moves in `moves` even steps, one event each: few make a fast swipe, which a list takes for a flick.
-    void drag(QPoint from, QPoint to, int moves = 8);
+    /// `whilePressed` runs once the pointer is down, before it moves.
+    void drag(QPoint from, QPoint to, int moves = 8, const std::function<void()> &whilePressed = {});
     /// A tap on that point of the window, whatever lies there.
     void tapAt(QPoint at) { click(at); }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -9,7 +9,6 @@ IconButton {
     iconName: direction === Tmpl_DimmerSlider.UP ? "add" : "remove"
     color: Theme.muted
     onPressed: control.pressStep(direction)
-    onReleased: control.releaseStep()
-    onCanceled: control.releaseStep()
+    onPressEnded: control.releaseStep()
     onClicked: control.tapStep(direction)
 }
