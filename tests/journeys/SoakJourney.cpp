@@ -750,8 +750,12 @@ protected:
     {
         const MessagePopup &popup = MessagePopup::Instance();
         const auto isShown = [&] { return view && view == app->contentActiveView(); };
-        int tries = 0;
-        for (int waited = 0; tries < 8 && waited < 30 && (popup.isOpen() || isShown());) {
+        const auto shownView = [this] {
+            return QString(app->contentActiveView()->metaObject()->className());
+        };
+        QStringList tried;
+        int waited = 0;
+        while (tried.size() < 8 && waited < 30 && (popup.isOpen() || isShown())) {
             if (popup.isOpen() && popup.isBusy()) {
                 clock.advance(1s);
                 settle();
@@ -759,15 +763,18 @@ protected:
                 continue;
             }
             if (popup.isOpen()) {
-                tap(popup.isYesNo() ? "No" : "OK");
+                const char *answer = popup.isYesNo() ? "No" : "OK";
+                tried.append(
+                    QString("%1 to \"%2\" over the %3").arg(answer, shown(popup.message()), shownView()));
+                tap(answer);
             } else {
-                if (tries >= 2) {
+                if (tried.size() >= 2) {
                     for (auto each = kept.begin(); each != kept.end(); ++each)
                         type(each.key(), each.value());
                 }
+                tried.append("Escape on the " + shownView());
                 press(Qt::Key_Escape);
             }
-            ++tries;
         }
         if (popup.isOpen() || isShown()) {
             ADD_FAILURE() << "At step " << step << ", the "
@@ -776,7 +783,8 @@ protected:
                           << (popup.isOpen()
                                   ? "\"" + popup.message().toStdString() + "\" stays open over the "
                                   : std::string("it stays, as the "))
-                          << app->contentActiveView()->metaObject()->className();
+                          << shownView().toStdString() << ", after " << waited << " s of waits and "
+                          << tried.join("; ").toStdString();
         }
     }
 
