@@ -179,6 +179,31 @@ TEST_P(DeviceListJourney, ASwitchThatMeetsSilenceIsReadAgainWhenTheLinkIsBack)
     EXPECT_FALSE(isChecked(LAMP_SWITCH));
 }
 
+// Reads that went out over a link that then went are never answered. Once the gateway is back, the rows
+// read at once rather than at their next retry, up to 15 s later, also those of devices that read their
+// parts one after another.
+TEST_P(DeviceListJourney, RowsWhoseReadsWentWithTheLinkReadOnceTheGatewayIsBack)
+{
+    startInSampleHome();
+    if (!isTablet())
+        tap("areas_tab");
+    gateway.server.freeze();
+    tap("Living Room");
+    clock.advance(1s);
+    settle();
+    gateway.server.setOnline(false);
+    clock.advance(1s);
+    settle();
+    gateway.server.thaw();
+    gateway.server.setOnline(true);
+    ASSERT_TRUE(clock.advanceUntil([] { return communications().IsConnected(); }, 1min));
+    clock.advance(3s);
+    finishRequests();
+    settle();
+    EXPECT_THAT(texts("device_list"), testing::Not(testing::Contains(DeviceItemRenderer::READING)));
+    EXPECT_FALSE(sees("device_list > busy_indicator"));
+}
+
 TEST_P(DeviceListJourney, TheListFollowsItsAreaAndTheNetwork)
 {
     sim::installGeneratedHome(gateway, {});

@@ -341,6 +341,26 @@ void ComponentTemplate::startRetries()
 {
     m_retries = 0;
     m_retryTimer.startRepeating(RETRY_PERIOD, [this] { onRetryTick(); });
+    if (CommunicationsController::hasInstance())
+        CommunicationsController::Instance().subscribe(
+            VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, &m_linkWatch,
+            [this](const CommunicationStateChange &change) { onLinkChange(change); });
+}
+
+// What was asked over a link that has gone since is never answered: once the same gateway is ready again, a
+// read that is still retrying asks again at once rather than at its next retry, up to a period later.
+void ComponentTemplate::onLinkChange(const CommunicationStateChange &change)
+{
+    auto &communications = CommunicationsController::Instance();
+    if (!m_retryTimer.isActive()) {
+        communications.unsubscribeAll(&m_linkWatch);
+        return;
+    }
+    if (change.State != CommunicationState::ON_SERVER_READY || !communications.isSameGatewayAsBefore())
+        return;
+    const auto keepAlive = m_device.shared_from_this();
+    m_readsUnanswered = 0;
+    requestInitialState();
 }
 
 void ComponentTemplate::onRetryTick()

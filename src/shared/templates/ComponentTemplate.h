@@ -236,6 +236,7 @@ private:
     void announceValue();
     void startRetries();
     void onRetryTick();
+    void onLinkChange(const CommunicationStateChange &change);
     QString cacheKey(const ValueProcessor &processor, const std::optional<QString> &prefix) const;
 
     ExtendedDevice &m_device;
@@ -260,7 +261,8 @@ private:
     std::optional<ClusterObject> m_sentChange; ///< The last change sent, until it is answered or not.
     bool m_unanswered = false;
     bool m_refused = false;
-    QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
+    QObject m_rereads;   ///< Owns the wait that reads again once the gateway is heard from.
+    QObject m_linkWatch; ///< Owns the watch on the link while a read retries.
 
     // The link answers in order, so the answers of the reads under way come before the read-back's.
     int m_readsUnanswered = 0;
