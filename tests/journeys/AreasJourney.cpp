@@ -127,6 +127,19 @@ TEST_P(AreasJourney, AListThatNeverComesEndsInAnError)
     EXPECT_FALSE(sees("areas > busy_indicator"));
 }
 
+// A long press whose finger rolls a little over the tile's edge and back still offers the deletion.
+TEST_P(AreasJourney, ALongPressThatRollsOverTheTilesEdgeStillOffersTheDeletion)
+{
+    startInSampleHome();
+    if (!isTablet())
+        tap("areas_tab");
+    const QQuickItem &tile = find("tile_group > Living Room");
+    const QRectF face = tile.mapRectToScene(tile.boundingRect());
+    hold(QPoint(qRound(face.center().x()), qFloor(face.bottom()) - 2), 1s, {0, 4});
+    EXPECT_TRUE(sees("delete_overlay"));
+    EXPECT_FALSE(sees("device_list"));
+}
+
 TEST_P(AreasJourney, AnAreaIsCalledDeletedOnlyWhenItIsGone)
 {
     startInSampleHome();

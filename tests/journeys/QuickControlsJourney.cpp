@@ -157,6 +157,26 @@ TEST_P(QuickControlsJourney, TheStepButtonsGatherTapsAndJumpWhenHeld)
     EXPECT_THAT(takeCommands(), ElementsAre("8:4:242"));
 }
 
+// A finger that rolls a little over the edge of a step button and back still holds it, by mouse or by finger.
+TEST_P(QuickControlsJourney, AHoldThatRollsOverTheStepButtonsEdgeStillJumps)
+{
+    startInSampleHome();
+    openArea("Living Room");
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        finger ? useTouch() : useMouse();
+        const QQuickItem &button = find("Ceiling light > right_btn");
+        const QRectF face = button.mapRectToScene(button.boundingRect());
+        hold(QPoint(qFloor(face.right()) - 2, qRound(face.center().y())), 1600ms, {4, 0});
+        clock.advance(3s);
+        EXPECT_THAT(takeCommands(), ElementsAre("6:1:0", "8:4:255"));
+        hold("Ceiling light > left_btn", 1600ms);
+        clock.advance(3s);
+        takeCommands();
+    }
+    useMouse();
+}
+
 TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
 {
     ASSERT_TRUE(writePrivateFile(folder.filePath("data/ModelReference.xml"), COARSE_DIMMER));

@@ -18,6 +18,7 @@ void TapGuard::itemChange(ItemChange change, const ItemChangeData &data)
         m_button->removeEventFilter(this);
     m_button = data.item;
     m_pressed = m_canceled = false;
+    endPress();
     if (m_button)
         m_button->installEventFilter(this);
 }
@@ -40,6 +41,9 @@ bool TapGuard::follow(QQuickItem &button, QPointerEvent &event)
         m_pressPoint = point;
         m_pressed = true;
         m_canceled = false;
+        m_holding = true;
+        m_pointId = event.point(0).id();
+        watchGrab(event.pointingDevice());
         return false;
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
@@ -55,6 +59,9 @@ bool TapGuard::follow(QQuickItem &button, QPointerEvent &event)
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
+        m_pressed = false;
+        endPress();
+        return std::exchange(m_canceled, false);
     case QEvent::TouchCancel:
         m_pressed = false;
         return std::exchange(m_canceled, false);
@@ -67,4 +74,34 @@ bool TapGuard::hasWandered(QPointF point) const
 {
     const QPointF shift = point - m_pressPoint;
     return std::max(qAbs(shift.x()), qAbs(shift.y())) > QGuiApplication::styleHints()->startDragDistance();
+}
+
+void TapGuard::watchGrab(const QPointingDevice *device)
+{
+    disconnect(m_grabWatch);
+    if (device)
+        m_grabWatch = connect(device, &QPointingDevice::grabChanged, this,
+                              [this](QObject *grabber, QPointingDevice::GrabTransition transition,
+                                     const QPointerEvent *, const QEventPoint &point) {
+                                  if (point.id() == m_pointId)
+                                      onGrabChanged(grabber, transition);
+                              });
+}
+
+void TapGuard::onGrabChanged(QObject *grabber, QPointingDevice::GrabTransition transition)
+{
+    using enum QPointingDevice::GrabTransition;
+    // Another's grab is the button's loss.
+    const bool lost = grabber == m_button ? transition == UngrabExclusive || transition == CancelGrabExclusive
+                                          : transition == GrabExclusive;
+    if (!lost || !m_holding)
+        return;
+    endPress();
+    emit pressLost();
+}
+
+void TapGuard::endPress()
+{
+    m_holding = false;
+    disconnect(m_grabWatch);
 }

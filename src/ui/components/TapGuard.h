@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QPointingDevice>
 #include <QQuickItem>
 
 /// Keeps a swipe from being a tap on the button that is its parent: once the pointer has gone further from
-/// where it was pressed than a tap would, the button loses the press, as it does to a list that scrolls,
-/// and ends it as canceled. A list that can't scroll that way (it stands at its end, or is swiped across)
-/// leaves the press with the button, whose release on it would otherwise be a click.
+/// where it was pressed than a tap would, the button loses the press, as it does to a list that scrolls.
+/// A list that can't scroll that way (it stands at its end, or is swiped across) leaves the press with the
+/// button, whose release on it would otherwise be a click.
+///
+/// It also tells when the button loses a press without its release, to the guard or to a list. The button's
+/// own `canceled` misses that when the pointer was no longer over it, as when the list moved it away.
 class TapGuard : public QQuickItem
 {
     Q_OBJECT
@@ -13,6 +17,9 @@ class TapGuard : public QQuickItem
 
 public:
     explicit TapGuard(QQuickItem *parent = nullptr);
+
+signals:
+    void pressLost();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -22,9 +29,15 @@ private:
     /// Whether the event ends a press that the guard has taken away, and so goes no further.
     bool follow(QQuickItem &button, QPointerEvent &event);
     bool hasWandered(QPointF point) const;
+    void watchGrab(const QPointingDevice *device);
+    void onGrabChanged(QObject *grabber, QPointingDevice::GrabTransition transition);
+    void endPress();
 
     QPointer<QQuickItem> m_button;
     QPointF m_pressPoint;
     bool m_pressed = false;
     bool m_canceled = false;
+    bool m_holding = false; ///< From the press until its release or its loss.
+    int m_pointId = 0;      ///< The finger, or the mouse, that pressed.
+    QMetaObject::Connection m_grabWatch;
 };

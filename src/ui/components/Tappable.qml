@@ -19,8 +19,9 @@ T.AbstractButton {
     // How strongly a face should answer the pointer.
     readonly property real emphasis: down ? 0.12 : hovered && enabled ? 0.05 : 0
 
-    // However a press ends: released, taken by a list that scrolls, lost as the list moves the button away
-    // from under the pointer, or cut short as the button goes. `canceled` misses some of those.
+    // However a press ends: released, taken by a list that scrolls or by the guard against swipes, or cut
+    // short as the button goes. `canceled` misses a press lost while the pointer was off the button, as when
+    // the list moved the button away from under it.
     signal pressEnded
 
     function activate() {
@@ -40,12 +41,14 @@ T.AbstractButton {
     Accessible.name: Naming.name
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
-    onPressedChanged: if (!pressed)
-        pressEnded()
+    onReleased: pressEnded()
+    onCanceled: pressEnded()
     Component.onDestruction: if (pressed)
         pressEnded()
 
-    TapGuard {}
+    TapGuard {
+        onPressLost: root.pressEnded()
+    }
     FocusRing {
         anchors.margins: -root.focusOutset
         anchors.topMargin: -root.focusTopOutset

@@ -237,8 +237,16 @@ void Screen::waitUntil(const std::function<bool()> &condition, Milliseconds limi
 
 void Screen::hold(const QString &target, Milliseconds duration)
 {
-    const QPoint at = pointOn(find(target));
+    hold(pointOn(find(target)), duration);
+}
+
+void Screen::hold(QPoint at, Milliseconds duration, QPoint roll)
+{
     point(QEventPoint::Pressed, at);
+    if (!roll.isNull()) {
+        point(QEventPoint::Updated, at + roll);
+        point(QEventPoint::Updated, at);
+    }
     m_clock.advance(duration);
     draw();
     point(QEventPoint::Released, at);

@@ -50,6 +50,9 @@ public:
     void waitUntilGone(const QString &target, Milliseconds limit = 60s);
     void waitUntil(const std::function<bool()> &condition, Milliseconds limit = 60s);
     void hold(const QString &target, Milliseconds duration = 700ms);
+    /// A press at that point of the window, held for `duration`. With `roll`, the pointer first slides that
+    /// far and back, as a finger rolls on the glass.
+    void hold(QPoint at, Milliseconds duration, QPoint roll = {});
     /// Turns the mouse wheel over `target` by `notches`, away from the user (up the page), or towards them
     /// if negative, as fast as a hand spins it: a hundred notches a second, each in a frame of its own.
     void wheel(const QString &target, int notches);
