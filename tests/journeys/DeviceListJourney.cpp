@@ -204,6 +204,28 @@ TEST_P(DeviceListJourney, RowsWhoseReadsWentWithTheLinkReadOnceTheGatewayIsBack)
     EXPECT_FALSE(sees("device_list > busy_indicator"));
 }
 
+// A silent device's row asks again and again, also during an outage, where its reads go nowhere: only a
+// command that the user gave is told as not sent.
+TEST_P(DeviceListJourney, ReadsDuringAnOutageAreNoCommandsThatWereNotSent)
+{
+    startInSampleHome();
+    sim::Device &outlet = gateway.device<sim::Device>("Media outlet");
+    outlet.setMuted(true);
+    openArea("Living Room");
+    gateway.server.setOnline(false);
+    outlet.setMuted(false);
+    clock.advance(40s);
+    settle();
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message().toStdString();
+    gateway.server.setOnline(true);
+    ASSERT_TRUE(clock.advanceUntil([] { return communications().IsConnected(); }, 1min));
+    clock.advance(3s);
+    finishRequests();
+    settle();
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message().toStdString();
+    EXPECT_THAT(texts("device_list"), testing::Not(testing::Contains(DeviceItemRenderer::READING)));
+}
+
 TEST_P(DeviceListJourney, TheListFollowsItsAreaAndTheNetwork)
 {
     sim::installGeneratedHome(gateway, {});

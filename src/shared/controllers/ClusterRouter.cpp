@@ -37,21 +37,24 @@ void ClusterRouter::route(Event<ClusterObject> event, const ClusterObject &frame
         listeners->second.raise(event, frame);
 }
 
-bool ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command)
+bool ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &frame, Without without)
 {
     auto &communications = CommunicationsController::Instance();
     if (communications.IsConnected()) {
         m_reconnecting = false;
-        sender.ParentExtendedDevice().sendCluster(command);
+        sender.ParentExtendedDevice().sendCluster(frame);
         return true;
     }
     if (std::exchange(m_reconnecting, true))
         return false;
-    m_sender = &sender;
-    m_waitingCommand = command;
+    const bool waits = without == Without::Waits;
+    if (waits) {
+        m_sender = &sender;
+        m_waitingCommand = frame;
+    }
     const QScopedValueRollback starting(m_startingCycle, true);
     communications.connectToAvailableConnections();
-    return true;
+    return waits;
 }
 
 void ClusterRouter::withdraw(const ComponentTemplate &sender)

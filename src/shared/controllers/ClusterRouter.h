@@ -23,10 +23,17 @@ public:
     /// refused or never answered.
     EventSource &reportsOf(quint32 address) { return m_reports[address]; }
 
-    /// Without a gateway, the first command starts a reconnection and waits for it; later ones are lost.
-    /// False when the command is lost. A waiting command that the reconnection can't deliver is lost
-    /// later: its sender hears of it through `ComponentTemplate::commandNotSent`.
-    bool sendOrReconnect(ComponentTemplate &sender, const ClusterObject &command);
+    /// What a frame without a gateway is to the reconnection that it starts.
+    enum class Without {
+        Waits, ///< A command: the first one waits, and later ones are lost.
+        IsLost ///< A read, which is asked again anyway.
+    };
+
+    /// Without a gateway, the first frame starts a reconnection. False when the frame is lost. A command
+    /// that waited and that the reconnection can't deliver is lost later: its sender hears of it through
+    /// `ComponentTemplate::commandNotSent`.
+    bool sendOrReconnect(ComponentTemplate &sender, const ClusterObject &frame,
+                         Without without = Without::Waits);
 
     /// Drops the waiting command if it is this component's.
     void withdraw(const ComponentTemplate &sender);

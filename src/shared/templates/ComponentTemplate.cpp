@@ -207,6 +207,14 @@ bool ComponentTemplate::sendCluster(const std::optional<ClusterObject> &command)
     return !command || ClusterRouter::Instance().sendOrReconnect(*this, *command);
 }
 
+// A read that finds no gateway is no command that the user must hear was not sent: the retries ask again,
+// and so does the gateway's return.
+void ComponentTemplate::sendRead(const std::optional<ClusterObject> &read)
+{
+    if (read)
+        ClusterRouter::Instance().sendOrReconnect(*this, *read, ClusterRouter::Without::IsLost);
+}
+
 void ComponentTemplate::requestInitialState(const ReadOptions &options)
 {
     const auto keepAlive = m_device.shared_from_this();
@@ -253,10 +261,10 @@ bool ComponentTemplate::cacheAnswers(const ValueProcessor &processor, const Read
 bool ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &options)
 {
     if (!cacheAnswers(processor, options)) {
-        sendCluster(processor.buildCluster(ClusterActionEnum::PREPARE));
+        sendRead(processor.buildCluster(ClusterActionEnum::PREPARE));
         if (const auto read = processor.buildCluster(ClusterActionEnum::READ, {}, options.data)) {
             ++m_readsUnanswered;
-            sendCluster(read);
+            sendRead(read);
         }
         return true;
     }
@@ -361,6 +369,12 @@ void ComponentTemplate::onLinkChange(const CommunicationStateChange &change)
     const auto keepAlive = m_device.shared_from_this();
     m_readsUnanswered = 0;
     requestInitialState();
+    // A change that the gateway took lost its read-back with the link: these reads read it back instead.
+    if (m_changeUnderWay && m_answersToChange) {
+        m_answersToChange = m_readsUnanswered;
+        if (m_readsUnanswered == 0)
+            endChange();
+    }
 }
 
 void ComponentTemplate::onRetryTick()
