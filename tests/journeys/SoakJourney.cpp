@@ -215,6 +215,8 @@ protected:
     /// held button repeats, and a command made while the gateway was away goes once it is back.
     static constexpr Milliseconds TOUCH_REACH = 30s;
     static constexpr Milliseconds QUIET_TIME = 10s;
+    /// The soak draws the window at least this often while time passes.
+    static constexpr Milliseconds FRAME_GAP = 1s;
     static constexpr Milliseconds RECONNECTION_TIME = 3min;
     static constexpr int STEPS_BETWEEN_CHECKS = 150;
 
@@ -814,9 +816,18 @@ protected:
                                                   : Milliseconds(dice.between(8000, 40000));
         // An app busy for as long as the time that passes would be a hang to its user too.
         watchdog.arm(HANG_TIME + duration, "the wait after step " + std::to_string(step));
-        clock.advance(duration);
-        settle();
+        idle(duration);
         watchdog.disarm();
+    }
+
+    /// Lets time pass as it does on a screen, which draws all along: a view that opened meanwhile builds its
+    /// rows, and they read their devices, while the time passes, not only at its end.
+    void idle(Milliseconds duration)
+    {
+        for (Milliseconds left = duration; left > 0ms; left -= FRAME_GAP) {
+            clock.advance(std::min(left, FRAME_GAP));
+            settle();
+        }
     }
 
     // Where to act
@@ -1213,8 +1224,7 @@ protected:
         if (!clock.advanceUntil([] { return communications().IsConnected(); }, RECONNECTION_TIME)
             && plan.includes(RECONNECTION))
             ADD_FAILURE() << "The app did not connect again within 3 minutes of the gateway's return";
-        clock.advance(QUIET_TIME);
-        settle();
+        idle(QUIET_TIME);
         checkCommands();
         checkQuestion();
         if (plan.includes(WAITS)) {
