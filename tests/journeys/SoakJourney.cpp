@@ -747,7 +747,9 @@ protected:
 
     /// As a user leaves without saving: back, No to the question, OK to a refusal; and if the form still
     /// holds on to what was typed, the fields as they were, and back again. A wait that the form shows is
-    /// waited out, for as long as a save may wait for its answer.
+    /// waited out, for as long as a save may wait for its answer. Where Back leaves more than the form, as
+    /// the tablet's settings do, every editor with changes on the way asks in turn, and hears No too; one
+    /// that asks again after its No is a fault.
     void leaveGatewayForm(const QPointer<View> &view, const QMap<QString, QString> &kept)
     {
         const MessagePopup &popup = MessagePopup::Instance();
@@ -756,8 +758,10 @@ protected:
             return QString(app->contentActiveView()->metaObject()->className());
         };
         QStringList tried;
+        QList<QPointer<View>> declined;
+        int escapes = 0;
         int waited = 0;
-        while (tried.size() < 8 && waited < 30 && (popup.isOpen() || isShown())) {
+        while (escapes < 6 && tried.size() < 60 && waited < 30 && (popup.isOpen() || isShown())) {
             if (popup.isOpen() && popup.isBusy()) {
                 clock.advance(1s);
                 settle();
@@ -765,16 +769,25 @@ protected:
                 continue;
             }
             if (popup.isOpen()) {
+                View *over = app->contentActiveView();
                 const char *answer = popup.isYesNo() ? "No" : "OK";
                 tried.append(
                     QString("%1 to \"%2\" over the %3").arg(answer, shown(popup.message()), shownView()));
+                if (popup.isYesNo() && declined.contains(over)) {
+                    ADD_FAILURE() << "At step " << step << ", the " << shownView().toStdString()
+                                  << " asks again after its No: " << tried.join("; ").toStdString();
+                    return;
+                }
+                if (popup.isYesNo())
+                    declined.append(over);
                 tap(answer);
             } else {
-                if (tried.size() >= 2) {
+                if (escapes >= 2) {
                     for (auto each = kept.begin(); each != kept.end(); ++each)
                         type(each.key(), each.value());
                 }
                 tried.append("Escape on the " + shownView());
+                ++escapes;
                 press(Qt::Key_Escape);
             }
         }
