@@ -246,6 +246,43 @@ TEST_F(Lists, AFailedWalkKeepsTheListAndIsMadeAgain)
     }
 }
 
+// An edit that met silence may yet have been made, late, with nothing left to read the list again: the
+// editor that sent it may be gone. The list is walked again once the gateway answers again.
+TEST_F(Lists, AnEditThatMetSilenceIsReadAgainOnceTheGatewayAnswersAgain)
+{
+    const struct
+    {
+        const char *method;
+        std::function<void()> edit;
+        std::function<void()> madeLate;
+    } cases[] = {
+        {"Areas_EditArea",
+         [this] { controller->EditArea({.areaID = 31, .areaName = "Loft", .picName = "loft.png"}); },
+         [this] { gateway.home.areas.find(31)->name = "Loft"; }},
+        {"Areas_RemoveArea", [this] { controller->RemoveArea(lists.areas[1]); },
+         [this] { gateway.home.areas.remove(31); }},
+        {"Scene_EditScene",
+         [this] {
+             zScene dawn = lists.scenes[1];
+             dawn.scnName = "Sunrise";
+             controller->SaveScene(dawn);
+         },
+         [this] { gateway.home.scenes.find(41)->name = "Sunrise"; }},
+    };
+    for (const auto &[method, edit, madeLate] : cases) {
+        SCOPED_TRACE(method);
+        readAll();
+        faults.drop(method);
+        edit();
+        clock.advance(11s);
+        madeLate();
+        faults.clear();
+        controller->getFWVersion();
+        run();
+        expectListsMatchGateway();
+    }
+}
+
 TEST_F(Lists, EditsDuringAWalkAreNotLost)
 {
     readAll();

@@ -17,7 +17,9 @@ Record *findRecord(QList<Record> &records, Id Record::*idField, std::type_identi
 ///
 /// A walk that gave up is made again, since the change that called for it may have been made meanwhile
 /// and nothing else would read the list: after a silence once the gateway answers again, and after a
-/// refusal a little later, as a busy gateway refuses for a while.
+/// refusal a little later, as a busy gateway refuses for a while. So is the last walk after a change that
+/// the gateway did not confirm, once it answers after a silence: a change that met it may have been made
+/// late, when the editor that sent it is gone.
 template<typename Record, typename Id, Id Record::*ID_FIELD>
 class CachedList
 {
@@ -114,6 +116,8 @@ public:
         m_channel.change(request, [this, id](bool accepted) {
             if (accepted)
                 remove(id);
+            else
+                walkAgainWhenHeard();
             announce();
         });
     }
@@ -126,6 +130,8 @@ public:
         m_channel.change(request, [this, id, change](bool accepted) {
             if (accepted)
                 update(id, change);
+            else
+                walkAgainWhenHeard();
             if (find(id))
                 announce();
         });
@@ -137,6 +143,8 @@ public:
         m_channel.change(request, [this, record](bool accepted) {
             if (accepted)
                 replace(record);
+            else
+                walkAgainWhenHeard();
             announce();
         });
     }
@@ -195,6 +203,13 @@ private:
         m_retry.stop();
         m_running = plan;
         m_walk.start(plan.title, std::move(plan.first), plan.timing);
+    }
+
+    /// Only the gateway's answering again after a silence walks it: a refusal is an answer of its own.
+    void walkAgainWhenHeard()
+    {
+        if (!m_givenUp)
+            m_givenUp = m_running;
     }
 
     void walkAgain()
