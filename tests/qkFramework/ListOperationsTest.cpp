@@ -254,30 +254,52 @@ TEST_F(Lists, AnEditThatMetSilenceIsReadAgainOnceTheGatewayAnswersAgain)
     {
         const char *method;
         std::function<void()> edit;
-        std::function<void()> madeLate;
     } cases[] = {
         {"Areas_EditArea",
-         [this] { controller->EditArea({.areaID = 31, .areaName = "Loft", .picName = "loft.png"}); },
-         [this] { gateway.home.areas.find(31)->name = "Loft"; }},
-        {"Areas_RemoveArea", [this] { controller->RemoveArea(lists.areas[1]); },
-         [this] { gateway.home.areas.remove(31); }},
+         [this] { controller->EditArea({.areaID = 31, .areaName = "Loft", .picName = "loft.png"}); }},
+        {"Areas_AddNode", [this] { controller->SaveArea({.areaID = 31, .nodes = {0x1A}}); }},
+        {"Areas_RemoveArea", [this] { controller->RemoveArea(lists.areas[1]); }},
+        {"Areas_AddArea",
+         [this] { controller->SaveArea({.areaID = UNSAVED_ID, .areaName = "Shed", .nodes = {0x2B}}); }},
         {"Scene_EditScene",
          [this] {
              zScene dawn = lists.scenes[1];
              dawn.scnName = "Sunrise";
              controller->SaveScene(dawn);
-         },
-         [this] { gateway.home.scenes.find(41)->name = "Sunrise"; }},
+         }},
+        {"Scene_AddScene", [this] { controller->SaveScene({.scnID = UNSAVED_ID, .scnName = "Noon"}); }},
+        {"Action_AddAction",
+         [this] { controller->SaveAction({.actionID = UNSAVED_ID, .actionName = "Noon"}); }},
+        {"Action_AddEffect",
+         [this] {
+             controller->SaveAction({.actionID = 50, .effectList = {Effect{.effectID = UNSAVED_ID}}});
+         }},
+        {"Action_EnableDisableCondition",
+         [this] {
+             Condition late = lists.actions[0].conditionList[0];
+             late.active = false;
+             controller->SetConditionState(lists.actions[0], late);
+         }},
+        {"Node_SetNodeInfo",
+         [this] {
+             Device fan = lists.devices[1];
+             fan.deviceName = "Breeze";
+             controller->saveDeviceInfo(fan);
+         }},
+        {"Node_LeaveNetwork",
+         [this] {
+             // As the device's editor does: out of its area first.
+             const Device fan = *std::ranges::find(lists.devices, 0x2B, &Device::deviceAddress);
+             controller->RemoveNodeFromArea(lists.areas[0], fan);
+             controller->LeaveNetwork(false, fan.deviceAddress);
+         }},
     };
-    for (const auto &[method, edit, madeLate] : cases) {
+    for (const auto &[method, edit] : cases) {
         SCOPED_TRACE(method);
         readAll();
-        faults.drop(method);
+        faults.delay(method, 15s);
         edit();
-        clock.advance(11s);
-        madeLate();
-        faults.clear();
-        controller->getFWVersion();
+        clock.advance(15s);
         run();
         expectListsMatchGateway();
     }

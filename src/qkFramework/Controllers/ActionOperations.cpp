@@ -130,7 +130,7 @@ void ActionOperations::save(const Action &action)
         addItems(action);
         return;
     }
-    m_channel.add(ActionMgmt::addAction(action), [this, action](std::optional<int> id) {
+    m_actions.add(ActionMgmt::addAction(action), [this, action](std::optional<int> id) {
         if (!id) {
             m_actions.announce();
             return;
@@ -159,7 +159,7 @@ template<typename Item>
 void ActionOperations::addFirstItem(Action unsaved)
 {
     const Item item = (unsaved.*Kind<Item>::LIST).takeFirst();
-    m_channel.add(Kind<Item>::add(unsaved.actionID, item), [this, unsaved, item](std::optional<int> id) {
+    m_actions.add(Kind<Item>::add(unsaved.actionID, item), [this, unsaved, item](std::optional<int> id) {
         if (id) {
             m_actions.update(unsaved.actionID, [&](Action &action) {
                 (action.*Kind<Item>::LIST).emplace_back(item).*Kind<Item>::ID = *id;
@@ -204,7 +204,7 @@ void ActionOperations::setItemState(int actionId, const Item &item)
 {
     const int itemId = item.*Kind<Item>::ID;
     const bool active = item.*Kind<Item>::ACTIVE;
-    m_channel.change(Kind<Item>::setState(actionId, itemId, active), [=, this](bool accepted) {
+    m_actions.change(Kind<Item>::setState(actionId, itemId, active), [=, this](bool accepted) {
         if (accepted)
             m_actions.update(
                 actionId, onItem<Item>(itemId, [&](Item &cached) { cached.*Kind<Item>::ACTIVE = active; }));

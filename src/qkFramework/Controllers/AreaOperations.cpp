@@ -27,7 +27,7 @@ void AreaOperations::save(const Area &area)
         addNodes(area.areaID, area.nodes);
         return;
     }
-    m_channel.add(AreaMgmt::addArea(area), [this, area](std::optional<int> id) {
+    m_areas.add(AreaMgmt::addArea(area), [this, area](std::optional<int> id) {
         if (!id) {
             m_areas.announce();
             return;
@@ -44,7 +44,7 @@ void AreaOperations::addNodes(int areaId, QList<quint32> nodes)
         return;
     }
     const quint32 node = nodes.takeFirst();
-    m_channel.change(AreaMgmt::addNode(areaId, node), [this, areaId, node, nodes](bool accepted) {
+    m_areas.change(AreaMgmt::addNode(areaId, node), [this, areaId, node, nodes](bool accepted) {
         m_areas.update(areaId, [&](Area &area) {
             if (accepted && !area.nodes.contains(node))
                 area.nodes.append(node);

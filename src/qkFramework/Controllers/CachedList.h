@@ -110,14 +110,35 @@ public:
         }
     }
 
+    /// Sends a request that changes the list; `done` learns whether the gateway made the change.
+    void change(const QString &request, std::function<void(bool accepted)> done)
+    {
+        m_channel.change(request, [this, done = std::move(done)](bool accepted) {
+            if (!accepted)
+                walkAgainWhenHeard();
+            done(accepted);
+        });
+    }
+
+    /// Sends a request that adds a record; `done` gets its id, if the gateway made it.
+    void add(const QString &request, std::function<void(std::optional<int> id)> done)
+    {
+        m_channel.add(request, [this, done = std::move(done)](std::optional<int> id) {
+            if (!id)
+                walkAgainWhenHeard();
+            done(id);
+        });
+    }
+
+    /// For a change sent otherwise, which the gateway did not confirm.
+    void unconfirmed() { walkAgainWhenHeard(); }
+
     /// Sends a request that removes the record, and announces the list whatever comes of it.
     void requestRemoval(Id id, const QString &request)
     {
-        m_channel.change(request, [this, id](bool accepted) {
+        change(request, [this, id](bool accepted) {
             if (accepted)
                 remove(id);
-            else
-                walkAgainWhenHeard();
             announce();
         });
     }
@@ -125,13 +146,11 @@ public:
     /// Sends a request that changes the record as `change` does. Whatever comes of it, the list is
     /// announced if it holds the record.
     template<typename Change>
-    void requestChange(Id id, const QString &request, Change change)
+    void requestChange(Id id, const QString &request, Change edit)
     {
-        m_channel.change(request, [this, id, change](bool accepted) {
+        change(request, [this, id, edit](bool accepted) {
             if (accepted)
-                update(id, change);
-            else
-                walkAgainWhenHeard();
+                update(id, edit);
             if (find(id))
                 announce();
         });
@@ -140,11 +159,9 @@ public:
     /// Sends a request that stores the record anew, and announces the list whatever comes of it.
     void requestReplacement(const Record &record, const QString &request)
     {
-        m_channel.change(request, [this, record](bool accepted) {
+        change(request, [this, record](bool accepted) {
             if (accepted)
                 replace(record);
-            else
-                walkAgainWhenHeard();
             announce();
         });
     }

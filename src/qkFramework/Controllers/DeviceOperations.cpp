@@ -79,6 +79,7 @@ void DeviceOperations::save(const Device &device)
             m_channel.raise(ObjectEvent::NODE_INFO_CHANGED);
     };
     m_channel.fetch(NodeMgmt::SetNodeInfo(device), read, [this, address = device.deviceAddress] {
+        m_devices.unconfirmed();
         if (m_devices.find(address))
             m_devices.announce();
     });
@@ -86,7 +87,7 @@ void DeviceOperations::save(const Device &device)
 
 void DeviceOperations::leaveNetwork(bool rejoin, quint32 address)
 {
-    m_channel.change(NodeMgmt::LeaveNetwork(rejoin, address), [this, address](bool accepted) {
+    m_devices.change(NodeMgmt::LeaveNetwork(rejoin, address), [this, address](bool accepted) {
         if (accepted)
             m_devices.remove(address);
         if (m_devices.announce() && m_channel.raise(ObjectEvent::AREA_LIST_CHANGED))

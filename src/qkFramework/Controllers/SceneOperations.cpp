@@ -30,7 +30,7 @@ void SceneOperations::save(const zScene &scene)
         m_scenes.requestReplacement(scene, SceneMgmt::editScene(scene));
         return;
     }
-    m_channel.add(SceneMgmt::addScene(scene), [this, scene](std::optional<int> id) {
+    m_scenes.add(SceneMgmt::addScene(scene), [this, scene](std::optional<int> id) {
         if (id) {
             zScene added = scene;
             added.scnID = *id;
