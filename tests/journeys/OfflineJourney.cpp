@@ -56,6 +56,20 @@ TEST_P(OfflineJourney, AGatewayThatRebootsIsFoundAgainFromHome)
     waitUntil([] { return communications().IsConnected(); }, 3s);
 }
 
+// The tabs beside the areas read their lists once they are connected, and must say so while they wait.
+TEST_P(OfflineJourney, AGatewayThatRebootsIsFoundAgainFromTheScenesAndTheWizards)
+{
+    startInSampleHome();
+    for (const auto &[tab, row] :
+         {std::pair{"scenes_tab", "Good morning"}, {"wizards_tab", "Weekday wake-up"}}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        waitFor(row);
+        reboot(REBOOT_TIME);
+        EXPECT_TRUE(sees(row));
+    }
+}
+
 TEST_P(OfflineJourney, AGatewayThatRebootsIsFoundAgainFromItsConnectionEditor)
 {
     startInSampleHome();

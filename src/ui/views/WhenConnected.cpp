@@ -9,26 +9,24 @@
 void whenConnected(View &view, const std::function<void()> &onConnected,
                    const std::function<void()> &onNoGateway)
 {
-    auto &communications = CommunicationsController::Instance();
-    if (communications.IsConnected()) {
-        onConnected();
-        // What was read over a link that is lost since may be out of date, or may never have come.
-        communications.subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, &view,
-                                 [onConnected](const CommunicationStateChange &change) {
-                                     if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
-                                         onConnected();
-                                 });
-        return;
-    }
-
+    // A running wait has the strip to itself: it fails by itself if the link is gone. What was read over a
+    // link that is lost since may be out of date, or may never have come.
     const auto onChange = [&view, onConnected](const CommunicationStateChange &change) {
-        showConnectionProgress(*view.strip(), change);
+        if (!view.isBusy())
+            showConnectionProgress(*view.strip(), change);
         if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS) {
-            view.strip()->hide();
+            if (!view.isBusy())
+                view.strip()->hide();
             onConnected();
         }
     };
     new ConnectionWatch(onChange, &view);
+
+    auto &communications = CommunicationsController::Instance();
+    if (communications.IsConnected()) {
+        onConnected();
+        return;
+    }
     const auto nothingToConnectTo = [&view, onNoGateway] {
         view.strip()->hide();
         MessagePopup::show("Not connected", "Please connect to a Gateway.", MessagePopup::OK_TYPE,
