@@ -2,6 +2,7 @@
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/GatewayRestart.h"
 #include "ui/views/HomeView.h"
 #include "ui/views/settings/LocationSettingsView.h"
 
@@ -361,6 +362,46 @@ TEST_P(GatewaySettingsJourney, ANetworkSaveCarriedOutLateAsksForTheRestartItMiss
     tap("Yes");
     waitFor("Rebooting");
     waitUntil([&] { return !sent("Sys_Reboot").isEmpty(); });
+}
+
+// Only a gateway that has taken the restart goes away: a refusal is told at once, a silence as such, and
+// the app keeps its link either way.
+TEST_P(GatewaySettingsJourney, ARestartThatIsRefusedOrUnansweredKeepsTheLink)
+{
+    const struct
+    {
+        const char *fault;
+        std::function<void()> plan;
+        QString told;
+        Milliseconds within;
+    } cases[] = {
+        {"refused", [&] { gateway.server.faults.refuse("Sys_Reboot"); }, GatewayRestart::REFUSED, 2s},
+        {"failed", [&] { gateway.server.faults.fail("Sys_Reboot"); }, GatewayRestart::REFUSED, 2s},
+        {"unanswered", [&] { gateway.server.faults.drop("Sys_Reboot"); },
+         AwaitedAnswer::text(GatewayRestart::CHANGE), 15s},
+    };
+    openPage("Network");
+    gateway.server.forgetRequests();
+    for (const auto &[fault, plan, told, within] : cases) {
+        SCOPED_TRACE(fault);
+        plan();
+        type("dynamic_dns_user", fault);
+        saveAndConfirm();
+        waitFor(told, within);
+        EXPECT_EQ(app->messagePopup()->title(),
+                  told == GatewayRestart::REFUSED ? "Error" : AwaitedAnswer::TITLE);
+        tap("OK");
+        clock.advance(1min);
+        EXPECT_TRUE(communications().IsConnected());
+        EXPECT_FALSE(sees("message_popup"));
+        EXPECT_TRUE(sees("network_page"));
+        EXPECT_EQ(gateway.settings.dynamicDns.user, fault);
+        tap("network_page > Back");
+        tap("Network");
+        clock.advance(1s);
+    }
+    EXPECT_THAT(sent("Sys_Reboot"), SizeIs(3));
+    EXPECT_THAT(sent("Sys_Authenticate"), IsEmpty());
 }
 
 // Any gateway takes a new port alone; it goes out with the other values read, and the gateway restarts.

@@ -4,6 +4,7 @@
 #include "ui/devices/DeviceView.h"
 #include "ui/models/FormField.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/GatewayRestart.h"
 
 /// What the views of the gateway's own radios share: the discovery, and telling the answer to their own
 /// ping or reset from those to others'.
@@ -35,7 +36,6 @@ protected:
 
     static constexpr int LONGEST_DISCOVERY = 254;
     static constexpr char RESET_FAILED[] = "The gateway did not confirm the reset, please try again.";
-    static constexpr char RESTART_FAILED[] = "The gateway did not confirm the restart, please try again.";
 
     void leaving() override;
 
@@ -59,7 +59,7 @@ protected:
     /// For the restart that is sent next: a reset that keeps the gateway's data.
     void awaitRestart(const std::function<void()> &onSuccess = {})
     {
-        awaitAnswer(InfoKind::RESET_RESPONSE, RESTART_FAILED, onSuccess, "restart");
+        awaitAnswer(InfoKind::RESET_RESPONSE, GatewayRestart::REFUSED, onSuccess, GatewayRestart::CHANGE);
     }
 
     /// For a reset that clears what the gateway holds: the question's wait stays on screen until the

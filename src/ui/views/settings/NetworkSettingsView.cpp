@@ -1,12 +1,11 @@
 #include "ui/views/settings/NetworkSettingsView.h"
 
 #include "shared/controllers/CommunicationsController.h"
-#include "ui/Quenlith.h"
+#include "ui/components/popups/MessagePopup.h"
+#include "ui/views/GatewayRestart.h"
 #include "ui/views/SaveChecks.h"
 
 namespace {
-
-constexpr Milliseconds REBOOT_TIME = 10s;
 
 CommunicationsController &controller()
 {
@@ -16,19 +15,6 @@ CommunicationsController &controller()
 bool anyEdited(std::initializer_list<const FormField *> fields)
 {
     return std::ranges::any_of(fields, &FormField::isEdited);
-}
-
-/// Runs to its end whether or not the page stays.
-void rebootAndReconnect()
-{
-    controller().rebootController();
-    MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");
-    callLater(REBOOT_TIME, &Quenlith::Instance(), [] {
-        controller().closeConnection();
-        Quenlith::Instance().popToHome();
-        controller().connectToAvailableConnections();
-        MessagePopup::close();
-    });
 }
 
 } // namespace
@@ -145,7 +131,7 @@ void NetworkSettingsView::commit()
               .methods = {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"},
               .answer = VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED,
               .requests = requests,
-              .onSaved = rebootAndReconnect,
+              .onSaved = GatewayRestart::reboot,
               .onSavedLate = [this] { askToRestart(); },
               .silence =
                   AwaitedAnswer::text()
@@ -181,5 +167,5 @@ void NetworkSettingsView::askToRestart()
         "Restart required",
         "The Gateway holds the new network settings, which take effect once it restarts. Do "
         "you wish to restart it now?",
-        this, rebootAndReconnect);
+        this, GatewayRestart::reboot);
 }

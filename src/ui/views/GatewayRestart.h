@@ -1,0 +1,17 @@
+#pragma once
+
+/// A restart that the user asks of the gateway or of one of its radios. The gateway may go before its
+/// answer does, so a silence leaves the outcome unknown and is told with `AwaitedAnswer`'s texts for a
+/// restart; a refusal is told at once, and the link stays.
+namespace GatewayRestart {
+
+/// The word for it in `AwaitedAnswer::text`.
+inline constexpr char CHANGE[] = "restart";
+inline constexpr char REFUSED[] = "The gateway did not confirm the restart, please try again.";
+
+/// Restarts the whole gateway behind a busy popup, and runs to its end whether or not the page that asked
+/// stays. Once the gateway has taken the request, the app leaves the link for the time of the restart, goes
+/// home and connects again. A restart already awaited is not asked for again.
+void reboot();
+
+} // namespace GatewayRestart
