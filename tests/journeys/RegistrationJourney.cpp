@@ -118,14 +118,25 @@ TEST_P(RegistrationJourney, AnUnreadableTableIsNotAnEmptyOneAndALateOneIsShown)
     screenshot("registered-devices-empty");
 }
 
+// Frozen, the gateway deletes the device when it goes on. Its silence is told once, as such, and the table
+// read once the gateway is heard from shows the device gone.
 TEST_P(RegistrationJourney, ADeletionThatIsAnsweredLateEndsWithItsOutcome)
 {
     openList();
-    gateway.server.faults.delay("Node_DropNode", 9s);
+    gateway.server.freeze();
     deleteRow(METER);
-    waitFor("Error deleting registered device");
-    waitFor("Registered device deleted.");
-    waitUntilGone(METER);
+    clock.advance(27s);
+    EXPECT_EQ(app->messagePopup()->title(), AwaitedAnswer::TITLE);
+    EXPECT_EQ(app->messagePopup()->message(), AwaitedAnswer::text("removal"));
+    tap("OK");
+    clock.advance(10s);
+    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_TRUE(sees(METER));
+
+    gateway.server.thaw();
+    waitUntilGone(METER, 5s);
+    EXPECT_TRUE(sees(DISPLAY));
+    EXPECT_FALSE(app->messagePopup()->isOpen());
 }
 
 // Neither the registration nor the table read after it are answered in the silence. The gateway carries the

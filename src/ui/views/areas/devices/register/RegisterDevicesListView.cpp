@@ -11,11 +11,7 @@ using Events = VelluneCommunicationEvent;
 
 constexpr Milliseconds ANSWER_LIMIT = 8s;
 constexpr auto DELETE_TITLE = "Delete Registered device";
-
-void showDeletionTimeout()
-{
-    MessagePopup::finishBusy("Error", "Error deleting registered device");
-}
+constexpr auto REMOVAL = "removal";
 
 } // namespace
 
@@ -26,11 +22,6 @@ RegisterDevicesListView::RegisterDevicesListView(quint32 coordinator)
 
 void RegisterDevicesListView::opened()
 {
-    CommunicationsController &communications = CommunicationsController::Instance();
-    communications.subscribe(Events::REGISTER_DEVICES_LIST_CHANGED, this,
-                             &RegisterDevicesListView::onDeviceDeleted);
-    communications.subscribe(Events::ON_COMMUNICATION_START, this,
-                             &RegisterDevicesListView::abandonDeletions);
     requestList();
 }
 
@@ -63,6 +54,7 @@ void RegisterDevicesListView::onDataArrived(const std::optional<RegisterTable> &
 
     m_listed = true;
     m_devices.setRows(table->keys);
+    concludeUnanswered(*table);
     // An empty table has its own page, which says so.
     strip()->hide();
     emit tableChanged();
@@ -80,15 +72,26 @@ void RegisterDevicesListView::deleteDevice(int index)
     if (!entry)
         return;
     MessagePopup::showBusy(DELETE_TITLE, "Deleting...");
-    m_deletions.emplace_back().startOnce(ANSWER_LIMIT, showDeletionTimeout);
-    CommunicationsController::Instance().dropNode(m_coordinator, entry->ieee);
+    if (!m_deletion.isActive())
+        m_deleting.clear();
+    m_deleting.append(entry->ieee);
+    // The gateway may still delete them: the table read once it is heard from tells.
+    const auto onSilence = [this] {
+        m_unanswered += std::exchange(m_deleting, {});
+        MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text(REMOVAL));
+    };
+    m_deletion.start({"Node_DropNode"}, onSilence, [this] { requestList(); });
+    CommunicationsController &communications = CommunicationsController::Instance();
+    communications.subscribe(Events::REGISTER_DEVICES_LIST_CHANGED, &m_deletion,
+                             [this](bool deleted) { onDeviceDeleted(deleted); });
+    communications.dropNode(m_coordinator, entry->ieee);
 }
 
 void RegisterDevicesListView::onDeviceDeleted(bool deleted)
 {
-    if (m_deletions.empty())
-        return;
-    m_deletions.pop_front();
+    m_deleting.removeFirst();
+    if (m_deleting.isEmpty())
+        m_deletion.finish();
     if (!deleted)
         return MessagePopup::finishBusy("Error deleting device",
                                         "There was an error deleting the device, please try again.");
@@ -97,10 +100,19 @@ void RegisterDevicesListView::onDeviceDeleted(bool deleted)
     MessagePopup::finishBusy(DELETE_TITLE, "Registered device deleted.");
 }
 
-// A new connection doesn't answer the requests of the old one.
-void RegisterDevicesListView::abandonDeletions()
+void RegisterDevicesListView::concludeUnanswered(const RegisterTable &table)
 {
-    if (std::ranges::any_of(m_deletions, &Timer::isActive))
-        showDeletionTimeout();
-    m_deletions.clear();
+    if (m_unanswered.isEmpty())
+        return;
+    const auto isDeleted = [&table](const QString &ieee) {
+        return std::ranges::none_of(table.keys, [&ieee](const RegisterTable::Entry &entry) {
+            return entry.ieee.compare(ieee, Qt::CaseInsensitive) == 0;
+        });
+    };
+    if (!std::ranges::all_of(m_unanswered, isDeleted))
+        return;
+    m_unanswered.clear();
+    AwaitedAnswer::withdraw(REMOVAL);
+    if (!m_deletion.isActive())
+        m_deletion.finish();
 }

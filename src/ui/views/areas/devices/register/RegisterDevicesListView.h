@@ -4,8 +4,7 @@
 #include "shared/extended/DeviceIdentity.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/View.h"
-
-#include <list>
+#include "ui/views/AwaitedAnswer.h"
 
 /// The devices that are registered with a Smart Energy coordinator, by address and link key.
 class RegisterDevicesListView : public View
@@ -41,7 +40,8 @@ private:
     void onDataArrived(const std::optional<RegisterTable> &table);
     void showRetrievalError();
     void onDeviceDeleted(bool deleted);
-    void abandonDeletions();
+    /// After a silence: a table without the devices whose deletion went unanswered tells them deleted.
+    void concludeUnanswered(const RegisterTable &table);
 
     quint32 m_coordinator;
     RowModel<RegisterTable::Entry> m_devices{
@@ -50,6 +50,7 @@ private:
     bool m_listed = false;
     bool m_keysShown = false;
     Timer m_tableTimeout;
-    /// The time-out of each unanswered deletion, oldest first, which is the order of the answers.
-    std::list<Timer> m_deletions;
+    AwaitedAnswer m_deletion;
+    QStringList m_deleting;   ///< Awaited, in the order of the requests, which is that of the answers.
+    QStringList m_unanswered; ///< The devices of deletions that met a silence.
 };
