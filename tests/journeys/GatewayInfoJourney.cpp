@@ -217,6 +217,9 @@ TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)
     waitFor("No connection active, please connect first.");
 
     confirm("factory_reset");
+    EXPECT_EQ(app->messagePopup()->title(), "Not connected");
+    EXPECT_EQ(app->messagePopup()->message(), "Nothing was sent. Please connect to a Gateway.");
+    tap("OK");
     waitUntil([&] { return communications().IsConnected(); });
     // Connected again, the page no longer says otherwise.
     waitUntilGone("No connection active, please connect first.");

@@ -5,6 +5,7 @@
 #include "shared/templates/ComponentTemplate.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/navigation/View.h"
+#include "ui/views/SaveChecks.h"
 
 using Events = VelluneCommunicationEvent;
 
@@ -159,10 +160,8 @@ AwaitedCommand::AwaitedCommand(View &view)
 bool AwaitedCommand::start(const QStringList &methods, const QString &busy, const QString &refusal,
                            std::function<void()> reread, std::function<void()> accepted)
 {
-    if (!CommunicationsController::Instance().IsConnected()) {
-        MessagePopup::show("Not connected", "Nothing was sent. Please connect to a Gateway.");
+    if (!SaveChecks::isConnected("sent"))
         return false;
-    }
     // What the view has shown since, such as a list that it reads, stays.
     const auto endBusy = [this, busy] {
         if (m_view.strip()->text() == busy)

@@ -65,10 +65,10 @@ bool SaveChecks::isSecret(const QString &text, const QString &field)
                              .arg(unkept, code));
 }
 
-bool SaveChecks::isConnected()
+bool SaveChecks::isConnected(const QString &done)
 {
     if (CommunicationsController::Instance().IsConnected())
         return true;
-    MessagePopup::show("Not connected", "Nothing was saved. Please connect to a Gateway.");
+    MessagePopup::show("Not connected", QString("Nothing was %1. Please connect to a Gateway.").arg(done));
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+#include <QString>
 
 /// What must hold before a form goes to the gateway. Each tells the user when it gives false.
 ///
@@ -23,6 +23,7 @@ bool isSubnetMask(const QString &text, const QString &field);
 bool isPort(const QString &text, const QString &field);
 /// A new password or PIN, each of whose characters the gateway's digest keeps.
 bool isSecret(const QString &text, const QString &field);
-bool isConnected();
+/// Else tells that nothing was `done`: "saved", "sent".
+bool isConnected(const QString &done = "saved");
 
 } // namespace SaveChecks

@@ -8,6 +8,7 @@
 #include "shared/controllers/gateway/ReplyRelay.h"
 #include "ui/Quenlith.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/settings/ConnectionProgress.h"
 
 #include <QJsonArray>
@@ -280,7 +281,7 @@ void InfoView::onCheckFailed()
 void InfoView::resetGateway()
 {
     auto &communications = CommunicationsController::Instance();
-    if (!communications.IsConnected()) {
+    if (!SaveChecks::isConnected("sent")) {
         communications.connectToAvailableConnections();
         return;
     }
