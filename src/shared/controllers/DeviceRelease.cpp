@@ -36,6 +36,12 @@ QString cacheKey(const Device &device)
     return "device_release_" + device.modelId + '\n' + device.userDescriptor;
 }
 
+// By address: an upgrade is of one device, not of its model.
+QString upgradeKey(const Device &device)
+{
+    return "device_upgrade_" + QString::number(device.deviceAddress);
+}
+
 } // namespace
 
 std::optional<DeviceRelease> DeviceRelease::find(const QByteArray &list, const Device &device)
@@ -56,4 +62,22 @@ void DeviceRelease::holdFor(const Device &device) const
 std::optional<DeviceRelease> DeviceRelease::heldFor(const Device &device)
 {
     return CacheManager::Instance().retriveObject<DeviceRelease>(cacheKey(device));
+}
+
+void DeviceRelease::upgradeTaken(const Device &device, int fileVersion)
+{
+    CacheManager::Instance().saveObject(fileVersion, upgradeKey(device), INSTALL_TIME);
+}
+
+bool DeviceRelease::isUpgradeUnderWay(const Device &device)
+{
+    return !CacheManager::Instance().oldObject(upgradeKey(device));
+}
+
+void DeviceRelease::fileVersionReported(const Device &device, int fileVersion)
+{
+    const QString key = upgradeKey(device);
+    auto &cache = CacheManager::Instance();
+    if (!cache.oldObject(key) && cache.retriveObject<int>(key) != fileVersion)
+        cache.clearCache(key);
 }

@@ -4,6 +4,7 @@
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/ClusterRouter.h"
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/DeviceRelease.h"
 #include "shared/controllers/PersistenceController.h"
 #include "shared/extended/DeviceIdentity.h"
 #include "shared/processors/ModuleMemory.h"
@@ -288,6 +289,8 @@ void ExtendedDevice::decodeVersion(const ClusterObject &report)
     if (!m_version)
         return;
     CacheManager::Instance().saveObject(*m_version, source->cacheKey(deviceAddress), VERSION_LIFETIME);
+    if (m_version->file_version)
+        DeviceRelease::fileVersionReported(*this, *m_version->file_version);
     raise(source->event, *m_version);
 }
 

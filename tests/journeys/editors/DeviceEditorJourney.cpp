@@ -704,6 +704,29 @@ TEST_P(DeviceEditorJourney, AnUpgradeTellsItsOutcomeAndTheNewVersionsInTheOpenEd
     expectMessage("Remote device upgrade", UPGRADE_TAKEN);
     waitFor("Firmware Version: 1D\nFile Version: 1D", 30s);
     EXPECT_FALSE(sees("update_fw_btn"));
+    EXPECT_FALSE(sees("upgrade_under_way"));
+}
+
+// The upgrade is the device's, not the editor's: an editor opened while the device installs it asks for
+// no second one and shows what the device runs once it has.
+TEST_P(DeviceEditorJourney, AnEditorOpenedWhileTheDeviceInstallsTheUpgradeWaitsForItsNewVersions)
+{
+    startInSampleHome();
+    editDevice("Ceiling light");
+    waitFor("update_fw_btn");
+    tap("update_fw_btn");
+    tap("Yes");
+    expectMessage("Remote device upgrade", UPGRADE_TAKEN);
+    leave();
+
+    editDevice("Ceiling light");
+    waitFor("Firmware Version: 1C\nFile Version: 1C");
+    EXPECT_TRUE(sees("upgrade_under_way"));
+    EXPECT_FALSE(sees("update_fw_btn"));
+    waitFor("Firmware Version: 1D\nFile Version: 1D", 30s);
+    EXPECT_FALSE(sees("upgrade_under_way"));
+    EXPECT_FALSE(sees("update_fw_btn"));
+    EXPECT_THAT(sent("Sys_LoadOTAImageFromUrl"), SizeIs(1));
 }
 
 // A charger told to load an image says whether the gateway took the command, at once.
@@ -797,6 +820,13 @@ TEST_P(DeviceEditorJourney, AChargersNewImageShowsInItsVersion)
 
     editDevice("Car charger");
     EXPECT_THAT(versions(), testing::Contains(after));
+
+    // Left before the gateway answers, the editor that follows reads what the charger then runs.
+    gateway.server.faults.delay("Node_ClusterCommand", 1s);
+    tap("update_charger100_btn");
+    leave();
+    editDevice("Car charger");
+    waitUntil([&] { return versions().contains("Charger Version: 2.4.1 Image 100"); });
 }
 
 TEST_P(DeviceEditorJourney, ALoadControllerChangesItsGroupUnlessBothLoadsAreOn)

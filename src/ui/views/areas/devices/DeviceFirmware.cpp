@@ -11,7 +11,6 @@ namespace {
 constexpr Milliseconds PROGRESS_TIME = 500ms;
 constexpr Milliseconds NOTICE_TIME = 4000ms;
 constexpr Milliseconds UPGRADE_READ_PERIOD = 10s;
-constexpr int UPGRADE_READS = 30;
 
 QString hexadecimal(int version)
 {
@@ -49,6 +48,11 @@ void DeviceFirmware::load()
 {
     const DeviceFlags &flags = m_device->Flags();
     const bool isGateway = m_device->userDescriptor == Settings::Instance().coordinatorDescriptors().gateway;
+    if (isUpgradeUnderWay()) {
+        // What was cached before the device installs the upgrade is old.
+        m_device->forgetVersions();
+        readUpgradedVersions();
+    }
     load({ExtendedDevice::DEV_VERSION_ARRIVED, flags.request_h_s_version && !isGateway, 1000ms,
           "Requesting Firmware Version...", &ExtendedDevice::requestVersionInfo});
     load({ExtendedDevice::DEV_FILE_VERSION_ARRIVED, flags.ota_file_version, 1000ms,
@@ -66,7 +70,12 @@ bool DeviceFirmware::isUpgradeOffered() const
 {
     const auto release = DeviceRelease::heldFor(*m_device);
     return isUpdatable() && gatewayUpgradesDevices() && release && m_fileVersion
-           && release->version > *m_fileVersion && !m_upgradeTaken && !m_upgrading.isActive();
+           && release->version > *m_fileVersion && !isUpgradeUnderWay() && !m_upgrading.isActive();
+}
+
+bool DeviceFirmware::isUpgradeUnderWay() const
+{
+    return DeviceRelease::isUpgradeUnderWay(*m_device);
 }
 
 bool DeviceFirmware::hasChargerCommands() const
@@ -108,7 +117,7 @@ void DeviceFirmware::onUpgradeAnswer(int status)
     m_upgrading.finish();
     m_strip->hide();
     if (status == 0) {
-        m_upgradeTaken = true;
+        DeviceRelease::upgradeTaken(*m_device, m_fileVersion.value_or(-1));
         m_device->forgetVersions();
         MessagePopup::show(
             "Remote device upgrade",
@@ -123,12 +132,14 @@ void DeviceFirmware::onUpgradeAnswer(int status)
 
 void DeviceFirmware::readUpgradedVersions()
 {
-    m_fileVersionBeforeUpgrade = m_fileVersion;
-    m_upgradeReadsLeft = UPGRADE_READS;
     m_upgradeReads.startRepeating(UPGRADE_READ_PERIOD, [this] {
-        if (--m_upgradeReadsLeft <= 0)
+        if (isUpgradeUnderWay()) {
+            readVersions();
+        } else {
+            // The device has reported another version, or has taken longer than a device may.
             m_upgradeReads.stop();
-        readVersions();
+            emit changed();
+        }
     });
 }
 
@@ -183,6 +194,8 @@ void DeviceFirmware::loadChargerImage(quint8 image)
     m_loadingImage.watchFramesOf(*m_device);
     m_strip->showBusy(QString("Telling the charger to load image %1...").arg(number));
     emit changed();
+    // An editor opened before the answer, after this one has gone, reads what the charger then runs.
+    m_device->forgetVersions(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED);
     m_device->DownloadChargerNewImage(image);
 }
 
@@ -221,7 +234,7 @@ void DeviceFirmware::showDeviceVersionInfo(const VersionInfo &record)
     if (record.file_version) {
         showLine(QLatin1StringView("File Version: "), hexadecimal(*record.file_version));
         m_fileVersion = record.file_version;
-        if (m_upgradeReads.isActive() && m_fileVersion != m_fileVersionBeforeUpgrade)
+        if (!isUpgradeUnderWay())
             m_upgradeReads.stop();
     }
     if (record.charger_version) {

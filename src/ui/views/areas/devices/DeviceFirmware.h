@@ -15,6 +15,8 @@ class DeviceFirmware : public QObject
     QML_UNCREATABLE("The device editor owns it")
     Q_PROPERTY(QString versions READ versions NOTIFY changed)
     Q_PROPERTY(bool upgradeOffered READ isUpgradeOffered NOTIFY changed)
+    /// The gateway has taken an upgrade, which the device has yet to install.
+    Q_PROPERTY(bool upgradeUnderWay READ isUpgradeUnderWay NOTIFY changed)
     Q_PROPERTY(bool chargerCommands READ hasChargerCommands NOTIFY changed)
     /// The gateway has yet to answer whether it passed an image command on to the charger.
     Q_PROPERTY(bool loadingImage READ isLoadingImage NOTIFY changed)
@@ -28,6 +30,7 @@ public:
     /// A line for each version known so far.
     QString versions() const { return m_lines.join('\n'); }
     bool isUpgradeOffered() const;
+    bool isUpgradeUnderWay() const;
     bool hasChargerCommands() const;
     bool isLoadingImage() const { return m_loadingImage.isActive(); }
 
@@ -47,7 +50,7 @@ private:
     void loadChargerVersion();
     void requestUpgrade(const QString &imageAddress);
     void onUpgradeAnswer(int status);
-    /// The device runs the upgrade some time after the gateway took it: until its file version changes,
+    /// The device runs the upgrade some time after the gateway took it: while the upgrade is under way,
     /// its versions are read again now and then.
     void readUpgradedVersions();
     void readVersions();
@@ -65,11 +68,8 @@ private:
     QStringList m_lines;
     std::optional<int> m_fileVersion;
     bool m_hasChargerVersion = false;
-    bool m_upgradeTaken = false; ///< The device installs it: the versions shown are the old ones.
     AwaitedAnswer m_upgrading;
     AwaitedAnswer m_loadingImage;
     Timer m_upgradeReads;
-    int m_upgradeReadsLeft = 0;
-    std::optional<int> m_fileVersionBeforeUpgrade;
     HttpClient::Handle m_listRequest;
 };

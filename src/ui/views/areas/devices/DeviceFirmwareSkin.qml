@@ -19,6 +19,14 @@ Section {
         wrapMode: Text.Wrap
         lineHeight: 1.35
     }
+    Label {
+        objectName: "upgrade_under_way"
+        Layout.fillWidth: true
+        visible: root.control.upgradeUnderWay
+        text: "The device is installing the upgrade."
+        color: Theme.muted
+        wrapMode: Text.Wrap
+    }
     DefaultButtonSkin {
         objectName: "update_fw_btn"
         visible: root.control.upgradeOffered
