@@ -233,6 +233,81 @@ TEST_P(CoordinatorsJourney, QueriesAndUpgradesReportWhatTheGatewayAnswered)
     screenshot("coordinator-firmware");
 }
 
+// Each firmware command shows that it waits, tells a refusal at once and a silence as such, and sends
+// nothing without a link.
+TEST_P(CoordinatorsJourney, FirmwareCommandsTellTheirWaitAndTheirOutcome)
+{
+    struct Command
+    {
+        const char *button;
+        const char *question; ///< Asked before it is sent, if at all.
+        const char *method;
+        const char *busy;
+        const char *refusal;
+        const char *accepted; ///< The title of what tells that the gateway took it, if anything does.
+        QString silence;
+    };
+    const Command commands[] = {
+        {"notify_ota", nullptr, "Sys_RAWMsg", "Notifying the devices of the upgrade...",
+         "The gateway could not notify the devices of the upgrade, please try again.", nullptr,
+         AwaitedAnswer::text()},
+        {"invalidate_ota", nullptr, "Sys_RAWMsg", "Invalidating the upgrade...",
+         "The gateway could not invalidate the upgrade, please try again.", nullptr, AwaitedAnswer::text()},
+        {"get_ota", "Coordinator Upgrade", "Sys_OTAUpgrade",
+         "Asking the gateway to upgrade the Coordinator...",
+         "The upgrade of the Coordinator could not be started.", "Upgrade", AwaitedAnswer::text("upgrade")},
+        {"get_url_ota", "Confirmation", "Sys_LoadOTAImageFromUrl",
+         "Asking the gateway to upgrade the Coordinator...",
+         "The upgrade of the Coordinator could not be started.", "Upgrade", AwaitedAnswer::text("upgrade")},
+    };
+    const auto told = [&](const QString &title, const QString &text) {
+        EXPECT_EQ(app->messagePopup()->title(), title);
+        EXPECT_TRUE(sees(text)) << text.toStdString();
+        tap("OK");
+    };
+    openSettings("Energy coordinator");
+    type("url_ota_ti", "http://my-host.example.com/a.ota");
+    for (const Command &command : commands) {
+        SCOPED_TRACE(command.button);
+        const auto send = [&] {
+            tap(command.button);
+            if (command.question)
+                answer("Yes", command.question);
+            finishRequests();
+        };
+        gateway.server.faults.delay(command.method, 2s);
+        send();
+        EXPECT_TRUE(sees(command.busy));
+        clock.advance(2s);
+        finishRequests();
+        EXPECT_FALSE(sees(command.busy));
+        if (command.accepted)
+            tap("OK");
+        EXPECT_FALSE(sees("message_popup"));
+
+        gateway.server.faults.refuse(command.method);
+        send();
+        told("Error", command.refusal);
+        EXPECT_FALSE(sees(command.busy));
+
+        gateway.server.faults.drop(command.method);
+        send();
+        clock.advance(BoundedWait::LIMIT);
+        told(AwaitedAnswer::TITLE, command.silence);
+        EXPECT_FALSE(sees(command.busy));
+        waitUntil([&] { return communications().IsConnected(); });
+
+        const qsizetype sentBefore = sent(command.method).size();
+        communications().closeConnection();
+        tap(command.button);
+        told("Not connected", "Nothing was sent. Please connect to a Gateway.");
+        EXPECT_EQ(sent(command.method).size(), sentBefore);
+        communications().connectToAvailableConnections();
+        waitUntil([&] { return communications().IsConnected(); });
+        finishRequests();
+    }
+}
+
 TEST_P(CoordinatorsJourney, AnUpgradeThatMeetsSilenceIsToldAsSuch)
 {
     openSettings("Gateway");
@@ -251,7 +326,7 @@ TEST_P(CoordinatorsJourney, WithoutALinkAnUpgradeFailsAndTheViewConnectsAgain)
     tap("get_url_ota");
     communications().closeConnection();
     answer("Yes", "Confirmation");
-    answer("OK", "Error");
+    answer("OK", "Not connected");
 
     tap("query_btn");
     waitFor("Ping Response");

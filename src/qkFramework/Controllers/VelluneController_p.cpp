@@ -63,7 +63,7 @@ void routePlainReplies(GatewayChannel &channel)
     // A frame's reply tells only whether the gateway passed it on; what the device makes of it comes as a
     // report.
     for (const char *methodName : {"Scene_ActivateScene", "Scene_DeactivateScene", "Sys_SetPin",
-                                   "Sys_SetRecoverMail", "Node_ClusterCommand", "Sys_Reboot"})
+                                   "Sys_SetRecoverMail", "Node_ClusterCommand", "Sys_Reboot", "Sys_RAWMsg"})
         channel.routeStatus(methodName);
 }
 

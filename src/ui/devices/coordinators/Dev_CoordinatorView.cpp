@@ -415,8 +415,12 @@ void Dev_CoordinatorView::readAgain()
 
 void Dev_CoordinatorView::upgrade()
 {
-    if (!coordinator() || !requireConnection())
+    if (!coordinator())
         return;
+    if (!requireConnection()) {
+        showNotConnected();
+        return;
+    }
     MessagePopup::confirm(deviceWord() + " Upgrade",
                           QString("The %1 will be upgraded, this operation will require several minutes, are "
                                   "you sure you want to upgrade?")
@@ -436,6 +440,10 @@ void Dev_CoordinatorView::upgradeFromUrl()
         MessagePopup::show("Missing URL", "You must write a valid URL to OTA Upgrade");
         return;
     }
+    if (!requireConnection()) {
+        showNotConnected();
+        return;
+    }
     MessagePopup::confirm("Confirmation",
                           QString("Do you want to use the provided URL to Upgrade the %1?").arg(deviceWord()),
                           this, [this, url] {
@@ -446,18 +454,34 @@ void Dev_CoordinatorView::upgradeFromUrl()
 
 bool Dev_CoordinatorView::awaitUpgrade(const QString &method)
 {
-    if (!communications().IsConnected()) {
-        showUpgradeFailure();
+    if (!requireConnection()) {
+        showNotConnected();
         return false;
     }
+    const QString busy = QString("Asking the gateway to upgrade the %1...").arg(deviceWord());
+    const auto endBusy = [this, busy] {
+        if (strip()->text() == busy)
+            strip()->hide();
+    };
     // Unanswered, the upgrade may still take place: that is no failure to start it.
     m_upgrading.start({method},
-                      [] { MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("upgrade")); }, {});
-    communications().subscribe(Events::OTA_RESPONSE, &m_upgrading, [this](int status) {
+                      [endBusy] {
+                          endBusy();
+                          MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text("upgrade"));
+                      },
+                      {});
+    communications().subscribe(Events::OTA_RESPONSE, &m_upgrading, [this, endBusy](int status) {
         m_upgrading.finish();
+        endBusy();
         onOTAResponse(status);
     });
+    strip()->showBusy(busy);
     return true;
+}
+
+void Dev_CoordinatorView::showNotConnected()
+{
+    MessagePopup::show("Not connected", "Nothing was sent. Please connect to a Gateway.");
 }
 
 void Dev_CoordinatorView::showUpgradeFailure()
@@ -475,12 +499,19 @@ void Dev_CoordinatorView::onOTAResponse(int status)
 
 void Dev_CoordinatorView::notifyUpgrade()
 {
-    if (coordinator())
-        communications().SysRawMsg({2, 0, 41, 2, 5, 1, 0});
+    sendUpgradeMessage(5, "Notifying the devices of the upgrade...",
+                       "The gateway could not notify the devices of the upgrade, please try again.");
 }
 
 void Dev_CoordinatorView::invalidateUpgrade()
 {
-    if (coordinator())
-        communications().SysRawMsg({2, 0, 41, 2, 2, 1, 0});
+    sendUpgradeMessage(2, "Invalidating the upgrade...",
+                       "The gateway could not invalidate the upgrade, please try again.");
+}
+
+void Dev_CoordinatorView::sendUpgradeMessage(quint8 command, const QString &busy, const QString &refusal)
+{
+    // Nothing on screen follows from it, so there is nothing to read again after a silence.
+    if (coordinator() && m_upgradeMessage.start({"Sys_RAWMsg"}, busy, refusal, {}))
+        communications().SysRawMsg({2, 0, 41, 2, command, 1, 0});
 }

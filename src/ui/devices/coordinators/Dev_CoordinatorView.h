@@ -103,6 +103,10 @@ private:
     /// For an upgrade that `method` asks for, about to be sent.
     bool awaitUpgrade(const QString &method);
     void showUpgradeFailure();
+    void showNotConnected();
+    /// The raw message whose fifth byte is `command`, which tells the devices of the upgrade or takes it
+    /// back.
+    void sendUpgradeMessage(quint8 command, const QString &busy, const QString &refusal);
 
     void onCommunicationStateChanged(const CommunicationStateChange &change);
     void onNoConnectionConfigured();
@@ -122,6 +126,7 @@ private:
     AwaitedAnswer m_pinging;
     AwaitedAnswer m_starting;
     AwaitedAnswer m_upgrading;
+    AwaitedCommand m_upgradeMessage{*this};
     Timer m_joinPoll;
     int m_joinPings = 0;
 };
