@@ -69,6 +69,11 @@ bool SaveChecks::isConnected(const QString &done)
 {
     if (CommunicationsController::Instance().IsConnected())
         return true;
-    MessagePopup::show("Not connected", QString("Nothing was %1. Please connect to a Gateway.").arg(done));
+    tellNotConnected(done);
     return false;
+}
+
+void SaveChecks::tellNotConnected(const QString &done)
+{
+    MessagePopup::show("Not connected", QString("Nothing was %1. Please connect to a Gateway.").arg(done));
 }

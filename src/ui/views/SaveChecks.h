@@ -25,5 +25,6 @@ bool isPort(const QString &text, const QString &field);
 bool isSecret(const QString &text, const QString &field);
 /// Else tells that nothing was `done`: "saved", "sent".
 bool isConnected(const QString &done = "saved");
+void tellNotConnected(const QString &done);
 
 } // namespace SaveChecks

@@ -8,6 +8,7 @@
 #include "ui/Quenlith.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/views/HomeView.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/settings/ConnectionProgress.h"
 
 #include <QRegularExpression>
@@ -481,7 +482,7 @@ bool Dev_CoordinatorView::awaitUpgrade(const QString &method)
 
 void Dev_CoordinatorView::showNotConnected()
 {
-    MessagePopup::show("Not connected", "Nothing was sent. Please connect to a Gateway.");
+    SaveChecks::tellNotConnected("sent");
 }
 
 void Dev_CoordinatorView::showUpgradeFailure()
