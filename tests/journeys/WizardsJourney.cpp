@@ -627,6 +627,89 @@ TEST_P(WizardsJourney, RowsSwitchJoinAndDeleteWithAndWithoutSingleReads)
     }
 }
 
+// Each command of a row says that it waits, tells a refusal at once and a silence as such, and leaves the
+// row as the gateway holds it.
+TEST_P(WizardsJourney, TheRowsCommandsTellWhatCameOfThem)
+{
+    const auto switchDimOff = [&] {
+        tap("Or");
+        rest();
+        tap("And");
+        rest();
+    };
+    struct Command
+    {
+        const char *name;
+        std::function<void()> setUp;
+        std::function<void()> make;
+        QString method; ///< The request that meets the fault.
+        QString busy;
+        QString refusal;
+        std::function<bool()> showsGatewayState;
+    };
+    const QList<Command> commands{
+        {"effect switch", [] {}, [&] { tap("toggle_active"); }, "Action_EnableDisableEffect",
+         "Switching Light off...", "The effect Light could not be switched off, please try again.",
+         [&] { return effect().active && isChecked("toggle_active"); }},
+        {"condition off", [] {}, [&] { tap("Enabled"); }, "Action_EnableDisableCondition",
+         "Switching Seven off...", "The condition Seven could not be switched off, please try again.",
+         [&] { return condition(0).active && sees("Enabled"); }},
+        {"condition logic", [] {}, [&] { tap("Or"); }, "Action_SetConditionData", "Saving Dim...",
+         "The condition Dim could not be saved, please try again.",
+         [&] { return condition(1).logic == 1 && sees("Or"); }},
+        {"condition on", switchDimOff, [&] { tap("Disabled"); }, "Action_EnableDisableCondition",
+         "Switching Dim on...", "The condition Dim could not be switched on, please try again.",
+         [&] { return !condition(1).active && sees("Disabled"); }},
+        {"logic of a condition switched on", switchDimOff, [&] { tap("Disabled"); },
+         "Action_SetConditionData", "Switching Dim on...",
+         "The condition Dim could not be switched on, please try again.",
+         [&] { return condition(1).active && condition(1).logic == 0 && sees("And"); }},
+        {"order", [&] { tap("edit_btn"); },
+         [&] {
+             tap("Seven > down_btn");
+             tap("Done");
+         },
+         "Action_SetConditionData", "Saving the order...",
+         "The order of the conditions could not be saved, please try again.",
+         [&] { return find("Dim").y() > find("Seven").y(); }},
+    };
+    const sim::Wizard original = wizard();
+    for (const bool silent : {false, true}) {
+        for (const Command &command : commands) {
+            SCOPED_TRACE(
+                QString("%1, %2").arg(command.name, silent ? "unanswered" : "refused").toStdString());
+            wizard() = original;
+            openEvening();
+            rest();
+            command.setUp();
+            if (silent)
+                gateway.server.faults.drop(command.method, sim::ALWAYS);
+            else
+                gateway.server.faults.refuse(command.method, sim::ALWAYS);
+            command.make();
+            if (silent)
+                waitFor(command.busy, 1s);
+            // Past the logic's save, which follows its switch.
+            clock.advance(2s);
+            finishRequests();
+            settle();
+            if (silent) {
+                EXPECT_TRUE(sees(command.busy));
+                EXPECT_FALSE(app->messagePopup()->isOpen()) << "The link still waits for the answer";
+                waitFor(AwaitedAnswer::text());
+                expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+            } else {
+                expectMessage("Error", command.refusal);
+            }
+            gateway.server.faults.clear();
+            rest();
+            EXPECT_FALSE(sees(command.busy));
+            EXPECT_FALSE(app->messagePopup()->isOpen());
+            EXPECT_TRUE(command.showsGatewayState());
+        }
+    }
+}
+
 TEST_P(WizardsJourney, NothingThatTheGatewayRefusesShowsAsDone)
 {
     for (const char *method : {"RemoveAction", "RemoveCondition", "RemoveEffect", "SetConditionData",
@@ -647,8 +730,10 @@ TEST_P(WizardsJourney, NothingThatTheGatewayRefusesShowsAsDone)
         failToDeleteRow("Light", "Effect");
         tap("Or");
         rest();
+        expectMessage("Error", "The condition Dim could not be saved, please try again.");
         tap("toggle_active");
         rest();
+        expectMessage("Error", "The effect Light could not be switched off, please try again.");
         // An editor that the gateway refuses stays with its edits.
         const auto leaveRefused = [&](const QString &item, const QString &field, const QString &shown) {
             save();

@@ -158,7 +158,8 @@ AwaitedCommand::AwaitedCommand(View &view)
 {}
 
 bool AwaitedCommand::start(const QStringList &methods, const QString &busy, const QString &refusal,
-                           std::function<void()> reread, std::function<void()> accepted)
+                           std::function<void()> reread, std::function<void()> accepted,
+                           std::function<void()> ended)
 {
     if (!SaveChecks::isConnected("sent"))
         return false;
@@ -167,18 +168,24 @@ bool AwaitedCommand::start(const QStringList &methods, const QString &busy, cons
         if (m_view.strip()->text() == busy)
             m_view.strip()->hide();
     };
-    const auto onAccepted = [endBusy, accepted = std::move(accepted)] {
+    const auto onAccepted = [endBusy, accepted = std::move(accepted), ended] {
         endBusy();
         if (accepted)
             accepted();
+        if (ended)
+            ended();
     };
-    const auto onRefused = [endBusy, refusal] {
+    const auto onRefused = [endBusy, refusal, ended] {
         endBusy();
         MessagePopup::show("Error", refusal);
+        if (ended)
+            ended();
     };
-    const auto onSilence = [endBusy] {
+    const auto onSilence = [endBusy, ended] {
         endBusy();
         MessagePopup::show(TITLE, text());
+        if (ended)
+            ended();
     };
     AwaitedAnswer::start(
         methods,

@@ -105,10 +105,12 @@ public:
     explicit AwaitedCommand(View &view);
 
     /// Call it before sending the requests of `methods`; `busy` is what the strip shows meanwhile, and
-    /// `refusal` what the message tells. `reread` reads the state again after a silence. False, after a
-    /// message, when there is no link to send them over: send nothing then, and show the state as it was.
+    /// `refusal` what the message tells. `reread` reads the state again after a silence. `ended` follows
+    /// every outcome, once the wait is over. False, after a message, when there is no link to send them
+    /// over: send nothing then, and show the state as it was.
     bool start(const QStringList &methods, const QString &busy, const QString &refusal,
-               std::function<void()> reread, std::function<void()> accepted = {});
+               std::function<void()> reread, std::function<void()> accepted = {},
+               std::function<void()> ended = {});
 
 private:
     View &m_view;

@@ -35,7 +35,6 @@ EditActionView::EditActionView(const std::optional<Action> &wizard)
     setKeptWhenCovered(true);
 
     for (const WizardItemList *list : std::initializer_list<WizardItemList *>{&m_conditions, &m_effects}) {
-        connect(list, &WizardItemList::changing, this, &EditActionView::limitWait);
         connect(list, &WizardItemList::removed, this, [this] {
             CommunicationsController::Instance().getActions(true);
             waitForList();

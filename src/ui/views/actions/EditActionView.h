@@ -76,8 +76,8 @@ private:
     std::optional<Item> m_pendingItem;
     bool m_awaitsFirstItem = false;
     FormField *const m_name = new FormField(this, m_wizard.actionName);
-    ConditionList m_conditions{m_wizard};
-    EffectList m_effects{m_wizard};
+    ConditionList m_conditions{*this, m_wizard};
+    EffectList m_effects{*this, m_wizard};
     BoundedWait m_listWait;
     AwaitedSave m_answer{*this};
 };

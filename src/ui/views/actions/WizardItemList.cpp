@@ -4,26 +4,35 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/views/actions/Wizards.h"
 
-WizardItemList::WizardItemList(const QString &kind, const Action &wizard)
+WizardItemList::WizardItemList(View &editor, const QString &kind, const Action &wizard)
     : m_wizard(wizard)
+    , m_command(editor)
     , m_deletion(kind, 2, [] { CommunicationsController::Instance().getActions(true); })
 {}
 
 void WizardItemList::setEnabled(bool enabled)
 {
+    enabled &= !m_command.isActive();
     if (std::exchange(m_enabled, enabled) != enabled)
         emit enabledChanged();
 }
 
-void WizardItemList::awaitChange(Milliseconds reloadAfter)
+bool WizardItemList::sendCommand(const QStringList &methods, const QString &busy, const QString &refusal,
+                                 const std::function<void()> &send, std::optional<Milliseconds> reloadAfter)
 {
-    setEnabled(false);
-    emit changing();
-
-    // The controller owns the call, so that it is made although the user leaves.
     auto &communications = CommunicationsController::Instance();
-    if (!wizards::readsSingleItems())
-        callLater(reloadAfter, &communications, [&communications] { communications.getActions(true); });
+    const auto reread = [&communications] { communications.getActions(true); };
+    // The list that follows the outcome may have come while the wait ran.
+    if (!m_command.start(methods, busy, refusal, reread, {}, [this] { setEnabled(true); })) {
+        fill();
+        return false;
+    }
+    setEnabled(false);
+    send();
+    // The controller owns the call, so that it is made although the user leaves.
+    if (reloadAfter && !wizards::readsSingleItems())
+        callLater(*reloadAfter, &communications, reread);
+    return true;
 }
 
 void WizardItemList::awaitRemoval(const std::function<bool(const Action &)> &hasItem)

@@ -29,8 +29,8 @@ QString entryOf(const Condition &condition)
 
 } // namespace
 
-ConditionList::ConditionList(const Action &wizard)
-    : WizardItemList("Condition", wizard)
+ConditionList::ConditionList(View &editor, const Action &wizard)
+    : WizardItemList(editor, "Condition", wizard)
     , m_rows{{"conditionId", &Condition::conditionID},
              {"name", &Condition::conditionName},
              {"summary", wizards::conditionSummary},
@@ -76,10 +76,17 @@ void ConditionList::toggleReordering()
     setReordering(!m_reordering);
     if (m_reordering)
         return;
+    const QList<Condition> conditions = m_rows.rows();
+    if (conditions.isEmpty())
+        return;
     auto &communications = CommunicationsController::Instance();
-    for (const Condition &condition : QList(m_rows.rows()))
-        communications.saveOrUpdate(condition, m_wizard);
-    communications.getActions(true);
+    const QStringList saves(conditions.size(), "Action_SetConditionData");
+    sendCommand(saves, "Saving the order...",
+                "The order of the conditions could not be saved, please try again.", [&] {
+                    for (const Condition &condition : conditions)
+                        communications.saveOrUpdate(condition, m_wizard);
+                    communications.getActions(true);
+                });
 }
 
 void ConditionList::move(int index, int step)
@@ -113,37 +120,54 @@ void ConditionList::showState(const Condition &condition)
 void ConditionList::updateConditionStateLogic(int conditionId)
 {
     const QList<Condition> &rows = m_rows.rows();
-    const auto row = std::ranges::find(rows, conditionId, &Condition::conditionID);
-    m_rows.update(row - rows.begin(), [this](Condition &condition) {
-        const QVariant key = buttonOf(condition)->getInnerKey();
-        if (key == "disable")
-            switchOff(condition);
-        else
-            switchOn(condition, key == "and" ? Condition::AND : Condition::OR);
+    const qsizetype index = std::ranges::find(rows, conditionId, &Condition::conditionID) - rows.begin();
+    const Condition *shown = m_rows.at(index);
+    if (!shown)
+        return;
+    const bool wasActive = shown->active;
+    const QVariant key = buttonOf(*shown)->getInnerKey();
+    m_rows.update(index, [&](Condition &condition) {
+        condition.active = key != "disable";
+        condition.conditionLogic = key == "and" ? Condition::AND : Condition::OR;
     });
+    if (key == "disable")
+        switchOff(*m_rows.at(index));
+    else
+        switchOn(*m_rows.at(index), wasActive);
 }
 
-void ConditionList::switchOff(Condition &condition)
+void ConditionList::switchOff(Condition condition)
 {
-    condition.active = false;
-    condition.conditionLogic = Condition::OR;
-    CommunicationsController::Instance().changeConditionState(condition, m_wizard);
-    awaitChange(RELOAD_AFTER_OFF);
+    sendCommand(
+        {"Action_EnableDisableCondition"}, QString("Switching %1 off...").arg(condition.conditionName),
+        QString("The condition %1 could not be switched off, please try again.").arg(condition.conditionName),
+        [&] { CommunicationsController::Instance().changeConditionState(condition, m_wizard); },
+        RELOAD_AFTER_OFF);
 }
 
-void ConditionList::switchOn(Condition &condition, quint32 logic)
+// The logic follows the state, which the gateway must have taken first.
+void ConditionList::switchOn(Condition condition, bool wasActive)
 {
     auto &communications = CommunicationsController::Instance();
-    if (!std::exchange(condition.active, true))
-        communications.changeConditionState(condition, m_wizard);
-    condition.conditionLogic = logic;
-
-    // The controller owns the call, so that it is made although the user leaves.
-    m_chosenLogic.insert(condition.conditionID, {logic, Clock::elapsed() + LOGIC_DELAY});
-    callLater(LOGIC_DELAY, &communications, [&communications, condition, wizard = m_wizard] {
-        communications.saveOrUpdate(condition, wizard);
-    });
-    awaitChange(RELOAD_AFTER_ON);
+    const QString name = condition.conditionName;
+    QStringList methods{"Action_SetConditionData"};
+    if (!wasActive)
+        methods.prepend("Action_EnableDisableCondition");
+    const auto send = [&] {
+        if (!wasActive)
+            communications.changeConditionState(condition, m_wizard);
+        // The controller owns the call, so that it is made although the user leaves.
+        m_chosenLogic.insert(condition.conditionID,
+                             {condition.conditionLogic, Clock::elapsed() + LOGIC_DELAY});
+        callLater(LOGIC_DELAY, &communications, [&communications, condition, wizard = m_wizard] {
+            communications.saveOrUpdate(condition, wizard);
+        });
+    };
+    sendCommand(methods,
+                wasActive ? QString("Saving %1...").arg(name) : QString("Switching %1 on...").arg(name),
+                QString("The condition %1 could not be %2, please try again.")
+                    .arg(name, wasActive ? "saved" : "switched on"),
+                send, RELOAD_AFTER_ON);
 }
 
 void ConditionList::setReordering(bool reordering)

@@ -12,16 +12,16 @@ class ConditionList : public WizardItemList
     Q_PROPERTY(bool reordering MEMBER m_reordering NOTIFY orderingChanged)
 
 public:
-    explicit ConditionList(const Action &wizard);
+    ConditionList(View &editor, const Action &wizard);
 
-    /// Shows the wizard's conditions as they are now.
-    void fill();
+    void fill() override;
 
     AbstractRowModel *rows() override { return &m_rows; }
     void edit(int index) override;
     void remove(int index) override;
 
-    /// The Edit/Done button. No request carries the order, so the gateway's comes back after Done.
+    /// The Edit/Done button. Done saves every condition, but no request carries the order, so the gateway's
+    /// comes back after it.
     Q_INVOKABLE void toggleReordering();
     /// Leaves the mode without sending anything.
     void cancelReordering() { setReordering(false); }
@@ -41,8 +41,9 @@ private:
     StatesButton *buttonOf(const Condition &condition);
     void showState(const Condition &condition);
     void updateConditionStateLogic(int conditionId);
-    void switchOff(Condition &condition);
-    void switchOn(Condition &condition, quint32 logic);
+    /// The row has been changed to `condition`, as its button shows.
+    void switchOff(Condition condition);
+    void switchOn(Condition condition, bool wasActive);
     void setReordering(bool reordering);
 
     RowModel<Condition> m_rows;

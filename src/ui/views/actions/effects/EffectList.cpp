@@ -11,8 +11,8 @@ constexpr Milliseconds RELOAD_AFTER_SWITCH = 1500ms;
 
 } // namespace
 
-EffectList::EffectList(const Action &wizard)
-    : WizardItemList("Effect", wizard)
+EffectList::EffectList(View &editor, const Action &wizard)
+    : WizardItemList(editor, "Effect", wizard)
     , m_rows{{"effectId", &Effect::effectID},
              {"name", &Effect::effectName},
              {"summary", [](const Effect &effect) { return wizards::effectSummary(effect).value_or(""); }},
@@ -43,9 +43,15 @@ void EffectList::remove(int index)
 
 void EffectList::switchEffect(int index, bool active)
 {
-    m_rows.update(index, [&](Effect &effect) {
-        effect.effectEnable = active;
-        CommunicationsController::Instance().changeEffectState(effect, m_wizard);
-        awaitChange(RELOAD_AFTER_SWITCH);
-    });
+    if (!m_rows.at(index))
+        return;
+    // The switch has moved by itself: its row follows, until the wizard is shown again.
+    m_rows.update(index, [active](Effect &effect) { effect.effectEnable = active; });
+    const Effect effect = *m_rows.at(index);
+    const QString change = active ? "on" : "off";
+    sendCommand(
+        {"Action_EnableDisableEffect"}, QString("Switching %1 %2...").arg(effect.effectName, change),
+        QString("The effect %1 could not be switched %2, please try again.").arg(effect.effectName, change),
+        [&] { CommunicationsController::Instance().changeEffectState(effect, m_wizard); },
+        RELOAD_AFTER_SWITCH);
 }

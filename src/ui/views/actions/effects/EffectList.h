@@ -10,10 +10,9 @@ class EffectList : public WizardItemList
     QML_UNCREATABLE("The wizard editor owns its lists")
 
 public:
-    explicit EffectList(const Action &wizard);
+    EffectList(View &editor, const Action &wizard);
 
-    /// Shows the wizard's effects as they are now.
-    void fill();
+    void fill() override;
 
     AbstractRowModel *rows() override { return &m_rows; }
     void edit(int index) override;
