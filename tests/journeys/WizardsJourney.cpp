@@ -86,6 +86,17 @@ protected:
         EXPECT_FALSE(sees("There are no wizards configured."));
     }
 
+    /// A name of blanks alone is no name: nothing is sent.
+    void refuseBlankNames(const QString &field, const QString &message)
+    {
+        for (const QString blank : {"", "   "}) {
+            type(field, blank);
+            tap("save_btn");
+            expectMessage("Data mising", message);
+        }
+        finishRequests();
+    }
+
     bool showsWizardEditor() { return dynamic_cast<EditActionView *>(app->contentActiveView()); }
 
     static constexpr quint16 LAMP = 5;
@@ -835,10 +846,7 @@ TEST_P(WizardsJourney, AnInvalidConditionIsRefusedAndKept)
     expectMessage("Interval condition", "Minimum Interval Time allowed is 1 min");
     choose("days_spinner", "2");
     screenshot("condition-interval");
-    type("condition_name", "");
-    tap("save_btn");
-    expectMessage("Data mising", "You must write a name for this condition;");
-    finishRequests();
+    refuseBlankNames("condition_name", "You must write a name for this condition;");
     EXPECT_THAT(sent("Action_AddCondition"), IsEmpty());
 
     type("condition_name", "Often");
@@ -918,9 +926,8 @@ TEST_P(WizardsJourney, AnEffectKeepsItsUnlistedDeviceUntilAnotherIsChosen)
     openEvening();
     tap("Light");
     screenshot("effect-unlisted");
-    type("effect_name", "");
-    tap("save_btn");
-    expectMessage("Data mising", "You must write a name for this effect");
+    refuseBlankNames("effect_name", "You must write a name for this effect");
+    EXPECT_THAT(sent("Action_SetEffectData"), IsEmpty());
     type("effect_name", expected.name = "Renamed");
     save();
     EXPECT_EQ(effect(), expected);

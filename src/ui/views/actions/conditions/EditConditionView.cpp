@@ -7,6 +7,7 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/views/SaveChecks.h"
 #include "ui/views/actions/Wizards.h"
+#include "utils/Validator.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ struct Objection
 std::optional<Objection> objectionTo(const Condition &condition)
 {
     const bool tooShort = condition.offsetTime < SHORTEST_PERIOD;
-    if (condition.conditionName.isEmpty())
+    if (!Validator::validateName(condition.conditionName))
         return {{"Data mising", "You must write a name for this condition;"}};
     if (condition.attributesType == INTERVAL_TIME_TYPE && tooShort)
         return {{"Interval condition", "Minimum Interval Time allowed is 1 min"}};

@@ -5,6 +5,7 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/views/SaveChecks.h"
 #include "ui/views/actions/Wizards.h"
+#include "utils/Validator.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void EditEffectView::save()
         return effect;
     };
     const Effect effect = edited();
-    if (effect.effectName.isEmpty()) {
+    if (!Validator::validateName(effect.effectName)) {
         MessagePopup::show("Data mising", "You must write a name for this effect");
     } else if (!hasTarget(effect)) {
         MessagePopup::show("Data mising", "You must select a device and an action for this effect");
