@@ -15,6 +15,17 @@ public:
     }
 
     QString title() { return textOf("account_popup > title_label"); }
+
+    /// The account's gateway, saved with the password that the next start logs in with.
+    Connection rememberAccountGateway()
+    {
+        installCloud();
+        Connection home = gatewayConnection();
+        home.UserID = web().cloud.users[0].id;
+        home = addConnection(home);
+        remember(password);
+        return home;
+    }
 };
 
 TEST_P(WelcomeJourney, AFirstRunLeadsFromANewAccountToTheAreas)
@@ -114,11 +125,7 @@ TEST_P(WelcomeJourney, ALoginConnectsAndTheNextStartLogsInByItself)
 
 TEST_P(WelcomeJourney, WithoutAnImportTheSavedGatewayIsConnected)
 {
-    installCloud();
-    Connection imported = gatewayConnection();
-    imported.UserID = web().cloud.users[0].id;
-    addConnection(imported);
-    remember(password);
+    rememberAccountGateway();
     withEachFault("user/gateways", [&] {
         launch(cloudSettings());
         waitFor("account_popup");
@@ -132,11 +139,7 @@ TEST_P(WelcomeJourney, WithoutAnImportTheSavedGatewayIsConnected)
 // tried again at the next start.
 TEST_P(WelcomeJourney, ASilentCloudAtTheStartLeavesTheSavedGatewaysAsTheyAre)
 {
-    installCloud();
-    Connection home = gatewayConnection();
-    home.UserID = web().cloud.users[0].id;
-    home = addConnection(home);
-    remember(password);
+    const Connection home = rememberAccountGateway();
     const QString told = QString(CloudReply::NO_ANSWER)
                          + " Your saved gateways are reached over their own addresses meanwhile.";
     for (const bool withOwnGateway : {false, true}) {
@@ -162,6 +165,19 @@ TEST_P(WelcomeJourney, ASilentCloudAtTheStartLeavesTheSavedGatewaysAsTheyAre)
     launch(cloudSettings());
     waitUntil([] { return communications().UserLoggedIn(); });
     waitForHomeOf("Home");
+}
+
+// An outage that explains itself in a body says nothing of the password, which stays for the next start.
+TEST_P(WelcomeJourney, ACloudOutageThatAnswersKeepsTheRememberedPassword)
+{
+    const Connection home = rememberAccountGateway();
+    web().serve(QString(sim::WebServices::CLOUD) + "user/login",
+                R"({"success":false,"message":"The service is down for maintenance."})", 503);
+    launch(cloudSettings());
+    acknowledge("Login error", "The service is down for maintenance. Your saved gateways are reached over "
+                               "their own addresses meanwhile.");
+    EXPECT_EQ(rememberedPassword(), password);
+    EXPECT_TRUE(store().findConnection(home.ConnectionID)->DefaultConnection);
 }
 
 TEST_P(WelcomeJourney, AnOutdatedPasswordEndsAtALoginForm)

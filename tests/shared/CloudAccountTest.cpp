@@ -47,7 +47,7 @@ TEST_F(Cloud, LoginWaitsForTheConfiguration)
     EXPECT_EQ(web().requests(Web::CLOUD).size(), 1);
 }
 
-// Silence or an unreadable reply says nothing of the password, which the next start tries again.
+// Silence, an outage or an unreadable reply says nothing of the password, which the next start tries again.
 TEST_F(Cloud, AFailedLoginErasesThePasswordOnlyWhenTheServiceRefusesIt)
 {
     EventLog errors(communications(), Events::LOGIN_ERROR);
@@ -66,12 +66,15 @@ TEST_F(Cloud, AFailedLoginErasesThePasswordOnlyWhenTheServiceRefusesIt)
     web().setFault(Web::CLOUD, Web::Fault::None);
     web().serve("/cloud/user/login", R"({"message": "Locked"})", 401);
     EXPECT_FALSE(passwordSurvives(PASSWORD));
+    // An outage that explains itself.
+    web().serve("/cloud/user/login", R"({"success": false, "message": "Down for maintenance"})", 503);
+    EXPECT_TRUE(passwordSurvives(PASSWORD));
     web().serve("/cloud/user/login", R"({"success": true})");
     EXPECT_TRUE(passwordSurvives(PASSWORD));
 
     const QString silence = CloudReply::NO_ANSWER;
-    EXPECT_THAT(errors.all(),
-                ElementsAre("Invalid email or password", silence, "", silence, silence, "Locked", ""));
+    EXPECT_THAT(errors.all(), ElementsAre("Invalid email or password", silence, "", silence, silence,
+                                          "Locked", "Down for maintenance", ""));
     EXPECT_FALSE(communications().UserLoggedIn());
 }
 

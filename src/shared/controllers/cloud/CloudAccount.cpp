@@ -116,9 +116,9 @@ void CloudAccount::finishLogin(const CloudReply &reply)
     PersistenceController &store = PersistenceController::Instance();
     takeCookie(reply);
     if (!reply.succeeded()) {
-        // Neither silence nor an unreadable reply says anything about the password, which is tried again
-        // at the next start.
-        if (reply.json)
+        // Neither silence, an outage nor an unreadable reply says anything about the password, which is
+        // tried again at the next start.
+        if (reply.isRefusal())
             store.saveEncrypted(PersistenceController::CLOUD_PASS, std::nullopt);
         return m_events.raise(Events::LOGIN_ERROR, reply.errorText());
     }

@@ -12,8 +12,9 @@ constexpr int FIRST_ERROR_STATUS = 400;
 CloudReply toReply(const HttpResponse &response)
 {
     // The service may explain a refusal in the body of an error status.
-    CloudReply reply{.arrived = response.ok()
-                                || (response.status >= FIRST_ERROR_STATUS && !response.body.isEmpty())};
+    CloudReply reply{.arrived =
+                         response.ok() || (response.status >= FIRST_ERROR_STATUS && !response.body.isEmpty()),
+                     .status = response.status};
     if (const QJsonDocument document = QJsonDocument::fromJson(response.body);
         reply.arrived && document.isObject())
         reply.json = document.object();

@@ -27,9 +27,15 @@ struct CloudReply
     bool arrived = false;
     /// None unless the body is a JSON object.
     std::optional<QJsonObject> json;
+    /// The HTTP status; 0 when no answer came.
+    int status = 0;
 
     QJsonValue operator[](QStringView field) const { return json ? json->value(field) : QJsonValue(); }
     bool succeeded() const { return isTruthy((*this)[u"success"]); }
+    /// The service read the request and turned it down. A server error is an outage, whatever its body
+    /// says, and says nothing of what was sent.
+    bool isRefusal() const { return json && !succeeded() && status < FIRST_SERVER_ERROR; }
+    static constexpr int FIRST_SERVER_ERROR = 500;
     static constexpr auto NO_ANSWER =
         "The cloud service did not answer, please check the internet connection and try again.";
 
