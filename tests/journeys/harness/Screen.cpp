@@ -485,7 +485,9 @@ QPoint Screen::pointOn(QQuickItem &item, double share)
         if ((around->clip() || !around->parentItem()) && !around->contains(around->mapFromScene(point)))
             fail(QString("\"%1\" is cut off").arg(name));
     }
-    return point.toPoint();
+    // Rounded, a point on the last row or column of pixels would lie outside the window.
+    const QPoint rounded = point.toPoint();
+    return {std::min(rounded.x(), window().width() - 1), std::min(rounded.y(), window().height() - 1)};
 }
 
 void Screen::click(QPoint at, Qt::MouseButton button)
