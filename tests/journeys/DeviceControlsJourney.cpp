@@ -418,6 +418,39 @@ TEST_P(DeviceControlsJourney, ACalibrationThatIsInvalidOrNotTakenIsNotCalledSave
     EXPECT_FALSE(MessagePopup::Instance().isOpen());
 }
 
+// What was typed and not saved is asked about on the way out: Yes saves every setting, one after
+// another, and leaves once the device has them all; No leaves them unsaved.
+TEST_P(DeviceControlsJourney, ACalibrationTypedAndLeftIsAskedAbout)
+{
+    auto &controller = gateway.device<LoadController>("Pool pump");
+    openDevice("Pool pump");
+    pass(2s);
+    const QPointer<View> page = app->contentActiveView();
+    type("low_high_tf", "9.5");
+    type("calib_tf", "7");
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(app->messagePopup()->isYesNo());
+    tap("Yes");
+    pass(3s);
+    EXPECT_EQ(controller.value(LoadController::LOW_TO_HIGH), 950);
+    EXPECT_EQ(controller.value(LoadController::CALIBRATION), 7);
+    EXPECT_FALSE(page && page == app->contentActiveView());
+    EXPECT_EQ(app->messagePopup()->title(), "Saved");
+    tap("OK");
+
+    openDevice("Pool pump");
+    pass(2s);
+    EXPECT_EQ(textOf("low_high_tf"), "9.5");
+    type("high_low_tf", "3");
+    press(Qt::Key_Escape);
+    tap("No");
+    pass(2s);
+    EXPECT_NE(controller.value(LoadController::HIGH_TO_LOW), 300);
+    openDevice("Pool pump");
+    pass(2s);
+    EXPECT_NE(textOf("high_low_tf"), "3") << "what was left unsaved is gone";
+}
+
 // The gateway has taken the write, so the silence that follows is the device's, and said to be.
 TEST_P(DeviceControlsJourney, ACalibrationThatTheDeviceLeavesUnansweredSaysSo)
 {

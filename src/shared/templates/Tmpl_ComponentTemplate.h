@@ -69,6 +69,13 @@ public:
     /// redraw.
     virtual QString stateText() const { return {}; }
 
+    /// What the user has written into the control and not saved, which its screen asks about when left.
+    virtual bool holdsChanges() const { return false; }
+    /// Saves what `holdsChanges`, and then calls `then`; a save that fails has told why, and `then` waits.
+    virtual void saveChanges(std::function<void()> then) { then(); }
+    /// Forgets what `holdsChanges`: its screen goes without it.
+    virtual void discardChanges() {}
+
     /// Whether the control takes input.
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);

@@ -19,6 +19,42 @@ QVariantList ComponentListView::controls() const
     return controls;
 }
 
+bool ComponentListView::holdsChanges() const
+{
+    return controlWithChanges() != nullptr;
+}
+
+Control *ComponentListView::controlWithChanges() const
+{
+    const auto held = std::ranges::find_if(m_controls, [this](const Control *control) {
+        return control->host() == this && control->holdsChanges();
+    });
+    return held == m_controls.end() ? nullptr : *held;
+}
+
+void ComponentListView::leaving()
+{
+    if (!holdsChanges())
+        releaseControls();
+}
+
+void ComponentListView::depart()
+{
+    departAsking(title(), [this] { saveChanges(); });
+}
+
+void ComponentListView::saveChanges()
+{
+    if (Control *held = controlWithChanges()) {
+        held->saveChanges([view = QPointer(this)] {
+            if (view)
+                view->saveChanges();
+        });
+    } else {
+        close();
+    }
+}
+
 void ComponentListView::opened()
 {
     showControls(&Inclusion::custom, Control::CUSTOM_STATE);
@@ -47,6 +83,8 @@ void ComponentListView::showControls(bool Inclusion::*screen, const QString &sta
 void ComponentListView::releaseControls()
 {
     for (Control *control : std::exchange(m_controls, {})) {
+        if (control->host() == this)
+            control->discardChanges();
         control->unsubscribeAll(this);
         control->removeFromStage(this);
     }

@@ -21,6 +21,7 @@ public:
     ~ComponentListView() override;
 
     QVariantList controls() const;
+    bool holdsChanges() const override;
 
 signals:
     void controlsChanged();
@@ -28,7 +29,9 @@ signals:
 protected:
     /// Shows the "custom" components in the "Custom" state.
     void opened() override;
-    void leaving() override { releaseControls(); }
+    /// Controls that hold changes stay with the view, which is kept for them.
+    void leaving() override;
+    void depart() override;
 
     /// The list stays empty for a device that the view isn't made for.
     virtual bool acceptsDevice() const { return device() != nullptr; }
@@ -37,6 +40,10 @@ protected:
     void showControls(bool Inclusion::*screen, const QString &state);
 
 private:
+    Tmpl_ComponentTemplate *controlWithChanges() const;
+    /// Saves the changes of one control after another, and leaves once all are saved.
+    void saveChanges();
+    /// What the controls hold unsaved goes with them.
     void releaseControls();
 
     QList<Tmpl_ComponentTemplate *> m_controls;

@@ -20,6 +20,7 @@ struct UnsavableForm
     const char *refusal;
     /// What its save would send.
     QStringList sends;
+    const char *save = "save_btn";
 };
 
 /// The gateway's own forms and the device pages that edit a device's settings.
@@ -79,6 +80,14 @@ protected:
              {{"port_ti", "70000"}},
              "Invalid data",
              {"Node_SetDeviceParams"}},
+            // Each setting has its own Save, whose writes go by the frames that read the device too.
+            {"calibration",
+             device("Garden", "Pool pump"),
+             "low_high_tf",
+             {{"low_high_tf", "700"}},
+             "Invalid data",
+             {},
+             "save_low_high"},
         };
     }
 
@@ -90,7 +99,7 @@ protected:
         waitUntil([&] { return !textOf(form.loaded).isEmpty(); });
         for (const auto &[field, text] : form.typed)
             type(field, text);
-        tap("save_btn");
+        tap(form.save);
         EXPECT_EQ(app->messagePopup()->title(), form.refusal);
         tap("OK");
         return view;

@@ -12,21 +12,55 @@ std::array<Tmpl_Calibration::Setting, 3> Tmpl_Calibration::settings() const
              {m_calibration, Processor::CALIBRATION, 255}}};
 }
 
-void Tmpl_Calibration::save(FormField *field)
+bool Tmpl_Calibration::save(FormField *field)
 {
     const auto all = settings();
     const auto setting = std::ranges::find(all, field, &Setting::field);
     if (setting == all.end() || currentState() != CUSTOM_STATE)
-        return;
+        return false;
 
     const std::optional<double> number = wholeNumber(field->text());
     if (!number || *number < 0 || *number > setting->maximum) {
         MessagePopup::show("Invalid data", "The number you entered is invalid please enter a value from 0 to "
                                                + QString::number(setting->maximum));
-        return;
+        return false;
     }
+    m_afterSaved = {};
     showSaving({field, Processor::asStored(setting->context, *number)});
     Component().updateValue({.value = *number, .context = setting->context});
+    return true;
+}
+
+FormField *Tmpl_Calibration::editedField() const
+{
+    for (const Setting &setting : settings()) {
+        if (setting.field->isEdited())
+            return setting.field;
+    }
+    return nullptr;
+}
+
+bool Tmpl_Calibration::holdsChanges() const
+{
+    return !m_fromSave && editedField();
+}
+
+// One setting after another, as the device takes one write at a time.
+void Tmpl_Calibration::saveChanges(std::function<void()> then)
+{
+    FormField *const field = editedField();
+    if (!field) {
+        then();
+        return;
+    }
+    if (save(field))
+        m_afterSaved = [this, then = std::move(then)] { saveChanges(then); };
+}
+
+void Tmpl_Calibration::discardChanges()
+{
+    for (const Setting &setting : settings())
+        setting.field->reset();
 }
 
 void Tmpl_Calibration::updateState()
@@ -52,9 +86,8 @@ void Tmpl_Calibration::onRemoved()
     m_readDelay.stop();
     m_saveGuard.finish();
     m_fromSave.reset();
+    m_afterSaved = {};
     m_unsettled = nullptr;
-    for (const Setting &setting : settings())
-        setting.field->reset();
 }
 
 // Another value than the saved one may answer an earlier read, so only the guard ends a save with an error.
@@ -66,7 +99,7 @@ void Tmpl_Calibration::showSetting(FormField *field, std::optional<double> repor
     const bool saving = m_fromSave && m_fromSave->field == field;
     if (saving && m_fromSave->expected == *reported) {
         field->reset(text);
-        finishSaving("Saved", "Your configuration was successfully saved");
+        finishSaving("Saved", "Your configuration was successfully saved", true);
     } else if (m_unsettled == field) {
         m_unsettled = nullptr;
         field->reset(text);
@@ -103,9 +136,11 @@ void Tmpl_Calibration::onSilence()
     finishSaving(AwaitedAnswer::TITLE, m_saveGuard.silenceText());
 }
 
-void Tmpl_Calibration::finishSaving(const QString &title, const QString &message)
+void Tmpl_Calibration::finishSaving(const QString &title, const QString &message, bool saved)
 {
     m_fromSave.reset();
     m_saveGuard.finish();
     MessagePopup::finishBusy(title, message);
+    if (const std::function<void()> next = std::exchange(m_afterSaved, {}); next && saved)
+        next();
 }

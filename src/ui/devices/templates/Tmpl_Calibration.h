@@ -22,7 +22,13 @@ public:
     static constexpr Milliseconds READ_DELAY = 1s;
     static constexpr Milliseconds SAVE_LIMIT = 8s;
 
-    Q_INVOKABLE void save(FormField *field);
+    /// False, after a message, when the typed value can't be saved.
+    Q_INVOKABLE bool save(FormField *field);
+
+    /// A setting whose save is on its way is the save's to settle.
+    bool holdsChanges() const override;
+    void saveChanges(std::function<void()> then) override;
+    void discardChanges() override;
 
 protected:
     void updateState() override;
@@ -46,7 +52,8 @@ private:
     std::array<Setting, 3> settings() const;
     void showSetting(FormField *field, std::optional<double> reported);
     void showSaving(const PendingSave &save);
-    void finishSaving(const QString &title, const QString &message);
+    FormField *editedField() const;
+    void finishSaving(const QString &title, const QString &message, bool saved = false);
     void onSilence();
 
     QString m_measurement;
@@ -58,4 +65,5 @@ private:
     /// A field whose save went unanswered shows the next value that the device tells, edited or not.
     FormField *m_unsettled = nullptr;
     Timer m_readDelay;
+    std::function<void()> m_afterSaved; ///< What follows the save that is on its way, once it is saved.
 };
