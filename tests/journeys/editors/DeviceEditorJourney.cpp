@@ -23,6 +23,15 @@ constexpr char UPGRADE_TAKEN[] =
 constexpr char UPGRADE_REFUSED[] = "The gateway could not load the upgrade, please try again.";
 constexpr char IMAGE_REFUSED[] = "The charger could not be told to load image 101, please try again.";
 
+/// A fault planned before a command, and the message that tells of it.
+struct FaultCase
+{
+    const char *fault;
+    std::function<void()> plan;
+    QString title;
+    QString message;
+};
+
 template<typename Kind, typename Value>
 std::function<int(sim::Device &)> reading(Value (Kind::*read)() const)
 {
@@ -555,6 +564,48 @@ TEST_P(DeviceEditorJourney, ADeviceIdentifiesItselfAndRejoins)
     EXPECT_THAT(sent("Node_LeaveNetwork"), ElementsAre(QStringList{"1", address}));
     waitUntil([&] { return gateway.findDevice("Floor lamp"); });
     EXPECT_FALSE(holds("Living Room", "Floor lamp"));
+}
+
+// The countdown runs once the gateway has passed the command on: a refusal, a silence or a closed link
+// says so, and leaves the device as it was.
+TEST_P(DeviceEditorJourney, AnIdentifyCountsDownOnlyOnceTheGatewayTakesIt)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    waitFor("Firmware Version: 1C\nFile Version: 1C");
+    finishRequests();
+    const auto lamp = DeviceDescriptorManager::Instance().extendDevice(device("Floor lamp"));
+    const auto counting = [&] { return lamp->identifyTimerInitiated; };
+    const auto identifyTime = [&] {
+        return gateway.device<sim::Switch>("Floor lamp").value(sim::ZigBeeDevice::IDENTIFY_TIME);
+    };
+    gateway.server.faults.delay("Node_ClusterCommand", 2s);
+    command("Identify");
+    EXPECT_EQ(app->contentActiveView()->strip()->text(), "Telling the device to identify itself...");
+    EXPECT_FALSE(counting());
+    clock.advance(2s);
+    finishRequests();
+    EXPECT_TRUE(counting());
+    command("Stop Identify");
+    finishRequests();
+    EXPECT_FALSE(counting());
+
+    const FaultCase cases[] = {
+        {"refused", [&] { gateway.server.faults.refuse("Node_ClusterCommand"); }, "Error",
+         "The device could not be told to identify itself, please try again."},
+        {"silent", [&] { gateway.server.faults.drop("Node_ClusterCommand"); }, AwaitedAnswer::TITLE,
+         AwaitedAnswer::text()},
+        {"offline", [&] { communications().closeConnection(); }, "Not connected",
+         "Nothing was sent. Please connect to a Gateway."},
+    };
+    for (const auto &[fault, plan, title, message] : cases) {
+        SCOPED_TRACE(fault);
+        plan();
+        command("Identify");
+        expectMessage(title, message);
+        EXPECT_FALSE(counting());
+        EXPECT_EQ(identifyTime(), 0);
+    }
 }
 
 // The device comes back, so only the gateway's answer tells that it left: a refusal or a silence keeps the

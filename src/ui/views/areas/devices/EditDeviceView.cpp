@@ -155,17 +155,31 @@ void EditDeviceView::nextGroup()
     emit changed();
 }
 
+// The countdown follows what the gateway passed on: a command that it refused or left unanswered changes
+// nothing.
 void EditDeviceView::toggleIdentify()
 {
+    if (m_identifying.isActive())
+        return;
+    const bool stopping = m_device->identifyTimerInitiated;
+    const auto accepted = [this, stopping] {
+        if (stopping)
+            m_device->stopIdentifyTimer();
+        else
+            m_device->startIdentifyTimer();
+        showIdentifyState();
+    };
+    const QString what = stopping ? "stop identifying" : "identify itself";
+    if (!m_identifying.start({"Node_ClusterCommand"}, QString("Telling the device to %1...").arg(what),
+                             QString("The device could not be told to %1, please try again.").arg(what), {},
+                             accepted))
+        return;
+    m_identifying.watchFramesOf(*m_device);
     auto &communications = CommunicationsController::Instance();
-    if (m_device->identifyTimerInitiated) {
-        m_device->stopIdentifyTimer();
+    if (stopping)
         communications.stopIdentifyDevice(m_device->deviceAddress);
-    } else {
-        m_device->startIdentifyTimer();
+    else
         communications.identifyDevice(m_device->deviceAddress);
-    }
-    showIdentifyState();
 }
 
 void EditDeviceView::remove()

@@ -95,6 +95,7 @@ private:
 
     std::shared_ptr<ExtendedDevice> m_device;
     AwaitedSave m_answer{*this};
+    AwaitedCommand m_identifying{*this};
     ConfirmedDeletion m_removal{"Device", 2,
                                 [] { CommunicationsController::Instance().getDevices(std::nullopt, true); }};
     std::optional<Area> m_area;
