@@ -61,9 +61,10 @@ void routePlainReplies(GatewayChannel &channel)
     route({"Node_SetDeviceParam"}, E::SET_DEVICE_PARAM_RESPONSE);
 
     // A frame's reply tells only whether the gateway passed it on; what the device makes of it comes as a
-    // report.
-    for (const char *methodName : {"Scene_ActivateScene", "Scene_DeactivateScene", "Sys_SetPin",
-                                   "Sys_SetRecoverMail", "Node_ClusterCommand", "Sys_Reboot", "Sys_RAWMsg"})
+    // report. An added device comes as a signal.
+    for (const char *methodName :
+         {"Scene_ActivateScene", "Scene_DeactivateScene", "Sys_SetPin", "Sys_SetRecoverMail",
+          "Node_ClusterCommand", "Sys_Reboot", "Sys_RAWMsg", "Node_ManualAddDevice", "Node_InsX10AddDevice"})
         channel.routeStatus(methodName);
 }
 

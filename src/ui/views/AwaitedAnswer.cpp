@@ -215,6 +215,17 @@ void AwaitedSave::start(const QStringList &methods, EventSource &from, Event<boo
     });
 }
 
+void AwaitedSave::start(const QStringList &methods, const QString &refusal, std::function<void()> onAccepted,
+                        std::function<void()> reread)
+{
+    begin(methods, std::move(reread), refusal);
+    m_answersToCome = int(methods.size());
+    source().subscribe(Events::REQUEST_ACCEPTED, this, [this, methods, onAccepted](const QString &method) {
+        if (methods.contains(method) && --m_answersToCome <= 0)
+            conclude(true, onAccepted);
+    });
+}
+
 void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread, const QString &refusal,
                         const QString &busy)
 {

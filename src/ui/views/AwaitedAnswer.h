@@ -144,8 +144,14 @@ public:
             onListArrived(hasSave(list), [&onAccepted, &list] { onAccepted(list); });
         });
     }
+    /// For a save whose requests tell by their status alone whether the gateway took them: it is taken once
+    /// all of them are.
+    void start(const QStringList &methods, const QString &refusal, std::function<void()> onAccepted,
+               std::function<void()> reread);
     /// The view gives up the save: no list decides it any more.
     void finish();
+    /// The save went nowhere: told as a refusal.
+    void refuse() { conclude(false); }
 
     /// For a save of `answers` requests, each of which answers on `answered` whether the gateway took it:
     /// the save is taken once all of them have, and refused by the first that was not. `busy` is what the

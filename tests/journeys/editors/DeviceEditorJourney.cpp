@@ -212,6 +212,8 @@ TEST_P(DeviceEditorJourney, WhatTheGatewayRefusesDoesNotShowInTheLists)
     addManually();
     type("id_tf", "1A.2B.3C");
     tap("save_btn");
+    expectMessage("Error", "The device could not be added, please try again.");
+    EXPECT_EQ(textOf("id_tf"), "1A.2B.3C");
     editDevice("Floor lamp");
     type("name_tf", "Uplighter");
     tap("save_btn");
@@ -362,6 +364,54 @@ TEST_P(DeviceEditorJourney, ACameraIsAddedWithItsParameters)
                                                            {"username", ""},
                                                            {"pass", "s3"},
                                                            {"upside_down", "0"}}));
+}
+
+// The form stays with what was typed until the gateway has added the device: a refusal, a silence or a
+// closed link says why, and the form can be saved again.
+TEST_P(DeviceEditorJourney, AManualFormLeavesOnlyOnceTheGatewayAddsTheDevice)
+{
+    startInSampleHome();
+    addManually();
+    choose("device_type_spinner", "IP Camera");
+    const QMap<QString, QString> typed{{"name_tf", "My IP Camera"},
+                                       {"ip_camera_host", "cam"},
+                                       {"ip_camera_port", "81"},
+                                       {"ip_camera_path", "/a.cgi"}};
+    for (const auto &[field, text] : typed.asKeyValueRange())
+        type(field, text);
+    const FaultCase cases[] = {
+        {"refused", [&] { gateway.server.faults.refuse("Node_ManualAddDevice"); }, "Error",
+         "The device could not be added, please try again."},
+        {"silent", [&] { gateway.server.faults.drop("Node_ManualAddDevice"); }, AwaitedAnswer::TITLE,
+         AwaitedAnswer::text()},
+        {"offline",
+         [&] {
+             gateway.server.closeLinks();
+             waitUntil([] { return !communications().IsConnected(); }, 10s);
+         },
+         "Not connected", "Nothing was saved. Please connect to a Gateway."},
+    };
+    for (const auto &[fault, plan, title, message] : cases) {
+        SCOPED_TRACE(fault);
+        plan();
+        tap("save_btn");
+        expectMessage(title, message);
+        EXPECT_TRUE(isShowing("EditDeviceView"));
+        for (const auto &[field, text] : typed.asKeyValueRange())
+            EXPECT_EQ(textOf(field), text) << field;
+    }
+    EXPECT_FALSE(gateway.findDevice("My IP Camera"));
+
+    waitUntil([] { return communications().IsConnected(); }, 60s);
+    finishRequests();
+    gateway.server.faults.delay("Node_ManualAddDevice", 2s);
+    tap("save_btn");
+    EXPECT_EQ(app->contentActiveView()->strip()->text(), "Saving...");
+    EXPECT_FALSE(isEnabled("ip_camera_host"));
+    clock.advance(2s);
+    finishRequests();
+    EXPECT_FALSE(isShowing("EditDeviceView"));
+    EXPECT_EQ(device("My IP Camera").modelId, "IP Camera");
 }
 
 TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)

@@ -108,7 +108,9 @@ bool EditDeviceView::isChanged() const
 void EditDeviceView::save()
 {
     if (m_manualForm) {
-        m_manualForm->submit(m_name->text(), m_picture.name(), m_area, [this] { close(); });
+        if (!m_answer.isActive())
+            m_manualForm->submit(m_name->text(), m_picture.name(), m_area,
+                                 [this](const ManualDeviceForm::Addition &addition) { add(addition); });
         return;
     }
     if (isChanged()) {
@@ -143,6 +145,19 @@ void EditDeviceView::save()
         return;
     }
     close();
+}
+
+// The form stays, with what was typed, until the gateway has taken the addition.
+void EditDeviceView::add(const ManualDeviceForm::Addition &addition)
+{
+    if (m_answer.isActive() || !SaveChecks::isConnected())
+        return;
+    const QString refusal = "The device could not be added, please try again.";
+    m_answer.start(
+        {addition.method}, refusal, [this] { close(); },
+        [] { CommunicationsController::Instance().getDevices(std::nullopt, true); });
+    if (!addition.send())
+        m_answer.refuse();
 }
 
 void EditDeviceView::nextGroup()

@@ -92,6 +92,7 @@ private:
     void showIdentifyState();
     void removeConfirmed();
     void rejoinConfirmed();
+    void add(const ManualDeviceForm::Addition &addition);
 
     std::shared_ptr<ExtendedDevice> m_device;
     AwaitedSave m_answer{*this};

@@ -121,18 +121,19 @@ QStringList ManualDeviceForm::unitCodes() const
 }
 
 void ManualDeviceForm::submit(const QString &name, const QString &picture, const std::optional<Area> &area,
-                              const std::function<void()> &onSent)
+                              const std::function<void(const Addition &)> &add)
 {
     if (state() == INSTEON_STATE || state() == X10_STATE) {
         if (const auto module = state() == INSTEON_STATE ? insteonModule(name) : x10Module(name))
-            addModule(*module, name, picture, onSent);
+            addModule(*module, name, picture, add);
         return;
     }
     if (!checkNetworkedDevice(name))
         return;
-    CommunicationsController::Instance().addDeviceManually(name, picture, networkedType(), parameters(),
-                                                           area);
-    onSent();
+    add({"Node_ManualAddDevice", [name, picture, area, type = networkedType(), parameters = parameters()] {
+             return CommunicationsController::Instance().addDeviceManually(name, picture, type, parameters,
+                                                                           area);
+         }});
 }
 
 std::optional<ManualDeviceForm::Module> ManualDeviceForm::insteonModule(const QString &name) const
@@ -163,16 +164,20 @@ std::optional<ManualDeviceForm::Module> ManualDeviceForm::x10Module(const QStrin
 }
 
 void ManualDeviceForm::addModule(const Module &module, const QString &name, const QString &picture,
-                                 const std::function<void()> &onSent)
+                                 const std::function<void(const Addition &)> &add)
 {
-    const auto add = [module, name, picture, onSent] {
-        CommunicationsController::Instance().addDevice(name, module.id, module.category, picture,
-                                                       module.kind);
-        onSent();
+    const auto addition = [module, name, picture, add] {
+        add({"Node_InsX10AddDevice", [module, name, picture] {
+                 auto &communications = CommunicationsController::Instance();
+                 if (!communications.IsConnected())
+                     return false;
+                 communications.addDevice(name, module.id, module.category, picture, module.kind);
+                 return true;
+             }});
     };
     const std::optional<Device> holder = holderOf(module.printedAddress);
     if (!holder) {
-        add();
+        addition();
         return;
     }
     const QString address = module.printedAddress.section(u':', 1).trimmed();
@@ -180,7 +185,7 @@ void ManualDeviceForm::addModule(const Module &module, const QString &name, cons
     MessagePopup::confirm("Address in use",
                           QString("“%1” already has the %2 %3. Do you want to add another module with it?")
                               .arg(holder->deviceName, kind, address),
-                          this, add);
+                          this, addition);
 }
 
 bool ManualDeviceForm::checkNetworkedDevice(const QString &name) const

@@ -77,10 +77,17 @@ public:
     QStringList thermostatTypes() const { return {"IP Thermostat"}; }
     QStringList wemoTypes() const { return {"Wi-Fi Switch"}; }
 
-    /// Sends the addition, and then calls `onSent`; or tells the user what is wrong with the form. A module
-    /// whose address another one has already is sent only once the user has confirmed it.
+    /// The addition that the form makes: `send` sends the request of `method`, and is false if nothing went.
+    struct Addition
+    {
+        QString method;
+        std::function<bool()> send;
+    };
+
+    /// Hands the addition to `add`, which sends it; or tells the user what is wrong with the form. A module
+    /// whose address another one has already is handed over only once the user has confirmed it.
     void submit(const QString &name, const QString &picture, const std::optional<Area> &area,
-                const std::function<void()> &onSent);
+                const std::function<void(const Addition &)> &add);
 
 signals:
     void stateChanged();
@@ -105,7 +112,7 @@ private:
     std::optional<Module> insteonModule(const QString &name) const;
     std::optional<Module> x10Module(const QString &name) const;
     void addModule(const Module &module, const QString &name, const QString &picture,
-                   const std::function<void()> &onSent);
+                   const std::function<void(const Addition &)> &add);
     bool checkNetworkedDevice(const QString &name) const;
     QString networkedType() const;
     DeviceParams parameters() const;
