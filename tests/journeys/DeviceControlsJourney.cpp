@@ -428,6 +428,14 @@ TEST_P(DeviceControlsJourney, ACalibrationTypedAndLeftIsAskedAbout)
     const QPointer<View> page = app->contentActiveView();
     type("low_high_tf", "9.5");
     type("calib_tf", "7");
+    // The page is kept for what was typed while the editor covers it, and its controls come back with it.
+    tap("edit_device");
+    tap("content_pane > back_button");
+    ASSERT_EQ(page, app->contentActiveView());
+    EXPECT_EQ(textOf("low_high_tf"), "9.5");
+    tap("toggle_button_device");
+    pass(2s);
+    EXPECT_EQ(controller.value(LoadController::OPTED_OUT), 1);
     press(Qt::Key_Escape);
     ASSERT_TRUE(app->messagePopup()->isYesNo());
     tap("Yes");
