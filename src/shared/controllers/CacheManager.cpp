@@ -27,5 +27,5 @@ void CacheManager::clearCache(const QString &key)
 
 void CacheManager::clearAll()
 {
-    m_entries.clear();
+    m_entries.removeIf([](const QHash<QString, Entry>::iterator entry) { return !entry->kept; });
 }

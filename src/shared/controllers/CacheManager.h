@@ -19,6 +19,7 @@ public:
         QVariant value;
         std::optional<Milliseconds> last_changed; ///< On `Clock::elapsed`; none once cleared.
         std::chrono::seconds lifetime{};
+        bool kept = false; ///< Left by `clearAll`.
     };
 
     /// Takes a `QVariant` or any copyable value.
@@ -26,6 +27,14 @@ public:
     void saveObject(const T &value, const QString &key, std::chrono::seconds lifetime = DEFAULT_LIFETIME)
     {
         m_entries.insert(key, {QVariant::fromValue(value), Clock::elapsed(), lifetime});
+    }
+
+    /// Like `saveObject`, for what holds whatever the app has missed meanwhile, such as an upgrade that a
+    /// device installs: `clearAll` leaves it.
+    template<typename T>
+    void keepObject(const T &value, const QString &key, std::chrono::seconds lifetime)
+    {
+        m_entries.insert(key, {QVariant::fromValue(value), Clock::elapsed(), lifetime, true});
     }
 
     /// True when the entry is missing, cleared, or older than `lifetime` (by default, its own).
@@ -48,6 +57,7 @@ public:
 
     /// Makes an entry stale and empty.
     void clearCache(const QString &key);
+    /// Clears all but what was kept.
     void clearAll();
 
 private:

@@ -66,7 +66,7 @@ std::optional<DeviceRelease> DeviceRelease::heldFor(const Device &device)
 
 void DeviceRelease::upgradeTaken(const Device &device, int fileVersion)
 {
-    CacheManager::Instance().saveObject(fileVersion, upgradeKey(device), INSTALL_TIME);
+    CacheManager::Instance().keepObject(fileVersion, upgradeKey(device), INSTALL_TIME);
 }
 
 bool DeviceRelease::isUpgradeUnderWay(const Device &device)

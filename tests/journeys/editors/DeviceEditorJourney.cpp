@@ -1,4 +1,5 @@
 #include "journeys/editors/EditorJourney.h"
+#include "shared/controllers/CacheManager.h"
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/devices/energy/EvCharger.h"
 #include "simulator/devices/insteon/FanController.h"
@@ -819,6 +820,9 @@ TEST_P(DeviceEditorJourney, AnEditorOpenedWhileTheDeviceInstallsTheUpgradeWaitsF
     tap("Yes");
     expectMessage("Remote device upgrade", UPGRADE_TAKEN);
     leave();
+    // The app forgets what it has read when it goes to the background or its link goes; the device is
+    // installing all the same.
+    CacheManager::Instance().clearAll();
 
     editDevice("Ceiling light");
     waitFor("Firmware Version: 1C\nFile Version: 1C");
