@@ -142,10 +142,7 @@ TEST_P(OfflineJourney, ASwitchTappedOfflineShowsTheDeviceAsItIs)
 TEST_P(OfflineJourney, AListOpenedWhileTheAppLooksForTheGatewaySaysSo)
 {
     startInSampleHome();
-    gateway.server.setOnline(false);
-    gateway.server.closeLinks();
-    clock.advance(1s);
-    ASSERT_FALSE(communications().IsConnected());
+    loseTheGateway();
     openArea("Kitchen");
     clock.advance(1s);
     EXPECT_TRUE(sees("Attempting connection..."));

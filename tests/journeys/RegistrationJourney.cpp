@@ -139,6 +139,21 @@ TEST_P(RegistrationJourney, ADeletionThatIsAnsweredLateEndsWithItsOutcome)
     EXPECT_FALSE(app->messagePopup()->isOpen());
 }
 
+TEST_P(RegistrationJourney, ADeletionWithoutALinkSendsNothingAndSaysSo)
+{
+    openList();
+    loseTheGateway();
+    deleteRow(METER);
+    EXPECT_EQ(app->messagePopup()->title(), "Not connected");
+    EXPECT_EQ(app->messagePopup()->message(), "Nothing was sent. Please connect to a Gateway.");
+    tap("OK");
+    gateway.server.setOnline(true);
+    waitUntil([] { return communications().IsConnected(); }, 15s);
+    finishRequests();
+    EXPECT_THAT(sent("Node_DropNode"), testing::IsEmpty());
+    EXPECT_TRUE(sees(METER));
+}
+
 // Neither the registration nor the table read after it are answered in the silence. The gateway carries the
 // registration out when it goes on, and the table read once it is heard from shows it.
 TEST_P(RegistrationJourney, ARegistrationMadeInASilenceEndsOnceTheGatewayHoldsIt)

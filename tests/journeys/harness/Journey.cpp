@@ -101,6 +101,14 @@ void Journey::openArea(const QString &name)
     settle();
 }
 
+void Journey::loseTheGateway()
+{
+    gateway.server.setOnline(false);
+    gateway.server.closeLinks();
+    clock.advance(1s);
+    ASSERT_FALSE(communications().IsConnected());
+}
+
 void Journey::showDevice(const QString &name)
 {
     find("device_list > " + name);

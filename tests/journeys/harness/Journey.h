@@ -39,6 +39,9 @@ public:
     /// Taps the device's row in the open device list, or else in "All Devices".
     void openDevice(const QString &name);
 
+    /// Takes the gateway off the network and cuts the app's link to it, and waits until the app knows.
+    void loseTheGateway();
+
     /// Shows a view without going the user's way to it.
     template<typename V, typename... Data>
     V &open(Data... data)

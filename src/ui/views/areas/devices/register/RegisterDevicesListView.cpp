@@ -3,6 +3,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 #include "ui/views/areas/devices/register/RegisterDeviceView.h"
 
 namespace {
@@ -69,7 +70,7 @@ void RegisterDevicesListView::showRetrievalError()
 void RegisterDevicesListView::deleteDevice(int index)
 {
     const RegisterTable::Entry *entry = m_devices.at(index);
-    if (!entry)
+    if (!entry || !SaveChecks::isConnected("sent"))
         return;
     MessagePopup::showBusy(DELETE_TITLE, "Deleting...");
     if (!m_deletion.isActive())
