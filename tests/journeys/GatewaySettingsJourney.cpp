@@ -611,6 +611,57 @@ TEST_P(GatewaySettingsJourney, OnlyTheValuesSentConfirmASecuritySave)
     dismiss(SECURITY_SAVED);
 }
 
+// The PIN typed is the one that the gateway holds already, so the re-read after the save finds it there:
+// that must not turn the refusal told into a success.
+TEST_P(GatewaySettingsJourney, ARefusedSecuritySaveHasNoSecondOutcome)
+{
+    openPage("Security");
+    typeTwice("pin_txt", sim::SAMPLE_PIN.toString());
+    gateway.server.faults.fail("Sys_SetPin");
+    saveAndConfirm();
+    waitFor(SECURITY_ERROR, 3s);
+    tap("OK");
+    clock.advance(40s);
+    finishRequests();
+    EXPECT_FALSE(sees(SECURITY_SAVED));
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message().toStdString();
+    EXPECT_TRUE(sees("security_page"));
+    EXPECT_EQ(textOf("pin_txt"), sim::SAMPLE_PIN.toString());
+}
+
+TEST_P(GatewaySettingsJourney, AnUntouchedSecurityPageSendsAndClaimsNothing)
+{
+    openPage("Security");
+    finishRequests();
+    gateway.server.forgetRequests();
+    tap("save_btn");
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message().toStdString();
+    clock.advance(10s);
+    finishRequests();
+    EXPECT_FALSE(sees(SECURITY_SAVED));
+    for (const char *method :
+         {"Sys_SetPassword", "Sys_SetPin", "Sys_SetRecoverMail", "Sys_GetPin", "Sys_GetRecoverMail"})
+        EXPECT_THAT(sent(method), IsEmpty()) << method;
+}
+
+TEST_P(GatewaySettingsJourney, NoToTheSecurityQuestionKeepsWhatWasTyped)
+{
+    openPage("Security");
+    typeTwice("pass_txt", "new secret");
+    tap("save_btn");
+    EXPECT_EQ(app->messagePopup()->message(), "Are you sure you want to change security settings?");
+    tap("No");
+    finishRequests();
+    EXPECT_TRUE(sees("security_page"));
+    EXPECT_EQ(textOf("pass_txt"), "new secret");
+    EXPECT_THAT(sent("Sys_SetPassword"), IsEmpty());
+
+    // The question on the way out still lets No drop the edits.
+    tap("security_page > Back");
+    tap("No");
+    EXPECT_FALSE(sees("security_page"));
+}
+
 TEST_P(GatewaySettingsJourney, AnUnsecuredGatewayIsLedThroughSecurityToLocation)
 {
     addConnection();

@@ -56,13 +56,16 @@ void SecuritySettingsView::back()
         View::back();
 }
 
+// Untouched, the page has nothing to send and leaves as Back would. No keeps what was typed, to be saved
+// or dropped on the way out.
 void SecuritySettingsView::save()
 {
+    if (!isChanged())
+        return back();
     if (!checkSavable())
         return;
-    MessagePopup::show("Save", "Are you sure you want to change security settings?",
-                       MessagePopup::YES_NO_CANCEL_TYPE, this,
-                       {.onOK = [this] { saveSettings(); }, .onNo = [this] { close(); }});
+    MessagePopup::confirm("Save", "Are you sure you want to change security settings?", this,
+                          [this] { saveSettings(); });
 }
 
 // The question has been asked already.
@@ -162,10 +165,13 @@ void SecuritySettingsView::saveSettings()
     });
 }
 
-// The edits stay for another save, and reports that confirm them later still complete this one.
+// The save has had its outcome: reports that come later, even of what was sent, don't tell another. The edits
+// stay for another save.
 void SecuritySettingsView::showSaveError()
 {
     m_errorTimer.stop();
+    m_completionTimer.stop();
+    m_unconfirmed.reset();
     MessagePopup::finishBusy("Error saving settings...", "Error saving security settings, please try again.");
 }
 
