@@ -152,20 +152,23 @@ TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsToldAndKeepsTheConn
         const char *fault;
         std::function<void()> plan;
         QString told;
+        /// A refusal is known as soon as it comes; a silence only once the reset has had its time.
+        Milliseconds toldWithin;
     } cases[] = {
         {"refused", [&] { gateway.server.faults.refuse("Sys_FactoryReset"); },
-         "The Gateway did not confirm the factory reset."},
+         "The Gateway did not confirm the factory reset.", 1s},
         {"failed", [&] { gateway.server.faults.fail("Sys_FactoryReset"); },
-         "The Gateway did not confirm the factory reset."},
+         "The Gateway did not confirm the factory reset.", 1s},
         {"unanswered", [&] { gateway.server.faults.drop("Sys_FactoryReset"); },
-         AwaitedAnswer::text("factory reset")},
+         AwaitedAnswer::text("factory reset"), 60s},
     };
-    for (const auto &[fault, plan, told] : cases) {
+    for (const auto &[fault, plan, told, toldWithin] : cases) {
         SCOPED_TRACE(fault);
         plan();
         openInfo();
         confirm("factory_reset");
-        waitFor(told);
+        waitFor(told, toldWithin);
+        waitUntilGone("Factory reset...", 1s);
         tap("OK");
         EXPECT_TRUE(communications().IsConnected());
         EXPECT_TRUE(sees("server_type"));

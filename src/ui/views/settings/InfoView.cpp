@@ -110,10 +110,11 @@ private:
         callLater(RESET_TIME, this, [this] { onDeadline(); });
     }
 
+    // A refusal is told as soon as it comes; a confirmed reset ends the connection once its time is up.
     void onAnswer(const int &status) override
     {
         m_answer = status;
-        if (m_deadlinePassed)
+        if (m_deadlinePassed || status != 0)
             conclude();
     }
 
@@ -288,8 +289,7 @@ void InfoView::resetGateway()
 
     m_resetting = true;
     endCheck(m_upgradeOffered);
-    strip()->Label("Factory reset...");
-    strip()->show(true, RESET_TIME);
+    strip()->showBusy("Factory reset...");
     if (communications.InDiscovery())
         communications.stopDeviceDiscovery(
             DeviceDescriptorManager::Instance().MainCoordinatorDeviceAddress());
@@ -304,6 +304,7 @@ void InfoView::endReset(bool confirmed)
         return;
     }
     m_resetting = false;
+    strip()->hide();
     emit changed();
 }
 
