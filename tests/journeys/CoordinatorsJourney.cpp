@@ -506,6 +506,30 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     EXPECT_FALSE(radio().started);
 }
 
+// The gateway's own radio clears the whole home: its wait shows, its outcome is told, and the home's areas
+// are read again once the gateway has cleared them.
+TEST_P(CoordinatorsJourney, ClearingAllSettingsShowsItsWaitAndTheEmptiedHome)
+{
+    openSettings("Meridel radio");
+    View &view = *app->contentActiveView();
+    for (const char *method : {"Sys_Reset", "Sys_Reset_Ext"})
+        gateway.server.faults.delay(method, 3s);
+    tap("hard_reset");
+    EXPECT_EQ(app->messagePopup()->title(), "Hard reset");
+    tap("Yes");
+    clock.advance(1s);
+    EXPECT_TRUE(view.strip()->isBusy());
+    EXPECT_EQ(view.strip()->text(), "Clearing settings...");
+    screenshot("meridel-clearing");
+
+    waitUntil([&] { return !view.strip()->isBusy(); }, 4s);
+    EXPECT_FALSE(view.strip()->isAlert());
+    EXPECT_EQ(view.strip()->text(), "All settings have been cleared.");
+    if (!isTablet())
+        app->popToHome();
+    waitUntilGone("Living Room", 5s);
+}
+
 // A second tap while the gateway is silent would restart it twice.
 TEST_P(CoordinatorsJourney, ARestartIsOneRequestAndIsToldAsARestart)
 {

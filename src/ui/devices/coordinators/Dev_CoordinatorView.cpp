@@ -7,7 +7,6 @@
 #include "shared/devices/Dev_Router.h"
 #include "ui/Quenlith.h"
 #include "ui/components/popups/MessagePopup.h"
-#include "ui/views/HomeView.h"
 #include "ui/views/SaveChecks.h"
 #include "ui/views/settings/ConnectionProgress.h"
 
@@ -25,7 +24,6 @@ constexpr int JOIN_PINGS = 10;
 constexpr Milliseconds JOIN_PING_PERIOD = 18s;
 constexpr Milliseconds FLASH_TIME = 600ms;
 constexpr Milliseconds RESET_TIME = 4000ms;
-constexpr Milliseconds HOME_REFRESH_DELAY = 1000ms;
 
 CommunicationsController &communications()
 {
@@ -36,13 +34,6 @@ bool isImageUrl(const QString &text)
 {
     static const QRegularExpression START(R"(\A(https?://)?[0-9a-z._-]+\.[a-z.]{2,6})");
     return START.match(text).hasMatch();
-}
-
-void refreshHomeMenuLater()
-{
-    // The menu must follow although the user has left the coordinator's view by then.
-    if (auto *home = qobject_cast<HomeView *>(Quenlith::Instance().menuActiveView()))
-        callLater(HOME_REFRESH_DELAY, home, [home] { home->manual_update(); });
 }
 
 } // namespace
@@ -397,10 +388,8 @@ void Dev_CoordinatorView::clearDataNow()
 
 void Dev_CoordinatorView::showCleared()
 {
-    CacheManager::Instance().clearAll();
     settings().setNetworkStarted(false);
     updateEnabledButtons();
-    refreshHomeMenuLater();
     m_channel->reset(NO_CHANNEL);
     settings().setChannel(DEFAULT_CHANNEL);
     settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
@@ -410,7 +399,7 @@ void Dev_CoordinatorView::readAgain()
 {
     CacheManager::Instance().clearAll();
     communications().getAreas(true);
-    refreshHomeMenuLater();
+    refreshHomeLater();
     settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
 }
 

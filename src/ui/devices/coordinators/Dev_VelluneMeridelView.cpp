@@ -83,7 +83,7 @@ void Dev_VelluneMeridelView::clearData()
         "Clearing all settings will delete all Devices, Areas and Wizards. Are you sure you "
         "want to proceed?",
         this, [this] {
-            awaitClearing("Hard reset", "Clearing settings...", [this] { strip()->hide(); });
+            awaitClearing("Hard reset", "Clearing settings...");
             CommunicationsController::Instance().hardReset(address());
         });
 }

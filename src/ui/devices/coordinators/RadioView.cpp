@@ -1,10 +1,13 @@
 #include "ui/devices/coordinators/RadioView.h"
 
 #include "platform/Numbers.h"
+#include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/PersistenceController.h"
 #include "shared/devices/Dev_PLM.h"
+#include "ui/Quenlith.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/HomeView.h"
 #include "ui/views/NetworkOpening.h"
 #include "ui/views/settings/ConnectionProgress.h"
 
@@ -13,6 +16,8 @@ using Events = VelluneCommunicationEvent;
 namespace {
 
 constexpr Milliseconds JOIN_NOTICE_TIME = 6s;
+constexpr Milliseconds HOME_REFRESH_DELAY = 1000ms;
+constexpr char CLEARED[] = "All settings have been cleared.";
 
 } // namespace
 
@@ -85,19 +90,34 @@ void RadioView::awaitClearing(const QString &title, const QString &progress,
                               const std::function<void()> &onCleared)
 {
     MessagePopup::showBusy(title, progress, false, this);
-    const auto onAnswer = [title, onCleared](bool good) {
+    strip()->showBusy(progress);
+    const auto onAnswer = [this, title, onCleared](bool good) {
         if (!good) {
+            strip()->showAlert(RESET_FAILED);
             MessagePopup::finishBusy(title, RESET_FAILED);
             return;
         }
         if (MessagePopup::Instance().isOpen() && MessagePopup::Instance().title() == title)
             MessagePopup::close();
-        onCleared();
+        strip()->showNotice(CLEARED, 0ms);
+        // What was read while the reset was on its way may still be the home that it has cleared.
+        CacheManager::Instance().clearAll();
+        refreshHomeLater();
+        if (onCleared)
+            onCleared();
     };
-    const auto onSilence = [] {
+    const auto onSilence = [this] {
+        strip()->hide();
         MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text("reset"));
     };
     awaitAnswer(InfoKind::RESET_RESPONSE, onAnswer, onSilence);
+}
+
+void RadioView::refreshHomeLater()
+{
+    // The home must follow although the user has left the view by then.
+    if (auto *home = qobject_cast<HomeView *>(Quenlith::Instance().menuActiveView()))
+        callLater(HOME_REFRESH_DELAY, home, [home] { home->manual_update(); });
 }
 
 void RadioView::readAgain()

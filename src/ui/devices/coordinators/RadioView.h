@@ -62,9 +62,13 @@ protected:
         awaitAnswer(InfoKind::RESET_RESPONSE, GatewayRestart::REFUSED, onSuccess, GatewayRestart::CHANGE);
     }
 
-    /// For a reset that clears what the gateway holds: the question's wait stays on screen until the
-    /// gateway has confirmed the reset that is sent next, and only then `onCleared` shows its outcome.
-    void awaitClearing(const QString &title, const QString &progress, const std::function<void()> &onCleared);
+    /// For a reset that clears what the gateway holds: the question's wait stays on screen, and in the
+    /// strip, until the gateway has confirmed the reset that is sent next. Only then does the strip say that
+    /// all is cleared, the home read what is left and `onCleared` show what else follows.
+    void awaitClearing(const QString &title, const QString &progress,
+                       const std::function<void()> &onCleared = {});
+    /// The home's tab on show is read again a moment later, if the home is on show.
+    static void refreshHomeLater();
 
     /// After a reset that went unanswered: what the view shows is read from the gateway again.
     virtual void readAgain();
