@@ -16,6 +16,8 @@ constexpr quint16 LAMP = 5;
 constexpr quint16 DIMMER = 6;
 constexpr quint16 FAN = 7;
 constexpr quint16 PORCH = 8;
+constexpr auto NO_TABLE_YET = "The device has not given its binding table yet. It is asked again until it "
+                              "does: a device on a battery answers once woken.";
 constexpr auto WAKE_HINT =
     "If this is a battery operated device, then please wake it up by pressing a button now.";
 
@@ -259,6 +261,9 @@ TEST_P(LinksJourney, WaitsForASleepingDeviceAndALateDeviceList)
     screenshot("links-waiting");
     waitUntil([&] { return sent("Node_BindTableRequest").size() == 4; });
     EXPECT_FALSE(view.strip()->isBusy());
+    // The warning says what went wrong, not what is still awaited.
+    EXPECT_TRUE(view.strip()->isAlert());
+    EXPECT_EQ(view.strip()->text(), NO_TABLE_YET);
 
     CacheManager::Instance().clearAll();
     gateway.device(HALL).setMuted(false);

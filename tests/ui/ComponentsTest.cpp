@@ -98,6 +98,29 @@ TEST(BusyNotificator, ACountdownOutlastsHideButNotAnotherShow)
     EXPECT_TRUE(strip.isRaised());
 }
 
+// A wait that ends in a failure, and a failure followed by a new wait, each show one icon: the latest.
+TEST(BusyNotificator, ASpinnerAndAWarningNeverShowTogether)
+{
+    TestClock clock;
+    BusyNotificator strip;
+    const std::function<void()> steps[] = {
+        [&] { strip.showBusy("Loading..."); },
+        [&] { strip.showAlert("No answer"); },
+        [&] { strip.show(true, 100ms); },
+        [&] { strip.Label("Failed", true); },
+        [&] { strip.setBusyIndicatorVisible(true); },
+        [&] { strip.showNotice("Loaded", 0ms); },
+    };
+    const std::pair<bool, bool> shown[] = {{true, false}, {false, true}, {true, false},
+                                           {false, true}, {true, false}, {false, false}};
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        SCOPED_TRACE(step);
+        steps[step]();
+        clock.advance(1s);
+        EXPECT_EQ(std::pair(strip.isBusy(), strip.isAlert()), shown[step]);
+    }
+}
+
 TEST(LongPressEvent, MovingCancelsOnlyBeforeTheStart)
 {
     TestClock clock;

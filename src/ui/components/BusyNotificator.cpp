@@ -9,16 +9,19 @@ constexpr Milliseconds ALLOWANCE_WHEN_HIDDEN = 300ms;
 
 } // namespace
 
+// A warning tells what went wrong and a spinner what is awaited, so the strip never shows both at once.
 void BusyNotificator::Label(const QString &text, bool alert)
 {
     m_text = text;
     m_alert = alert;
+    m_busy = m_busy && !alert;
     emit changed();
 }
 
 void BusyNotificator::setBusyIndicatorVisible(bool visible)
 {
     m_busy = visible;
+    m_alert = m_alert && !visible;
     emit changed();
 }
 

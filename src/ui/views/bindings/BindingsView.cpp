@@ -11,6 +11,9 @@ namespace {
 constexpr Milliseconds TABLE_CHECK_PERIOD = 10s;
 constexpr Milliseconds LOADED_NOTICE_TIME = 150ms;
 constexpr auto LOADING = "Loading binding table";
+constexpr auto NOT_GIVEN =
+    "The device has not given its binding table yet. It is asked again until it does: a "
+    "device on a battery answers once woken.";
 
 CommunicationsController &communications()
 {
@@ -221,7 +224,7 @@ void BindingsView::opened()
                                &BindingsView::onDevicesArrived);
     showWakeHint();
     strip()->showBusy(LOADING);
-    m_tableWait.start([this] { strip()->showAlert(LOADING, 0ms); });
+    m_tableWait.start([this] { strip()->showAlert(NOT_GIVEN, 0ms); });
     checkTable();
 }
 
