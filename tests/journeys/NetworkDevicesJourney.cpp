@@ -400,6 +400,25 @@ TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
     EXPECT_FALSE(sees("camera_controls"));
 }
 
+// The picture shown came with the settings before the save, so the save ends it, and says so.
+TEST_P(NetworkDevicesJourney, ASaveThatEndsTheCamerasPictureSaysSo)
+{
+    openIn("Garden", "Garden camera");
+    waitFor("video");
+    tap("edit_callout_btn");
+    type("move_path_ti", "/turn.cgi");
+    tap("save_button");
+    finishRequests();
+    clock.advance(1s);
+    EXPECT_EQ(textOf("connect_button"), "Connect");
+    EXPECT_TRUE(sees("The settings are saved. Connect to see the camera with them."));
+    EXPECT_FALSE(isCameraAsked());
+
+    tap("connect_button");
+    waitFor("video");
+    EXPECT_FALSE(sees("The settings are saved. Connect to see the camera with them."));
+}
+
 // The button connects again once the camera has refused or gone silent, and the strip says which.
 TEST_P(NetworkDevicesJourney, ACameraThatFailsSaysWhyAndCanBeConnectedAgain)
 {

@@ -88,9 +88,16 @@ void Dev_IPCameraView::connectCamera()
         strip()->hide();
 }
 
+// A picture on show came with the settings from before the save: it stops, and the strip says why. A stopped
+// one starts with the settings saved.
 void Dev_IPCameraView::save()
 {
-    saveThen([this] { toggleConnection(); });
+    saveThen([this] {
+        const bool wasConnected = m_camera->IsConnected();
+        toggleConnection();
+        if (wasConnected)
+            strip()->showNotice("The settings are saved. Connect to see the camera with them.", 0ms);
+    });
 }
 
 void Dev_IPCameraView::saveThen(std::function<void()> onSaved)
