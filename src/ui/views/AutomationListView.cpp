@@ -55,6 +55,8 @@ void AutomationListView::listArrived()
         strip()->showNotice("No items updated", NOTICE_TIME);
     else
         strip()->hide();
+    // The reading has been answered: later lists follow edits, whose outcomes are told where they were made.
+    m_servedFromCache = m_servedFromCache && stale;
 }
 
 void AutomationListView::beginListWait(const QString &text)

@@ -26,6 +26,7 @@ protected:
     /// waiting, puts an error into the strip.
     void awaitList(const QString &methodPrefix);
     void endListWait() { m_listWait.finish(); }
+    bool awaitsList() const { return m_listWait.isActive(); }
 
 private:
     void onStateChange(const CommunicationStateChange &change);

@@ -187,6 +187,28 @@ TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
     EXPECT_FALSE(isShowing("EditAreaView"));
 }
 
+// Beside the editor, the home follows the list that brings the rename: reading it once more would find
+// nothing new, which is no news after an update. (A phone's home is built anew when it comes back, and
+// tells what its cache gave, as any view that is opened does.)
+TEST_P(AreaEditorJourney, AnAppliedRenameIsNotToldAsNoUpdate)
+{
+    startInSampleHome();
+    waitUntilGone("No items updated", 2s);
+    open<EditAreaView>(area("Kitchen"));
+    type("name_field", "Galley");
+    tap("save_btn");
+    bool told = false;
+    for (int step = 0; step < 30; ++step) {
+        clock.advance(100ms);
+        told = told || sees("No items updated");
+    }
+    EXPECT_FALSE(isShowing("EditAreaView"));
+    EXPECT_TRUE(storedArea("Galley"));
+    EXPECT_TRUE(sees("Galley"));
+    if (isTablet())
+        EXPECT_FALSE(told);
+}
+
 // The gateway keeps the name without the blanks at its ends, and the list that shows the save says so.
 TEST_P(AreaEditorJourney, ANameWithBlanksAtItsEndsIsSavedAsTheGatewayKeepsIt)
 {

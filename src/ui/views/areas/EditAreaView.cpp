@@ -71,8 +71,10 @@ void EditAreaView::save()
     if (!SaveChecks::isName(m_name->text(), "area"))
         return;
     auto &communications = CommunicationsController::Instance();
+    // The gateway's areas come as a list, which the overview follows; the local area is kept here alone.
     if (m_area->areaID == Area::LOCAL_ID) {
         communications.saveOrUpdate(*m_area);
+        reloadOverviewBeside();
         accept(*m_area);
         return;
     }
@@ -110,7 +112,6 @@ void EditAreaView::save()
 
 void EditAreaView::accept(const Area &stored)
 {
-    reloadOverviewBeside();
     // A new area has its number now, and what the user changed after a silence stays, as a change.
     m_area->areaID = stored.areaID;
     m_area.markSaved(stored);

@@ -119,12 +119,15 @@ void AreaDevicesView::checkCachedDevices(const QList<Device> &devices)
     if (showJoinNotice())
         return;
     // An empty list has its own page, which says so.
-    if (m_hasCachedDevices && CacheManager::Instance().oldObject(CommunicationsController::DEVICES_KEY))
+    const bool stale = CacheManager::Instance().oldObject(CommunicationsController::DEVICES_KEY);
+    if (m_hasCachedDevices && stale)
         strip()->showNotice("Items updated", NOTICE_TIME);
     else if (m_hasCachedDevices && !devices.isEmpty())
         strip()->showNotice("No items updated", NOTICE_TIME);
     else
         strip()->hide();
+    // The reading has been answered: later lists follow edits, whose outcomes are told where they were made.
+    m_hasCachedDevices = m_hasCachedDevices && stale;
 }
 
 // A device whose record is unchanged keeps its row, so that the list holds still under the user's finger.
