@@ -167,6 +167,56 @@ TEST_P(WelcomeJourney, ASilentCloudAtTheStartLeavesTheSavedGatewaysAsTheyAre)
     waitForHomeOf("Home");
 }
 
+// The login at the start is the app's, not the home screen's: a new layout, which builds the home anew,
+// neither starts it again nor tells its silence again. Once the cloud answers a login, what was told of its
+// silence goes.
+TEST_P(WelcomeJourney, ASilentCloudIsToldOnceAndNoMoreOnceItAnswers)
+{
+    rememberAccountGateway();
+    const QString told = QString(CloudReply::NO_ANSWER)
+                         + " Your saved gateways are reached over their own addresses meanwhile.";
+    const QString logins = QString(sim::WebServices::CLOUD) + "user/login";
+    web().setFault(sim::WebServices::CLOUD, Fault::Silent);
+    launch(cloudSettings());
+    acknowledge("Login error", told);
+    const qsizetype asked = web().requests(logins).size();
+
+    for (const QSize size : {isTablet() ? PHONE_SIZE : TABLET_SIZE, isTablet() ? TABLET_SIZE : PHONE_SIZE}) {
+        resize(size);
+        clock.advance(35s);
+        EXPECT_FALSE(MessagePopup::Instance().isOpen()) << MessagePopup::Instance().message().toStdString();
+        EXPECT_EQ(web().requests(logins).size(), asked);
+    }
+
+    // A login that the cloud answers meanwhile, as the account view asks for, shows that it is back.
+    launch(cloudSettings());
+    waitFor(told, 32s);
+    web().setFault(sim::WebServices::CLOUD, Fault::None);
+    communications().refreshSession();
+    waitUntil([] { return communications().UserLoggedIn(); }, 5s);
+    finishRequests();
+    EXPECT_FALSE(sees(told));
+}
+
+// The account view waits for the cloud as long as the start's login may take; its form then shows the login
+// that is kept for the next start.
+TEST_P(WelcomeJourney, AfterASilentCloudTheAccountFormShowsTheKeptLogin)
+{
+    rememberAccountGateway();
+    web().setFault(sim::WebServices::CLOUD, Fault::Silent);
+    launch(cloudSettings());
+    acknowledge("Login error", QString(CloudReply::NO_ANSWER)
+                                   + " Your saved gateways are reached over their own addresses meanwhile.");
+    tap("account_tab");
+    waitFor("login_btn", 32s);
+    if (MessagePopup::Instance().isOpen())
+        tap("OK");
+    EXPECT_EQ(textOf("username_txt"), email);
+    EXPECT_TRUE(isChecked("check_box"));
+    EXPECT_TRUE(textOf("pass_txt").isEmpty());
+    EXPECT_EQ(rememberedPassword(), password);
+}
+
 // An outage that explains itself in a body says nothing of the password, which stays for the next start.
 TEST_P(WelcomeJourney, ACloudOutageThatAnswersKeepsTheRememberedPassword)
 {

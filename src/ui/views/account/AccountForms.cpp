@@ -39,6 +39,8 @@ bool AccountForms::Profile::hasLongPassword() const
 
 AccountForms::AccountForms()
 {
+    clearLogin();
+
     // The confirmation may be hidden now, where it could not be corrected.
     connect(m_newPassword, &FormField::userEdited, this, [this] {
         if (m_newPassword->text().isEmpty())
@@ -93,10 +95,14 @@ bool AccountForms::logIn()
     return true;
 }
 
+// The login that is kept for the next start, if any, shows as it stands.
 void AccountForms::clearLogin()
 {
-    m_username->reset();
+    PersistenceController &store = PersistenceController::Instance();
+    const std::optional<QString> username = store.loadEncrypted(PersistenceController::CLOUD_USERNAME);
+    m_username->reset(username.value_or(QString()));
     m_password->reset();
+    m_remember->reset(username && store.loadEncrypted(PersistenceController::CLOUD_PASS));
 }
 
 AccountForms::Profile AccountForms::profile() const

@@ -57,6 +57,7 @@ public:
 
     /// Sends the login, and remembers it if the user asks. False, with a message, when a field is empty.
     bool logIn();
+    /// Empties the password, and shows the login that is kept for the next start, if any, as it stands.
     void clearLogin();
 
     Profile profile() const;

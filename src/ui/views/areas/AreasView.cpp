@@ -67,7 +67,7 @@ bool AreasView::logInAutomatically()
     PersistenceController &store = PersistenceController::Instance();
     const auto username = store.loadEncrypted(PersistenceController::CLOUD_USERNAME);
     const auto password = store.loadEncrypted(PersistenceController::CLOUD_PASS);
-    if (!username || !password)
+    if (!username || !password || std::exchange(Quenlith::Instance().cloudLoginStarted, true))
         return false;
 
     m_loggingIn = true;
@@ -99,7 +99,17 @@ void AreasView::onLoginError(const QString &message)
     // Unless the service refused them, the credentials stay for the next start, and the gateways saved
     // meanwhile are reached over their own addresses.
     if (CloudAccount::hasRememberedAccount()) {
-        MessagePopup::show("Login error", messageOr(message, CloudReply::NO_ANSWER) + ' ' + GATEWAYS_STAY);
+        const QString told = messageOr(message, CloudReply::NO_ANSWER) + ' ' + GATEWAYS_STAY;
+        MessagePopup::show("Login error", told);
+        // A login that the cloud answers later, from wherever it was asked, ends what this told.
+        controller().subscribe(Events::LOGIN_SUCCESSFUL, &Quenlith::Instance(),
+                               [told] {
+                                   const MessagePopup &popup = MessagePopup::Instance();
+                                   if (popup.isOpen() && popup.title() == "Login error"
+                                       && popup.message() == told)
+                                       MessagePopup::close();
+                               },
+                               {.once = true});
         return;
     }
     MessagePopup::show("Login error", message.isEmpty() ? "Unable to login to your account. \nPlease check "
