@@ -122,9 +122,10 @@ public:
     /// The user has backed out of the gateway list while the app was not connected, so until a connection
     /// has been made the home screen doesn't open the list again when connecting fails.
     bool gatewayListDismissed = false;
-    /// The remembered cloud account has been logged in to since the app started: the app's login, which a
-    /// home screen built anew, as for a new layout, doesn't start again.
-    bool cloudLoginStarted = false;
+    /// How the login to the remembered cloud account that the app makes at its start is getting on. A home
+    /// screen built anew, as for a new layout, waits for the one under way rather than start another.
+    enum class CloudLogin { NotStarted, UnderWay, Ended };
+    CloudLogin cloudLogin = CloudLogin::NotStarted;
 
 signals:
     void layoutChanged();

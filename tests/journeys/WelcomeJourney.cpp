@@ -198,6 +198,27 @@ TEST_P(WelcomeJourney, ASilentCloudIsToldOnceAndNoMoreOnceItAnswers)
     EXPECT_FALSE(sees(told));
 }
 
+// A new layout while the cloud is still awaited: the home built anew waits for the same login, and goes on
+// as the first would have once the cloud answers it.
+TEST_P(WelcomeJourney, AHomeBuiltAnewWaitsForTheLoginUnderWay)
+{
+    rememberAccountGateway();
+    const QString logins = QString(sim::WebServices::CLOUD) + "user/login";
+    web().setFault(sim::WebServices::CLOUD, Fault::Silent);
+    launch(cloudSettings());
+    clock.advance(5s);
+    resize(isTablet() ? PHONE_SIZE : TABLET_SIZE);
+    clock.advance(1s);
+    web().setFault(sim::WebServices::CLOUD, Fault::None);
+    waitUntil([] { return communications().UserLoggedIn(); }, 5s);
+    EXPECT_THAT(web().requests(logins), SizeIs(1));
+    // The account's gateways are read, as after a login that no new layout met.
+    waitUntil([&] { return !web().requests(QString(sim::WebServices::CLOUD) + "user/gateways").isEmpty(); },
+              5s);
+    waitForHomeOf("Home");
+    EXPECT_FALSE(MessagePopup::Instance().isOpen()) << MessagePopup::Instance().message().toStdString();
+}
+
 // The account view waits for the cloud as long as the start's login may take; its form then shows the login
 // that is kept for the next start.
 TEST_P(WelcomeJourney, AfterASilentCloudTheAccountFormShowsTheKeptLogin)

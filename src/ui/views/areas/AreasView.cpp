@@ -67,19 +67,22 @@ bool AreasView::logInAutomatically()
     PersistenceController &store = PersistenceController::Instance();
     const auto username = store.loadEncrypted(PersistenceController::CLOUD_USERNAME);
     const auto password = store.loadEncrypted(PersistenceController::CLOUD_PASS);
-    if (!username || !password || std::exchange(Quenlith::Instance().cloudLoginStarted, true))
+    Quenlith::CloudLogin &login = Quenlith::Instance().cloudLogin;
+    if (!username || !password || login == Quenlith::CloudLogin::Ended)
         return false;
 
     m_loggingIn = true;
     m_loginWait.start([this] { onLoginError({}); }, BoundedWait::REQUEST_LIMIT);
     controller().subscribe(Events::LOGIN_SUCCESSFUL, this, &AreasView::onLoginSucceeded);
     controller().subscribe(Events::LOGIN_ERROR, this, &AreasView::onLoginError);
-    controller().CloudLogin(username, password);
+    if (std::exchange(login, Quenlith::CloudLogin::UnderWay) == Quenlith::CloudLogin::NotStarted)
+        controller().CloudLogin(username, password);
     return true;
 }
 
 void AreasView::endLoginWait()
 {
+    Quenlith::Instance().cloudLogin = Quenlith::CloudLogin::Ended;
     m_loginWait.finish();
     controller().unsubscribe(Events::LOGIN_SUCCESSFUL, this);
     controller().unsubscribe(Events::LOGIN_ERROR, this);
