@@ -49,6 +49,28 @@ protected:
     }
 
     sim::Radio &radio() { return gateway.settings.radio; }
+
+    void expectClearingTold(const QString &device, const QString &question, const QString &progress)
+    {
+        openSettings(device);
+        View &view = *app->contentActiveView();
+        for (const char *method : {"Sys_Reset", "Sys_Reset_Ext"})
+            gateway.server.faults.delay(method, 3s);
+        tap("hard_reset");
+        EXPECT_EQ(app->messagePopup()->title(), question);
+        tap("Yes");
+        clock.advance(1s);
+        EXPECT_TRUE(view.strip()->isBusy());
+        EXPECT_EQ(view.strip()->text(), progress);
+        screenshot(QString(device).toLower().replace(u' ', u'-') + "-clearing");
+
+        waitUntil([&] { return !view.strip()->isBusy(); }, 4s);
+        EXPECT_FALSE(view.strip()->isAlert());
+        EXPECT_EQ(view.strip()->text(), "All settings have been cleared.");
+        if (!isTablet())
+            app->popToHome();
+        waitUntilGone("Living Room", 5s);
+    }
 };
 
 TEST_P(CoordinatorsJourney, TheSampleHomeKeepsItsMainCoordinator)
@@ -506,28 +528,16 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     EXPECT_FALSE(radio().started);
 }
 
-// The gateway's own radio clears the whole home: its wait shows, its outcome is told, and the home's areas
-// are read again once the gateway has cleared them.
+// The gateway's radios clear the whole home: the wait shows, the outcome is told, and the home's areas are
+// read again once the gateway has cleared them.
 TEST_P(CoordinatorsJourney, ClearingAllSettingsShowsItsWaitAndTheEmptiedHome)
 {
-    openSettings("Meridel radio");
-    View &view = *app->contentActiveView();
-    for (const char *method : {"Sys_Reset", "Sys_Reset_Ext"})
-        gateway.server.faults.delay(method, 3s);
-    tap("hard_reset");
-    EXPECT_EQ(app->messagePopup()->title(), "Hard reset");
-    tap("Yes");
-    clock.advance(1s);
-    EXPECT_TRUE(view.strip()->isBusy());
-    EXPECT_EQ(view.strip()->text(), "Clearing settings...");
-    screenshot("meridel-clearing");
+    expectClearingTold("Meridel radio", "Hard reset", "Clearing settings...");
+}
 
-    waitUntil([&] { return !view.strip()->isBusy(); }, 4s);
-    EXPECT_FALSE(view.strip()->isAlert());
-    EXPECT_EQ(view.strip()->text(), "All settings have been cleared.");
-    if (!isTablet())
-        app->popToHome();
-    waitUntilGone("Living Room", 5s);
+TEST_P(CoordinatorsJourney, ClearingTheCoordinatorsDataShowsItsWaitAndTheEmptiedHome)
+{
+    expectClearingTold("Gateway", "Clear Data", "Clearing Settings...");
 }
 
 // A second tap while the gateway is silent would restart it twice.
