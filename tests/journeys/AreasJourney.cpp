@@ -89,6 +89,24 @@ TEST_P(AreasJourney, TheOverviewConnectsAndCountsTheDevices)
     screenshot("areas");
 }
 
+// An area's list tells what its reading found once; a list that another part of the app has asked for later,
+// as an editor does after a save, is no news of an update that didn't happen.
+TEST_P(AreasJourney, AnAreasListTellsItsReadingOnce)
+{
+    startInSampleHome();
+    openArea("Kitchen");
+    waitFor("No items updated", 1s);
+    waitUntilGone("No items updated", 2s);
+
+    communications().getDevices(std::nullopt, true);
+    bool told = false;
+    for (int step = 0; step < 30; ++step) {
+        clock.advance(100ms);
+        told = told || sees("No items updated");
+    }
+    EXPECT_FALSE(told);
+}
+
 TEST_P(AreasJourney, AWrongPasswordIsTold)
 {
     Connection connection = gatewayConnection();

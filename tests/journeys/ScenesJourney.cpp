@@ -337,6 +337,28 @@ TEST_P(ScenesJourney, ASceneSavedInASilenceLeavesOnceTheGatewayIsHeardAgain)
     EXPECT_FALSE(sees("Evening"));
 }
 
+// Beside the editor, the list follows the list that brings the rename, which is no news of an update that
+// didn't happen.
+TEST_P(ScenesJourney, AnAppliedRenameIsNotToldAsNoUpdate)
+{
+    showList();
+    comeBackTo("scenes_tab");
+    waitFor("No items updated", 1s);
+    waitUntilGone("No items updated", 2s);
+    tap("Evening");
+    type("scene_name", "Night");
+    tap("save_btn");
+    bool told = false;
+    for (int step = 0; step < 30; ++step) {
+        clock.advance(100ms);
+        told = told || sees("No items updated");
+    }
+    EXPECT_EQ(scene().name, "Night");
+    EXPECT_TRUE(sees("Night"));
+    if (isTablet())
+        EXPECT_FALSE(told);
+}
+
 TEST_P(ScenesJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)
 {
     showList();
