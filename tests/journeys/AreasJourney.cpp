@@ -89,22 +89,33 @@ TEST_P(AreasJourney, TheOverviewConnectsAndCountsTheDevices)
     screenshot("areas");
 }
 
-// An area's list tells what its reading found once; a list that another part of the app has asked for later,
-// as an editor does after a save, is no news of an update that didn't happen.
-TEST_P(AreasJourney, AnAreasListTellsItsReadingOnce)
+// A list tells what its reading found once; a list that another part of the app has asked for later, as an
+// editor does after a save, is no news of an update that didn't happen.
+TEST_P(AreasJourney, AListTellsItsReadingOnce)
 {
+    const struct
+    {
+        const char *list;
+        std::function<void()> read;
+        std::function<void()> readElsewhere;
+    } lists[] = {
+        {"the home",
+         [&] {
+             tap("home > Menu");
+             tap("Refresh");
+         },
+         [] { communications().getAreas(true); }},
+        {"an area", [&] { openArea("Kitchen"); }, [] { communications().getDevices(std::nullopt, true); }},
+    };
     startInSampleHome();
-    openArea("Kitchen");
-    waitFor("No items updated", 1s);
-    waitUntilGone("No items updated", 2s);
-
-    communications().getDevices(std::nullopt, true);
-    bool told = false;
-    for (int step = 0; step < 30; ++step) {
-        clock.advance(100ms);
-        told = told || sees("No items updated");
+    for (const auto &[list, read, readElsewhere] : lists) {
+        SCOPED_TRACE(list);
+        read();
+        waitFor("No items updated", 1s);
+        waitUntilGone("No items updated", 2s);
+        readElsewhere();
+        EXPECT_FALSE(showsWithin("No items updated", 3s));
     }
-    EXPECT_FALSE(told);
 }
 
 TEST_P(AreasJourney, AWrongPasswordIsTold)

@@ -348,11 +348,8 @@ TEST_P(ScenesJourney, AnAppliedRenameIsNotToldAsNoUpdate)
     tap("Evening");
     type("scene_name", "Night");
     tap("save_btn");
-    bool told = false;
-    for (int step = 0; step < 30; ++step) {
-        clock.advance(100ms);
-        told = told || sees("No items updated");
-    }
+    const bool told = showsWithin("No items updated", 3s);
+    finishRequests();
     EXPECT_EQ(scene().name, "Night");
     EXPECT_TRUE(sees("Night"));
     if (isTablet())

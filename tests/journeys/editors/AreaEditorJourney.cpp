@@ -197,11 +197,8 @@ TEST_P(AreaEditorJourney, AnAppliedRenameIsNotToldAsNoUpdate)
     open<EditAreaView>(area("Kitchen"));
     type("name_field", "Galley");
     tap("save_btn");
-    bool told = false;
-    for (int step = 0; step < 30; ++step) {
-        clock.advance(100ms);
-        told = told || sees("No items updated");
-    }
+    const bool told = showsWithin("No items updated", 3s);
+    finishRequests();
     EXPECT_FALSE(isShowing("EditAreaView"));
     EXPECT_TRUE(storedArea("Galley"));
     EXPECT_TRUE(sees("Galley"));

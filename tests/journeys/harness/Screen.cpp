@@ -235,6 +235,13 @@ void Screen::waitUntil(const std::function<bool()> &condition, Milliseconds limi
     settle();
 }
 
+bool Screen::showsWithin(const QString &target, Milliseconds span)
+{
+    const bool shown = m_clock.advanceUntil([&] { return sees(target); }, span);
+    settle();
+    return shown;
+}
+
 void Screen::hold(const QString &target, Milliseconds duration)
 {
     hold(pointOn(find(target)), duration);

@@ -49,6 +49,8 @@ public:
     void waitFor(const QString &target, Milliseconds limit = 60s);
     void waitUntilGone(const QString &target, Milliseconds limit = 60s);
     void waitUntil(const std::function<bool()> &condition, Milliseconds limit = 60s);
+    /// Whether `target` shows at any moment within `span`, which passes whole unless it does.
+    bool showsWithin(const QString &target, Milliseconds span);
     void hold(const QString &target, Milliseconds duration = 700ms);
     /// A press at that point of the window, held for `duration`. With `roll`, the pointer first slides that
     /// far and back, as a finger rolls on the glass.
