@@ -10,10 +10,15 @@ namespace {
 
 constexpr int MAX_REPEATS = 2;
 constexpr auto AUTHENTICATION_LIMIT = 3000ms;
+/// Short of the 10 s in which the link gives up on any reply, so that a silent login fails as a silence.
+constexpr auto LONGEST_AUTHENTICATION_WAIT = 9000ms;
+/// A login may take this many times the slowest of the gateway's recent replies.
+constexpr int REPLY_TIME_SLACK = 2;
 constexpr auto HEARTBEAT_PERIOD = 8min;
 constexpr auto AUTHENTICATE = "Sys_Authenticate";
 constexpr auto FIRMWARE_VERSION = "Sys_GetFWVersion";
 constexpr auto FIRMWARE_VERSION_RETRY = 5000ms;
+constexpr auto AREA_READS = "Areas_Get";
 
 /// Those that are set, in the order in which they are tried.
 QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
@@ -79,7 +84,9 @@ void GatewayConnection::request(bool force, bool keepsRefusals)
     if (!keepsRefusals)
         m_refused.clear();
     m_refusal.reset();
+    m_cycleRefusal.reset();
     m_repeats = 0;
+    m_logins = 0;
     if (!dropAttempt())
         return;
 
@@ -257,15 +264,34 @@ void GatewayConnection::onConnected()
         return;
     m_gateway->subscribe(VelluneEvent::ON_AUTHENTICATIONSUCCESS, this, &GatewayConnection::onAuthenticated);
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onRejected);
+    m_gateway->subscribe(ObjectEvent::REQUEST_ANSWERED, this, &GatewayConnection::noteReply);
     // The login waits in the link's queue for a while: its time counts from when it leaves.
-    m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this](const QString &method) {
+    const Milliseconds wait = loginWait();
+    ++m_logins;
+    m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this, wait](const QString &method) {
+        m_sentAt = Clock::elapsed();
         if (method != AUTHENTICATE)
             return;
-        m_watchdog.startOnce(AUTHENTICATION_LIMIT, [this] {
+        m_watchdog.startOnce(wait, [this] {
             m_gateway->raise(VelluneEvent::ON_CONNECTIONERROR, "Gateway offline, check connections.");
         });
     });
     m_gateway->Authenticate(m_passwordDigest, m_gatewayId);
+}
+
+/// A gateway that answers slowly, as over a poor link, is given longer on each attempt of a request, and
+/// at once as long as its recent replies took; one that never answers is still given up.
+Milliseconds GatewayConnection::loginWait() const
+{
+    const Milliseconds grown = AUTHENTICATION_LIMIT * (1 << std::min(m_logins, 3));
+    return std::min(std::max(grown, REPLY_TIME_SLACK * m_replyTime), LONGEST_AUTHENTICATION_WAIT);
+}
+
+// One request is in flight at a time, so each answer is to the request sent last. The slowest recent
+// reply counts, and older ones count for less.
+void GatewayConnection::noteReply()
+{
+    m_replyTime = std::max(Clock::elapsed() - m_sentAt, m_replyTime * 3 / 4);
 }
 
 void GatewayConnection::onConnectionFailed()
@@ -280,8 +306,10 @@ void GatewayConnection::onConnectionFailed()
 void GatewayConnection::onRejected(const QString &message)
 {
     endAttempt(false);
-    if (m_inCycle)
+    if (m_inCycle) {
         m_refused.append(m_endpoint);
+        m_cycleRefusal = message;
+    }
     moveOn(CommunicationState::ON_AUTHETICATIONERROR, message);
 }
 
@@ -297,12 +325,18 @@ void GatewayConnection::onAuthenticated()
     // The gateway is ready only once it has told its version, which the views wait for: a question that
     // met silence or an error just after the login is asked again.
     m_gateway->subscribe(ObjectEvent::REQUEST_FAILED, this, [this](const QString &method) {
-        if (method == FIRMWARE_VERSION)
+        if (method == FIRMWARE_VERSION && !m_versionKnown)
             m_versionRetry.startOnce(FIRMWARE_VERSION_RETRY, [this] {
                 if (isConnected())
                     m_gateway->getFWVersion();
             });
+        else if (method.startsWith(AREA_READS))
+            onAreasRead();
     });
+    // The home shows the areas: what no screen shows yet waits until their walk has ended.
+    m_versionKnown = false;
+    m_areasRead = false;
+    m_gateway->subscribe(ObjectEvent::AREA_LIST_CHANGED, this, &GatewayConnection::onAreasRead);
     // The gateway hangs up, or a link check finds the link gone.
     const auto onLinkLost = [this] {
         m_gateway->unsubscribe(VelluneEvent::ON_CONNECTIONCLOSE, this);
@@ -313,6 +347,8 @@ void GatewayConnection::onAuthenticated()
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this, onLinkLost);
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONERROR, this, onLinkLost);
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onLoginWithdrawn);
+    m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this] { m_sentAt = Clock::elapsed(); });
+    m_gateway->subscribe(ObjectEvent::REQUEST_ANSWERED, this, &GatewayConnection::noteReply);
     m_loggedInAt = Clock::elapsed();
 
     m_gateway->getFWVersion();
@@ -359,13 +395,29 @@ void GatewayConnection::identifyGateway()
 
 void GatewayConnection::onFWVersionArrived(const FirmwareVersion &firmware)
 {
-    m_gateway->unsubscribe(ObjectEvent::REQUEST_FAILED, this);
+    m_versionKnown = true;
     m_versionRetry.stop();
     m_firmware = firmware;
     if (m_firmware.version.isEmpty())
         m_firmware.version = "0.1";
-    if (announce(CommunicationState::ON_SERVER_READY))
-        m_front.getLog();
+    if (announce(CommunicationState::ON_SERVER_READY) && m_areasRead)
+        readLog();
+}
+
+void GatewayConnection::onAreasRead()
+{
+    if (std::exchange(m_areasRead, true))
+        return;
+    m_gateway->unsubscribe(ObjectEvent::AREA_LIST_CHANGED, this);
+    if (m_versionKnown)
+        readLog();
+}
+
+/// Once after each login: its form follows the gateway's version, and it waits for the home's areas.
+void GatewayConnection::readLog()
+{
+    m_gateway->unsubscribe(ObjectEvent::REQUEST_FAILED, this);
+    m_front.getLog();
 }
 
 void GatewayConnection::endAttempt(bool reachable)
@@ -380,10 +432,16 @@ void GatewayConnection::endAttempt(bool reachable)
         m_lastTried->ConnectionID, [reachable](Connection &stored) { stored.Reachable = reachable; });
 }
 
-void GatewayConnection::moveOn(CommunicationState finalState, const QString &message)
+void GatewayConnection::moveOn(CommunicationState finalState, QString message)
 {
     if (m_inCycle && tryNextInCycle())
         return;
+    // A gateway that refused the password has been reached: the routes that failed after it tell nothing
+    // of the password, which is what the user has to mend.
+    if (m_cycleRefusal && !m_isDirect) {
+        finalState = CommunicationState::ON_AUTHETICATIONERROR;
+        message = *m_cycleRefusal;
+    }
     if (finalState == CommunicationState::ON_AUTHETICATIONERROR && !m_isDirect) {
         m_refusal = Refusal{*m_lastTried, message};
         stopLooking();

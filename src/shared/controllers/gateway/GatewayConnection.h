@@ -80,14 +80,18 @@ private:
     /// False when the failures of the requests that it ends have begun another attempt meanwhile.
     bool dropAttempt();
     void onConnected();
+    Milliseconds loginWait() const;
+    void noteReply();
     void onConnectionFailed();
     void onAuthenticated();
     void identifyGateway();
     void onRejected(const QString &message);
     void onLoginWithdrawn();
     void onFWVersionArrived(const FirmwareVersion &firmware);
+    void onAreasRead();
+    void readLog();
     void endAttempt(bool reachable);
-    void moveOn(CommunicationState finalState, const QString &message = {});
+    void moveOn(CommunicationState finalState, QString message = {});
     void heartBeat();
     bool announce(CommunicationState state, const QString &message = {});
     bool noteLink();
@@ -110,6 +114,7 @@ private:
     /// These refused the password in this request, which they aren't asked again.
     QList<Endpoint> m_refused;
     std::optional<Refusal> m_refusal;
+    std::optional<QString> m_cycleRefusal; ///< The gateway's own, in this request.
     int m_repeats = 0;
     Milliseconds m_passStart{0};
     Timer m_pace;
@@ -119,6 +124,11 @@ private:
     Timer m_lookTimer;
     bool m_linkUp = false; ///< As last told.
     Milliseconds m_loggedInAt{0};
+    int m_logins = 0; ///< Sent in this request.
+    Milliseconds m_sentAt{0};
+    Milliseconds m_replyTime{0}; ///< How long the gateway has taken to answer lately.
+    bool m_versionKnown = false; ///< Since the login.
+    bool m_areasRead = false;    ///< Since the login, or given up.
 
     QString m_serverHid;
     FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};
