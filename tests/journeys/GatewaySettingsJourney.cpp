@@ -504,15 +504,20 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     waitFor("Rebooting");
     EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = freePort});
 
-    // The saved connection still names the old port. The app goes on looking from home, which says so.
-    waitUntilGone("message_popup");
-    waitUntil([&] { return communications().nextLookIn().has_value(); });
-    tap("home > Menu");
-    tap("Settings");
-    waitFor("server_list > Offline");
-    tap("server_list > Home");
-    type("private_port_ti", QString::number(freePort));
-    tap("save_btn");
+    // The gateway comes back on the port that it has confirmed, and the saved connection has followed it
+    // there, so that the app reaches it again over its own address, and says so.
+    EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).LocalPort, freePort);
+    waitFor("Gateway restarted");
+    EXPECT_EQ(
+        textOf("message_label"),
+        QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(freePort));
+    tap("OK");
+    waitUntil([] { return communications().IsConnected(); });
+    EXPECT_EQ(gateway.port(), freePort);
+
+    // It stays so after the user disconnects and connects again.
+    communications().closeConnection();
+    communications().connectToAvailableConnections(true);
     waitUntil([] { return communications().IsConnected(); });
 }
 

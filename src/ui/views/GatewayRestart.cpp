@@ -15,19 +15,22 @@ CommunicationsController &controller()
     return CommunicationsController::Instance();
 }
 
-void reconnectAfterReboot()
+void reconnectAfterReboot(const QString &news)
 {
-    callLater(REBOOT_TIME, &Quenlith::Instance(), [] {
+    callLater(REBOOT_TIME, &Quenlith::Instance(), [news] {
         controller().closeConnection();
         Quenlith::Instance().popToHome();
         controller().connectToAvailableConnections();
-        MessagePopup::close();
+        if (news.isEmpty())
+            MessagePopup::close();
+        else
+            MessagePopup::show("Gateway restarted", news);
     });
 }
 
 } // namespace
 
-void GatewayRestart::reboot()
+void GatewayRestart::reboot(const QString &news)
 {
     Quenlith &app = Quenlith::Instance();
     auto *wait = app.findChild<AwaitedAnswer *>(WAIT_NAME, Qt::FindDirectChildrenOnly);
@@ -40,7 +43,7 @@ void GatewayRestart::reboot()
         return;
     wait->start(
         {"Sys_Reboot"},
-        {.accepted = reconnectAfterReboot,
+        {.accepted = [news] { reconnectAfterReboot(news); },
          .refused = [] { MessagePopup::finishBusy("Error", REFUSED); },
          .silent = [] { MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE)); }});
     MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");

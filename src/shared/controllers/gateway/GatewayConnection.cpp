@@ -1,5 +1,6 @@
 #include "shared/controllers/gateway/GatewayConnection.h"
 
+#include "platform/Numbers.h"
 #include "shared/Settings.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
@@ -19,6 +20,7 @@ constexpr auto AUTHENTICATE = "Sys_Authenticate";
 constexpr auto FIRMWARE_VERSION = "Sys_GetFWVersion";
 constexpr auto FIRMWARE_VERSION_RETRY = 5000ms;
 constexpr auto AREA_READS = "Areas_Get";
+constexpr auto SET_NETWORK_SETTINGS = "Sys_SetNetworkSettings";
 
 /// Those that are set, in the order in which they are tried.
 QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
@@ -289,9 +291,57 @@ Milliseconds GatewayConnection::loginWait() const
 
 // One request is in flight at a time, so each answer is to the request sent last. The slowest recent
 // reply counts, and older ones count for less.
-void GatewayConnection::noteReply()
+void GatewayConnection::noteReply(const QString &method)
 {
+    m_lastAnswered = method;
     m_replyTime = std::max(Clock::elapsed() - m_sentAt, m_replyTime * 3 / 4);
+}
+
+// The gateway takes the settings when it restarts, and would then be lost to the saved connection. Only
+// an address that reached the gateway where it told that it was follows: a name, or an address elsewhere,
+// reaches it through what the app can't know, such as a router that forwards a port.
+void GatewayConnection::onNetworkSettingsSaved(bool accepted)
+{
+    if (m_lastAnswered != SET_NETWORK_SETTINGS)
+        return;
+    const std::optional<NetworkSettings> sent = std::exchange(m_sentNetworkSettings, std::nullopt);
+    const std::optional<Connection> stored = currentConnection();
+    if (!accepted || !sent || m_isDirect || !stored || !m_toldNetworkSettings)
+        return;
+
+    const NetworkSettings told = *m_toldNetworkSettings;
+    const std::optional<qint64> port = wholeInteger(sent->port);
+    const auto follow = [&sent, &told, &port](Connection &connection) {
+        const auto followEndpoint = [&](std::optional<QString> &host, std::optional<int> &hostPort) {
+            if (port && std::in_range<quint16>(*port) && *port > 0
+                && QString::number(hostPort.value_or(0)) == told.port)
+                hostPort = int(*port);
+            if (!sent->dhcp && !sent->ip.isEmpty() && host == told.ip)
+                host = sent->ip;
+        };
+        // The remote address follows only where it is the gateway's own.
+        const bool remoteIsDirect =
+            connection.Hostname && !connection.Hostname->isEmpty()
+            && (connection.Hostname == connection.LocalHostName || connection.Hostname == told.ip);
+        if (remoteIsDirect)
+            followEndpoint(connection.Hostname, connection.Port);
+        followEndpoint(connection.LocalHostName, connection.LocalPort);
+    };
+    Connection followed = *stored;
+    follow(followed);
+    if (followed == *stored
+        || !PersistenceController::Instance().updateConnection(stored->ConnectionID, follow))
+        return;
+    // The gateway stays the one reached, with the lists read from it.
+    for (std::optional<Connection> *copy : {&m_current, &m_lastTried}) {
+        if (*copy && (*copy)->ConnectionID == stored->ConnectionID)
+            follow(**copy);
+    }
+    if (m_identity)
+        m_identity->first = endpointsOf(followed);
+    m_toldNetworkSettings = sent;
+    m_front.raise(VelluneCommunicationEvent::CONNECTION_FOLLOWED,
+                  PersistenceController::Instance().findConnection(stored->ConnectionID).value_or(followed));
 }
 
 void GatewayConnection::onConnectionFailed()
@@ -349,6 +399,12 @@ void GatewayConnection::onAuthenticated()
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onLoginWithdrawn);
     m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this] { m_sentAt = Clock::elapsed(); });
     m_gateway->subscribe(ObjectEvent::REQUEST_ANSWERED, this, &GatewayConnection::noteReply);
+    m_toldNetworkSettings.reset();
+    m_gateway->subscribe(ObjectEvent::NWK_SETTINGS_INFO_ARRIVED, this,
+                         [this](const NetworkSettings &told) { m_toldNetworkSettings = told; });
+    // Ahead of those that the confirmation leads to, such as a restart.
+    m_gateway->subscribe(ObjectEvent::NWK_SETTINGS_INFO_SAVED, this,
+                         &GatewayConnection::onNetworkSettingsSaved, {.priority = 1});
     m_loggedInAt = Clock::elapsed();
 
     m_gateway->getFWVersion();

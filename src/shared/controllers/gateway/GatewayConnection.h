@@ -42,6 +42,8 @@ public:
     void connectDirectly(const Endpoint &endpoint, const QString &passwordDigest, double communicationTime,
                          const std::optional<QString> &gatewayId);
     void closeConnection();
+    /// Once the gateway has confirmed these, the saved connection follows its new port and fixed address.
+    void followNetworkSettings(const NetworkSettings &settings) { m_sentNetworkSettings = settings; }
 
     bool isConnected() const;
     /// While the app waits to look for the default gateway again, how long it still waits.
@@ -81,7 +83,8 @@ private:
     bool dropAttempt();
     void onConnected();
     Milliseconds loginWait() const;
-    void noteReply();
+    void noteReply(const QString &method);
+    void onNetworkSettingsSaved(bool accepted);
     void onConnectionFailed();
     void onAuthenticated();
     void identifyGateway();
@@ -127,8 +130,11 @@ private:
     int m_logins = 0; ///< Sent in this request.
     Milliseconds m_sentAt{0};
     Milliseconds m_replyTime{0}; ///< How long the gateway has taken to answer lately.
-    bool m_versionKnown = false; ///< Since the login.
-    bool m_areasRead = false;    ///< Since the login, or given up.
+    QString m_lastAnswered;
+    std::optional<NetworkSettings> m_sentNetworkSettings;
+    std::optional<NetworkSettings> m_toldNetworkSettings; ///< As the gateway last told them, since the login.
+    bool m_versionKnown = false;                          ///< Since the login.
+    bool m_areasRead = false;                             ///< Since the login, or given up.
 
     QString m_serverHid;
     FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};
