@@ -137,7 +137,7 @@ void CommunicationsController::setNetworkSettings(const NetworkSettings &setting
 {
     if (!gateway())
         return;
-    m_parts->connection.followNetworkSettings(settings);
+    m_parts->connection.awaitNetworkSettings(settings);
     gateway()->SetNwkSettings(settings);
 }
 

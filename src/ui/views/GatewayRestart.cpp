@@ -30,7 +30,7 @@ void reconnectAfterReboot(const QString &news)
 
 } // namespace
 
-void GatewayRestart::reboot(const QString &news)
+void GatewayRestart::reboot()
 {
     Quenlith &app = Quenlith::Instance();
     auto *wait = app.findChild<AwaitedAnswer *>(WAIT_NAME, Qt::FindDirectChildrenOnly);
@@ -41,11 +41,20 @@ void GatewayRestart::reboot(const QString &news)
     // No check of the link: asked after a login, the restart may go out before the link counts as ready.
     if (wait->isActive())
         return;
+    auto news = std::make_shared<QString>();
     wait->start(
         {"Sys_Reboot"},
-        {.accepted = [news] { reconnectAfterReboot(news); },
+        {.accepted = [news] { reconnectAfterReboot(*news); },
          .refused = [] { MessagePopup::finishBusy("Error", REFUSED); },
          .silent = [] { MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE)); }});
+    // The saved connection follows new network settings as the gateway takes the restart, just before the
+    // wait hears of it.
+    controller().subscribe(
+        VelluneCommunicationEvent::CONNECTION_FOLLOWED, wait, [news](const Connection &followed) {
+            *news = QString("The connection \"%1\" now reaches the gateway at %2, port %3.")
+                        .arg(followed.ConnectionName, followed.LocalHostName.value_or(QString()))
+                        .arg(followed.LocalPort.value_or(0));
+        });
     MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");
     controller().rebootController();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 /// A restart that the user asks of the gateway or of one of its radios. The gateway may go before its
 /// answer does, so a silence leaves the outcome unknown and is told with `AwaitedAnswer`'s texts for a
 /// restart; a refusal is told at once, and the link stays.
@@ -13,8 +11,8 @@ inline constexpr char REFUSED[] = "The gateway did not confirm the restart, plea
 
 /// Restarts the whole gateway behind a busy popup, and runs to its end whether or not the page that asked
 /// stays. Once the gateway has taken the request, the app leaves the link for the time of the restart, goes
-/// home and connects again, and then shows `news` if there is any. A restart already awaited is not asked
-/// for again.
-void reboot(const QString &news = {});
+/// home and connects again, and tells where, if the saved connection has followed new network settings. A
+/// restart already awaited is not asked for again.
+void reboot();
 
 } // namespace GatewayRestart

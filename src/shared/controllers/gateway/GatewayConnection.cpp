@@ -21,6 +21,7 @@ constexpr auto FIRMWARE_VERSION = "Sys_GetFWVersion";
 constexpr auto FIRMWARE_VERSION_RETRY = 5000ms;
 constexpr auto AREA_READS = "Areas_Get";
 constexpr auto SET_NETWORK_SETTINGS = "Sys_SetNetworkSettings";
+constexpr auto REBOOT = "Sys_Reboot";
 
 /// Those that are set, in the order in which they are tried.
 QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
@@ -297,27 +298,57 @@ void GatewayConnection::noteReply(const QString &method)
     m_replyTime = std::max(Clock::elapsed() - m_sentAt, m_replyTime * 3 / 4);
 }
 
-// The gateway takes the settings when it restarts, and would then be lost to the saved connection. Only
-// an address that reached the gateway where it told that it was follows: a name, or an address elsewhere,
-// reaches it through what the app can't know, such as a router that forwards a port.
+// The gateway takes new network settings only when it restarts: until then they are confirmed, and the
+// saved connection follows them once the gateway has taken the restart.
 void GatewayConnection::onNetworkSettingsSaved(bool accepted)
 {
     if (m_lastAnswered != SET_NETWORK_SETTINGS)
         return;
     const std::optional<NetworkSettings> sent = std::exchange(m_sentNetworkSettings, std::nullopt);
+    if (accepted && sent)
+        m_confirmedNetworkSettings = sent;
+}
+
+// What the gateway tells are the settings that it holds: a save whose answer went missing is confirmed by
+// them, and they are in effect only while none is waiting for a restart.
+void GatewayConnection::onNetworkSettingsTold(const NetworkSettings &told)
+{
+    const auto isTaken = [&told](const NetworkSettings &sent) {
+        return wholeInteger(told.port) == wholeInteger(sent.port) && told.dhcp == sent.dhcp
+               && (sent.dhcp || told.ip == sent.ip);
+    };
+    if (m_sentNetworkSettings && isTaken(*m_sentNetworkSettings))
+        m_confirmedNetworkSettings = std::exchange(m_sentNetworkSettings, std::nullopt);
+    if (!m_confirmedNetworkSettings)
+        m_toldNetworkSettings = told;
+}
+
+void GatewayConnection::onRequestAccepted(const QString &method)
+{
+    if (method != REBOOT || !m_confirmedNetworkSettings)
+        return;
+    const NetworkSettings taken = *std::exchange(m_confirmedNetworkSettings, std::nullopt);
+    followNetworkSettings(taken);
+    m_toldNetworkSettings = taken;
+}
+
+// Only an address that reached the gateway where it told that it was follows: a name, or an address
+// elsewhere, reaches it through what the app can't know, such as a router that forwards a port.
+void GatewayConnection::followNetworkSettings(const NetworkSettings &sent)
+{
     const std::optional<Connection> stored = currentConnection();
-    if (!accepted || !sent || m_isDirect || !stored || !m_toldNetworkSettings)
+    if (m_isDirect || !stored || !m_toldNetworkSettings)
         return;
 
     const NetworkSettings told = *m_toldNetworkSettings;
-    const std::optional<qint64> port = wholeInteger(sent->port);
+    const std::optional<qint64> port = wholeInteger(sent.port);
     const auto follow = [&sent, &told, &port](Connection &connection) {
         const auto followEndpoint = [&](std::optional<QString> &host, std::optional<int> &hostPort) {
             if (port && std::in_range<quint16>(*port) && *port > 0
                 && QString::number(hostPort.value_or(0)) == told.port)
                 hostPort = int(*port);
-            if (!sent->dhcp && !sent->ip.isEmpty() && host == told.ip)
-                host = sent->ip;
+            if (!sent.dhcp && !sent.ip.isEmpty() && host == told.ip)
+                host = sent.ip;
         };
         // The remote address follows only where it is the gateway's own.
         const bool remoteIsDirect =
@@ -339,7 +370,6 @@ void GatewayConnection::onNetworkSettingsSaved(bool accepted)
     }
     if (m_identity)
         m_identity->first = endpointsOf(followed);
-    m_toldNetworkSettings = sent;
     m_front.raise(VelluneCommunicationEvent::CONNECTION_FOLLOWED,
                   PersistenceController::Instance().findConnection(stored->ConnectionID).value_or(followed));
 }
@@ -399,12 +429,13 @@ void GatewayConnection::onAuthenticated()
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onLoginWithdrawn);
     m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this] { m_sentAt = Clock::elapsed(); });
     m_gateway->subscribe(ObjectEvent::REQUEST_ANSWERED, this, &GatewayConnection::noteReply);
-    m_toldNetworkSettings.reset();
+    // Ahead of those that a confirmation leads to, such as a restart.
     m_gateway->subscribe(ObjectEvent::NWK_SETTINGS_INFO_ARRIVED, this,
-                         [this](const NetworkSettings &told) { m_toldNetworkSettings = told; });
-    // Ahead of those that the confirmation leads to, such as a restart.
+                         &GatewayConnection::onNetworkSettingsTold, {.priority = 1});
     m_gateway->subscribe(ObjectEvent::NWK_SETTINGS_INFO_SAVED, this,
                          &GatewayConnection::onNetworkSettingsSaved, {.priority = 1});
+    m_gateway->subscribe(ObjectEvent::REQUEST_ACCEPTED, this, &GatewayConnection::onRequestAccepted,
+                         {.priority = 1});
     m_loggedInAt = Clock::elapsed();
 
     m_gateway->getFWVersion();
@@ -445,8 +476,12 @@ void GatewayConnection::identifyGateway()
     m_isSameGateway = identity && identity == m_identity;
     m_identity = identity;
     // An edit announces its list even when that could not be read, which would show the last gateway's.
-    if (!m_isSameGateway)
+    if (!m_isSameGateway) {
         m_lists = {};
+        m_toldNetworkSettings.reset();
+        m_sentNetworkSettings.reset();
+        m_confirmedNetworkSettings.reset();
+    }
 }
 
 void GatewayConnection::onFWVersionArrived(const FirmwareVersion &firmware)

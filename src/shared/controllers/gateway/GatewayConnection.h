@@ -42,8 +42,9 @@ public:
     void connectDirectly(const Endpoint &endpoint, const QString &passwordDigest, double communicationTime,
                          const std::optional<QString> &gatewayId);
     void closeConnection();
-    /// Once the gateway has confirmed these, the saved connection follows its new port and fixed address.
-    void followNetworkSettings(const NetworkSettings &settings) { m_sentNetworkSettings = settings; }
+    /// Once the gateway has confirmed these and taken a restart, the saved connection follows its new port
+    /// and fixed address.
+    void awaitNetworkSettings(const NetworkSettings &settings) { m_sentNetworkSettings = settings; }
 
     bool isConnected() const;
     /// While the app waits to look for the default gateway again, how long it still waits.
@@ -85,6 +86,9 @@ private:
     Milliseconds loginWait() const;
     void noteReply(const QString &method);
     void onNetworkSettingsSaved(bool accepted);
+    void onNetworkSettingsTold(const NetworkSettings &told);
+    void onRequestAccepted(const QString &method);
+    void followNetworkSettings(const NetworkSettings &sent);
     void onConnectionFailed();
     void onAuthenticated();
     void identifyGateway();
@@ -132,9 +136,10 @@ private:
     Milliseconds m_replyTime{0}; ///< How long the gateway has taken to answer lately.
     QString m_lastAnswered;
     std::optional<NetworkSettings> m_sentNetworkSettings;
-    std::optional<NetworkSettings> m_toldNetworkSettings; ///< As the gateway last told them, since the login.
-    bool m_versionKnown = false;                          ///< Since the login.
-    bool m_areasRead = false;                             ///< Since the login, or given up.
+    std::optional<NetworkSettings> m_confirmedNetworkSettings; ///< Taken by the gateway at its next restart.
+    std::optional<NetworkSettings> m_toldNetworkSettings;      ///< As this gateway last told them.
+    bool m_versionKnown = false;                               ///< Since the login.
+    bool m_areasRead = false;                                  ///< Since the login, or given up.
 
     QString m_serverHid;
     FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};

@@ -131,7 +131,7 @@ void NetworkSettingsView::commit()
               .methods = {"Sys_SetNetworkSettings", "Sys_SetDYNSettings"},
               .answer = VelluneCommunicationEvent::NWK_SETTINGS_SAVED_ARRIVED,
               .requests = requests,
-              .onSaved = [this] { GatewayRestart::reboot(m_followed); },
+              .onSaved = GatewayRestart::reboot,
               .onSavedLate = [this] { askToRestart(); },
               .silence =
                   AwaitedAnswer::text()
@@ -147,13 +147,6 @@ void NetworkSettingsView::commit()
         save.readBack << InfoKind::DYN_SETTINGS_INFO_ARRIVED;
     }
     awaitSave(std::move(save));
-    m_followed.clear();
-    controller().subscribe(
-        VelluneCommunicationEvent::CONNECTION_FOLLOWED, this, [this](const Connection &followed) {
-            m_followed = QString("The connection \"%1\" now reaches the gateway at %2, port %3.")
-                             .arg(followed.ConnectionName, followed.LocalHostName.value_or(QString()))
-                             .arg(followed.LocalPort.value_or(0));
-        });
     if (lanChanged()) {
         controller().forgetInfo(InfoKind::NWK_SETTINGS_INFO_ARRIVED);
         controller().setNetworkSettings({m_dhcp->isOn(), m_ipAddress->text(), m_subnetMask->text(),
@@ -174,5 +167,5 @@ void NetworkSettingsView::askToRestart()
         "Restart required",
         "The Gateway holds the new network settings, which take effect once it restarts. Do "
         "you wish to restart it now?",
-        this, [this] { GatewayRestart::reboot(m_followed); });
+        this, GatewayRestart::reboot);
 }

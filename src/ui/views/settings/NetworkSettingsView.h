@@ -49,8 +49,6 @@ private:
     bool checkLanValues() const;
     void commit();
 
-    /// What the saved connection has followed of the settings saved, for after the restart.
-    QString m_followed;
     const bool m_hasAddressSettings;
     const bool m_hasTftp;
     const bool m_hasDynamicDns;
