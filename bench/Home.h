@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/Child.h"
+#include "platform/Clock.h"
 
 #include <QTemporaryDir>
 
@@ -15,9 +16,11 @@ public:
     static constexpr int WIZARDS = 50;
     static constexpr int FEW_DEVICES = 20;
 
-    /// A generated home of that many devices beside the coordinator; the sample home for none.
-    explicit Home(int devices = 0)
-        : m_process("vellune-bench-home", {m_folder.path(), QString::number(devices)})
+    /// A generated home of that many devices beside the coordinator; the sample home for none. Its gateway
+    /// answers each request `latency` late.
+    explicit Home(int devices = 0, Milliseconds latency = 0ms)
+        : m_process("vellune-bench-home",
+                    {m_folder.path(), QString::number(devices), QString::number(latency.count())})
     {
         m_process.hear();
     }
@@ -31,6 +34,9 @@ public:
         return m_process.ask("request-after " + QByteArray::number(time, 'f'));
     }
     double requestCount() { return m_process.ask("request-count"); }
+    /// How many requests had arrived by `time`.
+    double requestsBy(double time) { return m_process.ask("requests-by " + QByteArray::number(time, 'f')); }
+    double loginCount() { return m_process.ask("login-count"); }
 
     // The lamp is the first device of a generated home.
     bool isLampOn() { return m_process.ask("is-lamp-on") != 0; }

@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     const QList<Group> groups{{"start", measureStart},
                               {"memory", measureMemoryAndIdling},
                               {"lists", measureLargeHome},
-                              {"topology", measureTopology}};
+                              {"topology", measureTopology},
+                              {"slow", measureSlowStart}};
     const QStringList chosen = QCoreApplication::arguments().mid(1);
     try {
         for (const QString &name : chosen)

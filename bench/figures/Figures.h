@@ -34,5 +34,7 @@ void measureScrolling(App &app, Home &home);
 
 /// Makes its own app, so no other may exist.
 void measureTopology();
+/// Makes its own app, over a slow link, so no other may exist.
+void measureSlowStart();
 
 } // namespace bench

@@ -60,6 +60,8 @@ public:
         store.write(QJsonDocument(QJsonObject{{"connections", QJsonArray{connection}}}).toJson());
     }
 
+    void setLatency(Milliseconds latency) { m_gateway.server.setLatency(latency); }
+
     double answer(const QString &command)
     {
         if (command == "connected-at")
@@ -69,6 +71,11 @@ public:
                                  - m_arrivals.begin());
         if (command == "request-count")
             return double(m_gateway.server.requests().size());
+        if (command.startsWith("requests-by "))
+            return double(std::ranges::upper_bound(m_arrivals, command.section(' ', 1).toDouble())
+                          - m_arrivals.begin());
+        if (command == "login-count")
+            return double(m_gateway.server.requests("Sys_Authenticate").size());
         if (command == "is-lamp-on")
             return m_lights.at(0)->isOn();
         if (command == "flip-lamp")
@@ -131,6 +138,7 @@ int run()
     const QStringList arguments = QCoreApplication::arguments();
     SystemClock clock;
     StampedHome home(arguments.value(2).toInt());
+    home.setLatency(Milliseconds(arguments.value(3).toInt()));
     home.writeProfile(arguments.value(1));
 
     // Each command waits for its answer, so no second one can hide in the stream's buffer.

@@ -143,6 +143,21 @@ TEST_P(GatewayInfoJourney, AFactoryResetClosesJoiningFirstAndTheConnectionLast)
     EXPECT_FALSE(sees("The Gateway did not confirm the factory reset."));
 }
 
+// Once the gateway has reset itself, the user is told what became of it and what comes next, and the app
+// looks for it again rather than leaving it offline.
+TEST_P(GatewayInfoJourney, AConfirmedFactoryResetSaysWhatComesNextAndFindsTheGatewayAgain)
+{
+    openInfo();
+    gateway.server.forgetRequests();
+    confirm("factory_reset");
+    waitUntil([&] { return app->messagePopup()->title() == "Factory reset"; });
+    EXPECT_THAT(textOf("message_label").toStdString(), HasSubstr("connects to it again"));
+    tap("OK");
+    waitUntil([] { return communications().IsConnected(); }, 30s);
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+    EXPECT_TRUE(sees("home"));
+}
+
 // A reset that the link closes on before its answer may still be carried out, so it is no refusal. Only
 // a confirmed reset ends the connection.
 TEST_P(GatewayInfoJourney, ARefusedOrUnansweredFactoryResetIsToldAndKeepsTheConnection)
@@ -192,7 +207,8 @@ TEST_P(GatewayInfoJourney, AFactoryResetConfirmedLateEndsTheConnectionThen)
     gateway.server.thaw();
 
     waitUntil([&] { return !communications().IsConnected(); }, 2s);
-    EXPECT_FALSE(app->messagePopup()->isOpen());
+    EXPECT_EQ(app->messagePopup()->title(), "Factory reset");
+    EXPECT_FALSE(sees(AwaitedAnswer::text("factory reset")));
     EXPECT_FALSE(sees("Info View"));
     EXPECT_THAT(gateway.home.areas.all(), IsEmpty());
 }

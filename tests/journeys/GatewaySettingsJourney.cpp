@@ -344,6 +344,8 @@ TEST_P(GatewaySettingsJourney, ANetworkSaveCarriedOutLateAsksForTheRestartItMiss
 {
     openPage("Network");
     type("tftp_tf", "192.168.1.11");
+    const quint16 freePort = sim::Gateway().port();
+    type("port_tf", QString::number(freePort));
     gateway.server.faults.delay("Sys_SetNetworkSettings", 15s);
     saveAndConfirm();
     waitFor(NOT_RESTARTED);
@@ -362,6 +364,12 @@ TEST_P(GatewaySettingsJourney, ANetworkSaveCarriedOutLateAsksForTheRestartItMiss
     tap("Yes");
     waitFor("Rebooting");
     waitUntil([&] { return !sent("Sys_Reboot").isEmpty(); });
+
+    // What the gateway told it holds confirmed the new port, which the saved connection has followed.
+    waitFor("Gateway restarted");
+    EXPECT_THAT(textOf("message_label").toStdString(), HasSubstr(std::to_string(freePort)));
+    waitUntil([] { return communications().IsConnected(); });
+    EXPECT_EQ(gateway.port(), freePort);
 }
 
 // Only a gateway that has taken the restart goes away: a refusal is told at once, a silence as such, and
@@ -504,15 +512,20 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     waitFor("Rebooting");
     EXPECT_EQ(gateway.settings.lan, sim::LanSettings{.port = freePort});
 
-    // The saved connection still names the old port. The app goes on looking from home, which says so.
-    waitUntilGone("message_popup");
-    waitUntil([&] { return communications().nextLookIn().has_value(); });
-    tap("home > Menu");
-    tap("Settings");
-    waitFor("server_list > Offline");
-    tap("server_list > Home");
-    type("private_port_ti", QString::number(freePort));
-    tap("save_btn");
+    // The gateway comes back on the port that it has confirmed, and the saved connection has followed it
+    // there, so that the app reaches it again over its own address, and says so.
+    waitFor("Gateway restarted");
+    EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).LocalPort, freePort);
+    EXPECT_EQ(
+        textOf("message_label"),
+        QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(freePort));
+    tap("OK");
+    waitUntil([] { return communications().IsConnected(); });
+    EXPECT_EQ(gateway.port(), freePort);
+
+    // It stays so after the user disconnects and connects again.
+    communications().closeConnection();
+    communications().connectToAvailableConnections(true);
     waitUntil([] { return communications().IsConnected(); });
 }
 

@@ -267,6 +267,46 @@ TEST_P(GatewaysJourney, AWrongPasswordIsSaidAtOnceAndNotSentAgain)
     waitForHomeOf("Home");
 }
 
+// The gateway itself refused the password: a route tried after it that doesn't answer says nothing of the
+// password, so the user is still told to check that, not the network, and the app stops asking.
+TEST_P(GatewaysJourney, ARefusalIsToldWhateverRouteIsTriedAfterIt)
+{
+    sim::Gateway silent;
+    silent.server.setOnline(false);
+    const QString silentPort = QString::number(silent.port());
+    const struct
+    {
+        const char *route;
+        QVariantMap settings;
+        Connection connection;
+    } cases[] = {
+        {"remote address, no mediator named",
+         {{"mediator/host", ""}},
+         {.Hostname = "127.0.0.1", .Port = silent.port(), .HID = "00124B0001"}},
+        {"mediator that doesn't answer", {{"mediator/port", silentPort}}, {.HID = "00124B0001"}},
+    };
+    Connection connection = gatewayConnection();
+    connection.Password = sha1Text(u"forgotten");
+    const int id = addConnection(connection).ConnectionID;
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.route);
+        PersistenceController::Instance().updateConnection(id, [&each](Connection &stored) {
+            stored.Hostname = each.connection.Hostname;
+            stored.Port = each.connection.Port;
+            stored.HID = each.connection.HID;
+        });
+        gateway.server.forgetRequests();
+
+        launch(each.settings);
+        CloudAccountPopup::close();
+        waitFor(WRONG_PASSWORD);
+        clock.advance(1min);
+        EXPECT_FALSE(seesOffline());
+        EXPECT_TRUE(sees("server_list > Home > Offline, the gateway refused the password"));
+        EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+    }
+}
+
 TEST_P(GatewaysJourney, SwitchingMovesTheAppToTheOtherGateway)
 {
     startWithTwoGateways();

@@ -135,8 +135,10 @@ void CommunicationsController::forgetInfo(InfoKind kind)
 
 void CommunicationsController::setNetworkSettings(const NetworkSettings &settings)
 {
-    if (gateway())
-        gateway()->SetNwkSettings(settings);
+    if (!gateway())
+        return;
+    m_parts->connection.awaitNetworkSettings(settings);
+    gateway()->SetNwkSettings(settings);
 }
 
 void CommunicationsController::setDynamicDNSSettings(const DynamicDnsSettings &settings)

@@ -30,6 +30,9 @@ struct VelluneCommunicationEvent
     /// `IsConnected` has changed, whoever changed it: an attempt, the app closing the link, or the gateway.
     /// Carries the new value.
     static constexpr Event<bool> CONNECTED_CHANGED{"connectedChanged"};
+    /// The gateway has taken a new port or fixed address, and the saved connection that reached it, given
+    /// as it is now stored, has followed them.
+    static constexpr Event<Connection> CONNECTION_FOLLOWED{"connectionFollowed"};
     /// Carries the method name, such as "Sys_Ping", of any request that met an error, got no answer or
     /// could not be sent. The list or information that it asked for will not arrive.
     static constexpr Event<QString> REQUEST_FAILED{"RequestFailed"};

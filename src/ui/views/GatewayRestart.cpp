@@ -15,13 +15,16 @@ CommunicationsController &controller()
     return CommunicationsController::Instance();
 }
 
-void reconnectAfterReboot()
+void reconnectAfterReboot(const QString &news)
 {
-    callLater(REBOOT_TIME, &Quenlith::Instance(), [] {
+    callLater(REBOOT_TIME, &Quenlith::Instance(), [news] {
         controller().closeConnection();
         Quenlith::Instance().popToHome();
         controller().connectToAvailableConnections();
-        MessagePopup::close();
+        if (news.isEmpty())
+            MessagePopup::close();
+        else
+            MessagePopup::show("Gateway restarted", news);
     });
 }
 
@@ -38,11 +41,20 @@ void GatewayRestart::reboot()
     // No check of the link: asked after a login, the restart may go out before the link counts as ready.
     if (wait->isActive())
         return;
+    auto news = std::make_shared<QString>();
     wait->start(
         {"Sys_Reboot"},
-        {.accepted = reconnectAfterReboot,
+        {.accepted = [news] { reconnectAfterReboot(*news); },
          .refused = [] { MessagePopup::finishBusy("Error", REFUSED); },
          .silent = [] { MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE)); }});
+    // The saved connection follows new network settings as the gateway takes the restart, just before the
+    // wait hears of it.
+    controller().subscribe(
+        VelluneCommunicationEvent::CONNECTION_FOLLOWED, wait, [news](const Connection &followed) {
+            *news = QString("The connection \"%1\" now reaches the gateway at %2, port %3.")
+                        .arg(followed.ConnectionName, followed.LocalHostName.value_or(QString()))
+                        .arg(followed.LocalPort.value_or(0));
+        });
     MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");
     controller().rebootController();
 }

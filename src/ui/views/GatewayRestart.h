@@ -11,7 +11,8 @@ inline constexpr char REFUSED[] = "The gateway did not confirm the restart, plea
 
 /// Restarts the whole gateway behind a busy popup, and runs to its end whether or not the page that asked
 /// stays. Once the gateway has taken the request, the app leaves the link for the time of the restart, goes
-/// home and connects again. A restart already awaited is not asked for again.
+/// home and connects again, and tells where, if the saved connection has followed new network settings. A
+/// restart already awaited is not asked for again.
 void reboot();
 
 } // namespace GatewayRestart

@@ -226,14 +226,19 @@ TEST_F(ConnectionCycleTest, LookingAgainNeverResendsARefusedPassword)
     gateway.settings.passwordDigest = sha1Text(u"changed");
     communications().connectToAvailableConnections();
     clock.advance(10min);
+    // The remote address that doesn't answer says nothing of the password, which the gateway refused.
     EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
-    EXPECT_GT(attempts(), 20);
+    EXPECT_EQ(attempts(), 4);
+    EXPECT_EQ(states().last(), ON_AUTHETICATIONERROR);
+    EXPECT_EQ(communications().nextLookIn(), std::nullopt);
 
-    // Refused where it was the only address, the password settles the matter.
+    // Refused where it was the only address, the password settles the matter too.
     connection.Hostname.reset();
     addConnection(connection);
     changes.clear();
+    communications().connectToAvailableConnections();
     clock.advance(10min);
+    EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(2));
     EXPECT_THAT(states(),
                 ElementsAre(ON_CONNECTION_SOURCE_CHANGED, ON_CONNECTIONSUCCESS, ON_AUTHETICATIONERROR));
     EXPECT_EQ(communications().nextLookIn(), std::nullopt);
@@ -294,6 +299,58 @@ TEST_F(ConnectionCycleTest, ASlowGatewayHasItsWholeTimeToAnswerTheLogin)
     EXPECT_TRUE(states().contains(ON_SERVER_READY));
 }
 
+// Over a poor link the gateway answers the login only after the first wait: each attempt of a request
+// waits longer, up to short of the link's own limit on a reply, so that it gets in; one that never
+// answers is still given up.
+struct LoginDelay
+{
+    std::optional<Milliseconds> reply; ///< None for never.
+    qsizetype attempts;
+};
+
+void PrintTo(const LoginDelay &delay, std::ostream *out)
+{
+    *out << (delay.reply ? std::to_string(delay.reply->count()) + " ms" : std::string("never"));
+}
+
+class LoginWaitTest : public ConnectionCycleTest, public WithParamInterface<LoginDelay>
+{};
+
+TEST_P(LoginWaitTest, ALoginIsGivenLongerOnEachAttempt)
+{
+    const auto [reply, tries] = GetParam();
+    Connection connection = gatewayConnection();
+    connection.Hostname = connection.LocalHostName;
+    connection.Port = connection.LocalPort;
+    addConnection(connection);
+    if (reply)
+        gateway.server.faults.delay("Sys_Authenticate", *reply, sim::ALWAYS);
+    else
+        gateway.server.faults.drop("Sys_Authenticate", sim::ALWAYS);
+    request();
+    EXPECT_EQ(communications().IsConnected(), reply.has_value());
+    EXPECT_EQ(attempts(), tries);
+    EXPECT_EQ(states().contains(ON_CONNECTIONERROR), !reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginWaitTest,
+                         Values(LoginDelay{3500ms, 2}, LoginDelay{7s, 3}, LoginDelay{8500ms, 3},
+                                LoginDelay{std::nullopt, 6}));
+
+// A gateway whose replies have been slow is given as long as they took from the first attempt on.
+TEST_F(ConnectionCycleTest, ALoginIsGivenAsLongAsTheGatewaysRepliesTook)
+{
+    addConnection();
+    gateway.server.setLatency(4s);
+    request();
+    ASSERT_TRUE(communications().IsConnected());
+
+    changes.clear();
+    gateway.server.closeLinks();
+    EXPECT_TRUE(clock.advanceUntil([] { return communications().IsConnected(); }, 1min));
+    EXPECT_EQ(attempts(), 1);
+}
+
 TEST_F(ConnectionCycleTest, APacedRepeatFollowsWhatTheUserSavedMeanwhile)
 {
     Connection elsewhere = gatewayConnection();
@@ -341,10 +398,10 @@ TEST_F(ConnectionCycleTest, ARefusedPasswordIsNotSentAgainUntilTheConnectionChan
     connection = addConnection(connection);
     gateway.settings.passwordDigest = sha1Text(u"changed");
     request();
-    // The remote address has not answered yet, and gets all three passes.
+    // The remote address has not answered yet, and gets all three passes; the refusal is what counts.
     EXPECT_EQ(attempts(), 4);
     EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
-    EXPECT_EQ(communications().standingRefusal(), std::nullopt);
+    EXPECT_EQ(communications().standingRefusal(), "");
 
     connection.Port.reset();
     addConnection(connection);

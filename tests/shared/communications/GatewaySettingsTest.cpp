@@ -1,5 +1,6 @@
 #include "fixtures/CoreFixture.h"
 #include "platform/Digest.h"
+#include "shared/controllers/PersistenceController.h"
 #include "shared/extended/ServerSettings.h"
 
 using namespace testing;
@@ -65,6 +66,85 @@ TEST_F(GatewaySettingsTest, EverySaveGetsOneVerdict)
     clock.advance(30s);
 
     EXPECT_THAT(verdicts.all(), ElementsAre(false, false, false, true));
+}
+
+// Once the gateway has confirmed them and taken the restart that puts them in effect, the saved connection
+// follows its new port and fixed address where it reached the gateway as the gateway told it was; a name,
+// or a remote address elsewhere, reaches it through what the app can't know, and stays.
+TEST_F(GatewaySettingsTest, TheSavedConnectionFollowsConfirmedNetworkSettings)
+{
+    const struct
+    {
+        const char *change;
+        NetworkSettings sent;
+        const char *refused; ///< The request that the gateway refuses, if any.
+        Connection before;   ///< Its addresses.
+        Connection after;
+    } cases[] = {
+        {"port",
+         {.dhcp = true, .ip = "127.0.0.1", .port = "15001"},
+         nullptr,
+         {.LocalHostName = "127.0.0.1", .LocalPort = 15000},
+         {.LocalHostName = "127.0.0.1", .LocalPort = 15001}},
+        {"fixed address, over both routes",
+         {.dhcp = false, .ip = "127.0.0.2", .mask = "255.255.255.0", .port = "15002"},
+         nullptr,
+         {.Hostname = "127.0.0.1", .Port = 15000, .LocalHostName = "127.0.0.1", .LocalPort = 15000},
+         {.Hostname = "127.0.0.2", .Port = 15002, .LocalHostName = "127.0.0.2", .LocalPort = 15002}},
+        {"remote address elsewhere",
+         {.dhcp = false, .ip = "127.0.0.3", .mask = "255.255.255.0", .port = "15003"},
+         nullptr,
+         {.Hostname = "127.0.0.9", .Port = 15000, .LocalHostName = "127.0.0.1", .LocalPort = 15000},
+         {.Hostname = "127.0.0.9", .Port = 15000, .LocalHostName = "127.0.0.3", .LocalPort = 15003}},
+        {"a name",
+         {.dhcp = false, .ip = "127.0.0.4", .mask = "255.255.255.0", .port = "15004"},
+         nullptr,
+         {.LocalHostName = "localhost", .LocalPort = 15000},
+         {.LocalHostName = "localhost", .LocalPort = 15004}},
+        {"settings refused",
+         {.dhcp = false, .ip = "127.0.0.5", .mask = "255.255.255.0", .port = "15005"},
+         "Sys_SetNetworkSettings",
+         {.LocalHostName = "127.0.0.1", .LocalPort = 15000},
+         {.LocalHostName = "127.0.0.1", .LocalPort = 15000}},
+        {"restart refused",
+         {.dhcp = false, .ip = "127.0.0.6", .mask = "255.255.255.0", .port = "15006"},
+         "Sys_Reboot",
+         {.LocalHostName = "127.0.0.1", .LocalPort = 15000},
+         {.LocalHostName = "127.0.0.1", .LocalPort = 15000}},
+    };
+    EventLog followed(app, Events::CONNECTION_FOLLOWED);
+    const int id = PersistenceController::Instance().loadConnections().value(0).ConnectionID;
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.change);
+        followed.clear();
+        PersistenceController::Instance().updateConnection(id, [&each](Connection &stored) {
+            stored.LocalHostName = each.before.LocalHostName;
+            stored.LocalPort = each.before.LocalPort;
+            stored.Hostname = each.before.Hostname;
+            stored.Port = each.before.Port;
+        });
+        gateway.settings.lan = {.dhcp = true, .address = "127.0.0.1", .port = 15000};
+        app.forgetInfo(NWK_SETTINGS_INFO_ARRIVED);
+        app.getControllerNetworkSettings();
+        finishRequests();
+        if (each.refused)
+            gateway.server.faults.refuse(each.refused);
+        app.setNetworkSettings(each.sent);
+        finishRequests();
+        EXPECT_EQ(PersistenceController::Instance().findConnection(id)->LocalPort, each.before.LocalPort);
+        // Taken, but not carried out: the gateway stays.
+        gateway.server.faults.answer("Sys_Reboot", {"0"});
+        app.rebootController();
+        finishRequests();
+
+        const Connection stored = PersistenceController::Instance().findConnection(id).value();
+        EXPECT_EQ(stored.LocalHostName, each.after.LocalHostName);
+        EXPECT_EQ(stored.LocalPort, each.after.LocalPort);
+        EXPECT_EQ(stored.Hostname, each.after.Hostname);
+        EXPECT_EQ(stored.Port, each.after.Port);
+        EXPECT_EQ(followed.all().isEmpty(), each.refused != nullptr);
+        EXPECT_TRUE(app.IsConnected());
+    }
 }
 
 TEST_F(GatewaySettingsTest, APingAnswerTellsWhichPingItBelongsTo)

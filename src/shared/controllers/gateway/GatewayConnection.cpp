@@ -1,5 +1,6 @@
 #include "shared/controllers/gateway/GatewayConnection.h"
 
+#include "platform/Numbers.h"
 #include "shared/Settings.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
@@ -10,10 +11,17 @@ namespace {
 
 constexpr int MAX_REPEATS = 2;
 constexpr auto AUTHENTICATION_LIMIT = 3000ms;
+/// Short of the 10 s in which the link gives up on any reply, so that a silent login fails as a silence.
+constexpr auto LONGEST_AUTHENTICATION_WAIT = 9000ms;
+/// A login may take this many times the slowest of the gateway's recent replies.
+constexpr int REPLY_TIME_SLACK = 2;
 constexpr auto HEARTBEAT_PERIOD = 8min;
 constexpr auto AUTHENTICATE = "Sys_Authenticate";
 constexpr auto FIRMWARE_VERSION = "Sys_GetFWVersion";
 constexpr auto FIRMWARE_VERSION_RETRY = 5000ms;
+constexpr auto AREA_READS = "Areas_Get";
+constexpr auto SET_NETWORK_SETTINGS = "Sys_SetNetworkSettings";
+constexpr auto REBOOT = "Sys_Reboot";
 
 /// Those that are set, in the order in which they are tried.
 QList<GatewayConnection::Endpoint> endpointsOf(const Connection &connection)
@@ -79,7 +87,9 @@ void GatewayConnection::request(bool force, bool keepsRefusals)
     if (!keepsRefusals)
         m_refused.clear();
     m_refusal.reset();
+    m_cycleRefusal.reset();
     m_repeats = 0;
+    m_logins = 0;
     if (!dropAttempt())
         return;
 
@@ -257,15 +267,111 @@ void GatewayConnection::onConnected()
         return;
     m_gateway->subscribe(VelluneEvent::ON_AUTHENTICATIONSUCCESS, this, &GatewayConnection::onAuthenticated);
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onRejected);
+    m_gateway->subscribe(ObjectEvent::REQUEST_ANSWERED, this, &GatewayConnection::noteReply);
     // The login waits in the link's queue for a while: its time counts from when it leaves.
-    m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this](const QString &method) {
+    const Milliseconds wait = loginWait();
+    ++m_logins;
+    m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this, wait](const QString &method) {
+        m_sentAt = Clock::elapsed();
         if (method != AUTHENTICATE)
             return;
-        m_watchdog.startOnce(AUTHENTICATION_LIMIT, [this] {
+        m_watchdog.startOnce(wait, [this] {
             m_gateway->raise(VelluneEvent::ON_CONNECTIONERROR, "Gateway offline, check connections.");
         });
     });
     m_gateway->Authenticate(m_passwordDigest, m_gatewayId);
+}
+
+/// A gateway that answers slowly, as over a poor link, is given longer on each attempt of a request, and
+/// at once as long as its recent replies took; one that never answers is still given up.
+Milliseconds GatewayConnection::loginWait() const
+{
+    const Milliseconds grown = AUTHENTICATION_LIMIT * (1 << std::min(m_logins, 3));
+    return std::min(std::max(grown, REPLY_TIME_SLACK * m_replyTime), LONGEST_AUTHENTICATION_WAIT);
+}
+
+// One request is in flight at a time, so each answer is to the request sent last. The slowest recent
+// reply counts, and older ones count for less.
+void GatewayConnection::noteReply(const QString &method)
+{
+    m_lastAnswered = method;
+    m_replyTime = std::max(Clock::elapsed() - m_sentAt, m_replyTime * 3 / 4);
+}
+
+// The gateway takes new network settings only when it restarts: until then they are confirmed, and the
+// saved connection follows them once the gateway has taken the restart.
+void GatewayConnection::onNetworkSettingsSaved(bool accepted)
+{
+    if (m_lastAnswered != SET_NETWORK_SETTINGS)
+        return;
+    const std::optional<NetworkSettings> sent = std::exchange(m_sentNetworkSettings, std::nullopt);
+    if (accepted && sent)
+        m_confirmedNetworkSettings = sent;
+}
+
+// What the gateway tells are the settings that it holds: a save whose answer went missing is confirmed by
+// them, and they are in effect only while none is waiting for a restart.
+void GatewayConnection::onNetworkSettingsTold(const NetworkSettings &told)
+{
+    const auto isTaken = [&told](const NetworkSettings &sent) {
+        return wholeInteger(told.port) == wholeInteger(sent.port) && told.dhcp == sent.dhcp
+               && (sent.dhcp || told.ip == sent.ip);
+    };
+    if (m_sentNetworkSettings && isTaken(*m_sentNetworkSettings))
+        m_confirmedNetworkSettings = std::exchange(m_sentNetworkSettings, std::nullopt);
+    if (!m_confirmedNetworkSettings)
+        m_toldNetworkSettings = told;
+}
+
+void GatewayConnection::onRequestAccepted(const QString &method)
+{
+    if (method != REBOOT || !m_confirmedNetworkSettings)
+        return;
+    const NetworkSettings taken = *std::exchange(m_confirmedNetworkSettings, std::nullopt);
+    followNetworkSettings(taken);
+    m_toldNetworkSettings = taken;
+}
+
+// Only an address that reached the gateway where it told that it was follows: a name, or an address
+// elsewhere, reaches it through what the app can't know, such as a router that forwards a port.
+void GatewayConnection::followNetworkSettings(const NetworkSettings &sent)
+{
+    const std::optional<Connection> stored = currentConnection();
+    if (m_isDirect || !stored || !m_toldNetworkSettings)
+        return;
+
+    const NetworkSettings told = *m_toldNetworkSettings;
+    const std::optional<qint64> port = wholeInteger(sent.port);
+    const auto follow = [&sent, &told, &port](Connection &connection) {
+        const auto followEndpoint = [&](std::optional<QString> &host, std::optional<int> &hostPort) {
+            if (port && std::in_range<quint16>(*port) && *port > 0
+                && QString::number(hostPort.value_or(0)) == told.port)
+                hostPort = int(*port);
+            if (!sent.dhcp && !sent.ip.isEmpty() && host == told.ip)
+                host = sent.ip;
+        };
+        // The remote address follows only where it is the gateway's own.
+        const bool remoteIsDirect =
+            connection.Hostname && !connection.Hostname->isEmpty()
+            && (connection.Hostname == connection.LocalHostName || connection.Hostname == told.ip);
+        if (remoteIsDirect)
+            followEndpoint(connection.Hostname, connection.Port);
+        followEndpoint(connection.LocalHostName, connection.LocalPort);
+    };
+    Connection followed = *stored;
+    follow(followed);
+    if (followed == *stored
+        || !PersistenceController::Instance().updateConnection(stored->ConnectionID, follow))
+        return;
+    // The gateway stays the one reached, with the lists read from it.
+    for (std::optional<Connection> *copy : {&m_current, &m_lastTried}) {
+        if (*copy && (*copy)->ConnectionID == stored->ConnectionID)
+            follow(**copy);
+    }
+    if (m_identity)
+        m_identity->first = endpointsOf(followed);
+    m_front.raise(VelluneCommunicationEvent::CONNECTION_FOLLOWED,
+                  PersistenceController::Instance().findConnection(stored->ConnectionID).value_or(followed));
 }
 
 void GatewayConnection::onConnectionFailed()
@@ -280,8 +386,10 @@ void GatewayConnection::onConnectionFailed()
 void GatewayConnection::onRejected(const QString &message)
 {
     endAttempt(false);
-    if (m_inCycle)
+    if (m_inCycle) {
         m_refused.append(m_endpoint);
+        m_cycleRefusal = message;
+    }
     moveOn(CommunicationState::ON_AUTHETICATIONERROR, message);
 }
 
@@ -297,12 +405,18 @@ void GatewayConnection::onAuthenticated()
     // The gateway is ready only once it has told its version, which the views wait for: a question that
     // met silence or an error just after the login is asked again.
     m_gateway->subscribe(ObjectEvent::REQUEST_FAILED, this, [this](const QString &method) {
-        if (method == FIRMWARE_VERSION)
+        if (method == FIRMWARE_VERSION && !m_versionKnown)
             m_versionRetry.startOnce(FIRMWARE_VERSION_RETRY, [this] {
                 if (isConnected())
                     m_gateway->getFWVersion();
             });
+        else if (method.startsWith(AREA_READS))
+            onAreasRead();
     });
+    // The home shows the areas: what no screen shows yet waits until their walk has ended.
+    m_versionKnown = false;
+    m_areasRead = false;
+    m_gateway->subscribe(ObjectEvent::AREA_LIST_CHANGED, this, &GatewayConnection::onAreasRead);
     // The gateway hangs up, or a link check finds the link gone.
     const auto onLinkLost = [this] {
         m_gateway->unsubscribe(VelluneEvent::ON_CONNECTIONCLOSE, this);
@@ -313,6 +427,15 @@ void GatewayConnection::onAuthenticated()
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONCLOSE, this, onLinkLost);
     m_gateway->subscribe(VelluneEvent::ON_CONNECTIONERROR, this, onLinkLost);
     m_gateway->subscribe(VelluneEvent::ON_AUTHETICATIONERROR, this, &GatewayConnection::onLoginWithdrawn);
+    m_gateway->subscribe(ObjectEvent::REQUEST_SENT, this, [this] { m_sentAt = Clock::elapsed(); });
+    m_gateway->subscribe(ObjectEvent::REQUEST_ANSWERED, this, &GatewayConnection::noteReply);
+    // Ahead of those that a confirmation leads to, such as a restart.
+    m_gateway->subscribe(ObjectEvent::NWK_SETTINGS_INFO_ARRIVED, this,
+                         &GatewayConnection::onNetworkSettingsTold, {.priority = 1});
+    m_gateway->subscribe(ObjectEvent::NWK_SETTINGS_INFO_SAVED, this,
+                         &GatewayConnection::onNetworkSettingsSaved, {.priority = 1});
+    m_gateway->subscribe(ObjectEvent::REQUEST_ACCEPTED, this, &GatewayConnection::onRequestAccepted,
+                         {.priority = 1});
     m_loggedInAt = Clock::elapsed();
 
     m_gateway->getFWVersion();
@@ -353,19 +476,39 @@ void GatewayConnection::identifyGateway()
     m_isSameGateway = identity && identity == m_identity;
     m_identity = identity;
     // An edit announces its list even when that could not be read, which would show the last gateway's.
-    if (!m_isSameGateway)
+    if (!m_isSameGateway) {
         m_lists = {};
+        m_toldNetworkSettings.reset();
+        m_sentNetworkSettings.reset();
+        m_confirmedNetworkSettings.reset();
+    }
 }
 
 void GatewayConnection::onFWVersionArrived(const FirmwareVersion &firmware)
 {
-    m_gateway->unsubscribe(ObjectEvent::REQUEST_FAILED, this);
+    m_versionKnown = true;
     m_versionRetry.stop();
     m_firmware = firmware;
     if (m_firmware.version.isEmpty())
         m_firmware.version = "0.1";
-    if (announce(CommunicationState::ON_SERVER_READY))
-        m_front.getLog();
+    if (announce(CommunicationState::ON_SERVER_READY) && m_areasRead)
+        readLog();
+}
+
+void GatewayConnection::onAreasRead()
+{
+    if (std::exchange(m_areasRead, true))
+        return;
+    m_gateway->unsubscribe(ObjectEvent::AREA_LIST_CHANGED, this);
+    if (m_versionKnown)
+        readLog();
+}
+
+/// Once after each login: its form follows the gateway's version, and it waits for the home's areas.
+void GatewayConnection::readLog()
+{
+    m_gateway->unsubscribe(ObjectEvent::REQUEST_FAILED, this);
+    m_front.getLog();
 }
 
 void GatewayConnection::endAttempt(bool reachable)
@@ -380,10 +523,16 @@ void GatewayConnection::endAttempt(bool reachable)
         m_lastTried->ConnectionID, [reachable](Connection &stored) { stored.Reachable = reachable; });
 }
 
-void GatewayConnection::moveOn(CommunicationState finalState, const QString &message)
+void GatewayConnection::moveOn(CommunicationState finalState, QString message)
 {
     if (m_inCycle && tryNextInCycle())
         return;
+    // A gateway that refused the password has been reached: the routes that failed after it tell nothing
+    // of the password, which is what the user has to mend.
+    if (m_cycleRefusal && !m_isDirect) {
+        finalState = CommunicationState::ON_AUTHETICATIONERROR;
+        message = *m_cycleRefusal;
+    }
     if (finalState == CommunicationState::ON_AUTHETICATIONERROR && !m_isDirect) {
         m_refusal = Refusal{*m_lastTried, message};
         stopLooking();

@@ -42,6 +42,9 @@ public:
     void connectDirectly(const Endpoint &endpoint, const QString &passwordDigest, double communicationTime,
                          const std::optional<QString> &gatewayId);
     void closeConnection();
+    /// Once the gateway has confirmed these and taken a restart, the saved connection follows its new port
+    /// and fixed address.
+    void awaitNetworkSettings(const NetworkSettings &settings) { m_sentNetworkSettings = settings; }
 
     bool isConnected() const;
     /// While the app waits to look for the default gateway again, how long it still waits.
@@ -80,14 +83,22 @@ private:
     /// False when the failures of the requests that it ends have begun another attempt meanwhile.
     bool dropAttempt();
     void onConnected();
+    Milliseconds loginWait() const;
+    void noteReply(const QString &method);
+    void onNetworkSettingsSaved(bool accepted);
+    void onNetworkSettingsTold(const NetworkSettings &told);
+    void onRequestAccepted(const QString &method);
+    void followNetworkSettings(const NetworkSettings &sent);
     void onConnectionFailed();
     void onAuthenticated();
     void identifyGateway();
     void onRejected(const QString &message);
     void onLoginWithdrawn();
     void onFWVersionArrived(const FirmwareVersion &firmware);
+    void onAreasRead();
+    void readLog();
     void endAttempt(bool reachable);
-    void moveOn(CommunicationState finalState, const QString &message = {});
+    void moveOn(CommunicationState finalState, QString message = {});
     void heartBeat();
     bool announce(CommunicationState state, const QString &message = {});
     bool noteLink();
@@ -110,6 +121,7 @@ private:
     /// These refused the password in this request, which they aren't asked again.
     QList<Endpoint> m_refused;
     std::optional<Refusal> m_refusal;
+    std::optional<QString> m_cycleRefusal; ///< The gateway's own, in this request.
     int m_repeats = 0;
     Milliseconds m_passStart{0};
     Timer m_pace;
@@ -119,6 +131,15 @@ private:
     Timer m_lookTimer;
     bool m_linkUp = false; ///< As last told.
     Milliseconds m_loggedInAt{0};
+    int m_logins = 0; ///< Sent in this request.
+    Milliseconds m_sentAt{0};
+    Milliseconds m_replyTime{0}; ///< How long the gateway has taken to answer lately.
+    QString m_lastAnswered;
+    std::optional<NetworkSettings> m_sentNetworkSettings;
+    std::optional<NetworkSettings> m_confirmedNetworkSettings; ///< Taken by the gateway at its next restart.
+    std::optional<NetworkSettings> m_toldNetworkSettings;      ///< As this gateway last told them.
+    bool m_versionKnown = false;                               ///< Since the login.
+    bool m_areasRead = false;                                  ///< Since the login, or given up.
 
     QString m_serverHid;
     FirmwareVersion m_firmware{"1.0", "Vellune Gateway", ""};

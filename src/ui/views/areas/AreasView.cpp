@@ -48,10 +48,18 @@ AreasView::AreasView()
           {"local", [](const Tile &tile) { return tile.area.areaID == Area::LOCAL_ID; }}}
 {}
 
+// Once logged in, the app reads the areas, which takes a while over a slow link.
+QString AreasView::emptyText() const
+{
+    return controller().IsConnected() ? "Reading the areas from the gateway..."
+                                      : "Your areas appear here once a gateway is connected.";
+}
+
 void AreasView::opened()
 {
     if (isTablet())
         Quenlith::Instance().replaceContentView<EmptyView>();
+    controller().subscribe(Events::CONNECTED_CHANGED, this, &AreasView::emptyTextChanged);
     controller().subscribe(Events::EMAIL_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);
     controller().subscribe(Events::PIN_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);
     // The saved gateways don't wait for the cloud, which may take its full time to answer, or none.

@@ -15,17 +15,23 @@ class AreasView : public GatewayListView
     QML_ELEMENT
     QML_UNCREATABLE("Navigators make views")
     Q_PROPERTY(AbstractRowModel *tiles READ tiles CONSTANT)
+    /// What the home says while it has no tiles.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
 
 public:
     AreasView();
 
     AbstractRowModel *tiles() { return &m_tiles; }
+    QString emptyText() const;
 
     void getAreasFromServer(bool force = false);
     void refresh() override { getAreasFromServer(true); }
 
     Q_INVOKABLE void openArea(int index);
     Q_INVOKABLE void deleteArea(int index);
+
+signals:
+    void emptyTextChanged();
 
 protected:
     void opened() override;

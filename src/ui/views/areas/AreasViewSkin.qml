@@ -18,7 +18,7 @@ Page {
         visible: root.view.tiles.count === 0
         iconName: "home"
         title: "Vellune"
-        text: "Your areas appear here once a gateway is connected."
+        text: root.view.emptyText
     }
     GridView {
         id: grid

@@ -40,6 +40,19 @@ void showUpgradeResult(const QString &status)
 
 constexpr char RESET_REFUSED[] = "The Gateway did not confirm the factory reset.";
 
+/// The user is told what has become of the gateway and what to do, and the app looks for it again at once
+/// rather than leaving it offline: a gateway that restarts to reset itself is found once it is back.
+void reconnectAfterReset()
+{
+    MessagePopup::show(
+        "Factory reset",
+        "The gateway has been reset to its factory settings: its devices, wizards, scenes, PIN and "
+        "recovery e-mail are gone. The app connects to it again once it has restarted, and leads "
+        "you to its security settings. Should it refuse the password, enter its factory password "
+        "in its connection.");
+    CommunicationsController::Instance().connectToAvailableConnections(true);
+}
+
 /// The wait for the answer to a request of the page, which outlives the page. After a silence the link
 /// fails the request, which tells nothing of its outcome, while a late answer still tells it, until the
 /// link that it would come over is gone. A new request's answer is the only one that counts.
@@ -145,9 +158,10 @@ private:
         end();
         AwaitedAnswer::withdraw(CHANGE);
         const bool confirmed = *m_answer == 0;
-        if (confirmed)
+        if (confirmed) {
             CommunicationsController::Instance().closeConnection();
-        else
+            reconnectAfterReset();
+        } else
             MessagePopup::show("Error", RESET_REFUSED);
         if (m_page)
             m_page->endReset(confirmed);
