@@ -2,6 +2,7 @@
 #include "simulator/SampleHome.h"
 #include "simulator/devices/networked/CameraEntry.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "utils/camera/IPCameraJPEG.h"
 
 using testing::IsEmpty;
 
@@ -433,6 +434,41 @@ TEST_P(NetworkDevicesJourney, ACameraThatFailsSaysWhyAndCanBeConnectedAgain)
     EXPECT_EQ(textOf("connect_button"), "Connect");
     EXPECT_FALSE(sees("indicator_group"));
     screenshot("camera-unreachable");
+}
+
+// However a camera fails to send its first picture, the wait for it ends within the limit on a silence:
+// the strip says that the camera does not answer, and the button connects again.
+TEST_P(NetworkDevicesJourney, ACameraWithoutAPictureIsGivenUpWithinTheLimit)
+{
+    openIn("Garden", "Garden camera");
+    waitFor("video");
+    const struct
+    {
+        const char *fault;
+        QString port;
+        QString path;
+        bool silent;
+    } cases[] = {
+        {"refused", "1", sim::Camera::PICTURE_PATH, false},
+        {"not found", QString::number(camera().port()), "/nothing.cgi", false},
+        {"silent", QString::number(camera().port()), sim::Camera::PICTURE_PATH, true},
+    };
+    for (const auto &[fault, port, path, silent] : cases) {
+        SCOPED_TRACE(fault);
+        camera().silent = silent;
+        tap("edit_callout_btn");
+        type("port_ti", port);
+        type("path_ti", path);
+        tap("save_button");
+        finishRequests();
+        if (!sees("indicator_group"))
+            tap("connect_button");
+        EXPECT_TRUE(sees("indicator_group"));
+        // The strip slides in a moment after the limit.
+        waitFor("The camera does not answer.", IPCameraJPEG::SILENCE_LIMIT + 1s);
+        EXPECT_EQ(textOf("connect_button"), "Connect");
+        EXPECT_FALSE(sees("indicator_group"));
+    }
 }
 
 // The picture of a camera mounted upside down is turned, and so are the directions that move it.

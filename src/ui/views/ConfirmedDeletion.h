@@ -50,7 +50,8 @@ private:
     EventSource &begin(std::function<void()> onDeleted);
     void onListArrived(bool hasItem);
     void onAnswered(bool deleted);
-    void finish(const QString &outcome);
+    /// Under the title of the deletion unless another is given.
+    void finish(const QString &outcome, const QString &title = {});
     void holdInput(bool held);
 
     QString m_item;
