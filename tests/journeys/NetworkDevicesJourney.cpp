@@ -229,16 +229,19 @@ TEST_P(NetworkDevicesJourney, ASaveIsDoneOnlyOnceTheGatewayHoldsIt)
 }
 
 // A save that waits behind another request on a link that the gateway then drops never goes: the view
-// tells the silence as soon as the link goes, not once its own wait has run out, and keeps the edit.
-TEST_P(NetworkDevicesJourney, ASaveQueuedOnALinkThatGoesIsToldAsUnansweredAtOnce)
+// tells that nothing was saved as soon as the link goes, not once its own wait has run out, nor as a
+// silence, and keeps the edit.
+TEST_P(NetworkDevicesJourney, ASaveQueuedOnALinkThatGoesIsToldUnsentAtOnce)
 {
     const struct
     {
         const char *area;
         const char *device;
-    } cases[] = {{"Bedroom", "Upstairs thermostat"}, {"All Devices", "Mail account"}};
+        const char *unsent;
+    } cases[] = {{"Bedroom", "Upstairs thermostat", "Nothing was saved. Please connect to a Gateway."},
+                 {"All Devices", "Mail account", "Nothing was sent. Please connect to a Gateway."}};
     startConnected();
-    for (const auto &[area, device] : cases) {
+    for (const auto &[area, device, unsent] : cases) {
         SCOPED_TRACE(device);
         openArea(area);
         openDevice(device);
@@ -250,8 +253,8 @@ TEST_P(NetworkDevicesJourney, ASaveQueuedOnALinkThatGoesIsToldAsUnansweredAtOnce
         tap("save_btn");
         clock.advance(100ms);
         gateway.server.closeLinks();
-        waitFor(AwaitedAnswer::text(), 2s);
-        answer("OK", AwaitedAnswer::TITLE);
+        waitFor(unsent, 2s);
+        answer("OK", "Not connected");
         EXPECT_EQ(textOf("port_ti"), "4321");
         gateway.server.thaw();
         waitUntil([] { return communications().IsConnected(); });

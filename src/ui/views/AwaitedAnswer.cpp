@@ -84,10 +84,19 @@ bool AwaitedAnswer::unsent() const
 void AwaitedAnswer::onUnsent()
 {
     // Nothing has changed, so there is nothing to read again.
-    const std::function<void()> unsent = m_unsent ? m_unsent : m_onSilence;
+    const std::function<void()> unsent = m_unsent;
+    const std::function<void()> silent = m_onSilence;
     finish();
-    if (unsent)
+    if (unsent) {
         unsent();
+        return;
+    }
+    // The view ends its wait as after a silence, but what it would say of one is not so.
+    if (silent)
+        silent();
+    const MessagePopup &popup = MessagePopup::Instance();
+    if (popup.isOpen() && popup.title() == TITLE)
+        SaveChecks::tellNotConnected("sent");
 }
 
 void AwaitedAnswer::onAccepted(const QString &method)

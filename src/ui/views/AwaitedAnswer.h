@@ -40,7 +40,7 @@ public:
         std::function<void()> silent;
         std::function<void()> reread;
         /// One was still queued when the link went, so nothing of the change was sent. Without this
-        /// handler it is told as `silent`.
+        /// handler `silent` ends the wait, and its popup about a silence becomes one about the link.
         std::function<void()> unsent;
     };
 

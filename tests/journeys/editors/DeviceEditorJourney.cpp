@@ -9,6 +9,7 @@
 #include "simulator/devices/x10/X10Module.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
+#include "ui/components/popups/MessagePopup.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/EditAreaView.h"
 #include "ui/views/areas/devices/EditDeviceView.h"
@@ -657,6 +658,30 @@ TEST_P(DeviceEditorJourney, AnIdentifyCountsDownOnlyOnceTheGatewayTakesIt)
         EXPECT_FALSE(counting());
         EXPECT_EQ(identifyTime(), 0);
     }
+}
+
+// On a slow link the command waits in the queue behind reads for longer than the limit of its wait, which
+// counts from when it leaves: no silence is told, and the countdown starts once the gateway takes it.
+TEST_P(DeviceEditorJourney, AnIdentifyQueuedBehindReadsOnASlowLinkIsToldByItsAnswer)
+{
+    constexpr int READS_AHEAD = 15;
+    startInSampleHome();
+    editDevice("Floor lamp");
+    finishRequests();
+    const auto lamp = DeviceDescriptorManager::Instance().extendDevice(device("Floor lamp"));
+    gateway.server.setLatency(2s);
+    for (int read = 0; read < READS_AHEAD; ++read)
+        communications().pingController();
+    command("Identify");
+    bool toldSilence = false;
+    waitUntil(
+        [&] {
+            toldSilence |= MessagePopup::Instance().isOpen();
+            return lamp->identifyTimerInitiated;
+        },
+        2min);
+    EXPECT_FALSE(toldSilence) << MessagePopup::Instance().message().toStdString();
+    waitUntilGone("Telling the device to identify itself...", 1s);
 }
 
 // The device comes back, so only the gateway's answer tells that it left: a refusal or a silence keeps the

@@ -221,7 +221,7 @@ void BindingsView::opened()
                                &BindingsView::onDevicesArrived);
     showWakeHint();
     strip()->showBusy(LOADING);
-    m_tableWait.start([this] { strip()->showAlert(LOADING, 0ms); });
+    m_tableWait.startOnSending({"Node_BindTableRequest"}, [this] { strip()->showAlert(LOADING, 0ms); });
     checkTable();
 }
 
