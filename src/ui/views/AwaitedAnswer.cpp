@@ -19,7 +19,7 @@ QString AwaitedAnswer::text(const QString &change)
 QString AwaitedAnswer::deviceText(const QString &change)
 {
     return QString("No answer from the device. The gateway has passed the %1 on, and the device may still "
-                   "carry it out; the app reads it again once the device answers.")
+                   "carry it out; the app reads it again.")
         .arg(change);
 }
 
