@@ -9,7 +9,6 @@
 #include "simulator/devices/x10/X10Module.h"
 #include "simulator/devices/zigbee/Dimmer.h"
 #include "simulator/devices/zigbee/Thermostat.h"
-#include "ui/components/popups/MessagePopup.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/EditAreaView.h"
 #include "ui/views/areas/devices/EditDeviceView.h"
@@ -664,23 +663,13 @@ TEST_P(DeviceEditorJourney, AnIdentifyCountsDownOnlyOnceTheGatewayTakesIt)
 // counts from when it leaves: no silence is told, and the countdown starts once the gateway takes it.
 TEST_P(DeviceEditorJourney, AnIdentifyQueuedBehindReadsOnASlowLinkIsToldByItsAnswer)
 {
-    constexpr int READS_AHEAD = 15;
     startInSampleHome();
     editDevice("Floor lamp");
     finishRequests();
     const auto lamp = DeviceDescriptorManager::Instance().extendDevice(device("Floor lamp"));
-    gateway.server.setLatency(2s);
-    for (int read = 0; read < READS_AHEAD; ++read)
-        communications().pingController();
+    queueReadsOnASlowLink();
     command("Identify");
-    bool toldSilence = false;
-    waitUntil(
-        [&] {
-            toldSilence |= MessagePopup::Instance().isOpen();
-            return lamp->identifyTimerInitiated;
-        },
-        2min);
-    EXPECT_FALSE(toldSilence) << MessagePopup::Instance().message().toStdString();
+    EXPECT_EQ(messageUntil([&] { return lamp->identifyTimerInitiated; }), "");
     waitUntilGone("Telling the device to identify itself...", 1s);
 }
 

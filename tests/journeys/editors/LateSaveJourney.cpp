@@ -132,25 +132,15 @@ TEST_P(LateSaveJourney, AListAfterASilenceKeepsWhatWasTypedSince)
 // its wait: that counts from when the save leaves, so no silence is told, and the answer closes the editor.
 TEST_P(LateSaveJourney, ASaveQueuedBehindReadsOnASlowLinkIsToldByItsAnswer)
 {
-    constexpr int READS_AHEAD = 15;
     startWithLists();
     for (const Editor &editor : editors()) {
         SCOPED_TRACE(editor.name);
         const QString name = QString("Slow %1").arg(editor.name);
         editor.open();
         type(editor.field, name);
-        gateway.server.setLatency(2s);
-        for (int read = 0; read < READS_AHEAD; ++read)
-            communications().pingController();
+        queueReadsOnASlowLink();
         tap("save_btn");
-        bool toldSilence = false;
-        waitUntil(
-            [&] {
-                toldSilence |= MessagePopup::Instance().isOpen();
-                return !isShowing(editor.view);
-            },
-            2min);
-        EXPECT_FALSE(toldSilence) << MessagePopup::Instance().message().toStdString();
+        EXPECT_EQ(messageUntil([&] { return !isShowing(editor.view); }), "");
         EXPECT_TRUE(editor.holds(name));
         gateway.server.setLatency(0ms);
         finishRequests();
