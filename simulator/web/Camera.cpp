@@ -72,6 +72,8 @@ Camera::Camera()
 void Camera::handle(const WebRequest &request, const WebServer::Reply &reply)
 {
     constexpr auto WHOLE = WebServer::Transfer::Whole;
+    if (silent)
+        return;
     const QByteArray expected = "Basic " + QString(user + u':' + password).toLatin1().toBase64();
     if (request.headers.value("authorization") != expected) {
         reply({.status = 401, .body = "Unauthorized"}, WHOLE);

@@ -15,6 +15,8 @@ public:
 
     QString user = "viewer";
     QString password = "garden";
+    /// It takes requests in but never answers them, as a camera that has hung.
+    bool silent = false;
 
     /// It listens on a free port.
     Camera();

@@ -156,6 +156,28 @@ TEST_P(AreasJourney, AListThatNeverComesEndsInAnError)
     EXPECT_FALSE(sees("areas > busy_indicator"));
 }
 
+// Over a slow link the reads of the start-up, one after the other, take longer than the limit of a wait:
+// each wait counts from when its own request leaves, so while the gateway answers none tells a silence.
+TEST_P(AreasJourney, AStartUpOverASlowLinkTellsNoSilence)
+{
+    sim::installSampleHome(gateway);
+    gateway.settings.pinDigest = sha1Text(sim::SAMPLE_PIN);
+    gateway.settings.recoveryMail = "sam@example.test";
+    gateway.server.setLatency(2500ms);
+    addConnection();
+    start();
+    bool toldSilence = false;
+    const auto atRest = [&] {
+        toldSilence |= sees(BoundedWait::NO_ANSWER) || sees(AwaitedAnswer::TITLE);
+        return sees("tile_group > Living Room") && !sees("areas > busy_indicator")
+               && communications().requestsSettled();
+    };
+    waitUntil(atRest, 5min);
+    clock.advance(1min);
+    EXPECT_FALSE(toldSilence);
+    EXPECT_FALSE(sees(BoundedWait::NO_ANSWER));
+}
+
 // A long press whose finger rolls a little over the tile's edge and back still offers the deletion.
 TEST_P(AreasJourney, ALongPressThatRollsOverTheTilesEdgeStillOffersTheDeletion)
 {

@@ -2,6 +2,7 @@
 #include "simulator/SampleHome.h"
 #include "simulator/devices/networked/CameraEntry.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "utils/camera/IPCameraJPEG.h"
 
 using testing::IsEmpty;
 
@@ -228,16 +229,19 @@ TEST_P(NetworkDevicesJourney, ASaveIsDoneOnlyOnceTheGatewayHoldsIt)
 }
 
 // A save that waits behind another request on a link that the gateway then drops never goes: the view
-// tells the silence as soon as the link goes, not once its own wait has run out, and keeps the edit.
-TEST_P(NetworkDevicesJourney, ASaveQueuedOnALinkThatGoesIsToldAsUnansweredAtOnce)
+// tells that nothing was saved as soon as the link goes, not once its own wait has run out, nor as a
+// silence, and keeps the edit.
+TEST_P(NetworkDevicesJourney, ASaveQueuedOnALinkThatGoesIsToldUnsentAtOnce)
 {
     const struct
     {
         const char *area;
         const char *device;
-    } cases[] = {{"Bedroom", "Upstairs thermostat"}, {"All Devices", "Mail account"}};
+        const char *unsent;
+    } cases[] = {{"Bedroom", "Upstairs thermostat", "Nothing was saved. Please connect to a Gateway."},
+                 {"All Devices", "Mail account", "Nothing was sent. Please connect to a Gateway."}};
     startConnected();
-    for (const auto &[area, device] : cases) {
+    for (const auto &[area, device, unsent] : cases) {
         SCOPED_TRACE(device);
         openArea(area);
         openDevice(device);
@@ -249,8 +253,8 @@ TEST_P(NetworkDevicesJourney, ASaveQueuedOnALinkThatGoesIsToldAsUnansweredAtOnce
         tap("save_btn");
         clock.advance(100ms);
         gateway.server.closeLinks();
-        waitFor(AwaitedAnswer::text(), 2s);
-        answer("OK", AwaitedAnswer::TITLE);
+        waitFor(unsent, 2s);
+        answer("OK", "Not connected");
         EXPECT_EQ(textOf("port_ti"), "4321");
         gateway.server.thaw();
         waitUntil([] { return communications().IsConnected(); });
@@ -452,6 +456,41 @@ TEST_P(NetworkDevicesJourney, ACameraThatFailsSaysWhyAndCanBeConnectedAgain)
     EXPECT_EQ(textOf("connect_button"), "Connect");
     EXPECT_FALSE(sees("indicator_group"));
     screenshot("camera-unreachable");
+}
+
+// However a camera fails to send its first picture, the wait for it ends within the limit on a silence:
+// the strip says that the camera does not answer, and the button connects again.
+TEST_P(NetworkDevicesJourney, ACameraWithoutAPictureIsGivenUpWithinTheLimit)
+{
+    openIn("Garden", "Garden camera");
+    waitFor("video");
+    const struct
+    {
+        const char *fault;
+        QString port;
+        QString path;
+        bool silent;
+    } cases[] = {
+        {"refused", "1", sim::Camera::PICTURE_PATH, false},
+        {"not found", QString::number(camera().port()), "/nothing.cgi", false},
+        {"silent", QString::number(camera().port()), sim::Camera::PICTURE_PATH, true},
+    };
+    for (const auto &[fault, port, path, silent] : cases) {
+        SCOPED_TRACE(fault);
+        camera().silent = silent;
+        tap("edit_callout_btn");
+        type("port_ti", port);
+        type("path_ti", path);
+        tap("save_button");
+        finishRequests();
+        if (!sees("indicator_group"))
+            tap("connect_button");
+        EXPECT_TRUE(sees("indicator_group"));
+        // The strip slides in a moment after the limit.
+        waitFor("The camera does not answer.", IPCameraJPEG::SILENCE_LIMIT + 1s);
+        EXPECT_EQ(textOf("connect_button"), "Connect");
+        EXPECT_FALSE(sees("indicator_group"));
+    }
 }
 
 // The picture of a camera mounted upside down is turned, and so are the directions that move it.

@@ -107,15 +107,30 @@ TEST_P(RegistrationJourney, AnUnreadableTableIsNotAnEmptyOneAndALateOneIsShown)
     waitFor(RETRIEVAL_ERROR, 1s);
     EXPECT_FALSE(sees("No registered devices"));
 
+    // No table in time is a silence.
     open<RegisterDevicesListView>(quint32(coordinator));
     clock.advance(7s);
     EXPECT_FALSE(isEnabled("devices_list"));
-    waitFor(RETRIEVAL_ERROR, 2s);
+    waitFor(BoundedWait::NO_ANSWER, 2s);
+    EXPECT_FALSE(sees(RETRIEVAL_ERROR));
     gateway.server.sendSignal("Node_GetApsLinkKeyRsp", {"1", R"({"keys": []})"});
     // The empty page says it, and the strip does not say it again.
     waitFor("No registered devices");
     EXPECT_FALSE(sees("There are no devices registered"));
     screenshot("registered-devices-empty");
+}
+
+// A read of the table that meets silence is told as such, not as an error of the gateway's.
+TEST_P(RegistrationJourney, ATableThatMeetsSilenceIsNoError)
+{
+    gateway.server.faults.drop("Node_GetApsLinkKeyTable");
+    startConnected();
+    open<RegisterDevicesListView>(quint32(coordinator));
+    waitFor(BoundedWait::NO_ANSWER, 9s);
+    EXPECT_FALSE(sees(RETRIEVAL_ERROR));
+    clock.advance(BoundedWait::LIMIT);
+    EXPECT_FALSE(sees(RETRIEVAL_ERROR));
+    EXPECT_TRUE(sees(BoundedWait::NO_ANSWER));
 }
 
 // Frozen, the gateway deletes the device when it goes on. Its silence is told once, as such, and the table

@@ -294,7 +294,9 @@ TEST_P(PinJourney, ASilentGatewayEndsTheCheck)
     EXPECT_TRUE(sees("pin_popup > busy_indicator"));
     EXPECT_TRUE(sees("pin_popup > " + QString(PinRequestPopup::CHECKING)));
     screenshot("pin-checking");
-    waitFor(BoundedWait::NO_ANSWER, 20s);
+    // The check's request waits behind the one of the start, which meets silence first; its limit counts
+    // from when it leaves.
+    waitFor(BoundedWait::NO_ANSWER, 2 * BoundedWait::LIMIT);
     EXPECT_FALSE(sees("pin_popup > busy_indicator"));
     clock.advance(1min);
     EXPECT_TRUE(sees(BoundedWait::NO_ANSWER));

@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "simulator/SampleHome.h"
+#include "ui/components/popups/MessagePopup.h"
 #include "ui/views/settings/TopologyView.h"
 
 #include <QSignalSpy>
@@ -190,7 +191,8 @@ TEST_P(TopologyJourney, AnUnreadableTableIsAnErrorAndALateOneIsDrawn)
 {
     openAndKeepWaiting();
     screenshot("topology-waiting");
-    waitFor("No answer yet, the gateway may need more time.", BoundedWait::LIMIT);
+    // The limit counts from when the request leaves, on the link's next tick.
+    waitFor("No answer yet, the gateway may need more time.", BoundedWait::LIMIT + 1s);
     EXPECT_FALSE(view->strip()->isBusy());
 
     for (const char *table : {"<html>", R"([{"table":[{"id":1}]}])"}) {
@@ -216,6 +218,35 @@ TEST_P(TopologyJourney, ATableAwaitedWhenTheLinkIsLostIsAskedForAgain)
     settle();
     EXPECT_TRUE(sees("graph"));
     EXPECT_FALSE(sees(REQUESTING));
+}
+
+// A request that the gateway refuses with its status is an error; one that meets silence is told as such,
+// with no refusal's text.
+TEST_P(TopologyJourney, ASilenceIsNoRefusal)
+{
+    const struct
+    {
+        const char *fault;
+        std::function<void()> plan;
+        QString popup;
+        QString strip;
+    } cases[] = {
+        {"refused", [&] { gateway.server.faults.answer(REQUEST, {"1"}); }, "Network failure", {}},
+        {"silent", [&] { gateway.server.faults.drop(REQUEST); }, {}, BoundedWait::NO_ANSWER},
+    };
+    for (const auto &[fault, plan, popup, strip] : cases) {
+        SCOPED_TRACE(fault);
+        plan();
+        openTopology();
+        waitUntil([&] { return MessagePopup::Instance().isOpen() || view->strip()->isAlert(); },
+                  BoundedWait::LIMIT);
+        EXPECT_EQ(MessagePopup::Instance().isOpen() ? MessagePopup::Instance().message() : QString(), popup);
+        EXPECT_EQ(view->strip()->isAlert() ? view->strip()->text() : QString(), strip);
+        if (!popup.isEmpty())
+            tap("OK");
+        app->popToHome();
+        settle();
+    }
 }
 
 IN_BOTH_LAYOUTS(TopologyJourney);

@@ -76,6 +76,11 @@ bool CommunicationsController::requestsSettled() const
     return !IsConnected() || gateway()->isIdle();
 }
 
+bool CommunicationsController::holdsRequests() const
+{
+    return gateway() && !gateway()->isIdle();
+}
+
 void CommunicationsController::readAgainWhenHeard(QObject *owner, std::function<void()> reread)
 {
     unsubscribeAll(owner);

@@ -56,6 +56,8 @@ public:
     /// The gateway has answered every request made over the open link, such as the saves of edits; also
     /// true without a link. A link that goes fails the requests that it still holds, as unanswered.
     bool requestsSettled() const;
+    /// The link holds requests, sent or queued, also while it is down: once it is back, it sends them.
+    bool holdsRequests() const;
     /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
     /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
     /// later one for the same owner takes its place.

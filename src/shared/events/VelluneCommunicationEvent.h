@@ -36,6 +36,9 @@ struct VelluneCommunicationEvent
     /// Carries the method name, such as "Sys_Ping", of any request that met an error, got no answer or
     /// could not be sent. The list or information that it asked for will not arrive.
     static constexpr Event<QString> REQUEST_FAILED{"RequestFailed"};
+    /// Carries the method name of a request that has left for the gateway: until then it waits in the
+    /// link's queue, one request at a time going out, however long that takes.
+    static constexpr Event<QString> REQUEST_SENT{"RequestSent"};
     /// Carries the method name of a request whose reply has come, before what it brings is raised.
     static constexpr Event<QString> REQUEST_ANSWERED{"RequestAnswered"};
     /// Goes before the `REQUEST_FAILED` of a request that was sent but got no answer, so that a view can
@@ -110,6 +113,8 @@ struct VelluneCommunicationEvent
     static constexpr Event<QString> NETWORK_TOPOLOGY_ARRIVED{"NetworkTopology"};
     /// A message for the user.
     static constexpr Event<QString> NETWORK_TOPOLOGY_ERROR{"NetworkTopologyError"};
+    /// The request for a table met silence: the gateway may still send it.
+    static constexpr Event<> NETWORK_TOPOLOGY_UNANSWERED{"NetworkTopologyUnanswered"};
     /// None when the table is unreadable or its request failed.
     static constexpr Event<std::optional<RegisterTable>> REGISTER_DEVICES_LIST_ARRIVED{
         "registerDevicesListArrived"};

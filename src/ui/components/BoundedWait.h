@@ -3,8 +3,16 @@
 #include "platform/Http.h"
 #include "platform/Timer.h"
 
+#include <QObject>
+#include <QStringList>
+
 /// The limit on a wait for a peer that has no time-out of its own, so that no spinner lasts for ever.
 /// A view has one built in: see `View::beginWait`.
+///
+/// A wait for the gateway counts from when its request leaves (`startOnSending`). The link sends one
+/// request at a time, so on a slow link a request may wait in its queue for longer than the limit, and
+/// nothing can have gone unanswered meanwhile. Such a wait ends all the same: a request that has left
+/// gets its answer or meets the link's own time-out, and one still queued fails when the link goes.
 class BoundedWait
 {
 public:
@@ -13,14 +21,30 @@ public:
     static constexpr Milliseconds REQUEST_LIMIT = HttpRequest::SILENCE_LIMIT + 1s;
     static constexpr char NO_ANSWER[] = "No answer received, please try again.";
 
+    using Awaited = std::function<bool(const QString &method)>;
+
     /// Starting again restarts the time.
-    void start(Timer::Callback onExpired, Milliseconds limit = LIMIT)
-    {
-        m_timer.startOnce(limit, std::move(onExpired));
-    }
-    void finish() { m_timer.stop(); }
-    bool isActive() const { return m_timer.isActive(); }
+    void start(Timer::Callback onExpired, Milliseconds limit = LIMIT);
+    /// The time starts once a request of `methods`, or any request when there are none, has left for the
+    /// gateway; at once when there is no link to send it over, and once the link holds no request, as
+    /// when the wait's own was never queued.
+    void startOnSending(const QStringList &methods, Timer::Callback onExpired, Milliseconds limit = LIMIT);
+    /// The same for the requests whose method names `awaited` accepts.
+    void startOnSending(Awaited awaited, Timer::Callback onExpired, Milliseconds limit = LIMIT);
+    void finish();
+    /// Also while the request is still queued.
+    bool isActive() const { return m_timer.isActive() || m_queued; }
+    /// No request that it waits for has left yet, so none can have met silence.
+    bool isQueued() const { return m_queued; }
 
 private:
+    void countFromNow();
+
     Timer m_timer;
+    Timer m_queueCheck;
+    Awaited m_awaited;
+    Timer::Callback m_onExpired;
+    Milliseconds m_limit = LIMIT;
+    bool m_queued = false;
+    QObject m_link; ///< Owns the subscriptions to the link's events.
 };

@@ -11,8 +11,8 @@ using Events = VelluneCommunicationEvent;
 
 QString AwaitedAnswer::text(const QString &change)
 {
-    return QString("No answer from the gateway. It may still carry out the %1; the app reads it again when "
-                   "the link is back.")
+    return QString("No answer from the gateway. It may still carry out the %1; the app reads it again once "
+                   "the gateway answers again.")
         .arg(change);
 }
 
@@ -45,19 +45,26 @@ void AwaitedAnswer::start(const QStringList &methods, Outcome outcome, Milliseco
     m_reread = std::move(outcome.reread);
     m_accepted = std::move(outcome.accepted);
     m_refused = std::move(outcome.refused);
+    m_unsent = std::move(outcome.unsent);
     auto &communications = CommunicationsController::Instance();
     communications.subscribe(Events::REQUEST_UNANSWERED, this, [this](const QString &method) {
-        if (awaits(method))
+        if (!awaits(method))
+            return;
+        // Until its request has left, what meets silence is an earlier one of the same name; the wait's
+        // own is still queued, or fails unsent with the link that goes.
+        if (!m_limit.isQueued())
             onSilence();
+        else if (!CommunicationsController::Instance().IsConnected())
+            onUnsent();
     });
-    if (m_refused) {
-        // A request that went unanswered fails too, but the silence has ended the wait by then.
-        for (const Event<QString> refusal : {Events::REQUEST_REFUSED, Events::REQUEST_FAILED}) {
-            communications.subscribe(refusal, this, [this](const QString &method) {
-                if (!toldByDevice(method))
-                    onRefused(method);
-            });
-        }
+    // A request that went unanswered fails too, but the silence has ended the wait by then.
+    for (const Event<QString> refusal : {Events::REQUEST_REFUSED, Events::REQUEST_FAILED}) {
+        communications.subscribe(refusal, this, [this](const QString &method) {
+            if (awaits(method) && unsent())
+                onUnsent();
+            else if (m_refused && !toldByDevice(method))
+                onRefused(method);
+        });
     }
     if (m_accepted) {
         communications.subscribe(Events::REQUEST_ACCEPTED, this, [this](const QString &method) {
@@ -65,7 +72,31 @@ void AwaitedAnswer::start(const QStringList &methods, Outcome outcome, Milliseco
                 onAccepted(method);
         });
     }
-    m_limit.start([this] { onSilence(); }, limit);
+    m_limit.startOnSending(
+        methods, [this] { onSilence(); }, limit);
+}
+
+bool AwaitedAnswer::unsent() const
+{
+    return m_limit.isQueued() && !CommunicationsController::Instance().IsConnected();
+}
+
+void AwaitedAnswer::onUnsent()
+{
+    // Nothing has changed, so there is nothing to read again.
+    const std::function<void()> unsent = m_unsent;
+    const std::function<void()> silent = m_onSilence;
+    finish();
+    if (unsent) {
+        unsent();
+        return;
+    }
+    // The view ends its wait as after a silence, but what it would say of one is not so.
+    if (silent)
+        silent();
+    const MessagePopup &popup = MessagePopup::Instance();
+    if (popup.isOpen() && popup.title() == TITLE)
+        SaveChecks::tellNotConnected("sent");
 }
 
 void AwaitedAnswer::onAccepted(const QString &method)
@@ -187,9 +218,17 @@ bool AwaitedCommand::start(const QStringList &methods, const QString &busy, cons
         if (ended)
             ended();
     };
-    AwaitedAnswer::start(
-        methods,
-        {.accepted = onAccepted, .refused = onRefused, .silent = onSilence, .reread = std::move(reread)});
+    const auto onUnsent = [endBusy, ended] {
+        endBusy();
+        SaveChecks::tellNotConnected("sent");
+        if (ended)
+            ended();
+    };
+    AwaitedAnswer::start(methods, {.accepted = onAccepted,
+                                   .refused = onRefused,
+                                   .silent = onSilence,
+                                   .reread = std::move(reread),
+                                   .unsent = onUnsent});
     m_view.strip()->showBusy(busy);
     return true;
 }
@@ -239,7 +278,12 @@ void AwaitedSave::begin(const QStringList &methods, std::function<void()> reread
         m_view.strip()->hide();
         MessagePopup::show(TITLE, silenceText());
     };
-    AwaitedAnswer::start(methods, onSilence, std::move(reread));
+    const auto onUnsent = [this] {
+        finish();
+        m_view.strip()->hide();
+        SaveChecks::tellNotConnected("saved");
+    };
+    AwaitedAnswer::start(methods, {.silent = onSilence, .reread = std::move(reread), .unsent = onUnsent});
     m_answered = false;
     source().subscribe(Events::REQUEST_ANSWERED, this,
                        [this, methods](const QString &method) { m_answered |= methods.contains(method); });
@@ -276,6 +320,9 @@ void AwaitedSave::onListArrived(bool hasSave, const std::function<void()> &onAcc
 
 void AwaitedSave::conclude(bool accepted, const std::function<void()> &onAccepted)
 {
+    // The link fails what it still holds when it goes, and tells that before the failure itself.
+    if (!accepted && unsent())
+        return onUnsent();
     finish();
     m_view.strip()->hide();
     if (!accepted) {

@@ -9,7 +9,7 @@
 
 /// The wait for the gateway's answer to a change that a view has sent. A change whose request got no
 /// answer has an unknown outcome, since the gateway may still carry it out: that is told with the
-/// texts here, never as a failure, and the view reads the gateway's state again once the link is back.
+/// texts here, never as a failure, and the view reads the gateway's state again once the gateway answers.
 ///
 /// Subscribe the handlers of the answer with the wait as their owner: they end with it, so that the
 /// refusal that the link reports after a silence is not told as well.
@@ -17,6 +17,8 @@ class AwaitedAnswer : public QObject
 {
 public:
     static constexpr char TITLE[] = "No answer";
+    /// The request of every frame for a device.
+    static constexpr char DEVICE_FRAME[] = "Node_ClusterCommand";
     /// For a wait that any unanswered request ends, as when its outcome is known only from a re-read.
     static inline const QStringList ANY_REQUEST{};
     /// `change` names what was asked: "change", "reset", "removal".
@@ -34,15 +36,19 @@ public:
         /// It has refused one of them, or answered one with an error. Without this handler the view reads
         /// the refusals itself.
         std::function<void()> refused;
-        /// One went unanswered, or nothing ended the wait in time.
+        /// One went unanswered, or nothing ended the wait in time once they had left.
         std::function<void()> silent;
         std::function<void()> reread;
+        /// One was still queued when the link went, so nothing of the change was sent. Without this
+        /// handler `silent` ends the wait, and its popup about a silence becomes one about the link.
+        std::function<void()> unsent;
     };
 
     explicit AwaitedAnswer(QObject *parent = nullptr);
 
     /// Waits for the answer to the requests of `methods` (or any), about to be sent, in place of any earlier
-    /// wait. When one of them goes unanswered, or nothing ends the wait within `limit`, it ends with
+    /// wait. The `limit` counts from when the first of them leaves: a request may wait in the link's queue
+    /// for long. When one of them goes unanswered, or nothing ends the wait within `limit`, it ends with
     /// `silent`, and `reread` is called at once if the link is up, again whenever the gateway is heard from
     /// after a silence, and at the next login: a read sent into the silence may be lost as well.
     void start(const QStringList &methods, Outcome outcome, Milliseconds limit = BoundedWait::LIMIT);
@@ -65,17 +71,19 @@ public:
     QString silenceText(const QString &change = "change") const;
 
 protected:
+    /// Its request is still queued, and the link has gone: nothing was sent.
+    bool unsent() const;
+    void onUnsent();
     /// The verdict on the request is told for the device watched, not for the method.
     bool toldByDevice(const QString &method) const { return m_frames && method == DEVICE_FRAME; }
     /// The gateway refused a frame of the device watched, in a wait without a `refused` handler.
     virtual void deviceRefused() {}
 
 private:
-    static constexpr char DEVICE_FRAME[] = "Node_ClusterCommand";
-
     /// Ends the wait for the answer, but not the reading again after a silence.
     void stopWaiting();
     void onSilence();
+
     bool awaits(const QString &method) const { return m_methods.isEmpty() || m_methods.contains(method); }
     void stopWatchingDevice();
     void onAccepted(const QString &method);
@@ -87,6 +95,7 @@ private:
     std::function<void()> m_refused;
     std::function<void()> m_onSilence;
     std::function<void()> m_reread;
+    std::function<void()> m_unsent;
     BoundedWait m_limit;
     QObject m_rereads; ///< Owns the wait that reads again once the gateway is heard from.
     QPointer<EventSource> m_device;

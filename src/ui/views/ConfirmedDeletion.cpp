@@ -30,7 +30,10 @@ EventSource &ConfirmedDeletion::begin(std::function<void()> onDeleted)
         CommunicationsController::Instance().unsubscribeAll(this);
         MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text("removal"));
     };
-    m_answer.start(AwaitedAnswer::ANY_REQUEST, onSilence, m_reread);
+    const auto onUnsent = [this] {
+        finish("Nothing was deleted. Please connect to a Gateway.", "Not connected");
+    };
+    m_answer.start(AwaitedAnswer::ANY_REQUEST, {.silent = onSilence, .reread = m_reread, .unsent = onUnsent});
     holdInput(true);
     return CommunicationsController::Instance();
 }
@@ -57,11 +60,11 @@ void ConfirmedDeletion::onAnswered(bool deleted)
         finish("The " + m_item.toLower() + " could not be deleted, please try again.");
 }
 
-void ConfirmedDeletion::finish(const QString &outcome)
+void ConfirmedDeletion::finish(const QString &outcome, const QString &title)
 {
     holdInput(false);
     m_answer.finish();
     CommunicationsController::Instance().unsubscribeAll(this);
     CommunicationsController::Instance().unsubscribeAll(&m_lists);
-    MessagePopup::finishBusy("Delete " + m_item, outcome);
+    MessagePopup::finishBusy(title.isEmpty() ? "Delete " + m_item : title, outcome);
 }

@@ -10,8 +10,8 @@
 
 /// The popup of a deletion on the gateway. It tells the outcome as the lists that follow show it,
 /// or as the answer does. When a request goes unanswered meanwhile, the outcome is unknown: it says so,
-/// and has the list read again once the link is back. A list that then lacks the item tells the deletion
-/// done after all; one that holds it may have been read before the gateway carried the deletion out.
+/// and has the list read again once the gateway answers again. A list that then lacks the item tells the
+/// deletion done after all; one that holds it may have been read before the gateway carried the deletion out.
 class ConfirmedDeletion : public QObject
 {
 public:
@@ -50,7 +50,8 @@ private:
     EventSource &begin(std::function<void()> onDeleted);
     void onListArrived(bool hasItem);
     void onAnswered(bool deleted);
-    void finish(const QString &outcome);
+    /// Under the title of the deletion unless another is given.
+    void finish(const QString &outcome, const QString &title = {});
     void holdInput(bool held);
 
     QString m_item;

@@ -31,7 +31,9 @@ void GatewayListView::connectOrLoad()
 void GatewayListView::awaitList(const QString &methodPrefix)
 {
     m_awaitedMethods = methodPrefix;
-    m_listWait.start([this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    m_listWait.startOnSending(
+        [methodPrefix](const QString &method) { return method.startsWith(methodPrefix); },
+        [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
 }
 
 void GatewayListView::onStateChange(const CommunicationStateChange &change)

@@ -23,7 +23,7 @@ protected:
     virtual void onConnectionFailed() {}
 
     /// Until `endListWait`, a failure of a request whose name starts with `methodPrefix`, or 20 s of
-    /// waiting, puts an error into the strip.
+    /// waiting once the first of them has left, puts an error into the strip.
     void awaitList(const QString &methodPrefix);
     void endListWait() { m_listWait.finish(); }
     bool awaitsList() const { return m_listWait.isActive(); }

@@ -168,6 +168,10 @@ TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
     EXPECT_TRUE(isShowing("EditAreaView"));
     EXPECT_FALSE(MessagePopup::Instance().isOpen());
     waitFor(AwaitedAnswer::text());
+    // The link has not dropped: the words say what the app does, whether or not it did.
+    EXPECT_EQ(app->messagePopup()->message(),
+              "No answer from the gateway. It may still carry out the change; "
+              "the app reads it again once the gateway answers again.");
     screenshot("area-editor-unanswered");
     expectMessage(AwaitedAnswer::TITLE, AwaitedAnswer::text());
     EXPECT_TRUE(isShowing("EditAreaView"));

@@ -659,6 +659,20 @@ TEST_P(DeviceEditorJourney, AnIdentifyCountsDownOnlyOnceTheGatewayTakesIt)
     }
 }
 
+// On a slow link the command waits in the queue behind reads for longer than the limit of its wait, which
+// counts from when it leaves: no silence is told, and the countdown starts once the gateway takes it.
+TEST_P(DeviceEditorJourney, AnIdentifyQueuedBehindReadsOnASlowLinkIsToldByItsAnswer)
+{
+    startInSampleHome();
+    editDevice("Floor lamp");
+    finishRequests();
+    const auto lamp = DeviceDescriptorManager::Instance().extendDevice(device("Floor lamp"));
+    queueReadsOnASlowLink();
+    command("Identify");
+    EXPECT_EQ(messageUntil([&] { return lamp->identifyTimerInitiated; }), "");
+    waitUntilGone("Telling the device to identify itself...", 1s);
+}
+
 // The device comes back, so only the gateway's answer tells that it left: a refusal or a silence keeps the
 // editor open.
 TEST_P(DeviceEditorJourney, ARejoinLeavesTheEditorOnlyOnceTheGatewayTakesIt)

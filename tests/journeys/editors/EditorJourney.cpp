@@ -2,6 +2,7 @@
 
 #include "shared/controllers/MediaManager.h"
 #include "simulator/SampleHome.h"
+#include "ui/components/popups/MessagePopup.h"
 #include "ui/views/areas/devices/EditDeviceView.h"
 
 #include <QFile>
@@ -75,6 +76,27 @@ void EditorJourney::expectMessage(const QString &title, const QString &text)
     waitFor(text);
     EXPECT_EQ(app->messagePopup()->title(), title);
     tap("OK");
+}
+
+void EditorJourney::queueReadsOnASlowLink()
+{
+    constexpr int READS_AHEAD = 15;
+    gateway.server.setLatency(2s);
+    for (int read = 0; read < READS_AHEAD; ++read)
+        communications().pingController();
+}
+
+QString EditorJourney::messageUntil(const std::function<bool()> &done)
+{
+    QString shown;
+    waitUntil(
+        [&] {
+            if (shown.isEmpty() && MessagePopup::Instance().isOpen())
+                shown = MessagePopup::Instance().message();
+            return done();
+        },
+        2min);
+    return shown;
 }
 
 QString EditorJourney::writeFile(const QString &name, const QByteArray &content)

@@ -45,6 +45,12 @@ protected:
     void editDevice(const QString &name, const QString &fromArea = "All Devices");
     bool isShowing(const char *viewClass) const { return app->contentActiveView()->inherits(viewClass); }
     void expectMessage(const QString &title, const QString &text);
+    /// Slows every reply to 2 s and has the link read the gateway's state 15 times, so that what is asked
+    /// next waits in its queue for longer than the limit of a wait.
+    void queueReadsOnASlowLink();
+    /// Lets time pass until `done`, for up to 2 minutes, and gives the message that showed meanwhile, if
+    /// any.
+    QString messageUntil(const std::function<bool()> &done);
 
     QString writeFile(const QString &name, const QByteArray &content);
     QString writePhoto();

@@ -75,9 +75,11 @@ protected:
         finishRequests();
     }
 
-    /// Saves `name` into a frozen gateway, until the save is told unanswered and the popup closed.
+    /// Saves `name` into a frozen gateway, until the save is told unanswered and the popup closed. What the
+    /// editor reads first is answered, so that the save itself meets the silence.
     void saveIntoSilence(const Editor &editor, const QString &name)
     {
+        finishRequests();
         type(editor.field, name);
         gateway.server.freeze();
         tap("save_btn");
@@ -121,6 +123,27 @@ TEST_P(LateSaveJourney, AListAfterASilenceKeepsWhatWasTypedSince)
         // The record that the first save made has the newer name: no second one was added.
         EXPECT_TRUE(editor.holds(newerName));
         EXPECT_FALSE(editor.holds(sentName));
+        app->popToHome();
+        settle();
+    }
+}
+
+// On a slow link a save waits in the queue behind the reads asked for before it, longer than the limit of
+// its wait: that counts from when the save leaves, so no silence is told, and the answer closes the editor.
+TEST_P(LateSaveJourney, ASaveQueuedBehindReadsOnASlowLinkIsToldByItsAnswer)
+{
+    startWithLists();
+    for (const Editor &editor : editors()) {
+        SCOPED_TRACE(editor.name);
+        const QString name = QString("Slow %1").arg(editor.name);
+        editor.open();
+        type(editor.field, name);
+        queueReadsOnASlowLink();
+        tap("save_btn");
+        EXPECT_EQ(messageUntil([&] { return !isShowing(editor.view); }), "");
+        EXPECT_TRUE(editor.holds(name));
+        gateway.server.setLatency(0ms);
+        finishRequests();
         app->popToHome();
         settle();
     }

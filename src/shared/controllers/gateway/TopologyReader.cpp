@@ -9,6 +9,7 @@
 namespace {
 
 constexpr auto TABLE_LIFETIME = 600s;
+constexpr auto TABLE_REQUEST = "Nwk_GetTableFromController";
 constexpr QChar ACCEPTED = u'0';
 constexpr QChar NETWORK_FAILURE = u'1';
 constexpr std::array ERRORS{"Network failure", "Resource is busy", "Gateway not found", "Network timeout"};
@@ -51,6 +52,9 @@ std::optional<QString> TopologyReader::request(std::optional<quint32> address, b
 // after its login, which goes ahead of all else.
 void TopologyReader::attach(VelluneController &controller)
 {
+    m_silent = false;
+    controller.subscribe(ObjectEvent::REQUEST_UNANSWERED, this,
+                         [this](const QString &method) { m_silent |= method == TABLE_REQUEST; });
     const QList<quint32> lost = std::exchange(m_awaitingStatus, {}) + std::exchange(m_awaitingTable, {});
     for (const quint32 coordinator : lost) {
         m_awaitingStatus.append(coordinator);
@@ -59,10 +63,18 @@ void TopologyReader::attach(VelluneController &controller)
     }
 }
 
+// A request that met silence is no refusal: the gateway may just need more time.
 void TopologyReader::onRequestFailed(const QString &method)
 {
-    if (method == "Nwk_GetTableFromController")
+    if (method != TABLE_REQUEST)
+        return;
+    if (!std::exchange(m_silent, false)) {
         onStatus(NETWORK_FAILURE);
+        return;
+    }
+    if (!m_awaitingStatus.isEmpty())
+        m_awaitingStatus.removeFirst();
+    front().raise(VelluneCommunicationEvent::NETWORK_TOPOLOGY_UNANSWERED);
 }
 
 void TopologyReader::onAnswer(const QString &text)

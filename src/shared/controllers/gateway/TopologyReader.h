@@ -22,4 +22,5 @@ private:
     // No answer names its coordinator. A request is first answered with a status, and then with the table.
     QList<quint32> m_awaitingStatus;
     QList<quint32> m_awaitingTable;
+    bool m_silent = false; ///< The request that fails next met silence.
 };

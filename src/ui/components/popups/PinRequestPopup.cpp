@@ -78,7 +78,7 @@ QString PinRequestPopup::message() const
 void PinRequestPopup::check()
 {
     m_failure.clear();
-    m_check.start([this] { fail(BoundedWait::NO_ANSWER); });
+    m_check.startOnSending({"Sys_GetPin"}, [this] { fail(BoundedWait::NO_ANSWER); });
     emit changed();
     controller().GetPin(true);
 }

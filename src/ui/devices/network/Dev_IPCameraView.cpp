@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double SHORTEST_SWIPE = 40;
+constexpr auto NO_ANSWER = "The camera does not answer.";
 
 std::optional<QString> unlessEmpty(const FormField *field)
 {
@@ -27,6 +28,7 @@ void Dev_IPCameraView::opened()
         emit changed();
     });
     m_camera->subscribe(IPCamera::IP_CAMERA_DRAW, this, [this] {
+        m_firstPicture.finish();
         if (std::exchange(m_waiting, false))
             emit changed();
     });
@@ -35,7 +37,7 @@ void Dev_IPCameraView::opened()
         emit changed();
     });
     m_camera->subscribe(IPCamera::IP_CAMERA_TIMEOUT, this, [this] {
-        strip()->showAlert("The camera does not answer.");
+        strip()->showAlert(NO_ANSWER);
         emit changed();
     });
 
@@ -70,6 +72,7 @@ void Dev_IPCameraView::toggleConnection()
 {
     if (m_camera->IsConnected()) {
         m_camera->disconnect();
+        m_firstPicture.finish();
         m_waiting = false;
     } else {
         connectCamera();
@@ -80,12 +83,25 @@ void Dev_IPCameraView::toggleConnection()
 
 void Dev_IPCameraView::connectCamera()
 {
+    m_indicatorText = "Connecting";
     m_waiting = m_camera->connect(enteredAddress(), m_movePath->text(), m_upsideDown->isOn());
     m_movable = !m_movePath->text().isEmpty();
-    if (!m_waiting)
+    if (!m_waiting) {
+        m_firstPicture.finish();
         strip()->showAlert("The camera has no valid host and port.");
-    else if (!isSaving())
+        return;
+    }
+    m_firstPicture.start([this] { giveUpCamera(); }, IPCameraJPEG::SILENCE_LIMIT);
+    if (!isSaving())
         strip()->hide();
+}
+
+void Dev_IPCameraView::giveUpCamera()
+{
+    m_camera->disconnect();
+    m_waiting = false;
+    strip()->showAlert(NO_ANSWER);
+    emit changed();
 }
 
 // A picture on show came with the settings from before the save: it stops, and the strip says why. A stopped

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/BoundedWait.h"
 #include "ui/components/IPCamera.h"
 #include "ui/devices/network/NetworkDeviceView.h"
 
@@ -51,6 +52,8 @@ private:
     }
     CameraAddress enteredAddress() const;
     void connectCamera();
+    /// The camera has sent no picture in time: whatever it does, the user is told that it does not answer.
+    void giveUpCamera();
     /// Saves the settings, then does `onSaved`.
     void saveThen(std::function<void()> onSaved);
 
@@ -62,6 +65,9 @@ private:
     FormField *const m_upsideDown = new FormField(this, false);
     bool m_settingsOpen = false;
     bool m_waiting = false;
+    /// The client tries a few times over, each for as long as a silence may last, so the wait for the
+    /// first picture has a limit of its own.
+    BoundedWait m_firstPicture;
     bool m_movable = false;
     QString m_indicatorText = "Connecting";
 };

@@ -2,6 +2,7 @@
 
 #include "shared/extended/ExtendedDevice.h"
 #include "ui/navigation/View.h"
+#include "ui/views/AwaitedAnswer.h"
 
 ControlPage::ControlPage(Tmpl_ComponentTemplate &control)
     : QObject(&control)
@@ -35,7 +36,8 @@ void ControlPage::beginWait(const QString &text)
         if (isWaiting())
             failWait(GATEWAY_REFUSED);
     });
-    m_wait.start([this] { failWait(m_passedOn ? DEVICE_SILENT : BoundedWait::NO_ANSWER); });
+    m_wait.startOnSending({AwaitedAnswer::DEVICE_FRAME},
+                          [this] { failWait(m_passedOn ? DEVICE_SILENT : BoundedWait::NO_ANSWER); });
     if (strip() && !text.isEmpty())
         strip()->showBusy(text);
 }

@@ -224,7 +224,7 @@ void BindingsView::opened()
                                &BindingsView::onDevicesArrived);
     showWakeHint();
     strip()->showBusy(LOADING);
-    m_tableWait.start([this] { strip()->showAlert(NOT_GIVEN, 0ms); });
+    m_tableWait.startOnSending({"Node_BindTableRequest"}, [this] { strip()->showAlert(NOT_GIVEN, 0ms); });
     checkTable();
 }
 

@@ -78,7 +78,8 @@ void SecuritySettingsView::saveWhenLeaving()
 void SecuritySettingsView::opened()
 {
     strip()->showBusy("Loading...");
-    m_loading.start([this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    m_loading.startOnSending({"Sys_GetPin", "Sys_GetRecoverMail"},
+                             [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
     controller().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
                            &SecuritySettingsView::onInfo);
     controller().subscribe(VelluneCommunicationEvent::SET_PASSWORD_RESPONSE, this,

@@ -119,7 +119,8 @@ void ServerSettingsView::concludeReadBack()
 void ServerSettingsView::read()
 {
     strip()->showBusy("Loading...");
-    m_reading.start([this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    // Each kind of settings has requests of its own.
+    m_reading.startOnSending(QStringList(), [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
     m_settings->getInitialState(true, m_mode);
 }
 

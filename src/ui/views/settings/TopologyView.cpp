@@ -19,6 +19,11 @@ void TopologyView::opened()
                              &TopologyView::onTopologyArrived);
     communications.subscribe(VelluneCommunicationEvent::NETWORK_TOPOLOGY_ERROR, this,
                              &TopologyView::onTopologyError);
+    communications.subscribe(VelluneCommunicationEvent::NETWORK_TOPOLOGY_UNANSWERED, this, [this] {
+        m_answerWait.finish();
+        strip()->showAlert(BoundedWait::NO_ANSWER);
+        emit changed();
+    });
     if (const auto cached = communications.requestNetworkTopology(m_deviceAddress))
         drawTopology(*cached);
     else
@@ -42,7 +47,7 @@ void TopologyView::awaitTopology()
 {
     strip()->showBusy("Requesting Network topology, this may take several minutes...");
     // Only the spinner gives up: a large network's table is still drawn whenever it comes.
-    m_answerWait.start([this] {
+    m_answerWait.startOnSending({"Nwk_GetTableFromController"}, [this] {
         strip()->showAlert("No answer yet, the gateway may need more time.", 0ms);
         emit changed();
     });

@@ -11,6 +11,7 @@ namespace {
 using Events = VelluneCommunicationEvent;
 
 constexpr Milliseconds ANSWER_LIMIT = 8s;
+constexpr auto TABLE_REQUEST = "Node_GetApsLinkKeyTable";
 constexpr auto DELETE_TITLE = "Delete Registered device";
 constexpr auto REMOVAL = "removal";
 
@@ -34,19 +35,29 @@ void RegisterDevicesListView::addDevice()
 void RegisterDevicesListView::requestList()
 {
     strip()->showBusy("Requesting Registered devices...");
-    m_tableTimeout.startOnce(ANSWER_LIMIT, [this] { showRetrievalError(); });
+    // The table comes after the answer: no table in time is a silence, not an error of the gateway's.
+    const auto onSilence = [this] {
+        m_tableTimeout.finish();
+        strip()->showAlert(BoundedWait::NO_ANSWER);
+        emit tableChanged();
+    };
+    m_tableTimeout.startOnSending({TABLE_REQUEST}, onSilence, ANSWER_LIMIT);
     emit tableChanged();
 
     CommunicationsController &communications = CommunicationsController::Instance();
     communications.subscribe(Events::REGISTER_DEVICES_LIST_ARRIVED, this,
                              &RegisterDevicesListView::onDataArrived);
+    communications.subscribe(Events::REQUEST_UNANSWERED, this, [this, onSilence](const QString &method) {
+        if (method == TABLE_REQUEST && isRequesting())
+            onSilence();
+    });
     communications.getRegisterNodeTable(m_coordinator);
 }
 
 void RegisterDevicesListView::onDataArrived(const std::optional<RegisterTable> &table)
 {
     const bool awaited = isRequesting();
-    m_tableTimeout.stop();
+    m_tableTimeout.finish();
     if (!table) {
         if (awaited)
             showRetrievalError();

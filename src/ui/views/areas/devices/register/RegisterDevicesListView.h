@@ -49,7 +49,7 @@ private:
         {"key", [](const RegisterTable::Entry &entry) { return DeviceIdentity::keyInGroups(entry.key); }}};
     bool m_listed = false;
     bool m_keysShown = false;
-    Timer m_tableTimeout;
+    BoundedWait m_tableTimeout;
     AwaitedAnswer m_deletion;
     QStringList m_deleting;   ///< Awaited, in the order of the requests, which is that of the answers.
     QStringList m_unanswered; ///< The devices of deletions that met a silence.
