@@ -178,12 +178,27 @@ TEST_P(CoordinatorsJourney, ADeviceJoinsDuringADiscovery)
     type("discover_time_tf", "300");
     answer("OK", "Warning");
     EXPECT_EQ(textOf("discover_time_tf"), "254");
-    // Only digits are taken, so what is asked and sent is what the field shows.
-    for (const auto &[typed, shown] :
-         {std::pair("-3", "3"), std::pair("4a5", "45"), std::pair("abc", "45")}) {
+    // Below the range is told as it is typed, as above it is, and the OK puts the bound in its place.
+    for (const char *typed : {"0", "-3"}) {
         type("discover_time_tf", typed);
-        EXPECT_EQ(textOf("discover_time_tf"), shown) << typed;
+        EXPECT_EQ(app->messagePopup()->message(),
+                  "The minimum time allowed for discovering devices is 1 second");
+        answer("OK", "Warning");
+        EXPECT_EQ(textOf("discover_time_tf"), "1") << typed;
     }
+    // What isn't a number is kept as typed, and refused on the start: nothing is asked or sent.
+    gateway.server.forgetRequests();
+    for (const char *typed : {"4a5", "1e3", "+5"}) {
+        type("discover_time_tf", typed);
+        EXPECT_EQ(textOf("discover_time_tf"), typed);
+        tap("device_discovery");
+        EXPECT_EQ(app->messagePopup()->message(),
+                  "The time allowed for discovering devices is a whole number of seconds, from 1 to 254.")
+            << typed;
+        answer("OK", "Warning");
+    }
+    finishRequests();
+    EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());
     type("discover_time_tf", "");
     EXPECT_TRUE(sees("discover_time_tf > 250"));
     tap("device_discovery");
@@ -509,11 +524,13 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     tap("soft_reset");
     waitFor("Controller restarted");
 
-    type("discover_time_tf", "abc");
-    EXPECT_EQ(textOf("discover_time_tf"), "250");
-    type("discover_time_tf", "");
-    tap("device_discovery");
-    answer("OK", "Warning");
+    // What the field can't take is refused as it stands, with the range.
+    for (const char *typed : {"abc", "", "0", "255", "1e3", "-5"}) {
+        type("discover_time_tf", typed);
+        EXPECT_EQ(textOf("discover_time_tf"), typed);
+        tap("device_discovery");
+        answer("OK", "Warning");
+    }
     EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());
     type("discover_time_tf", "45");
     for (const char *question : {"Device discovery", "Device discovery in progress"}) {

@@ -319,30 +319,24 @@ void Dev_CoordinatorView::startJoinPoll()
 
 void Dev_CoordinatorView::checkDiscoverTime()
 {
-    const qint64 seconds = leadingInteger(discoverTime()->text()).value_or(0);
-    if (seconds >= 0 && seconds <= LONGEST_DISCOVERY)
-        return;
-    const int bound = seconds < 0 ? 0 : LONGEST_DISCOVERY;
-    const auto setBound = [this, bound] { discoverTime()->reset(bound); };
-    MessagePopup::show("Warning",
-                       QString("The %1 time allowed for discovering devices is %2 seconds")
-                           .arg(seconds < 0 ? "minimum" : "maximum")
-                           .arg(bound),
-                       MessagePopup::OK_TYPE, this, {.onCommit = setBound});
+    // What isn't a number yet, such as a lone "-", is told on the start.
+    if (const std::optional<qint64> seconds = wholeInteger(discoverTime()->text()))
+        isWithinDiscoverBounds(*seconds);
 }
 
 void Dev_CoordinatorView::discover()
 {
     if (!coordinator())
         return;
-    const qint64 entered =
-        leadingInteger(discoverTime()->text()).value_or(CommunicationsController::discover_devices_seconds);
-    const int seconds = int(std::clamp<qint64>(entered, 0, LONGEST_DISCOVERY));
-    toggleDiscovery(seconds,
+    const bool stops = communications().InDiscovery();
+    const std::optional<int> seconds = stops ? std::optional(0) : discoverSeconds();
+    if (!seconds)
+        return;
+    toggleDiscovery(*seconds,
                     {"Device Discovery",
                      QString("You are about to discover devices, you will have %1 seconds to add devices to "
                              "your network. Do you want to start discovering devices?")
-                         .arg(seconds)},
+                         .arg(*seconds)},
                     {"Device Discovery in Progress",
                      deviceWord() + " is currently discovering devices. Do you want to stop the process?"});
 }
