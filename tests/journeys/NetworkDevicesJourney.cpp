@@ -392,14 +392,15 @@ TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
     type("pass_ti", "a,b");
     tap("save_button");
     answer("OK", "Invalid data");
+    type("pass_ti", "changed");
     const QString host = textOf("host_ti");
     for (const char *address : {"0.0.0.0", "255.255.255.255"}) {
         type("host_ti", address);
         tap("save_button");
+        EXPECT_THAT(app->messagePopup()->message().toStdString(), testing::HasSubstr(address));
         answer("OK", "Invalid data");
     }
     type("host_ti", host);
-    type("pass_ti", "changed");
     type("move_path_ti", "");
     tap("upside_down_cb > switch");
     tap("save_button");
