@@ -128,10 +128,15 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
 
     // What a start asks for is told before it is sent, wherever the field shows another number.
     gateway.server.forgetRequests();
-    for (const char *text : {"", "x"}) {
+    type("channel_tf", "");
+    EXPECT_FALSE(isEnabled("start_ntwk_btn"));
+    EXPECT_FALSE(sees("channel_note"));
+    // What isn't a number is kept as typed, and the note says why nothing starts.
+    for (const char *text : {"x", "1e3", "1.5"}) {
         type("channel_tf", text);
+        EXPECT_EQ(textOf("channel_tf"), text);
         EXPECT_FALSE(isEnabled("start_ntwk_btn")) << text;
-        EXPECT_FALSE(sees("channel_note")) << text;
+        EXPECT_EQ(textOf("channel_note"), "A channel is a whole number from 11 to 26.") << text;
     }
     for (const auto &[typed, used] : {std::pair("5", 11), std::pair("15", 0), std::pair("30", 26)}) {
         type("channel_tf", typed);

@@ -63,6 +63,9 @@ bool Dev_CoordinatorView::isChannelEditable() const
 QString Dev_CoordinatorView::channelNote() const
 {
     const std::optional<int> channel = enteredChannel();
+    // The start stays off meanwhile, so the note says why.
+    if (isChannelEditable() && !channel && !m_channel->text().isEmpty())
+        return QString("A channel is a whole number from %1 to %2.").arg(LOWEST_CHANNEL).arg(HIGHEST_CHANNEL);
     if (!isChannelEditable() || !channel || m_channel->text() == QString::number(*channel))
         return {};
     if (m_channel->text() == NO_CHANNEL)
