@@ -464,6 +464,8 @@ TEST_P(GatewaySettingsJourney, AnAddressOrPortThatCannotWorkIsRefusedBeforeTheRe
         {"port_tf", "-5"},
         {"port_tf", "1e3"},
         {"port_tf", "+15000"},
+        {"dynamic_dns_period", "-5"},
+        {"dynamic_dns_period", "1e3"},
     };
     for (const auto &[field, text] : refused)
         expectRefused(field, text, "please write ");

@@ -97,8 +97,11 @@ bool SaveChecks::isPort(const QString &text, const QString &field)
 
 bool SaveChecks::isWholeNumber(const QString &text, const QString &field, qint64 lowest, qint64 highest)
 {
-    return Validator::validateWholeNumber(text, lowest, highest)
-           || refuse(field, QString("please write a number from %1 to %2.").arg(lowest).arg(highest));
+    if (Validator::validateWholeNumber(text, lowest, highest))
+        return true;
+    if (highest == std::numeric_limits<qint64>::max())
+        return refuse(field, QString("please write a whole number from %1 up.").arg(lowest));
+    return refuse(field, QString("please write a number from %1 to %2.").arg(lowest).arg(highest));
 }
 
 bool SaveChecks::isSecret(const QString &text, const QString &field)

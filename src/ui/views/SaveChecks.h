@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <limits>
+
 /// What must hold before a form goes to the gateway. Each tells the user when it gives false.
 ///
 /// A refusal of what was typed is titled `INVALID` and its text starts with the field's label, as the
@@ -26,7 +28,8 @@ bool isSubnetMask(const QString &text, const QString &field);
 bool isPort(const QString &text, const QString &field);
 /// Decimal digits alone, from `lowest` to `highest`. A number field takes whatever is typed, a sign or an
 /// exponent too, so that this refuses it rather than the field changing it unseen.
-bool isWholeNumber(const QString &text, const QString &field, qint64 lowest, qint64 highest);
+bool isWholeNumber(const QString &text, const QString &field, qint64 lowest,
+                   qint64 highest = std::numeric_limits<qint64>::max());
 /// A new password or PIN, each of whose characters the gateway's digest keeps.
 bool isSecret(const QString &text, const QString &field);
 /// Else tells that nothing was `done`: "saved", "sent".

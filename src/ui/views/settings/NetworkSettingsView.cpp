@@ -60,7 +60,8 @@ void NetworkSettingsView::save()
         } else {
             close();
         }
-    } else if (isEditable() && checkChangesSendable() && (!lanChanged() || checkLanValues())) {
+    } else if (isEditable() && checkChangesSendable() && (!lanChanged() || checkLanValues())
+               && (!DYNSettingsChanged() || checkDynamicDnsValues())) {
         confirmGatewayInSubnet([this] {
             MessagePopup::confirm(
                 "Reset required",
@@ -126,6 +127,14 @@ bool NetworkSettingsView::checkLanValues() const
            && isAddressOrNone(m_gateway, "Default gateway") && isAddressOrNone(m_dns1, "First DNS server")
            && isAddressOrNone(m_dns2, "Second DNS server") && SaveChecks::isPort(m_port->text(), "TCP port")
            && (!m_hasTftp || m_tftp->text().isEmpty() || isHostAddress(m_tftp, "TFTP server"));
+}
+
+// An empty period is none; one that the gateway reported goes back as it was.
+bool NetworkSettingsView::checkDynamicDnsValues() const
+{
+    const QString period = m_dynamicDnsPeriod->text();
+    return !m_dynamicDnsPeriod->isEdited() || period.isEmpty()
+           || SaveChecks::isWholeNumber(period, "Update period", 0);
 }
 
 // Such a gateway may be meant, on a network that routes it, but more likely it leaves the Gateway out of
