@@ -511,6 +511,7 @@ TEST_P(GatewaySettingsJourney, AnAddressOfNoneOrOfManyIsRefusedBeforeTheRestart)
         app->messagePopup()->message(),
         "IP address: 192.168.1.255 reaches every device of the subnet at once, with the mask 255.255.255.0. "
         "Please write an address from 192.168.1.1 to 192.168.1.254.");
+    screenshot("network-subnet-end");
     tap("OK");
     finishRequests();
     EXPECT_THAT(sent("Sys_SetNetworkSettings") + sent("Sys_Reboot"), IsEmpty());
@@ -537,6 +538,7 @@ TEST_P(GatewaySettingsJourney, ADefaultGatewayOutsideTheSubnetIsAskedAbout)
         app->messagePopup()->message(),
         "The default gateway 10.9.9.9 is outside the subnet of the IP address 192.168.1.40 with the mask "
         "255.255.255.0, so the Gateway may be out of reach once it restarts. Save anyway?");
+    screenshot("network-gateway-outside");
     tap("No");
     finishRequests();
     EXPECT_FALSE(sees("Reset required"));
