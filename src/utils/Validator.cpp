@@ -5,7 +5,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 
-#include <utility>
+#include <limits>
 
 bool Validator::validateLenght(const QString &text, qsizetype minimum)
 {
@@ -65,6 +65,52 @@ bool Validator::validateSubnetMask(const QString &text)
 
 bool Validator::validatePort(const QString &text)
 {
-    const std::optional<qint64> port = wholeInteger(text);
-    return port && *port != 0 && std::in_range<quint16>(*port);
+    return validateWholeNumber(text, 1, std::numeric_limits<quint16>::max());
+}
+
+bool Validator::validateWholeNumber(const QString &text, qint64 lowest, qint64 highest)
+{
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[0-9]+"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    const std::optional<qint64> number = wholeInteger(text);
+    return number && *number >= lowest && *number <= highest;
+}
+
+bool Validator::validateInsteonId(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("[0-9A-Fa-f]{2}\\.[0-9A-Fa-f]{2}\\.[0-9A-Fa-f]{2}"));
+    return pattern.match(text).hasMatch();
+}
+
+Validator::AddressFault Validator::hostAddressFault(const QString &text, const QString &mask)
+{
+    if (!validateIPv4Address(text))
+        return AddressFault::None;
+    const quint32 bits = QHostAddress(text).toIPv4Address();
+    if (bits == 0)
+        return AddressFault::Unspecified;
+    if (bits == ~quint32(0))
+        return AddressFault::Broadcast;
+    if (!validateSubnetMask(mask))
+        return AddressFault::None;
+    const quint32 hostBits = ~QHostAddress(mask).toIPv4Address();
+    // A /31 link has two hosts and no broadcast, a /32 a single host.
+    if (hostBits < 3)
+        return AddressFault::None;
+    if ((bits & hostBits) == 0)
+        return AddressFault::SubnetItself;
+    if ((bits & hostBits) == hostBits)
+        return AddressFault::SubnetBroadcast;
+    return AddressFault::None;
+}
+
+bool Validator::validateSameSubnet(const QString &address, const QString &other, const QString &mask)
+{
+    if (!validateIPv4Address(address) || !validateIPv4Address(other) || !validateSubnetMask(mask))
+        return false;
+    const quint32 network = QHostAddress(mask).toIPv4Address();
+    return (QHostAddress(address).toIPv4Address() & network)
+           == (QHostAddress(other).toIPv4Address() & network);
 }

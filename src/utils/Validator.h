@@ -28,4 +28,30 @@ bool validateSubnetMask(const QString &text);
 /// A port that a socket can take, from 1 to 65535.
 bool validatePort(const QString &text);
 
+/// A number written in decimal digits alone, with no sign, point or exponent, from `lowest` to `highest`.
+bool validateWholeNumber(const QString &text, qint64 lowest, qint64 highest);
+
+/// Three pairs of hexadecimal digits, in either case, joined by dots: "1A.2B.3C".
+bool validateInsteonId(const QString &text);
+
+/// Why a dotted IPv4 address can't be one device's own. Host names and IPv6 addresses are not examined.
+enum class AddressFault {
+    None,
+    /// 0.0.0.0: no address at all.
+    Unspecified,
+    /// 255.255.255.255: every device of the local network.
+    Broadcast,
+    /// Given a mask, the address of the subnet itself: "192.168.1.0" with "255.255.255.0".
+    SubnetItself,
+    /// Given a mask, every device of the subnet: "192.168.1.255" with "255.255.255.0".
+    SubnetBroadcast,
+};
+
+/// `mask` is a subnet mask, or empty where the form has none. A mask that leaves fewer than two host bits
+/// has no address to spare for the subnet and its broadcast.
+AddressFault hostAddressFault(const QString &text, const QString &mask = {});
+
+/// Both are IPv4 addresses in the same subnet of `mask`.
+bool validateSameSubnet(const QString &address, const QString &other, const QString &mask);
+
 } // namespace Validator

@@ -128,10 +128,15 @@ TEST_P(CoordinatorsJourney, ClearingEmptiesTheHomeAndTheNetworkStartsOnTheChanne
 
     // What a start asks for is told before it is sent, wherever the field shows another number.
     gateway.server.forgetRequests();
-    for (const char *text : {"", "x"}) {
+    type("channel_tf", "");
+    EXPECT_FALSE(isEnabled("start_ntwk_btn"));
+    EXPECT_FALSE(sees("channel_note"));
+    // What isn't a number is kept as typed, and the note says why nothing starts.
+    for (const char *text : {"x", "1e3", "1.5"}) {
         type("channel_tf", text);
+        EXPECT_EQ(textOf("channel_tf"), text);
         EXPECT_FALSE(isEnabled("start_ntwk_btn")) << text;
-        EXPECT_FALSE(sees("channel_note")) << text;
+        EXPECT_EQ(textOf("channel_note"), "A channel is a whole number from 11 to 26.") << text;
     }
     for (const auto &[typed, used] : {std::pair("5", 11), std::pair("15", 0), std::pair("30", 26)}) {
         type("channel_tf", typed);
@@ -178,12 +183,27 @@ TEST_P(CoordinatorsJourney, ADeviceJoinsDuringADiscovery)
     type("discover_time_tf", "300");
     answer("OK", "Warning");
     EXPECT_EQ(textOf("discover_time_tf"), "254");
-    // Only digits are taken, so what is asked and sent is what the field shows.
-    for (const auto &[typed, shown] :
-         {std::pair("-3", "3"), std::pair("4a5", "45"), std::pair("abc", "45")}) {
+    // Below the range is told as it is typed, as above it is, and the OK puts the bound in its place.
+    for (const char *typed : {"0", "-3"}) {
         type("discover_time_tf", typed);
-        EXPECT_EQ(textOf("discover_time_tf"), shown) << typed;
+        EXPECT_EQ(app->messagePopup()->message(),
+                  "The minimum time allowed for discovering devices is 1 second");
+        answer("OK", "Warning");
+        EXPECT_EQ(textOf("discover_time_tf"), "1") << typed;
     }
+    // What isn't a number is kept as typed, and refused on the start: nothing is asked or sent.
+    gateway.server.forgetRequests();
+    for (const char *typed : {"4a5", "1e3", "+5"}) {
+        type("discover_time_tf", typed);
+        EXPECT_EQ(textOf("discover_time_tf"), typed);
+        tap("device_discovery");
+        EXPECT_EQ(app->messagePopup()->message(),
+                  "The time allowed for discovering devices is a whole number of seconds, from 1 to 254.")
+            << typed;
+        answer("OK", "Warning");
+    }
+    finishRequests();
+    EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());
     type("discover_time_tf", "");
     EXPECT_TRUE(sees("discover_time_tf > 250"));
     tap("device_discovery");
@@ -509,11 +529,13 @@ TEST_P(CoordinatorsJourney, TheMeridelRadioReportsSuccessOnlyForItsOwnGoodAnswer
     tap("soft_reset");
     waitFor("Controller restarted");
 
-    type("discover_time_tf", "abc");
-    EXPECT_EQ(textOf("discover_time_tf"), "250");
-    type("discover_time_tf", "");
-    tap("device_discovery");
-    answer("OK", "Warning");
+    // What the field can't take is refused as it stands, with the range.
+    for (const char *typed : {"abc", "", "0", "255", "1e3", "-5"}) {
+        type("discover_time_tf", typed);
+        EXPECT_EQ(textOf("discover_time_tf"), typed);
+        tap("device_discovery");
+        answer("OK", "Warning");
+    }
     EXPECT_THAT(sent("Node_PermitJoin"), IsEmpty());
     type("discover_time_tf", "45");
     for (const char *question : {"Device discovery", "Device discovery in progress"}) {

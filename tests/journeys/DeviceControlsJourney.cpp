@@ -389,14 +389,14 @@ TEST_P(DeviceControlsJourney, ACalibrationThatIsInvalidOrNotTakenIsNotCalledSave
     openDevice("Pool pump");
     pass(2s);
     const QString refusal = "The number you entered is invalid please enter a value from 0 to ";
-    for (const char *text : {"655.36", "-0.01", "", "-"}) {
+    // What isn't a number is kept as typed and refused, not read as another number.
+    for (const char *text : {"655.36", "-0.01", "", "-", "1x.2.5", "1e3"}) {
         type("low_high_tf", text);
+        EXPECT_EQ(textOf("low_high_tf"), text);
         tap("save_low_high");
         EXPECT_TRUE(sees(refusal + "655.35")) << text;
         tap("OK");
     }
-    type("low_high_tf", "1x.2.5");
-    EXPECT_EQ(textOf("low_high_tf"), "1.25");
     type("calib_tf", "256");
     tap("save_calib");
     EXPECT_TRUE(sees(refusal + "255"));

@@ -56,6 +56,23 @@ public:
         tap("Yes");
     }
 
+    /// Saving `text` in `field` is refused, before any restart, by a message that names the field and goes on
+    /// with `reason`. The field then gets back what it held.
+    void expectRefused(const QString &field, const QString &text, const QString &reason)
+    {
+        SCOPED_TRACE(field + " " + text);
+        const QString kept = textOf(field);
+        type(field, text);
+        tap("save_btn");
+        EXPECT_EQ(app->messagePopup()->title(), "Invalid data");
+        EXPECT_TRUE(app->messagePopup()->message().startsWith(find(field).property("label").toString() + ": "
+                                                              + reason))
+            << app->messagePopup()->message();
+        EXPECT_FALSE(sees("Reset required"));
+        tap("OK");
+        type(field, kept);
+    }
+
     void hearHeartbeat()
     {
         communications().pingController(0, true);
@@ -443,22 +460,23 @@ TEST_P(GatewaySettingsJourney, AnAddressOrPortThatCannotWorkIsRefusedBeforeTheRe
     openPage("Network");
     tap("dhcp_toggle");
     const std::pair<QString, QString> refused[] = {
-        {"ip_address_tf", "999.1.1.1"}, {"ip_address_tf", ""},    {"subnet_mask_tf", "255.0.255.0"},
-        {"gateway_tf", "10.0.0"},       {"dns1_tf", "1.2.3.4.5"}, {"dns2_tf", "8.8.8.256"},
-        {"port_tf", "99999"},           {"port_tf", "0"},         {"tftp_tf", "10.0.0.3,9"},
+        {"ip_address_tf", "999.1.1.1"},
+        {"ip_address_tf", ""},
+        {"subnet_mask_tf", "255.0.255.0"},
+        {"gateway_tf", "10.0.0"},
+        {"dns1_tf", "1.2.3.4.5"},
+        {"dns2_tf", "8.8.8.256"},
+        {"port_tf", "99999"},
+        {"port_tf", "0"},
+        {"tftp_tf", "10.0.0.3,9"},
+        {"port_tf", "-5"},
+        {"port_tf", "1e3"},
+        {"port_tf", "+15000"},
+        {"dynamic_dns_period", "-5"},
+        {"dynamic_dns_period", "1e3"},
     };
-    for (const auto &[field, text] : refused) {
-        SCOPED_TRACE(field + " " + text);
-        const QString kept = textOf(field);
-        type(field, text);
-        tap("save_btn");
-        EXPECT_EQ(app->messagePopup()->title(), "Invalid data");
-        EXPECT_TRUE(app->messagePopup()->message().startsWith(find(field).property("label").toString()
-                                                              + ": please write "));
-        EXPECT_FALSE(sees("Reset required"));
-        tap("OK");
-        type(field, kept);
-    }
+    for (const auto &[field, text] : refused)
+        expectRefused(field, text, "please write ");
     // The gateway keeps the static fields with DHCP too, so what was typed there before is checked as well.
     type("subnet_mask_tf", "255.0.255.0");
     tap("dhcp_toggle");
@@ -480,6 +498,67 @@ TEST_P(GatewaySettingsJourney, AnAddressOrPortThatCannotWorkIsRefusedBeforeTheRe
     EXPECT_EQ(gateway.settings.lan,
               (sim::LanSettings{
                   .dhcp = false, .address = "192.168.1.77", .dns2 = "", .port = gateway.port(), .tftp = ""}));
+}
+
+// Such an address reads well but names no single device: the gateway would restart onto it and be lost.
+TEST_P(GatewaySettingsJourney, AnAddressOfNoneOrOfManyIsRefusedBeforeTheRestart)
+{
+    openPage("Network");
+    tap("dhcp_toggle");
+    const std::pair<QString, QString> refused[] = {
+        {"ip_address_tf", "0.0.0.0"},     {"ip_address_tf", "255.255.255.255"},
+        {"ip_address_tf", "192.168.1.0"}, {"ip_address_tf", "192.168.1.255"},
+        {"gateway_tf", "0.0.0.0"},        {"gateway_tf", "192.168.1.255"},
+        {"dns1_tf", "255.255.255.255"},   {"tftp_tf", "0.0.0.0"},
+    };
+    for (const auto &[field, text] : refused)
+        expectRefused(field, text, text + " ");
+    type("ip_address_tf", "192.168.1.255");
+    tap("save_btn");
+    EXPECT_EQ(
+        app->messagePopup()->message(),
+        "IP address: 192.168.1.255 reaches every device of the subnet at once, with the mask 255.255.255.0. "
+        "Please write an address from 192.168.1.1 to 192.168.1.254.");
+    screenshot("network-subnet-end");
+    tap("OK");
+    finishRequests();
+    EXPECT_THAT(sent("Sys_SetNetworkSettings") + sent("Sys_Reboot"), IsEmpty());
+    EXPECT_TRUE(gateway.settings.lan.dhcp);
+    EXPECT_EQ(gateway.settings.lan.address, sim::LanSettings{}.address);
+}
+
+// A router outside the subnet may be meant, but more likely leaves the gateway out of reach: it is asked
+// about before anything is sent.
+TEST_P(GatewaySettingsJourney, ADefaultGatewayOutsideTheSubnetIsAskedAbout)
+{
+    openPage("Network");
+    tap("dhcp_toggle");
+    // A router in the subnet asks nothing but the restart.
+    type("gateway_tf", "192.168.1.254");
+    tap("save_btn");
+    EXPECT_EQ(app->messagePopup()->title(), "Reset required");
+    tap("No");
+    type("gateway_tf", "10.9.9.9");
+    gateway.server.forgetRequests();
+    tap("save_btn");
+    EXPECT_EQ(app->messagePopup()->title(), "Default gateway");
+    EXPECT_EQ(
+        app->messagePopup()->message(),
+        "The default gateway 10.9.9.9 is outside the subnet of the IP address 192.168.1.40 with the mask "
+        "255.255.255.0, so the Gateway may be out of reach once it restarts. Save anyway?");
+    screenshot("network-gateway-outside");
+    tap("No");
+    finishRequests();
+    EXPECT_FALSE(sees("Reset required"));
+    EXPECT_THAT(sent("Sys_SetNetworkSettings") + sent("Sys_Reboot"), IsEmpty());
+    EXPECT_EQ(textOf("gateway_tf"), "10.9.9.9");
+
+    tap("save_btn");
+    tap("Yes");
+    EXPECT_TRUE(sees("Reset required"));
+    tap("Yes");
+    waitFor("Rebooting");
+    EXPECT_EQ(gateway.settings.lan.router, "10.9.9.9");
 }
 
 TEST_P(GatewaySettingsJourney, NetworkSettingsThatWereNeverReadAreNotSent)

@@ -373,6 +373,13 @@ TEST_P(GatewaysJourney, AnAddressPortOrPasswordThatCannotWorkIsRefused)
         {"private_host_ip_ti", "10.0.0.3,9"},
         {"host_ip_ti", "999.1.1.1"},
         {"password_ti", u"päss,w<&>中"_qs},
+        // An address of none or of every device reads well but reaches no gateway.
+        {"private_host_ip_ti", "0.0.0.0"},
+        {"private_host_ip_ti", "255.255.255.255"},
+        {"host_ip_ti", "0.0.0.0"},
+        // A number field keeps what is typed, for the save to refuse.
+        {"private_port_ti", "-5"},
+        {"port_ti", "1e3"},
     };
     for (const auto &[field, text] : refused) {
         for (const QString button : {"save_btn", "Connect"}) {

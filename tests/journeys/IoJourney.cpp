@@ -81,9 +81,12 @@ TEST_P(IoJourney, AnInputsPageWritesOnlyWhatWasEdited)
     type("name_tf", "Tank level");
     tap("actuate_output_ts > switch");
     type("on_to_off_trip_1_tf", "260");
-    // Only hexadecimal digits are taken.
-    type("group_tf", "G-1");
-    EXPECT_EQ(textOf("group_tf"), "1");
+    // What isn't a hexadecimal number is refused, not changed into one.
+    type("group_tf", "G-");
+    EXPECT_EQ(textOf("group_tf"), "G-");
+    tap("save_btn");
+    EXPECT_TRUE(sees("Invalid value"));
+    tap("OK");
     type("group_tf", "");
     tap("save_btn");
     EXPECT_TRUE(sees("Invalid value"));

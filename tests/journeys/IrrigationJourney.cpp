@@ -140,8 +140,13 @@ TEST_P(IrrigationJourney, RunTimesAreSavedIntoTheSetOnShow)
     EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 5"), "0");
     clock.advance(2s);
 
+    // A fraction is refused as it stands, not read as another whole number.
     type("Lawn sprinklers Irrigation Run time of Zone 5", "12.7");
-    EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 5"), "127");
+    EXPECT_EQ(textOf("Lawn sprinklers Irrigation Run time of Zone 5"), "12.7");
+    tap("save_btn");
+    EXPECT_THAT(app->messagePopup()->message().toStdString(),
+                testing::HasSubstr("Please select a valid timer value"));
+    tap("OK");
     type("Lawn sprinklers Irrigation Run time of Zone 5", "12");
     tap("back_button");
     EXPECT_TRUE(sees("p1"));

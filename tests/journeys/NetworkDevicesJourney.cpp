@@ -45,14 +45,21 @@ TEST_P(NetworkDevicesJourney, AThermostatsAddressIsCheckedAndSaved)
     openIn("Bedroom", "Upstairs thermostat");
     EXPECT_EQ(textOf("host_ti"), "192.168.1.64");
     screenshot("network-thermostat");
-    for (const auto &[host, port] : {std::pair("a,b", "80"), {"cam", ""}, {"cam", "70000"}}) {
+    // A port field keeps what is typed, "-5" and "1e3" too, so that the save refuses it as it stands.
+    for (const auto &[host, port] : {std::pair("a,b", "80"),
+                                     {"cam", ""},
+                                     {"cam", "70000"},
+                                     {"cam", "-5"},
+                                     {"cam", "1e3"},
+                                     {"cam", "8x"},
+                                     {"0.0.0.0", "80"},
+                                     {"255.255.255.255", "80"}}) {
         type("host_ti", host);
         type("port_ti", port);
+        EXPECT_EQ(textOf("port_ti"), port);
         tap("save_btn");
         answer("OK", "Invalid data");
     }
-    type("port_ti", "8x");
-    EXPECT_EQ(textOf("port_ti"), "8");
     tap("back_button");
     answer("No", "Configuration changed");
     finishRequests();
@@ -89,12 +96,13 @@ TEST_P(NetworkDevicesJourney, TheMailAccountIsSavedOnlyOnceItHasBeenRead)
     openDevice("Mail account");
     answer("OK", "Missing data");
     type("host_ti", account.server);
-    type("port_ti", "smtp");
-    EXPECT_EQ(textOf("port_ti"), "587");
-    type("port_ti", "99999");
     screenshot("messenger");
-    tap("save_btn");
-    answer("OK", "Invalid data");
+    for (const char *port : {"smtp", "99999"}) {
+        type("port_ti", port);
+        EXPECT_EQ(textOf("port_ti"), port);
+        tap("save_btn");
+        answer("OK", "Invalid data");
+    }
     type("port_ti", "465");
     tap("back_button");
     answer("Yes", "Configuration changed");
@@ -389,6 +397,14 @@ TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
     tap("save_button");
     answer("OK", "Invalid data");
     type("pass_ti", "changed");
+    const QString host = textOf("host_ti");
+    for (const char *address : {"0.0.0.0", "255.255.255.255"}) {
+        type("host_ti", address);
+        tap("save_button");
+        EXPECT_THAT(app->messagePopup()->message().toStdString(), testing::HasSubstr(address));
+        answer("OK", "Invalid data");
+    }
+    type("host_ti", host);
     type("move_path_ti", "");
     tap("upside_down_cb > switch");
     tap("save_button");

@@ -212,6 +212,44 @@ TEST_P(RegistrationJourney, OnlyTheConfiguredCodeOffersTheLookUp)
     EXPECT_EQ(textOf("key_tf"), METER_KEY);
 }
 
+// The coordinator keeps one key an address, so a second registration of one would lose the first key.
+TEST_P(RegistrationJourney, RegisteringAnAddressAgainAsksBeforeItsKeyIsReplaced)
+{
+    openList();
+    tap("add_button");
+    type("mac_tf", METER.toLower());
+    type("key_tf", "C0FFEE");
+    gateway.server.forgetRequests();
+    tap("save_btn");
+    EXPECT_EQ(app->messagePopup()->title(), "Device already registered");
+    EXPECT_EQ(app->messagePopup()->message(),
+              "The device " + METER
+                  + " is already registered. Registering it again replaces its "
+                    "key. Do you want to replace it?");
+    tap("No");
+    finishRequests();
+    EXPECT_THAT(gateway.server.methods(), testing::IsEmpty());
+    EXPECT_EQ(gateway.home.linkKeys.first().key, METER_KEY);
+    EXPECT_EQ(textOf("key_tf"), "C0FFEE");
+
+    tap("save_btn");
+    tap("Yes");
+    waitFor("Your device was registered successfully.");
+    tap("OK");
+    waitFor("add_button");
+    ASSERT_EQ(gateway.home.linkKeys.size(), 2);
+    EXPECT_EQ(gateway.home.linkKeys.last().ieee, METER.toLower());
+    EXPECT_EQ(gateway.home.linkKeys.last().key, "C0FFEE");
+
+    // An address that the table lacks asks nothing.
+    tap("add_button");
+    type("mac_tf", "00124B0001AA0003");
+    type("key_tf", "AB");
+    tap("save_btn");
+    EXPECT_FALSE(app->messagePopup()->isQuestion());
+    waitFor("Your device was registered successfully.");
+}
+
 IN_BOTH_LAYOUTS(RegistrationJourney);
 
 } // namespace

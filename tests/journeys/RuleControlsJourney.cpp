@@ -155,13 +155,13 @@ TEST_P(RuleControlsJourney, ATypedNumberIsStoredAtOnceAndAnythingElseNever)
     EXPECT_TRUE(conditionText().contains("12.5")) << conditionText();
     const Condition stored = *edited().InnerCondition();
 
-    for (const char *text : {"", "-", "-3", "99999999999"}) {
+    // What isn't a number is kept as typed and refused, not read as another number.
+    for (const char *text : {"", "-", "-3", "99999999999", "7x", "1.2.5"}) {
         type("value_tf", text);
+        EXPECT_EQ(textOf("value_tf"), text);
         EXPECT_EQ(edited().InnerCondition(), stored) << text;
         EXPECT_TRUE(sees("value_refused")) << text;
     }
-    type("value_tf", "7x");
-    EXPECT_EQ(textOf("value_tf"), "7");
     type("value_tf", "");
     screenshot("energy-condition");
     press(Qt::Key_Return);

@@ -79,6 +79,91 @@ TEST(Validator, APortIsFrom1To65535)
 {
     for (const char *text : {"1", "80", "65535"})
         EXPECT_TRUE(Validator::validatePort(text)) << text;
-    for (const char *text : {"", "0", "-5", "65536", "96546", "99999", "8080a", "99999999999999999999"})
+    for (const char *text : {"", "0", "-5", "65536", "96546", "99999", "8080a", "99999999999999999999", "1e3",
+                             "+80", " 80", "80.0", "0x50", "٨٠"})
         EXPECT_FALSE(Validator::validatePort(text)) << text;
+}
+
+TEST(Validator, AWholeNumberIsDigitsAloneWithinItsRange)
+{
+    struct Case
+    {
+        const char *text;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"1", true},   {"254", true}, {"007", true},  {"0", false},   {"255", false},
+        {"-5", false}, {"+5", false}, {"1e3", false}, {"1.0", false}, {"", false},
+        {" 5", false}, {"5 ", false}, {"0x1", false}, {"١", false},
+    };
+    for (const auto &[text, passes] : cases)
+        EXPECT_EQ(Validator::validateWholeNumber(text, 1, 254), passes) << text;
+}
+
+TEST(Validator, AnInsteonIdIsThreePairsOfHexadecimalDigits)
+{
+    for (const char *text : {"1A.2B.3C", "1a.2b.3c", "00.00.01", "FF.ff.09"})
+        EXPECT_TRUE(Validator::validateInsteonId(text)) << text;
+    for (const char *text : {"", "ZZ.ZZ.ZZ", "1G.2B.3C", "1A2B3C", "1A.2B.3C4", "1.A2B.3C", "1A.2B..C",
+                             " 1A.2B.3C", "1A:2B:3C", "1A.2B.3"})
+        EXPECT_FALSE(Validator::validateInsteonId(text)) << text;
+}
+
+TEST(Validator, AHostAddressIsNoneOfTheAddressesThatNameManyOrNone)
+{
+    using enum Validator::AddressFault;
+    struct Case
+    {
+        const char *address;
+        const char *mask;
+        Validator::AddressFault fault;
+    };
+    const Case cases[] = {
+        {"192.168.1.40", "", None},
+        {"192.168.1.40", "255.255.255.0", None},
+        {"0.0.0.0", "", Unspecified},
+        {"0.0.0.0", "255.255.255.0", Unspecified},
+        {"255.255.255.255", "", Broadcast},
+        {"255.255.255.255", "255.255.255.0", Broadcast},
+        {"192.168.1.0", "", None},
+        {"192.168.1.0", "255.255.255.0", SubnetItself},
+        {"192.168.1.255", "255.255.255.0", SubnetBroadcast},
+        {"192.168.1.255", "255.255.0.0", None},
+        {"192.168.0.0", "255.255.0.0", SubnetItself},
+        {"10.255.255.255", "255.0.0.0", SubnetBroadcast},
+        {"192.168.1.1", "255.255.255.252", None},
+        {"192.168.1.3", "255.255.255.252", SubnetBroadcast},
+        // Point-to-point links and single hosts spare no address for the subnet.
+        {"192.168.1.0", "255.255.255.254", None},
+        {"192.168.1.1", "255.255.255.254", None},
+        {"192.168.1.0", "255.255.255.255", None},
+        // Only a valid mask says where the subnet ends.
+        {"192.168.1.0", "255.0.255.0", None},
+        // Names and IPv6 addresses are for other checks.
+        {"gateway.example", "255.255.255.0", None},
+        {"::", "", None},
+    };
+    for (const auto &[address, mask, fault] : cases)
+        EXPECT_EQ(Validator::hostAddressFault(address, mask), fault) << address << " " << mask;
+}
+
+TEST(Validator, TwoAddressesShareASubnetWhereTheMaskKeepsTheSameBits)
+{
+    struct Case
+    {
+        const char *address;
+        const char *other;
+        const char *mask;
+        bool same;
+    };
+    const Case cases[] = {
+        {"192.168.1.40", "192.168.1.1", "255.255.255.0", true},
+        {"192.168.1.40", "10.9.9.9", "255.255.255.0", false},
+        {"192.168.1.40", "192.168.2.1", "255.255.255.0", false},
+        {"192.168.1.40", "192.168.2.1", "255.255.0.0", true},
+        {"192.168.1.40", "192.168.1.1", "", false},
+        {"192.168.1.40", "router", "255.255.255.0", false},
+    };
+    for (const auto &[address, other, mask, same] : cases)
+        EXPECT_EQ(Validator::validateSameSubnet(address, other, mask), same) << address << " " << other;
 }

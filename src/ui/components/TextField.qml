@@ -13,12 +13,11 @@ Labelled {
     property string prompt: field ? field.prompt : ""
     // Masked, and kept from the keyboard's memory.
     property bool secret: false
-    // Takes digits only, and asks for the number keyboard. The view still checks the range.
+    // Asks for the number keyboard. It takes whatever is typed, a sign or an exponent too, and the view
+    // refuses what isn't a number it can take: dropping a character would change the number unseen.
     property bool numeric: false
-    // A number that may have a sign and a fraction, such as a temperature.
+    // The same, for a number that may have a sign and a fraction, such as a temperature.
     property bool decimal: false
-    // Takes hexadecimal digits only.
-    property bool hex: false
     // A unit at the end of the box.
     property string suffix
     // For a field whose label stands elsewhere.
@@ -27,9 +26,6 @@ Labelled {
     property alias readOnly: input.readOnly
     property alias input: input
 
-    readonly property RegularExpressionValidator characters: RegularExpressionValidator {
-        regularExpression: root.hex ? /[0-9A-Fa-f]*/ : root.decimal ? /-?[0-9]*[.]?[0-9]*/ : /[0-9]*/
-    }
     readonly property LineValidator line: LineValidator {}
 
     signal edited(string text)
@@ -56,7 +52,7 @@ Labelled {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
         // The line's rule holds for what the user puts in: a fix of the view's own text would count as an edit.
-        validator: root.numeric || root.decimal || root.hex ? root.characters : activeFocus ? root.line : null
+        validator: activeFocus ? root.line : null
         echoMode: root.secret ? TextInput.Password : TextInput.Normal
         inputMethodHints: (root.numeric ? Qt.ImhDigitsOnly : root.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone)
                           | (root.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone)

@@ -5,12 +5,47 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "utils/Validator.h"
 
+#include <QHostAddress>
+
+#include <limits>
+
 namespace {
 
 bool refuse(const QString &field, const QString &wanted)
 {
     MessagePopup::show(SaveChecks::INVALID, field + ": " + wanted);
     return false;
+}
+
+/// Tells why the address can't be one device's, if it can't.
+bool isSingleDevice(const QString &text, const QString &field, const QString &mask)
+{
+    using enum Validator::AddressFault;
+    const quint32 bits = QHostAddress(text).toIPv4Address();
+    const quint32 hostBits = ~QHostAddress(mask).toIPv4Address();
+    const auto range = [&] {
+        return QString("Please write an address from %1 to %2.")
+            .arg(QHostAddress((bits & ~hostBits) + 1).toString(),
+                 QHostAddress((bits | hostBits) - 1).toString());
+    };
+    switch (Validator::hostAddressFault(text, mask)) {
+    case None:
+        return true;
+    case Unspecified:
+        return refuse(field, "0.0.0.0 stands for no address. Please write the device's own address, such as "
+                             "192.168.1.20.");
+    case Broadcast:
+        return refuse(field, "255.255.255.255 reaches every device of the network at once. Please write the "
+                             "device's own address, such as 192.168.1.20.");
+    case SubnetItself:
+        return refuse(
+            field,
+            QString("%1 is the address of the subnet itself, with the mask %2. %3").arg(text, mask, range()));
+    case SubnetBroadcast:
+        return refuse(field, QString("%1 reaches every device of the subnet at once, with the mask %2. %3")
+                                 .arg(text, mask, range()));
+    }
+    return true;
 }
 
 } // namespace
@@ -30,9 +65,10 @@ QString SaveChecks::storedName(const QString &text)
 
 bool SaveChecks::isHost(const QString &text, const QString &field)
 {
-    return Validator::validateHost(text)
-           || refuse(field,
-                     "please write a host name or an IP address, such as mail.example.com or 192.168.1.20.");
+    if (!Validator::validateHost(text))
+        return refuse(field,
+                      "please write a host name or an IP address, such as mail.example.com or 192.168.1.20.");
+    return isSingleDevice(text, field, {});
 }
 
 bool SaveChecks::isAddress(const QString &text, const QString &field)
@@ -40,6 +76,11 @@ bool SaveChecks::isAddress(const QString &text, const QString &field)
     return Validator::validateIPv4Address(text)
            || refuse(field, "please write four numbers from 0 to 255 with dots between them, such as "
                             "192.168.1.20.");
+}
+
+bool SaveChecks::isHostAddress(const QString &text, const QString &field, const QString &mask)
+{
+    return isAddress(text, field) && isSingleDevice(text, field, mask);
 }
 
 bool SaveChecks::isSubnetMask(const QString &text, const QString &field)
@@ -51,7 +92,16 @@ bool SaveChecks::isSubnetMask(const QString &text, const QString &field)
 
 bool SaveChecks::isPort(const QString &text, const QString &field)
 {
-    return Validator::validatePort(text) || refuse(field, "please write a number from 1 to 65535.");
+    return isWholeNumber(text, field, 1, std::numeric_limits<quint16>::max());
+}
+
+bool SaveChecks::isWholeNumber(const QString &text, const QString &field, qint64 lowest, qint64 highest)
+{
+    if (Validator::validateWholeNumber(text, lowest, highest))
+        return true;
+    if (highest == std::numeric_limits<qint64>::max())
+        return refuse(field, QString("please write a whole number from %1 up.").arg(lowest));
+    return refuse(field, QString("please write a number from %1 to %2.").arg(lowest).arg(highest));
 }
 
 bool SaveChecks::isSecret(const QString &text, const QString &field)

@@ -14,6 +14,7 @@
 #include "ui/views/areas/devices/EditDeviceView.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -426,9 +427,18 @@ TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
     startInSampleHome();
     addManually();
     type("name_tf", "");
-    for (const char *id : {"", "1A2B3C", "1A.2B.3C4", "1.A2B.3C", "1A.2B..C"})
+    for (const char *id :
+         {"", "1A2B3C", "1A.2B.3C4", "1.A2B.3C", "1A.2B..C", "ZZ.ZZ.ZZ", "1G.2B.3C", " 1.2B.3C"})
         expectRefusal("id_tf", id, "Incorrect INSTEON Id");
-    expectRefusal("id_tf", "ZZ.ZZ.ZZ", "Missing data");
+    expectRefusal("id_tf", "1a.2b.3c", "Missing data");
+    // The placeholder of the id is no id, even once the module has a name.
+    type("name_tf", "Porch module");
+    type("id_tf", "ZZ.ZZ.ZZ");
+    tap("save_btn");
+    EXPECT_EQ(app->messagePopup()->title(), "Incorrect INSTEON Id");
+    EXPECT_THAT(app->messagePopup()->message().toStdString(), HasSubstr("such as 1A.2B.3C"));
+    tap("OK");
+    type("name_tf", "");
 
     choose("device_type_spinner", "IP Camera");
     expectRefusal("ip_camera_host", "cam", "Missing data");
@@ -437,8 +447,14 @@ TEST_P(DeviceEditorJourney, AFaultyFormStaysOpenAndSendsNothing)
         expectRefusal("ip_camera_path", path, "Invalid data");
     type("ip_camera_path", "/a.jpg");
     expectRefusal("ip_camera_host", "not a host!!", "Invalid data");
+    for (const char *host : {"0.0.0.0", "255.255.255.255"})
+        expectRefusal("ip_camera_host", host, "Invalid data");
     type("ip_camera_host", "cam");
-    expectRefusal("ip_camera_port", "70000", "Invalid data");
+    // A number field takes what is typed, so that the save refuses it rather than the field changing it.
+    for (const char *port : {"70000", "-5", "1e3", "+80"}) {
+        expectRefusal("ip_camera_port", port, "Invalid data");
+        EXPECT_EQ(textOf("ip_camera_port"), port);
+    }
     choose("device_type_spinner", "TCP Lighting");
     expectRefusal("tcplight_host", "bridge", "Missing data");
 

@@ -63,6 +63,9 @@ bool Dev_CoordinatorView::isChannelEditable() const
 QString Dev_CoordinatorView::channelNote() const
 {
     const std::optional<int> channel = enteredChannel();
+    // The start stays off meanwhile, so the note says why.
+    if (isChannelEditable() && !channel && !m_channel->text().isEmpty())
+        return QString("A channel is a whole number from %1 to %2.").arg(LOWEST_CHANNEL).arg(HIGHEST_CHANNEL);
     if (!isChannelEditable() || !channel || m_channel->text() == QString::number(*channel))
         return {};
     if (m_channel->text() == NO_CHANNEL)
@@ -319,30 +322,24 @@ void Dev_CoordinatorView::startJoinPoll()
 
 void Dev_CoordinatorView::checkDiscoverTime()
 {
-    const qint64 seconds = leadingInteger(discoverTime()->text()).value_or(0);
-    if (seconds >= 0 && seconds <= LONGEST_DISCOVERY)
-        return;
-    const int bound = seconds < 0 ? 0 : LONGEST_DISCOVERY;
-    const auto setBound = [this, bound] { discoverTime()->reset(bound); };
-    MessagePopup::show("Warning",
-                       QString("The %1 time allowed for discovering devices is %2 seconds")
-                           .arg(seconds < 0 ? "minimum" : "maximum")
-                           .arg(bound),
-                       MessagePopup::OK_TYPE, this, {.onCommit = setBound});
+    // What isn't a number yet, such as a lone "-", is told on the start.
+    if (const std::optional<qint64> seconds = wholeInteger(discoverTime()->text()))
+        isWithinDiscoverBounds(*seconds);
 }
 
 void Dev_CoordinatorView::discover()
 {
     if (!coordinator())
         return;
-    const qint64 entered =
-        leadingInteger(discoverTime()->text()).value_or(CommunicationsController::discover_devices_seconds);
-    const int seconds = int(std::clamp<qint64>(entered, 0, LONGEST_DISCOVERY));
-    toggleDiscovery(seconds,
+    const bool stops = communications().InDiscovery();
+    const std::optional<int> seconds = stops ? std::optional(0) : discoverSeconds();
+    if (!seconds)
+        return;
+    toggleDiscovery(*seconds,
                     {"Device Discovery",
                      QString("You are about to discover devices, you will have %1 seconds to add devices to "
                              "your network. Do you want to start discovering devices?")
-                         .arg(seconds)},
+                         .arg(*seconds)},
                     {"Device Discovery in Progress",
                      deviceWord() + " is currently discovering devices. Do you want to stop the process?"});
 }

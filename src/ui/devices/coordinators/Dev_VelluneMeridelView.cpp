@@ -36,19 +36,16 @@ void Dev_VelluneMeridelView::discover()
 {
     if (!coordinator())
         return;
-    const qint64 seconds = leadingInteger(discoverTime()->text()).value_or(-1);
-    if (!CommunicationsController::Instance().InDiscovery() && (seconds < 0 || seconds > LONGEST_DISCOVERY)) {
-        MessagePopup::show(
-            "Warning",
-            QString("The time for discovering devices must be 0 to %1 seconds").arg(LONGEST_DISCOVERY));
+    const bool stops = CommunicationsController::Instance().InDiscovery();
+    const std::optional<int> seconds = stops ? std::optional(0) : discoverSeconds();
+    if (!seconds)
         return;
-    }
-    toggleDiscovery(int(std::clamp<qint64>(seconds, 0, LONGEST_DISCOVERY)),
+    toggleDiscovery(*seconds,
                     {"Device discovery",
                      QString("You are about to discover devices, this operation will last %1 seconds, in "
                              "which you can add new devices to your network. Do you want to start "
                              "discovering devices?")
-                         .arg(seconds)},
+                         .arg(*seconds)},
                     {"Device discovery in progress",
                      "The device discovery operation is beign processed, do you want to stop the process?"});
 }

@@ -10,6 +10,7 @@
 #include "ui/views/HomeView.h"
 #include "ui/views/NetworkOpening.h"
 #include "ui/views/settings/ConnectionProgress.h"
+#include "utils/Validator.h"
 
 using Events = VelluneCommunicationEvent;
 
@@ -59,6 +60,38 @@ void RadioView::toggleDiscovery(int seconds, const Question &start, const Questi
         toggle();
     else
         MessagePopup::confirm(start.title, start.text, this, toggle);
+}
+
+std::optional<int> RadioView::discoverSeconds() const
+{
+    const QString text = m_discoverTime->text().isEmpty() ? m_discoverTime->prompt() : m_discoverTime->text();
+    const std::optional<qint64> number = wholeInteger(text);
+    if (Validator::validateWholeNumber(text, SHORTEST_DISCOVERY, LONGEST_DISCOVERY))
+        return int(*number);
+    if (!number || text != QString::number(*number) || isWithinDiscoverBounds(*number)) {
+        MessagePopup::show("Warning",
+                           QString("The time allowed for discovering devices is a whole number of seconds, "
+                                   "from %1 to %2.")
+                               .arg(SHORTEST_DISCOVERY)
+                               .arg(LONGEST_DISCOVERY));
+    }
+    return std::nullopt;
+}
+
+bool RadioView::isWithinDiscoverBounds(qint64 seconds) const
+{
+    if (seconds >= SHORTEST_DISCOVERY && seconds <= LONGEST_DISCOVERY)
+        return true;
+    const bool isShort = seconds < SHORTEST_DISCOVERY;
+    const int bound = isShort ? SHORTEST_DISCOVERY : LONGEST_DISCOVERY;
+    FormField *const field = m_discoverTime;
+    MessagePopup::show("Warning",
+                       QString("The %1 time allowed for discovering devices is %2 second%3")
+                           .arg(isShort ? "minimum" : "maximum")
+                           .arg(bound)
+                           .arg(bound == 1 ? "" : "s"),
+                       MessagePopup::OK_TYPE, field, {.onCommit = [field, bound] { field->reset(bound); }});
+    return false;
 }
 
 bool RadioView::isOwn(const ControllerInfo &info, InfoKind kind) const

@@ -34,6 +34,7 @@ protected:
         QString text;
     };
 
+    static constexpr int SHORTEST_DISCOVERY = 1;
     static constexpr int LONGEST_DISCOVERY = 254;
     static constexpr char RESET_FAILED[] = "The gateway did not confirm the reset, please try again.";
 
@@ -47,6 +48,11 @@ protected:
     /// Asks `start` or `stop`, and on Yes starts or stops whatever runs by then. A user who has confirmed a
     /// discovery before isn't asked to start one.
     void toggleDiscovery(int seconds, const Question &start, const Question &stop);
+    /// The seconds that the duration field holds, or, while it is empty, those of its prompt. Else tells
+    /// what it takes and gives none.
+    std::optional<int> discoverSeconds() const;
+    /// Else tells the bound that `seconds` passes, and the OK puts that bound into the field.
+    bool isWithinDiscoverBounds(qint64 seconds) const;
 
     bool isOwn(const ControllerInfo &info, InfoKind kind) const;
 

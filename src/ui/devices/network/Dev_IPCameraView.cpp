@@ -55,7 +55,7 @@ void Dev_IPCameraView::opened()
 
 CameraAddress Dev_IPCameraView::enteredAddress() const
 {
-    const qint64 number = leadingInteger(port()->text()).value_or(0);
+    const qint64 number = wholeInteger(port()->text()).value_or(0);
     return {.host = host()->text(),
             .path = m_path->text(),
             .port = std::in_range<quint16>(number) ? int(number) : 0,

@@ -4,6 +4,7 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/views/GatewayRestart.h"
 #include "ui/views/SaveChecks.h"
+#include "utils/Validator.h"
 
 namespace {
 
@@ -59,11 +60,14 @@ void NetworkSettingsView::save()
         } else {
             close();
         }
-    } else if (isEditable() && checkChangesSendable() && (!lanChanged() || checkLanValues())) {
-        MessagePopup::confirm(
-            "Reset required",
-            "Saving settings will require restarting the gateway. Do you wish to do that now?", this,
-            [this] { commit(); });
+    } else if (isEditable() && checkChangesSendable() && (!lanChanged() || checkLanValues())
+               && (!DYNSettingsChanged() || checkDynamicDnsValues())) {
+        confirmGatewayInSubnet([this] {
+            MessagePopup::confirm(
+                "Reset required",
+                "Saving settings will require restarting the gateway. Do you wish to do that now?", this,
+                [this] { commit(); });
+        });
     }
 }
 
@@ -99,19 +103,58 @@ bool NetworkSettingsView::checkLanValues() const
     const auto isChecked = [isStatic](const FormField *field) {
         return !field->text().isEmpty() && (isStatic || field->isEdited());
     };
+    const QString ip = m_ipAddress->text();
+    const QString mask =
+        Validator::validateSubnetMask(m_subnetMask->text()) ? m_subnetMask->text() : QString();
+    // The ends of the subnet are known only for what lies in it. An address that the gateway reported goes
+    // back as it was.
+    const auto isHostAddress = [&](const FormField *field, const QString &label) {
+        const QString text = field->text();
+        if (!field->isEdited() && field != m_ipAddress)
+            return SaveChecks::isAddress(text, label);
+        const bool inSubnet = field == m_ipAddress || Validator::validateSameSubnet(text, ip, mask);
+        return SaveChecks::isHostAddress(text, label, inSubnet ? mask : QString());
+    };
     const auto isAddressOrNone = [&](const FormField *field, const QString &label) {
-        return !isChecked(field) || SaveChecks::isAddress(field->text(), label);
+        return !isChecked(field) || isHostAddress(field, label);
     };
     if (isStatic
-        && !(SaveChecks::isAddress(m_ipAddress->text(), "IP address")
+        && !(SaveChecks::isAddress(ip, "IP address")
              && SaveChecks::isSubnetMask(m_subnetMask->text(), "Subnet mask")))
         return false;
     return isAddressOrNone(m_ipAddress, "IP address")
            && (!isChecked(m_subnetMask) || SaveChecks::isSubnetMask(m_subnetMask->text(), "Subnet mask"))
            && isAddressOrNone(m_gateway, "Default gateway") && isAddressOrNone(m_dns1, "First DNS server")
            && isAddressOrNone(m_dns2, "Second DNS server") && SaveChecks::isPort(m_port->text(), "TCP port")
-           && (!m_hasTftp || m_tftp->text().isEmpty()
-               || SaveChecks::isAddress(m_tftp->text(), "TFTP server"));
+           && (!m_hasTftp || m_tftp->text().isEmpty() || isHostAddress(m_tftp, "TFTP server"));
+}
+
+// An empty period is none; one that the gateway reported goes back as it was.
+bool NetworkSettingsView::checkDynamicDnsValues() const
+{
+    const QString period = m_dynamicDnsPeriod->text();
+    return !m_dynamicDnsPeriod->isEdited() || period.isEmpty()
+           || SaveChecks::isWholeNumber(period, "Update period", 0);
+}
+
+// Such a gateway may be meant, on a network that routes it, but more likely it leaves the Gateway out of
+// reach once it restarts.
+void NetworkSettingsView::confirmGatewayInSubnet(const std::function<void()> &then)
+{
+    const QString ip = m_ipAddress->text();
+    const QString mask = m_subnetMask->text();
+    const QString gateway = m_gateway->text();
+    const bool asks = lanChanged() && m_hasAddressSettings && !m_dhcp->isOn() && !gateway.isEmpty()
+                      && anyEdited({m_dhcp, m_ipAddress, m_subnetMask, m_gateway})
+                      && !Validator::validateSameSubnet(gateway, ip, mask);
+    if (!asks)
+        return then();
+    MessagePopup::confirm(
+        "Default gateway",
+        QString("The default gateway %1 is outside the subnet of the IP address %2 with the "
+                "mask %3, so the Gateway may be out of reach once it restarts. Save anyway?")
+            .arg(gateway, ip, mask),
+        this, then);
 }
 
 bool NetworkSettingsView::checkChangesSendable()

@@ -47,6 +47,9 @@ private:
     void askToRestart();
     bool checkChangesSendable();
     bool checkLanValues() const;
+    bool checkDynamicDnsValues() const;
+    /// Asks first when the default gateway lies outside the static address's subnet, then calls `then`.
+    void confirmGatewayInSubnet(const std::function<void()> &then);
     void commit();
 
     const bool m_hasAddressSettings;

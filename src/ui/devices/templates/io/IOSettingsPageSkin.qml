@@ -13,7 +13,6 @@ ColumnLayout {
         Layout.preferredWidth: 1
         field: setting
         enabled: setting.available
-        hex: !numeric
         suffix: numeric ? "" : "hex"
         maximumLength: numeric ? 5 : 2
     }

@@ -113,7 +113,7 @@ void ProgramTimersPage::readTimers()
 
 void ProgramTimersPage::edit(int index, const QString &text)
 {
-    const qint64 minutes = leadingInteger(text).value_or(-1);
+    const qint64 minutes = wholeInteger(text).value_or(-1);
     m_rows.update(index, [&](Row &row) {
         row.text = text;
         row.timer = minutes < 0 ? std::nullopt : std::optional(int(std::min<qint64>(minutes, limit())));

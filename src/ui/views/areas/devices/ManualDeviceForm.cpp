@@ -19,12 +19,6 @@ QStringList labelsOf(const auto &choices)
     return labels;
 }
 
-/// Only the dots of "1A.2B.3C" are examined.
-bool isInsteonId(const QString &id)
-{
-    return id.size() == 8 && id[2] == '.' && id[5] == '.' && id.count('.') == 2;
-}
-
 bool isPicturePath(const QString &path)
 {
     return QStringList{"jpg", "cgi", "jpeg"}.contains(path.section('.', -1));
@@ -139,9 +133,12 @@ void ManualDeviceForm::submit(const QString &name, const QString &picture, const
 std::optional<ManualDeviceForm::Module> ManualDeviceForm::insteonModule(const QString &name) const
 {
     const QString id = m_insteonId->text();
-    const std::optional<QString> printed = isInsteonId(id) ? DeviceIdentity::insteonModule(id) : std::nullopt;
+    const std::optional<QString> printed =
+        Validator::validateInsteonId(id) ? DeviceIdentity::insteonModule(id) : std::nullopt;
     if (!printed) {
-        refuse("Incorrect INSTEON Id", "Please check the INSTEON Id again.");
+        refuse("Incorrect INSTEON Id",
+               "Please check the INSTEON Id again: it is three pairs of hexadecimal "
+               "digits (0 to 9 and A to F) with dots between them, such as 1A.2B.3C.");
         return std::nullopt;
     }
     if (!Validator::validateName(name)) {

@@ -21,9 +21,10 @@ void keepHexDigits(FormField &field)
 
 } // namespace
 
-RegisterDeviceView::RegisterDeviceView(quint32 coordinator)
+RegisterDeviceView::RegisterDeviceView(quint32 coordinator, const QStringList &registered)
     : EditorView("Device Registration", "You made some changes, do you want to save them??", "Save?")
     , m_coordinator(coordinator)
+    , m_registered(registered)
 {
     connect(m_mac, &FormField::userEdited, this, [this] { keepHexDigits(*m_mac); });
     connect(m_key, &FormField::userEdited, this, &RegisterDeviceView::onKeyEdited);
@@ -63,7 +64,20 @@ void RegisterDeviceView::save()
 {
     if (!validData())
         return MessagePopup::show("Invalid MAC", "Error, MAC address must be 16 characters!");
+    // The coordinator keeps one key an address: a second registration replaces the first.
+    if (m_registered.contains(m_mac->text(), Qt::CaseInsensitive)) {
+        return MessagePopup::confirm(
+            "Device already registered",
+            QString("The device %1 is already registered. Registering it again replaces its key. Do you "
+                    "want to replace it?")
+                .arg(m_mac->text().toUpper()),
+            this, [this] { send(); });
+    }
+    send();
+}
 
+void RegisterDeviceView::send()
+{
     MessagePopup::showBusy("Saving", "Registering your device, please wait...");
     CommunicationsController &communications = CommunicationsController::Instance();
     communications.unsubscribe(VelluneCommunicationEvent::REGISTER_DEVICES_LIST_ARRIVED, this);

@@ -15,7 +15,8 @@ class RegisterDeviceView : public EditorView
     Q_PROPERTY(bool lookupOffered READ isLookupOffered NOTIFY lookupOfferedChanged)
 
 public:
-    explicit RegisterDeviceView(quint32 coordinator);
+    /// `registered` holds the addresses that the coordinator's table lists.
+    RegisterDeviceView(quint32 coordinator, const QStringList &registered);
 
     /// The installer's code has been typed into the key field.
     bool isLookupOffered() const { return m_lookupOffered; }
@@ -31,10 +32,12 @@ signals:
 private:
     void onKeyEdited();
     bool validData() const;
+    void send();
     void onRegisterDevicesChanged(bool registered);
     void onUnanswered(const QString &mac);
 
     quint32 m_coordinator;
+    QStringList m_registered;
     FormField *const m_mac = new FormField(this);
     FormField *const m_key = new FormField(this);
     bool m_lookupOffered = false;

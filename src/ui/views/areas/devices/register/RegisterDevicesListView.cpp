@@ -29,7 +29,10 @@ void RegisterDevicesListView::opened()
 
 void RegisterDevicesListView::addDevice()
 {
-    Quenlith::Instance().pushContentView<RegisterDeviceView>(m_coordinator);
+    QStringList registered;
+    for (const RegisterTable::Entry &entry : m_devices.rows())
+        registered.append(entry.ieee);
+    Quenlith::Instance().pushContentView<RegisterDeviceView>(m_coordinator, registered);
 }
 
 void RegisterDevicesListView::requestList()
