@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/EventSource.h"
 #include "platform/Singleton.h"
+#include "qkFramework/Communications/Urgency.h"
 #include "shared/controllers/Configuration.h"
 #include "shared/controllers/FeatureList.h"
 #include "shared/events/VelluneCommunicationEvent.h"
@@ -131,8 +132,9 @@ public:
     bool setDeviceParameters(quint32 address, const DeviceParams &parameters);
     void leaveNetworkAndRejoin(const Device &device);
     void requestPartnerKey(quint32 address);
-    /// A frame for the address `UNSET` is not sent.
-    void sendCluster(const ClusterObject &cluster);
+    /// A frame for the address `UNSET` is not sent. An `Own` frame is a read of the device: true when it
+    /// joined the same read, still queued, whose one answer serves both.
+    bool sendCluster(const ClusterObject &cluster, Urgency urgency = Urgency::Asked);
     void sendModelIdCluster(quint32 address);
     void identifyDevice(quint32 address);
     void stopIdentifyDevice(quint32 address);
