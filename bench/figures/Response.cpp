@@ -37,12 +37,16 @@ double timeToRedraw(App &app, Home &home, const QQuickItem &toggle)
 /// A remote link or a busy gateway.
 constexpr Milliseconds SLOW_REPLY = 2s;
 constexpr int SLOW_ROUNDS = 3;
-/// The rows have asked for their devices' states by then, and most of the reads wait in the queue.
+/// The rows have asked for their devices' states by then, and most of their reads wait in the queue.
 constexpr Milliseconds READS_QUEUED = 1s;
 
 double timeToWireBehindReads(App &app, Home &home)
 {
     app.openArea();
+    // As the menu's entry does: each row reads its device past the cache.
+    const QQuickItem *area = app.find("area_devices");
+    require(area && QMetaObject::invokeMethod(area->property("view").value<QObject *>(), "manual_update"),
+            "The list cannot be read again");
     app.rest(READS_QUEUED);
     const QQuickItem *toggle = app.find("toggle_button_device");
     require(toggle, "The list shows no switch");
@@ -50,11 +54,10 @@ double timeToWireBehindReads(App &app, Home &home)
     app.point(QEvent::MouseButtonPress, middle);
     const double start = stamp();
     app.point(QEvent::MouseButtonRelease, middle);
-    const double queuedAt = home.requestCount();
     double arrival = 0;
     app.waitUntil("the command", [&] { return (arrival = home.lampCommandAfter(start)) > 0; });
-    app.rest(SLOW_REPLY);
-    require(home.requestCount() > queuedAt + 1, "No read waited behind the tap");
+    const double sent = home.requestCount();
+    app.waitUntil("a read that waited behind the tap", [&] { return home.requestCount() > sent; });
     app.closeView();
     return arrival - start;
 }
