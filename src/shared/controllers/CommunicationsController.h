@@ -59,8 +59,10 @@ public:
     bool requestsSettled() const;
     /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
     /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
-    /// later one for the same owner takes its place.
-    void readAgainWhenHeard(QObject *owner, std::function<void()> reread);
+    /// later one for the same owner takes its place. A caller that is `readingNow` as well has the answer
+    /// to that read first: the hearing that comes next reads nothing more, unless a request has met silence
+    /// in between.
+    void readAgainWhenHeard(QObject *owner, std::function<void()> reread, bool readingNow = false);
     /// The message of the refusal of the password that ended the last cycle, as long as the default
     /// connection is as that cycle tried it. Until then a request without force only reports it again.
     std::optional<QString> standingRefusal() const;
