@@ -478,9 +478,9 @@ ProcessorSharedData &ComponentTemplate::sharedData()
     return m_device.SharedData();
 }
 
-void ComponentTemplate::sendThroughDevice(const ClusterObject &frame)
+void ComponentTemplate::sendThroughDevice(const ClusterObject &frame, Urgency urgency)
 {
-    m_device.sendCluster(frame);
+    m_device.sendCluster(frame, urgency);
 }
 
 bool ComponentTemplate::hasTurn() const

@@ -214,7 +214,7 @@ private:
     void decodeLocally(const ClusterObject &frame) override { processClusterResponse(frame); }
     DeviceFacts deviceFacts() const override;
     ProcessorSharedData &sharedData() override;
-    void sendThroughDevice(const ClusterObject &frame) override;
+    void sendThroughDevice(const ClusterObject &frame, Urgency urgency) override;
     bool hasTurn() const override;
     void takeTurn() override;
 
