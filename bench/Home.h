@@ -40,6 +40,17 @@ public:
 
     // The lamp is the first device of a generated home.
     bool isLampOn() { return m_process.ask("is-lamp-on") != 0; }
+    /// When the first command to the lamp after `time` arrived; 0 before it has.
+    double lampCommandAfter(double time)
+    {
+        return m_process.ask("lamp-command-after " + QByteArray::number(time, 'f'));
+    }
+
+    /// Every reply goes out that much later; 0 is prompt.
+    void setLatency(Milliseconds latency)
+    {
+        m_process.ask("set-latency " + QByteArray::number(latency.count()));
+    }
     /// Gives the time of the report.
     double flipLamp() { return m_process.ask("flip-lamp"); }
 

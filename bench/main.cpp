@@ -14,6 +14,7 @@ void measureLargeHome()
     App app(home.dataFolder());
     measureLoading(app, home);
     measureResponse(app, home);
+    measureSlowLinkResponse(app, home);
     measureListOpening(app);
     measureScrolling(app, home);
 }

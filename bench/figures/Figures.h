@@ -30,6 +30,8 @@ void measureMemoryAndIdling();
 void measureLoading(App &app, Home &home);
 void measureListOpening(App &app);
 void measureResponse(App &app, Home &home);
+/// The time from a tap to its command on the wire while the rows' reads wait, with replies that take 2 s.
+void measureSlowLinkResponse(App &app, Home &home);
 void measureScrolling(App &app, Home &home);
 
 /// Makes its own app, so no other may exist.

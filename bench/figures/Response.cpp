@@ -34,7 +34,47 @@ double timeToRedraw(App &app, Home &home, const QQuickItem &toggle)
     return time;
 }
 
+/// A remote link or a busy gateway.
+constexpr Milliseconds SLOW_REPLY = 2s;
+constexpr int SLOW_ROUNDS = 3;
+/// The rows have asked for their devices' states by then, and most of their reads wait in the queue.
+constexpr Milliseconds READS_QUEUED = 1s;
+
+double timeToWireBehindReads(App &app, Home &home)
+{
+    app.openArea();
+    // As the menu's entry does: each row reads its device past the cache.
+    const QQuickItem *area = app.find("area_devices");
+    require(area && QMetaObject::invokeMethod(area->property("view").value<QObject *>(), "manual_update"),
+            "The list cannot be read again");
+    app.rest(READS_QUEUED);
+    const QQuickItem *toggle = app.find("toggle_button_device");
+    require(toggle, "The list shows no switch");
+    const QPointF middle = toggle->mapToScene(toggle->boundingRect().center());
+    app.point(QEvent::MouseButtonPress, middle);
+    const double start = stamp();
+    app.point(QEvent::MouseButtonRelease, middle);
+    double arrival = 0;
+    app.waitUntil("the command", [&] { return (arrival = home.lampCommandAfter(start)) > 0; });
+    const double sent = home.requestCount();
+    app.waitUntil("a read that waited behind the tap", [&] { return home.requestCount() > sent; });
+    app.closeView();
+    return arrival - start;
+}
+
 } // namespace
+
+void measureSlowLinkResponse(App &app, Home &home)
+{
+    home.setLatency(SLOW_REPLY);
+    Samples taps;
+    for (int round = 0; round < SLOW_ROUNDS; ++round)
+        taps.push_back(timeToWireBehindReads(app, home));
+    home.setLatency(0ms);
+    app.rest(1s);
+    print({"tap to wire behind reads, 2 s replies (worst)", "ms", *std::ranges::max_element(taps), "a reply",
+           double(SLOW_REPLY.count()), 1.5});
+}
 
 void measureResponse(App &app, Home &home)
 {

@@ -78,6 +78,12 @@ public:
             return double(m_gateway.server.requests("Sys_Authenticate").size());
         if (command == "is-lamp-on")
             return m_lights.at(0)->isOn();
+        if (command.startsWith("lamp-command-after "))
+            return lampCommandAfter(command.section(' ', 1).toDouble());
+        if (command.startsWith("set-latency ")) {
+            m_gateway.server.setLatency(Milliseconds(command.section(' ', 1).toInt()));
+            return 0;
+        }
         if (command == "flip-lamp")
             return flip(0);
         if (command == "start-reports") {
@@ -116,6 +122,20 @@ private:
         m_gateway.server.adopt(socket);
     }
 
+    /// 0 while none has come.
+    double lampCommandAfter(double time) const
+    {
+        constexpr int ATTRIBUTE_ACCESS = 0x80;
+        const QString lamp = QString::number(m_lights.at(0)->node.address);
+        for (const sim::Request &request : m_gateway.server.requests("Node_ClusterCommand")) {
+            const QStringList values = request.values();
+            const double arrival = double(request.received.count()) + m_clockOffset;
+            if (values.value(1) == lamp && !(values.value(0).toInt() & ATTRIBUTE_ACCESS) && arrival > time)
+                return arrival;
+        }
+        return 0;
+    }
+
     double flip(size_t light)
     {
         const double now = bench::stamp();
@@ -131,6 +151,8 @@ private:
     size_t m_reports = 0;
     double m_connectedAt = 0;
     bench::Samples m_arrivals;
+    /// From the gateway's clock, which stamps the requests, to the stamps of all processes.
+    const double m_clockOffset = bench::stamp() - double(Clock::elapsed().count());
 };
 
 int run()

@@ -119,7 +119,8 @@ TEST_P(DeviceListJourney, AnUnreachableDeviceIsRetriedByATap)
     openArea("Living Room");
     EXPECT_TRUE(sees("Floor lamp > busy_indicator"));
     EXPECT_EQ(textOf("Floor lamp > device_state"), DeviceItemRenderer::READING);
-    EXPECT_FALSE(isEnabled(LAMP_SWITCH));
+    // What is tapped goes out ahead of the reads.
+    EXPECT_TRUE(isEnabled(LAMP_SWITCH));
     screenshot("device-list-waiting");
 
     waitFor("Floor lamp > retry_label");

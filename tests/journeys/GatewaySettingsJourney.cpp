@@ -389,6 +389,20 @@ TEST_P(GatewaySettingsJourney, ANetworkSaveCarriedOutLateAsksForTheRestartItMiss
     EXPECT_EQ(gateway.port(), freePort);
 }
 
+// The settings are read again at once, and the gateway's answer to that is all that hearing it again tells.
+TEST_P(GatewaySettingsJourney, ANetworkSaveThatMetSilenceIsReadAgainOnce)
+{
+    openPage("Network");
+    type("tftp_tf", "192.168.1.11");
+    gateway.server.faults.drop("Sys_SetNetworkSettings");
+    gateway.server.forgetRequests();
+    saveAndConfirm();
+    waitFor(NOT_RESTARTED);
+    clock.advance(10s);
+    EXPECT_THAT(sent("Sys_GetNetworkSettings"), SizeIs(1));
+    EXPECT_EQ(textOf("tftp_tf"), "192.168.1.11");
+}
+
 // Only a gateway that has taken the restart goes away: a refusal is told at once, a silence as such, and
 // the app keeps its link either way.
 TEST_P(GatewaySettingsJourney, ARestartThatIsRefusedOrUnansweredKeepsTheLink)

@@ -217,8 +217,10 @@ TEST_F(GatewayOperations, TheKeyTableFollowsRegistrations)
     const auto changes = listen(ObjectEvent::REGISTER_NODE_CHANGED);
     const auto tables = listen(ObjectEvent::REGISTER_NODE_RSP);
     const RegisterTable::Entry meter{"0012400001223344", "00112233445566778899001122334455"};
+    // Each change would go ahead of a read queued with it.
     controller->registerNode(0, meter.ieee, meter.key);
     controller->getRegisterNodeTable(0);
+    run();
     controller->dropNode(0, meter.ieee);
     controller->getRegisterNodeTable(0);
     run();

@@ -431,8 +431,8 @@ TEST_F(Lists, ASceneFetchAndAWalkGoOutTogetherAndAFailedOneHoldsNothingUp)
     gateway.home.scenes.find(40)->name = "Dusk";
     controller->GetScene(40);
     run();
-    EXPECT_THAT(gateway.server.methods(),
-                ElementsAre("Scene_GetScenes", "Scene_GetScene", "Scene_GetScene", "Scene_GetScene"));
+    // The walk's read of that scene joins the fetch that waits still, and both take its reply.
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Scene_GetScenes", "Scene_GetScene", "Scene_GetScene"));
     EXPECT_EQ(changes.count(), 2);
     EXPECT_THAT(each(lists.scenes, &zScene::scnName), ElementsAre("Dusk", "Dawn"));
 

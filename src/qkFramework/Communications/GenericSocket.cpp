@@ -109,16 +109,45 @@ void GenericSocket::destroyGenericSocket()
     m_queueTimer.stop();
 }
 
-void GenericSocket::writeToSocket(const QString &request, Continuation continuation,
+bool GenericSocket::writeToSocket(const QString &request, Urgency urgency, Continuation continuation,
                                   std::function<void()> unanswered)
 {
-    CommunicationsNode node{XmlElement::parse(request.toUtf8()), std::move(continuation),
-                            std::move(unanswered)};
-    const auto place = node.isAuthentication()
-                           ? std::ranges::find_if_not(m_queue, &CommunicationsNode::isAuthentication)
-                           : m_queue.end();
-    m_queue.insert(place, std::move(node));
+    Asker asker{std::move(continuation), std::move(unanswered)};
+    if (urgency == Urgency::Own) {
+        if (CommunicationsNode *waiting = joinable(request, bool(asker.continuation))) {
+            waiting->askers.push_back(std::move(asker));
+            return true;
+        }
+    }
+    CommunicationsNode node{XmlElement::parse(request.toUtf8()), request, urgency, {}};
+    node.askers.push_back(std::move(asker));
+    m_queue.insert(placeFor(node), std::move(node));
     scheduleTick();
+    return false;
+}
+
+std::deque<GenericSocket::CommunicationsNode>::iterator
+GenericSocket::placeFor(const CommunicationsNode &request)
+{
+    if (request.isAuthentication())
+        return std::ranges::find_if_not(m_queue, &CommunicationsNode::isAuthentication);
+    if (request.isAsked())
+        return std::ranges::find_if_not(m_queue, [](const CommunicationsNode &queued) {
+            return queued.isAsked() || queued.isAuthentication();
+        });
+    return m_queue.end();
+}
+
+// The one in flight may have left before what the new asker waits for, so only a queued one is joined; nor
+// one queued before a request of the app's that it may not join, which may change what the read reads.
+GenericSocket::CommunicationsNode *GenericSocket::joinable(const QString &text, bool continued)
+{
+    for (auto queued = m_queue.rbegin(); queued != m_queue.rend() && queued->urgency == Urgency::Own;
+         ++queued) {
+        if (queued->text == text && queued->isContinued() == continued)
+            return &*queued;
+    }
+    return nullptr;
 }
 
 void GenericSocket::onConnected()
@@ -261,9 +290,9 @@ void GenericSocket::receiveResult(const XmlElement &message)
         raise(SocketEvent::ON_REQUEST_ANSWERED, request.methodName());
         if (!alive)
             return;
-        if (request.continuation) {
+        if (request.isContinued()) {
             if (message.child("methodName").text() == request.methodName()) {
-                request.continuation(message);
+                answer(request, message);
                 return;
             }
             if (!fail(request))
@@ -312,14 +341,26 @@ bool GenericSocket::fail(const CommunicationsNode &request, Failure failure)
     const QPointer<GenericSocket> alive(this);
     if (failure == Failure::Unanswered) {
         raise(SocketEvent::ON_REQUEST_UNANSWERED, request.methodName());
-        if (alive && request.unanswered)
-            request.unanswered();
+        for (const Asker &asker : request.askers) {
+            if (alive && asker.unanswered)
+                asker.unanswered();
+        }
         if (!alive)
             return false;
     }
-    if (request.continuation)
-        request.continuation({});
-    if (alive)
-        raise(SocketEvent::ON_REQUEST_FAILED, request.methodName());
+    if (request.isContinued() && !answer(request, {}))
+        return false;
+    raise(SocketEvent::ON_REQUEST_FAILED, request.methodName());
+    return !alive.isNull();
+}
+
+bool GenericSocket::answer(const CommunicationsNode &request, const XmlElement &reply)
+{
+    const QPointer<GenericSocket> alive(this);
+    for (const Asker &asker : request.askers) {
+        if (!alive)
+            return false;
+        asker.continuation(reply);
+    }
     return !alive.isNull();
 }

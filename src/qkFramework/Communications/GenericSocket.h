@@ -1,12 +1,17 @@
 #pragma once
 
 #include "qkFramework/Communications/MessageSocket.h"
+#include "qkFramework/Communications/Urgency.h"
 #include "qkFramework/Events/SocketEvent.h"
 
 #include <deque>
+#include <vector>
 
 /// The link to one gateway. It sends the queued requests one at a time, each on a tick and only once the
 /// one before is settled, and raises `SocketEvent`s. Any handler or continuation may destroy it.
+///
+/// The login goes first, then every `Urgency::Asked` request, then the others, each class in
+/// the order asked; none overtakes the one in flight.
 class GenericSocket : public EventSource
 {
 public:
@@ -27,22 +32,40 @@ public:
     /// No request is queued or awaits its reply.
     bool isIdle() const { return m_queue.empty() && !m_inFlight; }
 
-    /// Queues a request; an authentication goes ahead of all others. Without a continuation the reply is
-    /// raised as `ON_MSG_ARRIVED`. `unanswered` is called when the request was sent and met silence, just
-    /// after `ON_REQUEST_UNANSWERED`.
-    void writeToSocket(const QString &request, Continuation continuation = {},
+    /// Queues a request by its urgency. Without a continuation the reply is raised as `ON_MSG_ARRIVED`.
+    /// `unanswered` is called when the request was sent and met silence, just after
+    /// `ON_REQUEST_UNANSWERED`.
+    ///
+    /// An `Own` request of the same text as one still queued, both with or both without a continuation,
+    /// joins it and gives true: it is sent once, and its events are raised once, but each caller's
+    /// `unanswered` and continuation are called, in the order of asking.
+    bool writeToSocket(const QString &request, Urgency urgency, Continuation continuation = {},
                        std::function<void()> unanswered = {});
 
 private:
+    struct Asker
+    {
+        Continuation continuation;
+        std::function<void()> unanswered;
+    };
+
     struct CommunicationsNode
     {
         XmlElement packet;
-        Continuation continuation;
-        std::function<void()> unanswered;
+        QString text; ///< As it was asked, without an id.
+        Urgency urgency = Urgency::Asked;
+        std::vector<Asker> askers; ///< Never empty; all have a continuation, or none has.
 
         QString methodName() const { return packet.child("methodName").text(); }
         bool isAuthentication() const;
+        bool isAsked() const { return urgency == Urgency::Asked; }
+        bool isContinued() const { return bool(askers.front().continuation); }
     };
+
+    /// The place of a new request: after the requests that go before it.
+    std::deque<CommunicationsNode>::iterator placeFor(const CommunicationsNode &request);
+    /// The queued `Own` request that a new one of this text joins, if any.
+    CommunicationsNode *joinable(const QString &text, bool continued);
 
     void onConnected();
     void onConnectFailed(const QString &reason);
@@ -64,6 +87,8 @@ private:
     enum class Failure { Refused, Unanswered };
     /// False when the link has been destroyed meanwhile.
     bool fail(const CommunicationsNode &request, Failure failure = Failure::Refused);
+    /// Hands the reply to each asker's continuation. False when the link has been destroyed meanwhile.
+    bool answer(const CommunicationsNode &request, const XmlElement &reply);
 
     const QString m_serverURL;
     const int m_portNumber;

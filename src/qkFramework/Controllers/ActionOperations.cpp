@@ -190,13 +190,15 @@ void ActionOperations::remove(int actionId)
 template<typename Item>
 void ActionOperations::refreshItem(int actionId, int itemId)
 {
-    m_channel.fetch(Kind<Item>::get(actionId, itemId), [this, actionId, itemId](const Reply &reply) {
-        m_actions.update(actionId, onItem<Item>(itemId, [&](Item &item) { Kind<Item>::read(item, reply); }));
-        if (findItem<Item>(m_actions.find(actionId), itemId)) {
-            qCDebug(trace) << Kind<Item>::REFRESHED;
-            m_actions.announce();
-        }
-    });
+    m_channel.fetch(
+        Kind<Item>::get(actionId, itemId), Urgency::Own, [this, actionId, itemId](const Reply &reply) {
+            m_actions.update(actionId,
+                             onItem<Item>(itemId, [&](Item &item) { Kind<Item>::read(item, reply); }));
+            if (findItem<Item>(m_actions.find(actionId), itemId)) {
+                qCDebug(trace) << Kind<Item>::REFRESHED;
+                m_actions.announce();
+            }
+        });
 }
 
 template<typename Item>

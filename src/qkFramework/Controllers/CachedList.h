@@ -171,7 +171,7 @@ public:
     template<typename Fill>
     void requestRefresh(const char *title, Id id, const QString &request, Fill fill)
     {
-        m_channel.fetch(request, [this, title, id, fill](const Reply &reply) {
+        m_channel.fetch(request, Urgency::Own, [this, title, id, fill](const Reply &reply) {
             const bool listed = find(id) != nullptr;
             update(id, [&](Record &record) { fill(record, reply); });
             if (listed) {

@@ -78,11 +78,12 @@ void DeviceOperations::save(const Device &device)
         if (!m_devices.find(device.deviceAddress) || m_devices.announce())
             m_channel.raise(ObjectEvent::NODE_INFO_CHANGED);
     };
-    m_channel.fetch(NodeMgmt::SetNodeInfo(device), read, [this, address = device.deviceAddress] {
-        m_devices.unconfirmed();
-        if (m_devices.find(address))
-            m_devices.announce();
-    });
+    m_channel.fetch(NodeMgmt::SetNodeInfo(device), Urgency::Asked, read,
+                    [this, address = device.deviceAddress] {
+                        m_devices.unconfirmed();
+                        if (m_devices.find(address))
+                            m_devices.announce();
+                    });
 }
 
 void DeviceOperations::leaveNetwork(bool rejoin, quint32 address)

@@ -58,13 +58,11 @@ GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
     link.subscribe(SocketEvent::ON_HEARD_AGAIN, this, [this] { raise(ObjectEvent::HEARD_AGAIN); });
 }
 
-void GatewayChannel::send(const QString &request, std::function<void()> unanswered,
+bool GatewayChannel::send(const QString &request, Urgency urgency, std::function<void()> unanswered,
                           std::function<void(bool)> verdict)
 {
-    if (!verdict) {
-        m_link.writeToSocket(request, {}, std::move(unanswered));
-        return;
-    }
+    if (!verdict)
+        return m_link.writeToSocket(request, urgency, {}, std::move(unanswered));
     // The link fails a request that met silence too, right after telling so.
     const auto silent = std::make_shared<bool>(false);
     const auto onSilence = [silent, unanswered = std::move(unanswered)] {
@@ -72,7 +70,9 @@ void GatewayChannel::send(const QString &request, std::function<void()> unanswer
         if (unanswered)
             unanswered();
     };
-    const auto settle = [this, silent, verdict = std::move(verdict)](const XmlElement &reply) {
+    // The reply goes on to its route once, with the asker that the others joined.
+    const auto routes = std::make_shared<bool>(true);
+    const auto settle = [this, silent, routes, verdict = std::move(verdict)](const XmlElement &reply) {
         if (!reply) {
             if (!*silent)
                 verdict(false);
@@ -80,21 +80,25 @@ void GatewayChannel::send(const QString &request, std::function<void()> unanswer
         }
         const QPointer<QObject> alive(this);
         verdict(Reply(reply).accepted());
-        if (alive)
+        if (alive && *routes)
             dispatch(reply);
     };
-    m_link.writeToSocket(request, settle, onSilence);
+    const bool joined = m_link.writeToSocket(request, urgency, settle, onSilence);
+    *routes = !joined;
+    return joined;
 }
 
-void GatewayChannel::fetch(const QString &request, Handler read, std::function<void()> failed)
+void GatewayChannel::fetch(const QString &request, Urgency urgency, Handler read,
+                           std::function<void()> failed)
 {
-    fetch(request, std::move(read), [failed = std::move(failed)](bool) {
+    fetch(request, urgency, std::move(read), [failed = std::move(failed)](bool) {
         if (failed)
             failed();
     });
 }
 
-void GatewayChannel::fetch(const QString &request, Handler read, std::function<void(bool answered)> failed)
+void GatewayChannel::fetch(const QString &request, Urgency urgency, Handler read,
+                           std::function<void(bool answered)> failed)
 {
     // An error reply fails the request as well, but the gateway has answered it. One that was never sent
     // for want of a link has not.
@@ -113,7 +117,7 @@ void GatewayChannel::fetch(const QString &request, Handler read, std::function<v
         if (packet && alive)
             reportUnreadable(packet);
     };
-    m_link.writeToSocket(request, settle, [silent] { *silent = true; });
+    m_link.writeToSocket(request, urgency, settle, [silent] { *silent = true; });
 }
 
 void GatewayChannel::change(const QString &request, std::function<void(bool)> done)
@@ -123,7 +127,7 @@ void GatewayChannel::change(const QString &request, std::function<void(bool)> do
         if (raiseVerdict(reply))
             done(reply.accepted());
     };
-    fetch(request, read, failed);
+    fetch(request, Urgency::Asked, read, failed);
 }
 
 void GatewayChannel::add(const QString &request, std::function<void(std::optional<int>)> done)
@@ -134,7 +138,7 @@ void GatewayChannel::add(const QString &request, std::function<void(std::optiona
         if (raiseVerdict(reply))
             done(id);
     };
-    fetch(request, read, failed);
+    fetch(request, Urgency::Asked, read, failed);
 }
 
 void GatewayChannel::routeStatus(const QString &methodName)

@@ -23,16 +23,18 @@ public:
 
     /// The reply goes to the route of its name; `unanswered` is called if none comes. `verdict` learns,
     /// before the reply goes on, whether the gateway took this very request, as its status says; false
-    /// too for an error in its place, or when it could not be sent.
-    void send(const QString &request, std::function<void()> unanswered = {},
+    /// too for an error in its place, or when it could not be sent. True when an `Own` request joined the
+    /// same one already queued, whose one reply goes to the route once.
+    bool send(const QString &request, Urgency urgency = Urgency::Asked, std::function<void()> unanswered = {},
               std::function<void(bool accepted)> verdict = {});
 
     /// Calls `failed` when no reply comes or `read` finds it unreadable.
-    void fetch(const QString &request, Handler read, std::function<void()> failed = {});
+    void fetch(const QString &request, Urgency urgency, Handler read, std::function<void()> failed = {});
     /// The same, but `failed` learns whether the gateway answered: with an error, or with a reply that can't
     /// be read, as a refusal's status without the record is. It didn't when the request met silence or the
     /// link went while it was out.
-    void fetch(const QString &request, Handler read, std::function<void(bool answered)> failed);
+    void fetch(const QString &request, Urgency urgency, Handler read,
+               std::function<void(bool answered)> failed);
 
     /// For a request that changes something; `done` learns whether the gateway made the change.
     void change(const QString &request, std::function<void(bool accepted)> done);

@@ -47,7 +47,7 @@ void ListWalk::takeNextStep()
         else
             end(answered ? End::Refused : End::Unanswered);
     };
-    m_channel.fetch(step.request, read, std::function<void(bool)>(failed));
+    m_channel.fetch(step.request, Urgency::Own, read, std::function<void(bool)>(failed));
 }
 
 void ListWalk::end(End how)

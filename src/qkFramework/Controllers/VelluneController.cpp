@@ -88,17 +88,17 @@ QString VelluneController::RecoverMail() const
 
 void VelluneController::getFWVersion()
 {
-    m_parts->channel.send(SystemMgmt::SysGetFWVersion());
+    m_parts->channel.send(SystemMgmt::SysGetFWVersion(), Urgency::Own);
 }
 
 void VelluneController::Ping()
 {
-    m_parts->channel.send(SystemMgmt::SysPing());
+    m_parts->channel.send(SystemMgmt::SysPing(), Urgency::OwnUnshared);
 }
 
 void VelluneController::PingExt(quint32 address)
 {
-    m_parts->channel.send(SystemMgmt::SysPingExt(address));
+    m_parts->channel.send(SystemMgmt::SysPingExt(address), Urgency::OwnUnshared);
 }
 
 void VelluneController::SoftReset()
@@ -133,7 +133,7 @@ void VelluneController::FactoryReset()
 
 void VelluneController::GetNwkSettings()
 {
-    m_parts->channel.send(SystemMgmt::SysGetNetworkSettings());
+    m_parts->channel.send(SystemMgmt::SysGetNetworkSettings(), Urgency::Own);
 }
 
 void VelluneController::SetNwkSettings(const NetworkSettings &settings)
@@ -143,7 +143,7 @@ void VelluneController::SetNwkSettings(const NetworkSettings &settings)
 
 void VelluneController::GetTZSettings()
 {
-    m_parts->channel.send(SystemMgmt::SysGetTimeSettings());
+    m_parts->channel.send(SystemMgmt::SysGetTimeSettings(), Urgency::Own);
 }
 
 void VelluneController::SetTZSettings(const TimeZoneSettings &settings)
@@ -153,7 +153,7 @@ void VelluneController::SetTZSettings(const TimeZoneSettings &settings)
 
 void VelluneController::GetDYNSettings()
 {
-    m_parts->channel.send(SystemMgmt::SysGetDYNSettings());
+    m_parts->channel.send(SystemMgmt::SysGetDYNSettings(), Urgency::Own);
 }
 
 void VelluneController::SetDYNSettings(const DynamicDnsSettings &settings)
@@ -163,7 +163,7 @@ void VelluneController::SetDYNSettings(const DynamicDnsSettings &settings)
 
 void VelluneController::GetMailSettings()
 {
-    m_parts->channel.send(SystemMgmt::SysGetMailSettings());
+    m_parts->channel.send(SystemMgmt::SysGetMailSettings(), Urgency::Own);
 }
 
 void VelluneController::SetMailSettings(const MailSettings &settings)
@@ -173,12 +173,12 @@ void VelluneController::SetMailSettings(const MailSettings &settings)
 
 void VelluneController::GetTimeVars()
 {
-    m_parts->channel.send(SystemMgmt::SysGetTimeVariables());
+    m_parts->channel.send(SystemMgmt::SysGetTimeVariables(), Urgency::Own);
 }
 
 void VelluneController::GetTheme()
 {
-    m_parts->channel.send(SystemMgmt::SysGetTheme());
+    m_parts->channel.send(SystemMgmt::SysGetTheme(), Urgency::Own);
 }
 
 void VelluneController::SetTheme(const QString &theme)
@@ -193,22 +193,22 @@ void VelluneController::RecoverPwd()
 
 void VelluneController::GetPin()
 {
-    m_parts->channel.send(SystemMgmt::SysGetPin());
+    m_parts->channel.send(SystemMgmt::SysGetPin(), Urgency::Own);
 }
 
 void VelluneController::GetRecoverMail()
 {
-    m_parts->channel.send(SystemMgmt::GetRecoverMail());
+    m_parts->channel.send(SystemMgmt::GetRecoverMail(), Urgency::Own);
 }
 
 void VelluneController::GetLog()
 {
-    m_parts->channel.send(SystemMgmt::SysGetLog());
+    m_parts->channel.send(SystemMgmt::SysGetLog(), Urgency::Own);
 }
 
 void VelluneController::GetLogJSON(int start, int count)
 {
-    m_parts->channel.send(SystemMgmt::SysGetLogJSON(start, count));
+    m_parts->channel.send(SystemMgmt::SysGetLogJSON(start, count), Urgency::Own);
 }
 
 void VelluneController::readLogRecords(const QList<int> &ids)
@@ -238,7 +238,7 @@ void VelluneController::SysRAW_Msg(const Bytes &frame)
 
 void VelluneController::SysGetCtrlList()
 {
-    m_parts->channel.send(SystemMgmt::SysGetCtrlList());
+    m_parts->channel.send(SystemMgmt::SysGetCtrlList(), Urgency::Own);
 }
 
 void VelluneController::SysSetPassword(const QString &passwordDigest)

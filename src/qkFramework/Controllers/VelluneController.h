@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/EventSource.h"
+#include "qkFramework/Communications/Urgency.h"
 #include "qkFramework/Controllers/GatewayLists.h"
 #include "qkFramework/Events/ObjectEvent.h"
 #include "qkFramework/Events/VelluneEvent.h"
@@ -10,6 +11,9 @@
 /// Talks to one gateway for the length of one connection attempt. Every operation queues a request and
 /// returns at once; results are raised as `ObjectEvent`s and `VelluneEvent`s. Operations may overlap,
 /// and a handler of any event may destroy the controller.
+///
+/// What changes something on the gateway is sent as `Urgency::Asked`, ahead of the reads and list walks,
+/// which are `Urgency::Own`; the same read asked again while it waits is sent once.
 class VelluneController : public EventSource
 {
 public:
@@ -56,6 +60,8 @@ public:
 
     // The gateway itself
     void getFWVersion();
+    /// Pings, the topology's read and the registration of a history, which the meters' views make, are
+    /// `Urgency::OwnUnshared`.
     void Ping();
     void PingExt(quint32 address);
     void SoftReset();
@@ -97,7 +103,9 @@ public:
     void saveDeviceInfo(const Device &device);
     void LeaveNetwork(bool rejoin, quint32 address);
     void PermitJoin(quint32 address, int seconds);
-    void WriteCluster(const ClusterObject &command);
+    /// An `Own` frame is a read of the device. True when it joined the same read, still queued, which
+    /// brings the one answer for both.
+    bool WriteCluster(const ClusterObject &command, Urgency urgency = Urgency::Asked);
     void getModelId(quint32 address);
     /// These two use the binding's short addresses, endpoints and cluster.
     void BindRequest(const BindingObject &binding);

@@ -35,13 +35,13 @@ void VelluneController::PermitJoin(quint32 address, int seconds)
     m_parts->channel.send(NodeMgmt::PermitJoin(address, seconds));
 }
 
-void VelluneController::WriteCluster(const ClusterObject &command)
+bool VelluneController::WriteCluster(const ClusterObject &command, Urgency urgency)
 {
     // Every frame goes by the same method, so its verdict is told with the frame itself, for its device's
     // listeners alone.
     GatewayChannel &channel = m_parts->channel;
-    channel.send(
-        NodeMgmt::WriteCluster(command),
+    return channel.send(
+        NodeMgmt::WriteCluster(command), urgency,
         [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, command); },
         [&channel, command](bool accepted) {
             channel.raise(accepted ? ObjectEvent::CLUSTER_COMMAND_ANSWERED
@@ -52,7 +52,7 @@ void VelluneController::WriteCluster(const ClusterObject &command)
 
 void VelluneController::getModelId(quint32 address)
 {
-    m_parts->channel.send(NodeMgmt::getModelId(address));
+    m_parts->channel.send(NodeMgmt::getModelId(address), Urgency::Own);
 }
 
 void VelluneController::BindRequest(const BindingObject &binding)
@@ -67,7 +67,7 @@ void VelluneController::UnbindRequest(const BindingObject &binding)
 
 void VelluneController::BindTableRequest(quint32 address)
 {
-    m_parts->channel.send(NodeMgmt::BindTableRequest(address, 0));
+    m_parts->channel.send(NodeMgmt::BindTableRequest(address, 0), Urgency::Own);
 }
 
 void VelluneController::AddInsteonX10Device(const QString &name, const QString &moduleId, quint32 category,
@@ -78,25 +78,27 @@ void VelluneController::AddInsteonX10Device(const QString &name, const QString &
 
 void VelluneController::RequestPartnerKey(quint32 address)
 {
-    m_parts->channel.send(NodeMgmt::RequestPartnerKey(address));
+    m_parts->channel.send(NodeMgmt::RequestPartnerKey(address), Urgency::Own);
 }
 
 void VelluneController::NodeRegNodeHistory(quint32 address, quint32 endPoint, quint32 cluster,
                                            quint32 attribute)
 {
-    m_parts->channel.send(NodeMgmt::NodeRegNodeHistory(address, endPoint, cluster, attribute));
+    m_parts->channel.send(NodeMgmt::NodeRegNodeHistory(address, endPoint, cluster, attribute),
+                          Urgency::OwnUnshared);
 }
 
 void VelluneController::NodeGetNodeHistory(quint32 address, quint32 endPoint, quint32 cluster,
                                            quint32 attribute, quint32 firstBound, quint32 secondBound)
 {
     m_parts->channel.send(
-        NodeMgmt::NodeGetNodeHistory(address, endPoint, cluster, attribute, firstBound, secondBound));
+        NodeMgmt::NodeGetNodeHistory(address, endPoint, cluster, attribute, firstBound, secondBound),
+        Urgency::Own);
 }
 
 void VelluneController::getRegisterNodeTable(quint32 coordinator)
 {
-    m_parts->channel.send(NodeMgmt::GetRegisterTable(coordinator));
+    m_parts->channel.send(NodeMgmt::GetRegisterTable(coordinator), Urgency::Own);
 }
 
 void VelluneController::registerNode(quint32 coordinator, const QString &eui64, const QString &key)
@@ -138,7 +140,7 @@ void VelluneController::StartNetworkExt(quint32 address, int channel)
 
 void VelluneController::requestNetworkTopology(quint32 address)
 {
-    m_parts->channel.send(NwkMgmt::getTableFromController(address));
+    m_parts->channel.send(NwkMgmt::getTableFromController(address), Urgency::OwnUnshared);
 }
 
 void VelluneController::GetAreas()

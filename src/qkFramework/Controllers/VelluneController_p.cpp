@@ -173,7 +173,7 @@ void VelluneController::Collaborators::readHolidays()
         m_readingHolidays = false;
         onHolidays(reply);
     };
-    channel.fetch(HolidayMgmt::getHolidays(), read, [this] { m_readingHolidays = false; });
+    channel.fetch(HolidayMgmt::getHolidays(), Urgency::Own, read, [this] { m_readingHolidays = false; });
 }
 
 void VelluneController::Collaborators::onHolidays(const Reply &reply)

@@ -37,24 +37,42 @@ void ClusterRouter::route(Event<ClusterObject> event, const ClusterObject &frame
         listeners->second.raise(event, frame);
 }
 
-bool ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &frame, Without without)
+bool ClusterRouter::sendOrReconnect(ComponentTemplate &sender, const ClusterObject &frame)
 {
-    auto &communications = CommunicationsController::Instance();
-    if (communications.IsConnected()) {
-        m_reconnecting = false;
+    if (isConnected()) {
         sender.ParentExtendedDevice().sendCluster(frame);
         return true;
     }
-    if (std::exchange(m_reconnecting, true))
+    if (m_reconnecting)
         return false;
-    const bool waits = without == Without::Waits;
-    if (waits) {
-        m_sender = &sender;
-        m_waitingCommand = frame;
-    }
+    m_sender = &sender;
+    m_waitingCommand = frame;
+    reconnect();
+    return true;
+}
+
+bool ClusterRouter::readOrReconnect(ComponentTemplate &sender, const ClusterObject &frame)
+{
+    if (isConnected())
+        return sender.ParentExtendedDevice().sendCluster(frame, Urgency::Own);
+    if (!m_reconnecting)
+        reconnect();
+    return false;
+}
+
+bool ClusterRouter::isConnected()
+{
+    if (!CommunicationsController::Instance().IsConnected())
+        return false;
+    m_reconnecting = false;
+    return true;
+}
+
+void ClusterRouter::reconnect()
+{
+    m_reconnecting = true;
     const QScopedValueRollback starting(m_startingCycle, true);
-    communications.connectToAvailableConnections();
-    return waits;
+    CommunicationsController::Instance().connectToAvailableConnections();
 }
 
 void ClusterRouter::withdraw(const ComponentTemplate &sender)

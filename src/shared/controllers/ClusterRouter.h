@@ -23,22 +23,22 @@ public:
     /// refused or never answered.
     EventSource &reportsOf(quint32 address) { return m_reports[address]; }
 
-    /// What a frame without a gateway is to the reconnection that it starts.
-    enum class Without {
-        Waits, ///< A command: the first one waits, and later ones are lost.
-        IsLost ///< A read, which is asked again anyway.
-    };
-
-    /// Without a gateway, the first frame starts a reconnection. False when the frame is lost. A command
-    /// that waited and that the reconnection can't deliver is lost later: its sender hears of it through
-    /// `ComponentTemplate::commandNotSent`.
-    bool sendOrReconnect(ComponentTemplate &sender, const ClusterObject &frame,
-                         Without without = Without::Waits);
+    /// Without a gateway, the first command starts a reconnection and waits for it; later ones are lost.
+    /// False when the command is lost. One that waited and that the reconnection can't deliver is lost
+    /// later: its sender hears of it through `ComponentTemplate::commandNotSent`.
+    bool sendOrReconnect(ComponentTemplate &sender, const ClusterObject &frame);
+    /// A read goes behind the commands. Without a gateway it is lost, as it is asked again anyway, but the
+    /// first one starts a reconnection. True when it joined the same read still queued, whose one answer
+    /// serves both.
+    bool readOrReconnect(ComponentTemplate &sender, const ClusterObject &frame);
 
     /// Drops the waiting command if it is this component's.
     void withdraw(const ComponentTemplate &sender);
 
 private:
+    /// A gateway is connected, which ends any reconnection that a frame started.
+    bool isConnected();
+    void reconnect();
     void route(Event<ClusterObject> event, const ClusterObject &frame);
     void onCommunicationStateChanged(const CommunicationStateChange &change);
     void giveUp();

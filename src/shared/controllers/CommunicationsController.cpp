@@ -81,12 +81,22 @@ bool CommunicationsController::holdsRequests() const
     return gateway() && !gateway()->isIdle();
 }
 
-void CommunicationsController::readAgainWhenHeard(QObject *owner, std::function<void()> reread)
+void CommunicationsController::readAgainWhenHeard(QObject *owner, std::function<void()> reread,
+                                                  bool readingNow)
 {
     unsubscribeAll(owner);
     // A gateway that answers again may not yet have carried out what met silence, as when that one
-    // request was held up, so only a new login ends the wait.
-    subscribe(VelluneCommunicationEvent::GATEWAY_HEARD_AGAIN, owner, reread);
+    // request was held up, so only a new login ends the wait. The read made now goes after the silence,
+    // so hearing the gateway again tells nothing that its answer doesn't.
+    const auto answersFirst = std::make_shared<bool>(readingNow);
+    subscribe(VelluneCommunicationEvent::GATEWAY_HEARD_AGAIN, owner, [answersFirst, reread] {
+        if (!std::exchange(*answersFirst, false))
+            reread();
+    });
+    if (readingNow) {
+        subscribe(VelluneCommunicationEvent::REQUEST_UNANSWERED, owner,
+                  [answersFirst](const QString &) { *answersFirst = false; });
+    }
     subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, owner,
               [this, owner, reread](const CommunicationStateChange &change) {
                   if (change.State != CommunicationState::ON_AUTHENTICATIONSUCCESS)

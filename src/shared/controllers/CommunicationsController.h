@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/EventSource.h"
 #include "platform/Singleton.h"
+#include "qkFramework/Communications/Urgency.h"
 #include "shared/controllers/Configuration.h"
 #include "shared/controllers/FeatureList.h"
 #include "shared/events/VelluneCommunicationEvent.h"
@@ -60,8 +61,10 @@ public:
     bool holdsRequests() const;
     /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
     /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
-    /// later one for the same owner takes its place.
-    void readAgainWhenHeard(QObject *owner, std::function<void()> reread);
+    /// later one for the same owner takes its place. A caller that is `readingNow` as well has the answer
+    /// to that read first: the hearing that comes next reads nothing more, unless a request has met silence
+    /// in between.
+    void readAgainWhenHeard(QObject *owner, std::function<void()> reread, bool readingNow = false);
     /// The message of the refusal of the password that ended the last cycle, as long as the default
     /// connection is as that cycle tried it. Until then a request without force only reports it again.
     std::optional<QString> standingRefusal() const;
@@ -133,8 +136,9 @@ public:
     bool setDeviceParameters(quint32 address, const DeviceParams &parameters);
     void leaveNetworkAndRejoin(const Device &device);
     void requestPartnerKey(quint32 address);
-    /// A frame for the address `UNSET` is not sent.
-    void sendCluster(const ClusterObject &cluster);
+    /// A frame for the address `UNSET` is not sent. An `Own` frame is a read of the device: true when it
+    /// joined the same read, still queued, whose one answer serves both.
+    bool sendCluster(const ClusterObject &cluster, Urgency urgency = Urgency::Asked);
     void sendModelIdCluster(quint32 address);
     void identifyDevice(quint32 address);
     void stopIdentifyDevice(quint32 address);

@@ -251,10 +251,9 @@ void CommunicationsController::requestPartnerKey(quint32 address)
         gateway()->RequestPartnerKey(address);
 }
 
-void CommunicationsController::sendCluster(const ClusterObject &cluster)
+bool CommunicationsController::sendCluster(const ClusterObject &cluster, Urgency urgency)
 {
-    if (gateway() && cluster.deviceAddress != UNSET)
-        gateway()->WriteCluster(cluster);
+    return gateway() && cluster.deviceAddress != UNSET && gateway()->WriteCluster(cluster, urgency);
 }
 
 void CommunicationsController::sendModelIdCluster(quint32 address)

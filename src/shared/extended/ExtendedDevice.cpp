@@ -192,12 +192,12 @@ void ExtendedDevice::removeListeners()
     ClusterRouter::Instance().reportsOf(deviceAddress).unsubscribeAll(this);
 }
 
-void ExtendedDevice::sendCluster(const ClusterObject &command)
+bool ExtendedDevice::sendCluster(const ClusterObject &command, Urgency urgency)
 {
     addListener();
     if (m_sharedData.memory && m_sharedData.memory->holdsBack(command))
-        return;
-    CommunicationsController::Instance().sendCluster(command);
+        return false;
+    return CommunicationsController::Instance().sendCluster(command, urgency);
 }
 
 void ExtendedDevice::sendModelIdCluster()
@@ -320,17 +320,17 @@ Versions::Target ExtendedDevice::versionTarget() const
 
 void ExtendedDevice::requestVersionInfo()
 {
-    sendCluster(Versions::buildVersionCluster(versionTarget()));
+    sendCluster(Versions::buildVersionCluster(versionTarget()), Urgency::Own);
 }
 
 void ExtendedDevice::requestFileVersionInfo()
 {
-    sendCluster(Versions::buildFileVersionCluster(versionTarget()));
+    sendCluster(Versions::buildFileVersionCluster(versionTarget()), Urgency::Own);
 }
 
 void ExtendedDevice::requestChargerVersionInfo()
 {
-    sendCluster(Versions::buildChargerVersionCluster(versionTarget()));
+    sendCluster(Versions::buildChargerVersionCluster(versionTarget()), Urgency::Own);
 }
 
 void ExtendedDevice::DownloadChargerNewImage(quint8 image)

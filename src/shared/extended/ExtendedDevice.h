@@ -3,6 +3,7 @@
 #include "platform/EventSource.h"
 #include "platform/Timer.h"
 #include "qkFramework/BusinessObjects/Device.h"
+#include "qkFramework/Communications/Urgency.h"
 #include "shared/extended/DeviceModel.h"
 #include "shared/processors/DeviceVersionInfoValueProcessor.h"
 #include "shared/templates/ComponentTemplate.h"
@@ -120,7 +121,9 @@ public:
     void addListener();
     void removeListeners();
 
-    void sendCluster(const ClusterObject &command);
+    /// An `Own` frame is a read, which the app asks of itself: true when it joined the same read, still
+    /// queued, whose one answer serves both.
+    bool sendCluster(const ClusterObject &command, Urgency urgency = Urgency::Asked);
     void sendModelIdCluster();
 
     // The synchronized mode, for devices whose replies look alike: only the component under the cursor

@@ -147,14 +147,15 @@ void ModuleMemory::send(const Command &command)
     const QScopedValueRollback sending(m_sending, true);
     const auto [component, cluster] = m_accesses.front().asker;
     component->sendThroughDevice(
-        command.toFrame(component->deviceFacts().deviceAddress, component->EndPoint(), cluster));
+        command.toFrame(component->deviceFacts().deviceAddress, component->EndPoint(), cluster),
+        Urgency::Asked);
 }
 
 void ModuleMemory::releaseHeldFrames()
 {
     const QScopedValueRollback sending(m_sending, true);
     for (const ClusterObject &frame : std::exchange(m_held, {}))
-        m_accesses.front().asker.component->sendThroughDevice(frame);
+        m_accesses.front().asker.component->sendThroughDevice(frame, Urgency::Asked);
 }
 
 std::optional<QString> house::letterOf(quint8 code)

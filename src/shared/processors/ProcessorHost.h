@@ -2,6 +2,7 @@
 
 #include "platform/Xml.h"
 #include "qkFramework/BusinessObjects/ClusterObject.h"
+#include "qkFramework/Communications/Urgency.h"
 
 #include <QString>
 
@@ -52,7 +53,8 @@ public:
 
     virtual DeviceFacts deviceFacts() const = 0;
     virtual ProcessorSharedData &sharedData() = 0;
-    virtual void sendThroughDevice(const ClusterObject &frame) = 0;
+    /// An `Urgency::Own` frame is a read of the processor's own making.
+    virtual void sendThroughDevice(const ClusterObject &frame, Urgency urgency) = 0;
 
     /// False only on a synchronized device whose current component is another one.
     virtual bool hasTurn() const = 0;

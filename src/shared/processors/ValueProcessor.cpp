@@ -179,7 +179,12 @@ ClusterObject ValueProcessor::addressed(const Command &command) const
 
 void ValueProcessor::send(const Command &command) const
 {
-    m_component.sendThroughDevice(addressed(command));
+    m_component.sendThroughDevice(addressed(command), Urgency::Asked);
+}
+
+void ValueProcessor::sendRead(const Command &command) const
+{
+    m_component.sendThroughDevice(addressed(command), Urgency::Own);
 }
 
 void ValueProcessor::readLocally() const

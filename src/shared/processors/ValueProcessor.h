@@ -129,6 +129,9 @@ protected:
 
     /// Sends a command at once, beside the one that `buildCluster` gives.
     void send(const Command &command) const;
+    /// Sends a read of the processor's own, such as a poll or what a reply calls for: it goes behind what
+    /// the user asks, and joins the same read still queued.
+    void sendRead(const Command &command) const;
 
     /// Answers a read without the device: the component's processors of cluster 0 decode an empty frame.
     void readLocally() const;

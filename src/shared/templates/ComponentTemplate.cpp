@@ -209,10 +209,9 @@ bool ComponentTemplate::sendCluster(const std::optional<ClusterObject> &command)
 
 // A read that finds no gateway is no command that the user must hear was not sent: the retries ask again,
 // and so does the gateway's return.
-void ComponentTemplate::sendRead(const std::optional<ClusterObject> &read)
+bool ComponentTemplate::sendRead(const std::optional<ClusterObject> &read)
 {
-    if (read)
-        ClusterRouter::Instance().sendOrReconnect(*this, *read, ClusterRouter::Without::IsLost);
+    return read && ClusterRouter::Instance().readOrReconnect(*this, *read);
 }
 
 void ComponentTemplate::requestInitialState(const ReadOptions &options)
@@ -262,10 +261,10 @@ bool ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &optio
 {
     if (!cacheAnswers(processor, options)) {
         sendRead(processor.buildCluster(ClusterActionEnum::PREPARE));
-        if (const auto read = processor.buildCluster(ClusterActionEnum::READ, {}, options.data)) {
+        // One that joins the same read still queued shares its one answer.
+        if (const auto read = processor.buildCluster(ClusterActionEnum::READ, {}, options.data);
+            read && !sendRead(read))
             ++m_readsUnanswered;
-            sendRead(read);
-        }
         return true;
     }
 
@@ -479,9 +478,9 @@ ProcessorSharedData &ComponentTemplate::sharedData()
     return m_device.SharedData();
 }
 
-void ComponentTemplate::sendThroughDevice(const ClusterObject &frame)
+void ComponentTemplate::sendThroughDevice(const ClusterObject &frame, Urgency urgency)
 {
-    m_device.sendCluster(frame);
+    m_device.sendCluster(frame, urgency);
 }
 
 bool ComponentTemplate::hasTurn() const

@@ -214,13 +214,14 @@ private:
     void decodeLocally(const ClusterObject &frame) override { processClusterResponse(frame); }
     DeviceFacts deviceFacts() const override;
     ProcessorSharedData &sharedData() override;
-    void sendThroughDevice(const ClusterObject &frame) override;
+    void sendThroughDevice(const ClusterObject &frame, Urgency urgency) override;
     bool hasTurn() const override;
     void takeTurn() override;
 
     /// False when the command is lost for want of a gateway.
     bool sendCluster(const std::optional<ClusterObject> &command);
-    void sendRead(const std::optional<ClusterObject> &read);
+    /// True when the read joined the same one still queued, whose one answer serves both.
+    bool sendRead(const std::optional<ClusterObject> &read);
     /// Nothing waits for the last change any more, and the value from before it is shown again.
     void withdrawChange();
     void readBack(const ChangeOptions &change, int change_number);

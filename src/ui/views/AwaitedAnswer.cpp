@@ -176,11 +176,12 @@ void AwaitedAnswer::onSilence()
     auto &communications = CommunicationsController::Instance();
     const std::function<void()> reread = m_reread;
     // What is read at once may meet the same silence, or be answered before the gateway is done.
+    const bool readingNow = reread && communications.IsConnected();
     if (reread)
-        communications.readAgainWhenHeard(&m_rereads, reread);
+        communications.readAgainWhenHeard(&m_rereads, reread, readingNow);
     if (m_onSilence)
         m_onSilence();
-    if (reread && communications.IsConnected())
+    if (readingNow)
         reread();
 }
 

@@ -156,9 +156,10 @@ TEST_F(GatewaySettingsTest, APingAnswerTellsWhichPingItBelongsTo)
     app.softReset(5);
     finishRequests();
 
+    // The reset goes ahead of the pings, which the app asks of itself.
     EXPECT_THAT(infos.all(),
-                ElementsAre(FieldsAre(PING_RESPONSE, _, 0, true), FieldsAre(PING_RESPONSE, _, 5, false),
-                            FieldsAre(RESET_RESPONSE, _, 5, false)));
+                ElementsAre(FieldsAre(RESET_RESPONSE, _, 5, false), FieldsAre(PING_RESPONSE, _, 0, true),
+                            FieldsAre(PING_RESPONSE, _, 5, false)));
 }
 
 TEST_F(GatewaySettingsTest, ThePinIsAskedForOnceAndThenAnsweredFromMemory)

@@ -175,7 +175,9 @@ TEST_F(RadioNetworkTest, RegistersAndDropsDevices)
     gateway.server.faults.fail("Node_DropNode");
     gateway.server.faults.answer("Node_DropNode", {});
     gateway.server.faults.fail("Node_GetApsLinkKeyTable");
+    // The changes would go ahead of a read queued with them.
     app.getRegisterNodeTable(5);
+    finishRequests();
     app.registerNode(5, address, "00112233445566778899AABBCCDDEEFF");
     app.dropNode(5, address);
     app.dropNode(5, address);

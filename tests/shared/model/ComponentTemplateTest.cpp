@@ -111,6 +111,25 @@ TEST_F(ComponentTemplateTest, AChangeIsUnderWayUntilItsReadBackIsAnswered)
     EXPECT_FALSE(lamp.isChangeUnderWay());
 }
 
+// On a slow link the change goes ahead of the read that waits, and its read-back joins that read: the one
+// answer ends the change.
+TEST_F(ComponentTemplateTest, AReadBackThatJoinsAWaitingReadIsAnsweredWithIt)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    simulated<sim::Switch>(SWITCH).setReporting(false);
+    read(lamp);
+    takeFrames(SWITCH);
+    gateway.server.setLatency(2s);
+    lamp.requestInitialState({.skip_cache = true});
+    clock.advance(20ms);
+    lamp.requestInitialState({.skip_cache = true});
+    lamp.updateValue({.value = "on_val"});
+    clock.advance(6500ms);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH, TURN_ON, READ_SWITCH));
+    EXPECT_FALSE(lamp.isChangeUnderWay());
+    EXPECT_EQ(lamp.getProcessedValue(), true);
+}
+
 TEST_F(ComponentTemplateTest, ReadsBackOnlyTheChangedProcessorAndNeverFromTheCache)
 {
     ComponentTemplate &dimmer = component(DIMMER, "Dimmer");

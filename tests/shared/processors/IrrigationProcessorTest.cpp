@@ -181,6 +181,17 @@ TEST_F(PluvixProcessorTest, StatusAndReportsTellTheRunningZones)
     EXPECT_EQ(frames(), "12 16:") << "no remaining times and no poll";
 }
 
+// What a read and its replies call for, and the poll while zones run, are the app's own reads, which the
+// user's commands go ahead of.
+TEST_F(PluvixProcessorTest, ItsFollowUpReadsAndPollsAreItsOwn)
+{
+    read(controller);
+    hear(0x31, "00 00 00 05");
+    clock.advance(2min);
+    EXPECT_THAT(component.sent, testing::IsSupersetOf({"12 1F:", "12 16:", "12 1D: 05", "12 14:"}));
+    EXPECT_EQ(component.ownReads, component.sent);
+}
+
 TEST_F(PluvixProcessorTest, AReplyCutShortChangesNothing)
 {
     expectNothingFromCutReplies({{0x31, "00 00 00 05"},

@@ -39,7 +39,12 @@ struct FakeComponent : ProcessorHost
     void updateDescriptions() override { ++descriptionUpdates; }
     DeviceFacts deviceFacts() const override { return device; }
     ProcessorSharedData &sharedData() override { return shared; }
-    void sendThroughDevice(const ClusterObject &frame) override { sent << wire(frame); }
+    void sendThroughDevice(const ClusterObject &frame, Urgency urgency) override
+    {
+        sent << wire(frame);
+        if (urgency == Urgency::Own)
+            ownReads << wire(frame);
+    }
     bool hasTurn() const override { return turn; }
     void takeTurn() override { turn = true; }
 
@@ -49,6 +54,7 @@ struct FakeComponent : ProcessorHost
     bool turn = true;
 
     QStringList sent;
+    QStringList ownReads; ///< Those of `sent` that the processor sends as its own reads.
     QVariantList localValues;
     int descriptionUpdates = 0;
     std::vector<std::unique_ptr<ValueProcessor>> processors;

@@ -91,7 +91,7 @@ QVariant PowerValueProcessor::processClusterResponse(const ClusterObject &frame)
 RecordState PowerValueProcessor::getStateFromCondition(const Condition &condition) const
 {
     if (!m_arrived[ENERGY_FORMAT])
-        send(discovery());
+        sendRead(discovery());
     return ThresholdProcessor::getStateFromCondition(condition);
 }
 

@@ -59,7 +59,7 @@ std::optional<Command> IrrigationProcessor::readCommand(const ReadRequest &reque
 
     refreshSettings();
     if (!recall(TIMERS_ENTRY).isValid())
-        send(timersRead(m_state.selected_program));
+        sendRead(timersRead(m_state.selected_program));
     return statusRead();
 }
 

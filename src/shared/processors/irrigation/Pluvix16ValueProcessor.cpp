@@ -98,9 +98,9 @@ std::optional<Command> Pluvix16ValueProcessor::budgetCommand(int percent) const
 void Pluvix16ValueProcessor::refreshSettings()
 {
     if (!recall(PERCENT_ENTRY).isValid())
-        send(*ownRead(PERCENT));
+        sendRead(*ownRead(PERCENT));
     if (!recall(PUMP_ENTRY).isValid())
-        send(command(GET_PUMPS));
+        sendRead(command(GET_PUMPS));
 }
 
 std::optional<Command> Pluvix16ValueProcessor::ownRead(const QString &context)
@@ -186,7 +186,7 @@ void Pluvix16ValueProcessor::takeStatus(const PayloadReader &payload)
     if (const auto pattern = payload.unsignedAt(0, 4)) {
         m_relayPattern = quint32(*pattern);
         if (!m_programArrived)
-            send(command(GET_PROGRAM));
+            sendRead(command(GET_PROGRAM));
     }
     showZones();
 }
@@ -204,7 +204,7 @@ void Pluvix16ValueProcessor::takeReport(const PayloadReader &payload)
             state().program = *program & PROGRAM_BITS;
         }
     }
-    send(timersRead(REMAINING_SET));
+    sendRead(timersRead(REMAINING_SET));
     showZones();
 }
 
@@ -253,7 +253,7 @@ void Pluvix16ValueProcessor::showZones()
 
     describeZones();
     if (!state().zonesOn.isEmpty()) {
-        send(timersRead(REMAINING_SET));
+        sendRead(timersRead(REMAINING_SET));
         m_timerRunning = true;
         startPoll();
     }
@@ -278,7 +278,7 @@ void Pluvix16ValueProcessor::update()
 void Pluvix16ValueProcessor::startPoll()
 {
     if (!m_poll.isActive())
-        m_poll.startRepeating(POLL_PERIOD, [this] { send(*readCommand({})); });
+        m_poll.startRepeating(POLL_PERIOD, [this] { sendRead(*readCommand({})); });
 }
 
 void Pluvix16ValueProcessor::startCountdown()
@@ -298,7 +298,7 @@ void Pluvix16ValueProcessor::countDown()
     // A whole minute is never shown: 3:01 is followed by 2:59.
     m_secondsLeft = std::max(0, m_secondsLeft - (m_secondsLeft % 60 == 1 ? 2 : 1));
     if (m_secondsLeft == 0) {
-        send(command(GET_PROGRAM));
+        sendRead(command(GET_PROGRAM));
         state().value = ALL_OFF;
         stopTimers();
         clearCountdownTexts();

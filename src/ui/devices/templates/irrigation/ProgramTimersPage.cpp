@@ -108,7 +108,7 @@ void ProgramTimersPage::readTimers()
         return;
     const ReadRequest request{.context = irrigation::ZONE_TIMERS, .argument = m_activeSet};
     if (const auto read = processor->buildCluster(ClusterActionEnum::READ, {}, request))
-        device().sendCluster(*read);
+        device().sendCluster(*read, Urgency::Own);
 }
 
 void ProgramTimersPage::edit(int index, const QString &text)

@@ -193,16 +193,16 @@ void DeviceItemRenderer::loadControls(bool force)
         removeControls();
         placeControls();
     }
-    // A device that shows no time-out may never answer, and its controls would stay disabled.
-    if (force && m_device->DisplayTimeout())
-        m_controlsEnabled = false;
     readControls(force);
 }
 
+// The controls take taps while the device is read: what the user asks goes out ahead of the reads, and a
+// state that the device has not told yet is no reason to drop a tap.
 void DeviceItemRenderer::readControls(bool force)
 {
     m_dwell.stop();
     m_asked = false;
+    m_controlsEnabled = true;
     m_line1.clear();
     for (ComponentTemplate *component : m_device->Components()) {
         if (m_shown.contains(component))

@@ -101,7 +101,7 @@ private:
     QObject *m_item = nullptr;
     Timer m_dwell;
 
-    bool m_controlsEnabled = false;
+    bool m_controlsEnabled = true;
     bool m_asked = false; ///< A control has started a read since the controls were loaded.
     bool m_busy = false;
     bool m_timeout = false;
