@@ -121,6 +121,14 @@ void GenericSocket::writeToSocket(const QString &request, Continuation continuat
     scheduleTick();
 }
 
+QStringList GenericSocket::queuedRequests() const
+{
+    QStringList texts;
+    for (const CommunicationsNode &request : m_queue)
+        texts.append(Request::wireText(request.packet));
+    return texts;
+}
+
 void GenericSocket::onConnected()
 {
     m_pingTimer.startRepeating(LINK_CHECK_PERIOD, [this] { checkLink(); });

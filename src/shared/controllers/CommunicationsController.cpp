@@ -76,6 +76,11 @@ bool CommunicationsController::requestsSettled() const
     return !IsConnected() || gateway()->isIdle();
 }
 
+QStringList CommunicationsController::queuedRequests() const
+{
+    return gateway() ? gateway()->queuedRequests() : QStringList();
+}
+
 void CommunicationsController::readAgainWhenHeard(QObject *owner, std::function<void()> reread)
 {
     unsubscribeAll(owner);

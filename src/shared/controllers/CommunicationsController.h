@@ -56,6 +56,9 @@ public:
     /// The gateway has answered every request made over the open link, such as the saves of edits; also
     /// true without a link. A link that goes fails the requests that it still holds, as unanswered.
     bool requestsSettled() const;
+    /// The requests that wait in the open link's queue, as `GenericSocket::queuedRequests` tells them;
+    /// none without a link.
+    QStringList queuedRequests() const;
     /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
     /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
     /// later one for the same owner takes its place.

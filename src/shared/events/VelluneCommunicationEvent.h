@@ -33,6 +33,9 @@ struct VelluneCommunicationEvent
     /// Carries the method name, such as "Sys_Ping", of any request that met an error, got no answer or
     /// could not be sent. The list or information that it asked for will not arrive.
     static constexpr Event<QString> REQUEST_FAILED{"RequestFailed"};
+    /// Carries the method name of a request that has just gone out, which the link's queue may have held
+    /// back: its time for an answer starts now.
+    static constexpr Event<QString> REQUEST_SENT{"RequestSent"};
     /// Carries the method name of a request whose reply has come, before what it brings is raised.
     static constexpr Event<QString> REQUEST_ANSWERED{"RequestAnswered"};
     /// Goes before the `REQUEST_FAILED` of a request that was sent but got no answer, so that a view can

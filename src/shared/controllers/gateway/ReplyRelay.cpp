@@ -14,6 +14,7 @@ constexpr Event<QStringList> MAIL_SETTINGS_REPLY{"Sys_SetMailSettingsArrived"};
 
 void ReplyRelay::attach(VelluneController &controller)
 {
+    relay(ObjectEvent::REQUEST_SENT, Out::REQUEST_SENT);
     relay(ObjectEvent::REQUEST_ANSWERED, Out::REQUEST_ANSWERED);
     relay(ObjectEvent::REQUEST_UNANSWERED, Out::REQUEST_UNANSWERED);
     relay(ObjectEvent::HEARD_AGAIN, Out::GATEWAY_HEARD_AGAIN);
