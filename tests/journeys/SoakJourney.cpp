@@ -26,7 +26,6 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include <deque>
 #include <mutex>
 #include <random>
 
@@ -234,7 +233,8 @@ protected:
     static constexpr Milliseconds ANSWER_LIMITS[] = {BoundedWait::LIMIT, Tmpl_Calibration::SAVE_LIMIT, 31s};
     /// Beyond its limit, a busy strip or spinner may take this long to go.
     static constexpr Milliseconds WAIT_GRACE = 1s;
-    /// A spinner that comes within this time of a request's queueing waits for it: a strip slides in late.
+    /// A spinner may come this long before its request is queued, as a row that dwells before it reads does,
+    /// or after, as a strip that slides in does.
     static constexpr Milliseconds SPINNER_LAG = 1s;
     static constexpr int STEPS_BETWEEN_CHECKS = 150;
 
@@ -1165,19 +1165,12 @@ protected:
         }
     };
 
-    /// When a request left the queue, and whether it went to the gateway.
-    struct Departure
-    {
-        Milliseconds at{0};
-        bool sent = false;
-    };
-
-    /// A spinner on screen, since when, and the request that it waits for, if one was queued just before
-    /// it came.
+    /// A spinner on screen, since when, and since when every request that it may wait for has been sent:
+    /// those queued before it came, or just after.
     struct Spell
     {
         Milliseconds since{0};
-        std::optional<qint64> request;
+        std::optional<Milliseconds> sent;
         QString where;
         Milliseconds limit{0};
     };
@@ -1245,7 +1238,6 @@ protected:
     /// must hold at every moment. `afterStep` says that what is new in the queue came of the step's input.
     void observeLink(bool afterStep = false)
     {
-        const Milliseconds now = Clock::elapsed();
         QList<Queued> before = std::move(queued);
         queued.clear();
         const auto take = [&before](const QString &method,
@@ -1279,14 +1271,9 @@ protected:
             if (!waiting) {
                 waiting = queuedFrom(request->method, request->values());
                 noteDeliberate(*waiting, afterStep);
-                queueings.emplace_back(now, waiting->id);
             }
             queued.append(*waiting);
         }
-        for (const Queued &failed : before)
-            departures.insert(failed.id, {now, false});
-        while (!queueings.empty() && queueings.front().first < now - SPINNER_LAG)
-            queueings.pop_front();
         checkRepeats();
         checkWaitLimits();
     }
@@ -1310,7 +1297,6 @@ protected:
     /// A deliberate request waits for the one in flight and for the user's own before it, but for no read.
     void noteSent(const Queued &request, Milliseconds at)
     {
-        departures.insert(request.id, {at, true});
         if (request.step && request.queued >= 0ms && plan.includes(QUEUE) && replyTime >= SLOW_REPLY
             && request.queued >= replyTimeSince && !HasFailure()) {
             Milliseconds from = request.queued;
@@ -1329,9 +1315,6 @@ protected:
         }
         lastSent = request;
         lastSentAt = at;
-        // What left long ago tells no spinner of today.
-        if (departures.size() > 5000)
-            departures.removeIf([at](auto departure) { return departure.value().at < at - 10min; });
     }
 
     /// No read waits in the queue twice with the same arguments.
@@ -1408,21 +1391,23 @@ protected:
             seen.insert(key, spell);
         }
         spells = seen;
-        for (const Spell &spell : std::as_const(spells)) {
-            Milliseconds from = spell.since;
-            if (spell.request) {
-                const auto left = departures.find(*spell.request);
-                if (left == departures.end())
-                    continue; // Still queued: its time has not begun.
-                from = std::max(from, left->at);
+        for (Spell &spell : spells) {
+            if (!spell.sent) {
+                // Until then its own request may still wait in the queue, and its time has not begun.
+                const Milliseconds upTo = spell.since + SPINNER_LAG;
+                if (now < upTo || std::ranges::any_of(queued, [upTo](const Queued &request) {
+                        return request.queued <= upTo;
+                    }))
+                    continue;
+                spell.sent = now;
             }
-            if (now - from > spell.limit + WAIT_GRACE) {
+            if (now - *spell.sent > spell.limit + WAIT_GRACE) {
                 ADD_FAILURE() << "At step " << step << ", a spinner beside \""
                               << shown(spell.where).toStdString() << "\" has shown since "
                               << seconds(spell.since).toStdString() << ", "
-                              << seconds(now - from).toStdString() << " after "
-                              << (spell.request ? "its request left the queue" : "it came")
-                              << ", where its limit is " << seconds(spell.limit).toStdString();
+                              << seconds(now - *spell.sent).toStdString()
+                              << " after every request queued by then had gone, where its limit is "
+                              << seconds(spell.limit).toStdString();
                 return;
             }
         }
@@ -1438,9 +1423,6 @@ protected:
         // Its save waits that long for the gateway's answers.
         if (qobject_cast<const SecuritySettingsView *>(view))
             spell.limit = 31s;
-        // The latest request queued just before: the spinner waits for it, or for one before it.
-        if (!queueings.empty())
-            spell.request = queueings.back().second;
         return spell;
     }
 
@@ -1795,8 +1777,6 @@ protected:
     qsizetype requestsSeen = 0; ///< Of what the gateway has received.
     std::optional<Queued> lastSent;
     Milliseconds lastSentAt{0};
-    QHash<qint64, Departure> departures;
-    std::deque<std::pair<Milliseconds, qint64>> queueings; ///< Lately, when each request was queued.
     std::optional<QString> inFlight;
     QList<Silence> silences;
     QString popupShown;
