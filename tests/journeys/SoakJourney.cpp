@@ -1360,7 +1360,8 @@ protected:
             if (!request.read && waitedFor(request)) {
                 ADD_FAILURE() << "At step " << step << ", \"" << popup.message().toStdString()
                               << "\" is told " << seconds(now - request.queued).toStdString() << " after the "
-                              << request.told() << " was queued, which still waits in the queue";
+                              << request.told() << " was queued, which still waits in the queue behind "
+                              << aheadOf(request);
                 return;
             }
         }
@@ -1369,6 +1370,21 @@ protected:
                           << seconds(now - lastSent->queued).toStdString() << " after the "
                           << lastSent->told() << " was queued, which was sent only "
                           << seconds(now - lastSentAt).toStdString() << " ago and awaits its answer";
+    }
+
+    /// What the queue holds before `request`, and what is in flight.
+    std::string aheadOf(const Queued &request) const
+    {
+        QStringList ahead;
+        for (const Queued &each : queued) {
+            if (each.id == request.id)
+                break;
+            ahead.append(each.method);
+        }
+        return QString("%1 requests (%2), with %3 in flight")
+            .arg(ahead.size())
+            .arg(ahead.join(", "), inFlight.value_or("nothing"))
+            .toStdString();
     }
 
     /// Every spinner, the busy strips' too, goes within its limit and a second of its request's sending,
