@@ -195,8 +195,9 @@ struct TypedEdit
 };
 
 /// A random user on every screen that the home screen leads to, while the gateway freezes, dies, slows
-/// down and refuses. After each step it checks what must always hold, and now and then, with the gateway
-/// back and quiet, that the screen shows what the gateway holds. A failure tells its seed; the same seed
+/// down, crawls for minutes and refuses. After each step it checks what must always hold, at every moment
+/// what the link's queue and the waits on screen must keep to, and now and then, with the gateway back and
+/// quiet, that the screen shows what the gateway holds. A failure tells its seed; the same seed
 /// and the same number of steps do it all again.
 class SoakJourney : public Journey
 {
