@@ -1156,6 +1156,12 @@ protected:
 
         QString key() const { return method + '(' + values.join(',') + ')'; }
 
+        /// The device that a request names first, if it is one.
+        quint16 device() const
+        {
+            return quint16(values.value(method == "Node_ClusterCommand" ? 1 : 0).toUInt());
+        }
+
         /// As a failure tells it: the values of what may carry a secret stay out.
         std::string told() const
         {
@@ -1167,13 +1173,15 @@ protected:
     };
 
     /// A spinner on screen, since when, and since when every request that it may wait for has been sent:
-    /// those queued before it came, or just after.
+    /// those queued before it came, or just after; for a device's spinner, every one to its device.
     struct Spell
     {
+        QPointer<const QQuickItem> spinner;
         Milliseconds since{0};
         std::optional<Milliseconds> sent;
         QString where;
         Milliseconds limit{0};
+        std::optional<quint16> device;
     };
 
     /// A request that the link failed as unanswered.
@@ -1402,26 +1410,38 @@ protected:
                 continue;
             const QString where = besideSpinner(*item);
             const QString key = QString::number(quintptr(item), 16) + ' ' + where;
-            Spell spell = spells.contains(key) ? spells.value(key) : startSpell(*item, where);
+            // Another spinner may come where one went, at its address.
+            const auto known = spells.constFind(key);
+            Spell spell =
+                known != spells.cend() && known->spinner == item ? *known : startSpell(*item, where);
             if (pausing)
-                spell = {.since = now, .where = where, .limit = spell.limit};
+                spell = {.spinner = item,
+                         .since = now,
+                         .where = where,
+                         .limit = spell.limit,
+                         .device = spell.device};
             seen.insert(key, spell);
         }
         spells = seen;
         for (Spell &spell : spells) {
-            if (!spell.sent) {
-                // Until then its own request may still wait in the queue, and its time has not begun.
-                const Milliseconds upTo = spell.since + SPINNER_LAG;
-                if (now < upTo || std::ranges::any_of(queued, [upTo](const Queued &request) {
-                        return request.queued <= upTo;
-                    }))
-                    continue;
-                spell.sent = now;
+            // Until then its own request may still wait in the queue, and its time has not begun. A device
+            // is read again and again, and its spinner waits for the latest.
+            const Milliseconds upTo = spell.since + SPINNER_LAG;
+            const bool waiting = std::ranges::any_of(queued, [&](const Queued &request) {
+                return spell.device ? request.device() == spell.device : request.queued <= upTo;
+            });
+            if (waiting || now < upTo) {
+                spell.sent.reset();
+                continue;
             }
+            if (!spell.sent)
+                spell.sent = now;
             if (now - *spell.sent > spell.limit + WAIT_GRACE) {
                 ADD_FAILURE() << "At step " << step << ", a spinner beside \""
-                              << shown(spell.where).toStdString() << "\" has shown since "
-                              << seconds(spell.since).toStdString() << ", "
+                              << shown(spell.where).toStdString() << "\""
+                              << (spell.device ? " of device " + std::to_string(*spell.device)
+                                               : std::string())
+                              << " has shown since " << seconds(spell.since).toStdString() << ", "
                               << seconds(now - *spell.sent).toStdString()
                               << " after every request queued by then had gone, where its limit is "
                               << seconds(spell.limit).toStdString();
@@ -1433,7 +1453,11 @@ protected:
     Spell startSpell(const QQuickItem &spinner, const QString &where) const
     {
         const Milliseconds now = Clock::elapsed();
-        Spell spell{.since = now, .where = where, .limit = BoundedWait::LIMIT};
+        Spell spell{.spinner = &spinner,
+                    .since = now,
+                    .where = where,
+                    .limit = BoundedWait::LIMIT,
+                    .device = deviceOf(spinner)};
         const View *view = around<View>(spinner, "frameOf");
         if (!view && isInPopup(spinner))
             view = app->contentActiveView();
