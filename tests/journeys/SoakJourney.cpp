@@ -4,11 +4,14 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
+#include "ui/components/BoundedWait.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/devices/ControlHost.h"
 #include "ui/devices/DeviceView.h"
 #include "ui/devices/network/Dev_MessengerView.h"
+#include "ui/devices/templates/Tmpl_Calibration.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/devices/AreaDevicesView.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
 #include "ui/views/settings/EditSettingsView.h"
@@ -137,9 +140,10 @@ struct Command
     quint8 command = 0;
     QString payload;
 
-    static Command of(const sim::Request &request)
+    static Command of(const sim::Request &request) { return of(request.values()); }
+
+    static Command of(const QStringList &values)
     {
-        const QStringList values = request.values();
         return {quint8(values.value(0).toUInt()), quint16(values.value(1).toUInt()),
                 quint16(values.value(3).toUInt()), quint8(values.value(4).toUInt()), values.value(5)};
     }
@@ -191,8 +195,9 @@ struct TypedEdit
 };
 
 /// A random user on every screen that the home screen leads to, while the gateway freezes, dies, slows
-/// down and refuses. After each step it checks what must always hold, and now and then, with the gateway
-/// back and quiet, that the screen shows what the gateway holds. A failure tells its seed; the same seed
+/// down, crawls for minutes and refuses. After each step it checks what must always hold, at every moment
+/// what the link's queue and the waits on screen must keep to, and now and then, with the gateway back and
+/// quiet, that the screen shows what the gateway holds. A failure tells its seed; the same seed
 /// and the same number of steps do it all again.
 class SoakJourney : public Journey
 {
@@ -202,10 +207,13 @@ protected:
                           WHEEL = "wheel", KEY = "key", RESIZE = "resize", GATEWAY_FORMS = "gateway-forms";
     /// What `type` now and then enters in place of plain letters.
     static constexpr auto ODD_TEXT = "odd-text";
-    static constexpr auto FREEZE = "freeze", KILL = "kill", SLOW = "slow", REFUSE = "refuse", CUT = "cut";
+    static constexpr auto FREEZE = "freeze", KILL = "kill", SLOW = "slow", SLOW_SPELL = "slow-spell",
+                          REFUSE = "refuse", CUT = "cut";
     static constexpr auto ANSWERS = "answers", COMMANDS = "commands", QUESTIONS = "questions",
                           LISTS = "lists", WAITS = "waits", SPINNERS = "spinners", LATE_EDITS = "late-edits",
-                          RECONNECTION = "reconnection", LINES = "lines", NAMES = "names", ROWS = "rows";
+                          RECONNECTION = "reconnection", LINES = "lines", NAMES = "names", ROWS = "rows",
+                          QUEUE = "queue", REPEATS = "repeats", UNSENT = "unsent",
+                          WAIT_LIMITS = "wait-limits";
 
     /// A step's input and settling, in real time.
     static constexpr auto ANSWER_TIME = 1s;
@@ -218,6 +226,17 @@ protected:
     /// The soak draws the window at least this often while time passes.
     static constexpr Milliseconds FRAME_GAP = 1s;
     static constexpr Milliseconds RECONNECTION_TIME = 3min;
+    /// A gateway this slow to reply, or slower, makes the order of the link's queue what the user feels.
+    static constexpr Milliseconds SLOW_REPLY = 1s;
+    /// The limits on a wait for the gateway's answer that the views name: the usual one, a calibration's
+    /// save and the security settings' save. A "No answer" that comes this long after its request was
+    /// queued is that request's.
+    static constexpr Milliseconds ANSWER_LIMITS[] = {BoundedWait::LIMIT, Tmpl_Calibration::SAVE_LIMIT, 31s};
+    /// Beyond its limit, a busy strip or spinner may take this long to go.
+    static constexpr Milliseconds WAIT_GRACE = 1s;
+    /// A spinner may come this long before its request is queued, as a row that dwells before it reads does,
+    /// or after, as a strip that slides in does.
+    static constexpr Milliseconds SPINNER_LAG = 1s;
     static constexpr int STEPS_BETWEEN_CHECKS = 150;
 
     SoakJourney()
@@ -238,6 +257,7 @@ protected:
                 edit->asked = true;
         });
         learnAutomaticCommands();
+        watchTheLink();
     }
 
     // Driving
@@ -278,6 +298,7 @@ protected:
         if (dice.chance(4))
             trouble();
         const QString done = act();
+        observeLink(true);
         pause();
         checkCommands();
         checkQuestion();
@@ -682,7 +703,7 @@ protected:
         const QPointer<View> view = form.open();
         const QString formName = view ? view->metaObject()->className() : QString();
         // The time a user takes to look at the form, in which it reads what it shows.
-        clock.advance(2s);
+        passTime(2s);
         settle();
         QString done = QString("gateway form %1: ").arg(formName);
         if (!view || view != app->contentActiveView() || MessagePopup::Instance().isOpen()
@@ -715,7 +736,7 @@ protected:
         const bool refused = popup.isOpen() && !popup.isQuestion() && popup.message().startsWith(refusal);
         if (popup.isOpen() && popup.isYesNo())
             tap("Yes");
-        clock.advance(2s);
+        passTime(2s);
         settle();
         done += said.isEmpty() ? ", and nothing was said" : QString(", and \"%1\" said").arg(shown(said));
 
@@ -763,7 +784,7 @@ protected:
         int waited = 0;
         while (escapes < 6 && tried.size() < 60 && waited < 30 && (popup.isOpen() || isShown())) {
             if (popup.isOpen() && popup.isBusy()) {
-                clock.advance(1s);
+                passTime(1s);
                 settle();
                 ++waited;
                 continue;
@@ -838,9 +859,20 @@ protected:
     void idle(Milliseconds duration)
     {
         for (Milliseconds left = duration; left > 0ms; left -= FRAME_GAP) {
-            clock.advance(std::min(left, FRAME_GAP));
+            passTime(std::min(left, FRAME_GAP));
             settle();
         }
+    }
+
+    /// Lets time pass, and looks at the app's link at every moment at which something happens.
+    void passTime(Milliseconds duration)
+    {
+        std::ignore = clock.advanceUntil(
+            [this] {
+                observeLink();
+                return false;
+            },
+            duration);
     }
 
     // Where to act
@@ -970,6 +1002,7 @@ protected:
         if (!editor)
             editor = qobject_cast<EditorView *>(app->contentActiveView());
         saving = editor;
+        savedAt = step;
         if (edit && edit->editor == editor)
             edit->saved = true;
     }
@@ -1031,25 +1064,35 @@ protected:
     {
         if (mending.isActive())
             return;
-        const QString kind = pickKind({{FREEZE, 3}, {KILL, 3}, {SLOW, 2}, {REFUSE, 2}, {CUT, 2}});
+        const QString kind =
+            pickKind({{FREEZE, 3}, {KILL, 3}, {SLOW, 2}, {SLOW_SPELL, 2}, {REFUSE, 2}, {CUT, 2}});
         if (kind.isEmpty())
             return;
         const auto outage = Milliseconds(dice.between(1000, int(Milliseconds(plan.longestOutage).count())));
         const auto lasting = Milliseconds(dice.between(10'000, 120'000));
         QString refused;
+        QString span;
         if (kind == FREEZE) {
             gateway.server.freeze();
-            goDown();
+            goDown(true);
             mending.startOnce(outage, [this] { mend(); });
         } else if (kind == KILL) {
             gateway.server.setOnline(false);
-            goDown();
+            goDown(true);
             mending.startOnce(outage, [this] { mend(); });
         } else if (kind == SLOW) {
-            gateway.server.setLatency(2s);
+            setLatency(2s);
             // Commands then queue behind the reads, each 2 s long, so it counts as an outage.
-            goDown();
+            goDown(false);
             mending.startOnce(lasting, [this] { mend(); });
+        } else if (kind == SLOW_SPELL) {
+            // A link that crawls for minutes, as a congested network does: every reply takes its time.
+            const auto reply = Milliseconds(dice.between(1500, 3000));
+            const auto spell = Milliseconds(dice.between(60'000, 300'000));
+            setLatency(reply);
+            goDown(false);
+            mending.startOnce(spell, [this] { mend(); });
+            span = QString(" of %1 a reply for %2").arg(seconds(reply), seconds(spell));
         } else if (kind == REFUSE) {
             // Never the login: a refused password is, rightly, not tried again.
             static const QStringList methods = {
@@ -1062,25 +1105,381 @@ protected:
         } else {
             gateway.server.closeLinks();
         }
-        const QString span =
-            kind == CUT ? QString() : " for " + seconds(kind == SLOW || kind == REFUSE ? lasting : outage);
+        if (kind != CUT && kind != SLOW_SPELL)
+            span = " for " + seconds(kind == SLOW || kind == REFUSE ? lasting : outage);
         log.add(
             QString("#%1 %2 gateway: %3%4%5")
                 .arg(step)
                 .arg(seconds(Clock::elapsed()), kind, refused.isEmpty() ? QString() : " " + refused, span));
     }
 
-    void goDown() { outages.append({Clock::elapsed(), std::nullopt}); }
+    /// A frozen or killed gateway is away; a slow one is there, but commands wait behind its replies.
+    void goDown(bool away)
+    {
+        outages.append({Clock::elapsed(), std::nullopt});
+        gatewayAway = away;
+    }
+
+    void setLatency(Milliseconds latency)
+    {
+        gateway.server.setLatency(latency);
+        replyTime = latency;
+        replyTimeSince = Clock::elapsed();
+    }
 
     void mend()
     {
         mending.stop();
         if (!outages.isEmpty() && !outages.last().second)
             outages.last().second = Clock::elapsed();
+        gatewayAway = false;
         gateway.server.thaw();
         gateway.server.setOnline(true);
-        gateway.server.setLatency(0ms);
+        if (replyTime != 0ms)
+            setLatency(0ms);
         gateway.server.faults.clear();
+    }
+
+    // The link, as the checks at every moment see it
+
+    /// A request that the app queued, as the soak saw it.
+    struct Queued
+    {
+        qint64 id = 0;
+        QString method;
+        QStringList values;
+        bool read = false; ///< The app's own: a state read, a poll, a read-back or a step of a list walk.
+        Milliseconds queued{0};
+        /// The step whose deliberate command or save it is.
+        std::optional<qint64> step;
+        bool login = false;
+
+        QString key() const { return method + '(' + values.join(',') + ')'; }
+
+        /// The device that a request names first, if it is one.
+        quint16 device() const
+        {
+            return quint16(values.value(method == "Node_ClusterCommand" ? 1 : 0).toUInt());
+        }
+
+        /// As a failure tells it: the values of what may carry a secret stay out.
+        std::string told() const
+        {
+            static const QStringList secret = {"Sys_Authenticate",    "Sys_SetPassword",
+                                               "Sys_SetPin",          "Sys_RecoverPwd",
+                                               "Sys_SetMailSettings", "Sys_SetDYNSettings"};
+            return (secret.contains(method) ? method : shown(key())).toStdString();
+        }
+    };
+
+    /// A spinner on screen, since when, and since when every request that it may wait for has been sent:
+    /// those queued before it came, or just after; for a device's spinner, every one to its device.
+    struct Spell
+    {
+        QPointer<const QQuickItem> spinner;
+        Milliseconds since{0};
+        std::optional<Milliseconds> sent;
+        QString where;
+        Milliseconds limit{0};
+        std::optional<quint16> device;
+    };
+
+    /// A request that the link failed as unanswered.
+    struct Silence
+    {
+        Milliseconds at{0};
+        QString method;
+        bool sent = false;
+    };
+
+    static bool isRead(const QString &method, const QStringList &values)
+    {
+        if (method == "Node_ClusterCommand")
+            return Command::of(values).isRead();
+        return method.contains("_Get") || method.startsWith("Sys_Ping") || method == "Node_BindTableRequest";
+    }
+
+    Queued queuedFrom(const QString &method, const QStringList &values)
+    {
+        return {.id = ++queuedCount,
+                .method = method,
+                .values = values,
+                .read = isRead(method, values),
+                .queued = Clock::elapsed(),
+                .login = method == "Sys_Authenticate"};
+    }
+
+    /// Follows what the link says of its requests' sending and answers: it sends one at a time.
+    void watchTheLink()
+    {
+        using Events = VelluneCommunicationEvent;
+        CommunicationsController &link = communications();
+        // Ahead of the views, which may tell of a silence as they hear of it.
+        const Delivery first{.priority = 1000};
+        link.subscribe(
+            Events::REQUEST_SENT, &listener, [this](const QString &method) { inFlight = method; }, first);
+        for (const Event<QString> end : {Events::REQUEST_ANSWERED, Events::REQUEST_FAILED}) {
+            link.subscribe(
+                end, &listener,
+                [this](const QString &method) {
+                    if (inFlight == method)
+                        inFlight.reset();
+                },
+                first);
+        }
+        link.subscribe(
+            Events::REQUEST_UNANSWERED, &listener,
+            [this](const QString &method) {
+                silences.append({Clock::elapsed(), method, inFlight == method});
+                if (inFlight == method)
+                    inFlight.reset();
+            },
+            first);
+        QObject::connect(&MessagePopup::Instance(), &MessagePopup::changed, &listener, [this] {
+            const MessagePopup &popup = MessagePopup::Instance();
+            const QString told = popup.isOpen() ? popup.title() + '\n' + popup.message() : QString();
+            if (std::exchange(popupShown, told) != told)
+                checkNoAnswer();
+        });
+    }
+
+    /// Looks at the link's queue and at what the gateway has received since the last look, and checks what
+    /// must hold at every moment. `afterStep` says that what is new in the queue came of the step's input.
+    void observeLink(bool afterStep = false)
+    {
+        QList<Queued> before = std::move(queued);
+        queued.clear();
+        const auto take = [&before](const QString &method,
+                                    const QStringList &values) -> std::optional<Queued> {
+            const auto same = std::ranges::find_if(
+                before, [&](const Queued &each) { return each.method == method && each.values == values; });
+            if (same == before.end())
+                return std::nullopt;
+            const Queued found = *same;
+            before.erase(same);
+            return found;
+        };
+        // What went out first, so that a request queued again since is told from the one that went.
+        const QList<sim::Request> received = gateway.server.requests().mid(requestsSeen);
+        requestsSeen += received.size();
+        for (const sim::Request &request : received) {
+            const QStringList values = request.values();
+            // Else it was queued and sent between two looks, as in a turn of the wheel, at a time unknown.
+            std::optional<Queued> sent = take(request.method, values);
+            if (!sent) {
+                sent = queuedFrom(request.method, values);
+                sent->queued = -1ms;
+            }
+            noteSent(*sent, request.received);
+        }
+        for (const QString &text : communications().queuedRequests()) {
+            const std::optional<sim::Request> request = sim::Request::parse(text.toUtf8());
+            if (!request)
+                continue;
+            std::optional<Queued> waiting = take(request->method, request->values());
+            if (!waiting) {
+                waiting = queuedFrom(request->method, request->values());
+                noteDeliberate(*waiting, afterStep);
+            }
+            queued.append(*waiting);
+        }
+        checkRepeats();
+        checkWaitLimits();
+    }
+
+    /// A command that a deliberate touch explains, or what a save tapped in this step sends.
+    void noteDeliberate(Queued &request, bool afterStep)
+    {
+        if (request.read)
+            return;
+        if (request.method == "Node_ClusterCommand") {
+            const Command command = Command::of(request.values);
+            const auto touch = touches.find(command.address);
+            if (!automatic.contains(command.signature()) && touch != touches.end()
+                && uptime(touch->at, request.queued) <= TOUCH_REACH)
+                request.step = touch->step;
+        } else if (afterStep && savedAt == step) {
+            request.step = step;
+        }
+    }
+
+    /// A deliberate request waits for the one in flight and for the user's own before it, but for no read.
+    void noteSent(const Queued &request, Milliseconds at)
+    {
+        if (request.step && request.queued >= 0ms && plan.includes(QUEUE) && replyTime >= SLOW_REPLY
+            && request.queued >= replyTimeSince && !HasFailure()) {
+            Milliseconds from = request.queued;
+            const bool aheadByRight =
+                lastSent && !lastSent->read && (lastSent->login || lastSent->queued <= request.queued);
+            if (aheadByRight)
+                from = std::max(from, lastSentAt + replyTime);
+            if (at - from > replyTime * 3 / 2)
+                ADD_FAILURE() << "At step " << step << ", the " << request.told() << " of step "
+                              << *request.step << " reached the gateway "
+                              << seconds(at - request.queued).toStdString() << " after it was queued, at "
+                              << seconds(request.queued).toStdString() << ", where a reply takes "
+                              << seconds(replyTime).toStdString() << "; it went after "
+                              << (lastSent ? lastSent->told() : std::string("nothing")) << ", sent at "
+                              << seconds(lastSentAt).toStdString();
+        }
+        lastSent = request;
+        lastSentAt = at;
+    }
+
+    /// No read waits in the queue twice with the same arguments.
+    void checkRepeats()
+    {
+        if (!plan.includes(REPEATS) || HasFailure())
+            return;
+        QHash<QString, int> reads;
+        for (const Queued &request : queued) {
+            if (request.read && ++reads[request.key()] == 2) {
+                const qsizetype times = std::ranges::count_if(
+                    queued, [&](const Queued &each) { return each.key() == request.key(); });
+                ADD_FAILURE() << "At step " << step << ", the link's queue holds " << request.told() << " "
+                              << times << " times, among " << queued.size() << " requests";
+                return;
+            }
+        }
+    }
+
+    /// "No answer" is told only of a request that was sent and met silence.
+    void checkNoAnswer()
+    {
+        const MessagePopup &popup = MessagePopup::Instance();
+        if (!plan.includes(UNSENT) || HasFailure() || !popup.isOpen() || popup.title() != AwaitedAnswer::TITLE
+            || !popup.message().startsWith(AwaitedAnswer::text().section(' ', 0, 4)))
+            return;
+        const Milliseconds now = Clock::elapsed();
+        silences.removeIf([now](const Silence &silence) { return silence.at < now; });
+        if (std::ranges::any_of(silences, &Silence::sent))
+            return;
+        if (!silences.isEmpty()) {
+            ADD_FAILURE() << "At step " << step << ", \"" << popup.message().toStdString()
+                          << "\" is told as the link fails " << silences.first().method.toStdString()
+                          << ", which it never sent, as unanswered";
+            return;
+        }
+        // Else a limit has run out: the wait began as its request was queued.
+        const auto waitedFor = [now](const Queued &request) {
+            return std::ranges::any_of(ANSWER_LIMITS,
+                                       [&](Milliseconds limit) { return now - request.queued == limit; });
+        };
+        for (const Queued &request : queued) {
+            if (!request.read && waitedFor(request)) {
+                ADD_FAILURE() << "At step " << step << ", \"" << popup.message().toStdString()
+                              << "\" is told " << seconds(now - request.queued).toStdString() << " after the "
+                              << request.told() << " was queued, which still waits in the queue behind "
+                              << aheadOf(request);
+                return;
+            }
+        }
+        if (inFlight && lastSent && !lastSent->read && waitedFor(*lastSent))
+            ADD_FAILURE() << "At step " << step << ", \"" << popup.message().toStdString() << "\" is told "
+                          << seconds(now - lastSent->queued).toStdString() << " after the "
+                          << lastSent->told() << " was queued, which was sent only "
+                          << seconds(now - lastSentAt).toStdString() << " ago and awaits its answer";
+    }
+
+    /// What the queue holds before `request`, and what is in flight.
+    std::string aheadOf(const Queued &request) const
+    {
+        QStringList ahead;
+        for (const Queued &each : queued) {
+            if (each.id == request.id)
+                break;
+            ahead.append(each.method);
+        }
+        return QString("%1 requests (%2), with %3 in flight")
+            .arg(ahead.size())
+            .arg(ahead.join(", "), inFlight.value_or("nothing"))
+            .toStdString();
+    }
+
+    /// Every spinner, the busy strips' too, goes within its limit and a second of its request's sending,
+    /// while the gateway is there and the app connected.
+    void checkWaitLimits()
+    {
+        if (!plan.includes(WAIT_LIMITS) || HasFailure())
+            return;
+        const Milliseconds now = Clock::elapsed();
+        const bool pausing = gatewayAway || !communications().IsConnected();
+        QHash<QString, Spell> seen;
+        for (QQuickItem *item : itemsUnder(window().contentItem())) {
+            if (item->objectName() != "busy_indicator" || !item->isVisible())
+                continue;
+            const QString where = besideSpinner(*item);
+            const QString key = QString::number(quintptr(item), 16) + ' ' + where;
+            // Another spinner may come where one went, at its address.
+            const auto known = spells.constFind(key);
+            Spell spell =
+                known != spells.cend() && known->spinner == item ? *known : startSpell(*item, where);
+            if (pausing)
+                spell = {.spinner = item,
+                         .since = now,
+                         .where = where,
+                         .limit = spell.limit,
+                         .device = spell.device};
+            seen.insert(key, spell);
+        }
+        spells = seen;
+        for (Spell &spell : spells) {
+            // Until then its own request may still wait in the queue, and its time has not begun. A device
+            // is read again and again, and its spinner waits for the latest.
+            const Milliseconds upTo = spell.since + SPINNER_LAG;
+            const bool waiting = std::ranges::any_of(queued, [&](const Queued &request) {
+                return spell.device ? request.device() == spell.device : request.queued <= upTo;
+            });
+            if (waiting || now < upTo) {
+                spell.sent.reset();
+                continue;
+            }
+            if (!spell.sent)
+                spell.sent = now;
+            if (now - *spell.sent > spell.limit + WAIT_GRACE) {
+                ADD_FAILURE() << "At step " << step << ", a spinner beside \""
+                              << shown(spell.where).toStdString() << "\""
+                              << (spell.device ? " of device " + std::to_string(*spell.device)
+                                               : std::string())
+                              << " has shown since " << seconds(spell.since).toStdString() << ", "
+                              << seconds(now - *spell.sent).toStdString()
+                              << " after every request queued by then had gone, where its limit is "
+                              << seconds(spell.limit).toStdString();
+                return;
+            }
+        }
+    }
+
+    Spell startSpell(const QQuickItem &spinner, const QString &where) const
+    {
+        const Milliseconds now = Clock::elapsed();
+        Spell spell{.spinner = &spinner,
+                    .since = now,
+                    .where = where,
+                    .limit = BoundedWait::LIMIT,
+                    .device = deviceOf(spinner)};
+        const View *view = around<View>(spinner, "frameOf");
+        if (!view && isInPopup(spinner))
+            view = app->contentActiveView();
+        // Its save waits that long for the gateway's answers.
+        if (qobject_cast<const SecuritySettingsView *>(view))
+            spell.limit = 31s;
+        return spell;
+    }
+
+    /// What a spinner's strip or popup says beside it.
+    static QString besideSpinner(const QQuickItem &spinner)
+    {
+        QStringList texts;
+        QQuickItem *near = spinner.parentItem();
+        for (int up = 0; near && texts.isEmpty() && up < 2; ++up, near = near->parentItem()) {
+            for (const QQuickItem *item : itemsUnder(near)) {
+                const QString text = item->property("text").toString();
+                if (item->isVisible() && !text.isEmpty() && item->inherits("QQuickText"))
+                    texts.append(text);
+            }
+        }
+        return texts.join(" ");
     }
 
     // The checks
@@ -1109,7 +1508,15 @@ protected:
                                             + seconds(touch->at).toStdString());
             }
         }
+        forgetRequests();
+    }
+
+    /// The link's watch has read what the gateway received: the record may go.
+    void forgetRequests()
+    {
+        observeLink();
         gateway.server.forgetRequests();
+        requestsSeen = 0;
     }
 
     void checkQuestion()
@@ -1234,8 +1641,11 @@ protected:
                      "the check at rest at step " + std::to_string(step));
         mend();
         log.add(QString("#%1 %2 at rest").arg(step).arg(seconds(Clock::elapsed())));
-        if (!clock.advanceUntil([] { return communications().IsConnected(); }, RECONNECTION_TIME)
-            && plan.includes(RECONNECTION))
+        const auto connected = [this] {
+            observeLink();
+            return communications().IsConnected();
+        };
+        if (!clock.advanceUntil(connected, RECONNECTION_TIME) && plan.includes(RECONNECTION))
             ADD_FAILURE() << "The app did not connect again within 3 minutes of the gateway's return";
         idle(QUIET_TIME);
         checkCommands();
@@ -1397,7 +1807,21 @@ protected:
     std::optional<TypedEdit> edit;
     QPointer<EditorView> saving; ///< The editor whose save was tapped last.
     QList<std::pair<Milliseconds, std::optional<Milliseconds>>>
-        outages; ///< Freezes, kills and slow times, from and to.
+        outages;               ///< Freezes, kills and slow times, from and to.
+    bool gatewayAway = false;  ///< Frozen or killed, until mended.
+    Milliseconds replyTime{0}; ///< What the gateway adds to every reply, and since when.
+    Milliseconds replyTimeSince{0};
+    qint64 savedAt = -1; ///< The step that tapped a save last.
+
+    QList<Queued> queued; ///< In the link's queue, at the last look.
+    qint64 queuedCount = 0;
+    qsizetype requestsSeen = 0; ///< Of what the gateway has received.
+    std::optional<Queued> lastSent;
+    Milliseconds lastSentAt{0};
+    std::optional<QString> inFlight;
+    QList<Silence> silences;
+    QString popupShown;
+    QHash<QString, Spell> spells;
     Timer mending;
     Watchdog watchdog;
 };

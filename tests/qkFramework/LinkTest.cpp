@@ -1,3 +1,4 @@
+#include "platform/Xml.h"
 #include "qkFramework/Communications/MessageFramer.h"
 #include "qkFramework/ControllerFixture.h"
 
@@ -83,6 +84,34 @@ TEST_F(Link, AnExpiredLoginShowsAsAFailedAuthentication)
     run();
     EXPECT_EQ(errors.count(), 1);
     EXPECT_FALSE(controller->Authenticated());
+}
+
+// What a test sees of the queue: the texts in the order in which they go, none of them with an id yet.
+TEST_F(Link, TheQueueTellsWhatWaitsBehindTheRequestInFlight)
+{
+    const auto sent = listen(ObjectEvent::REQUEST_SENT);
+    faults.delay("Sys_GetPin", 3s);
+    controller->GetPin();
+    run();
+    controller->Ping();
+    controller->GetRecoverMail();
+    controller->Authenticate(gateway.settings.passwordDigest);
+
+    const QStringList queued = controller->queuedRequests();
+    ASSERT_EQ(queued.size(), 3);
+    QStringList methods;
+    for (const QString &text : queued) {
+        const XmlElement packet = XmlElement::parse(text.toUtf8());
+        methods.append(packet.child("methodName").text());
+        EXPECT_FALSE(packet.child("id")) << text.toStdString();
+    }
+    EXPECT_THAT(methods, ElementsAre("Sys_Authenticate", "Sys_Ping", "Sys_GetRecoverMail"));
+    EXPECT_THAT(sent.all(), ElementsAre("Sys_GetPin"));
+
+    clock.advance(3s);
+    run();
+    EXPECT_THAT(controller->queuedRequests(), IsEmpty());
+    EXPECT_THAT(sent.all(), ElementsAre("Sys_GetPin", "Sys_Authenticate", "Sys_Ping", "Sys_GetRecoverMail"));
 }
 
 TEST_F(Link, OnlyItsOwnReplyFreesTheLink)

@@ -150,6 +150,14 @@ GenericSocket::CommunicationsNode *GenericSocket::joinable(const QString &text, 
     return nullptr;
 }
 
+QStringList GenericSocket::queuedRequests() const
+{
+    QStringList texts;
+    for (const CommunicationsNode &request : m_queue)
+        texts.append(Request::wireText(request.packet));
+    return texts;
+}
+
 void GenericSocket::onConnected()
 {
     m_pingTimer.startRepeating(LINK_CHECK_PERIOD, [this] { checkLink(); });

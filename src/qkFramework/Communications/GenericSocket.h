@@ -31,6 +31,9 @@ public:
     bool connected() const { return m_socket.isConnected(); }
     /// No request is queued or awaits its reply.
     bool isIdle() const { return m_queue.empty() && !m_inFlight; }
+    /// The texts of the requests that wait to be sent, in the order in which they are to go, without the
+    /// id that each gets as it leaves.
+    QStringList queuedRequests() const;
 
     /// Queues a request by its urgency. Without a continuation the reply is raised as `ON_MSG_ARRIVED`.
     /// `unanswered` is called when the request was sent and met silence, just after

@@ -51,6 +51,11 @@ bool VelluneController::isIdle() const
     return m_parts->link.isIdle();
 }
 
+QStringList VelluneController::queuedRequests() const
+{
+    return m_parts->link.queuedRequests();
+}
+
 bool VelluneController::Authenticated() const
 {
     return m_parts->session.authenticated;

@@ -39,6 +39,8 @@ public:
     bool connected() const;
     /// Every request made so far has been answered, or has failed.
     bool isIdle() const;
+    /// What the link holds back for now, as `GenericSocket::queuedRequests` tells it.
+    QStringList queuedRequests() const;
 
     /// Goes out ahead of whatever is queued.
     void Authenticate(const QString &passwordDigest, const std::optional<QString> &gatewayId = std::nullopt);

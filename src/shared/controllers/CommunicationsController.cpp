@@ -81,6 +81,11 @@ bool CommunicationsController::holdsRequests() const
     return gateway() && !gateway()->isIdle();
 }
 
+QStringList CommunicationsController::queuedRequests() const
+{
+    return gateway() ? gateway()->queuedRequests() : QStringList();
+}
+
 void CommunicationsController::readAgainWhenHeard(QObject *owner, std::function<void()> reread,
                                                   bool readingNow)
 {

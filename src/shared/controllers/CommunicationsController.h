@@ -59,6 +59,9 @@ public:
     bool requestsSettled() const;
     /// The link holds requests, sent or queued, also while it is down: once it is back, it sends them.
     bool holdsRequests() const;
+    /// The requests that wait in the open link's queue, as `GenericSocket::queuedRequests` tells them;
+    /// none without a link.
+    QStringList queuedRequests() const;
     /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
     /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
     /// later one for the same owner takes its place. A caller that is `readingNow` as well has the answer

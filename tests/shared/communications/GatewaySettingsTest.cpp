@@ -44,6 +44,23 @@ TEST_F(GatewaySettingsTest, AnAnswerIsServedForEightySeconds)
     EXPECT_THAT(sent("Sys_GetNetworkSettings"), SizeIs(2));
 }
 
+// A slow gateway holds the app's requests back in the link's queue: each one's time starts as it leaves.
+TEST_F(GatewaySettingsTest, TheAppTellsWhatWaitsAndWhenEachRequestLeaves)
+{
+    const EventLog sentNow(app, Events::REQUEST_SENT);
+    gateway.server.setLatency(2s);
+    app.getControllerNetworkSettings();
+    app.getControllerEmailSettings();
+    clock.advance(1s);
+    EXPECT_THAT(sentNow.all(), ElementsAre("Sys_GetNetworkSettings"));
+    ASSERT_THAT(app.queuedRequests(), SizeIs(1));
+    EXPECT_THAT(app.queuedRequests().first().toStdString(), HasSubstr("Sys_GetMailSettings"));
+
+    clock.advance(1500ms);
+    EXPECT_THAT(sentNow.all(), ElementsAre("Sys_GetNetworkSettings", "Sys_GetMailSettings"));
+    EXPECT_THAT(app.queuedRequests(), IsEmpty());
+}
+
 TEST_F(GatewaySettingsTest, SavedMailSettingsAreReadAnew)
 {
     app.getControllerEmailSettings();
