@@ -2,9 +2,9 @@
 #include "shared/AppCore.h"
 #include "shared/controllers/ConfigurationManager.h"
 #include "ui/Quenlith.h"
+#include "utils/Files.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlExtensionPlugin>
@@ -65,7 +65,7 @@ Arguments readArguments(int argc, char *argv[])
         arguments.options.size = readSize(parser.value(size));
     if (parser.isSet(dataDir)) {
         arguments.dataFolder = parser.value(dataDir);
-        if (arguments.dataFolder.isEmpty() || !QDir().mkpath(arguments.dataFolder))
+        if (arguments.dataFolder.isEmpty() || !makePrivateFolder(arguments.dataFolder))
             refuse(QString("Cannot use '%1' as the data folder.").arg(arguments.dataFolder));
     }
     return arguments;

@@ -17,11 +17,22 @@ std::optional<QByteArray> readFile(const QString &path)
     return content;
 }
 
+bool makePrivateFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo folder(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (folder.exists() || folder.isRoot())
+        return folder.isDir();
+    // The mode is given to mkdir itself, so that the folder is never open to others, even for a moment.
+    return makePrivateFolder(folder.absolutePath())
+           && QDir().mkdir(folder.filePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 bool writePrivateFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
+    if (makePrivateFolder(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)) {
         // Some file systems know no permissions; that is no reason to lose the content.
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         // commit() alone overlooks a flush that fails, and would put the cut-off file in place.

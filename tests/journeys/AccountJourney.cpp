@@ -1,4 +1,5 @@
 #include "journeys/CloudJourney.h"
+#include "support/RefusingTlsServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,6 +62,37 @@ TEST_P(AccountJourney, ALoginImportsTheGatewaysAndConnects)
     EXPECT_EQ(rememberedPassword(), password);
     EXPECT_EQ(textOf("logged_txt"), "Logged in as: Sam");
     screenshot("account-logged");
+}
+
+// 0.0.0.0 leads to this machine, but by no loopback name: plain http there is refused as anywhere else.
+TEST_P(AccountJourney, AnAccountServiceOverPlainHttpIsNeitherToldThePasswordNorTrusted)
+{
+    RefusingTlsServer unverified;
+    const struct
+    {
+        QString address;
+        const char *told;
+    } cases[] = {
+        {QString("http://0.0.0.0:%1%2").arg(web().port()).arg(sim::WebServices::CLOUD),
+         CloudReply::INSECURE_ADDRESS},
+        {unverified.address(sim::WebServices::CLOUD), CloudReply::UNVERIFIED_CERTIFICATE},
+    };
+    for (const auto &each : cases) {
+        SCOPED_TRACE(each.address);
+        QVariantMap settings = cloudSettings();
+        settings["servers/cloud_account"] = each.address;
+        start(settings);
+        tap("account_tab");
+        waitFor("login_btn");
+        waitUntil([&] { return isEnabled("login_btn"); });
+        logInWith(password);
+        waitUntil([] { return MessagePopup::Instance().isOpen(); }, 32s);
+        EXPECT_EQ(MessagePopup::Instance().title(), "Login error");
+        EXPECT_EQ(MessagePopup::Instance().message(), each.told);
+        tap("OK");
+        EXPECT_FALSE(communications().UserLoggedIn());
+    }
+    EXPECT_EQ(requestCount("user/login"), 0);
 }
 
 TEST_P(AccountJourney, ALoginIsSeenThroughAfterTheViewHasGoneAndIsNotRememberedUnasked)

@@ -227,6 +227,27 @@ TEST_P(DeviceListJourney, ReadsDuringAnOutageAreNoCommandsThatWereNotSent)
     EXPECT_THAT(texts("device_list"), testing::Not(testing::Contains(DeviceItemRenderer::READING)));
 }
 
+// What a gateway names or says shows as one line of printable text, and no control in it turns round what
+// follows: "evil.exe\u202Egnp." would read "evil.exe.png".
+TEST_P(DeviceListJourney, APeersNamesAndMessagesShowAsOneLineOfPrintableText)
+{
+    sim::installGeneratedHome(gateway, {});
+    gateway.addDevice({.address = 5, .model = "Mystery", .name = u"evil.exe\u202Egnp."_qs});
+    gateway.addDevice({.address = 6, .model = "Mystery", .name = u"Two\nlines"_qs});
+    gateway.addDevice({.address = 7, .model = "Mystery", .name = u"Bell\u0007 \u2067ring"_qs});
+    gateway.home.areas.add({.name = u"Hall\u202E 1st floor"_qs, .nodes = {5, 6, 7}});
+    startConnected();
+    EXPECT_TRUE(sees(u"Hall\uFFFD 1st floor"_qs));
+    openArea(u"Hall\uFFFD 1st floor"_qs);
+    EXPECT_EQ(textOf("area_devices > title_label"), u"Hall\uFFFD 1st floor"_qs);
+    EXPECT_THAT(texts("device_list"), testing::UnorderedElementsAre(u"evil.exe\uFFFDgnp."_qs, "Two lines",
+                                                                    u"Bell\uFFFD \uFFFDring"_qs));
+
+    gateway.sendMessage(u"Press the button\non the device\u202E"_qs);
+    waitFor(u"Press the button on the device\uFFFD"_qs);
+    EXPECT_EQ(app->messagePopup()->title(), "Message from Gateway");
+}
+
 TEST_P(DeviceListJourney, TheListFollowsItsAreaAndTheNetwork)
 {
     sim::installGeneratedHome(gateway, {});

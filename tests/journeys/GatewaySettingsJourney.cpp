@@ -667,6 +667,7 @@ TEST_P(GatewaySettingsJourney, APasswordThatTheDigestWouldWeakenIsRefused)
     openPage("Security");
     const std::pair<QString, QString> refused[] = {
         {u"中中中中"_qs, u"\"中\" (U+4E2D)"_qs},
+        {u"pässwörd€"_qs, u"\"€\" (U+20AC)"_qs},
         {u"päss,w<&>中"_qs, u"\"中\" (U+4E2D)"_qs},
         {u"pass\U0001F600"_qs, u"\"\U0001F600\" (U+1F600)"_qs},
     };

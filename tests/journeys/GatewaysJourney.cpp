@@ -372,7 +372,6 @@ TEST_P(GatewaysJourney, AnAddressPortOrPasswordThatCannotWorkIsRefused)
         {"port_ti", "0"},
         {"private_host_ip_ti", "10.0.0.3,9"},
         {"host_ip_ti", "999.1.1.1"},
-        {"password_ti", u"päss,w<&>中"_qs},
         // An address of none or of every device reads well but reaches no gateway.
         {"private_host_ip_ti", "0.0.0.0"},
         {"private_host_ip_ti", "255.255.255.255"},
@@ -398,6 +397,20 @@ TEST_P(GatewaysJourney, AnAddressPortOrPasswordThatCannotWorkIsRefused)
     EXPECT_EQ(saved(), before);
     EXPECT_TRUE(communications().IsConnected());
     EXPECT_THAT(sent("Sys_Authenticate"), SizeIs(1));
+}
+
+// A password set on the gateway by other means may hold any character: the gateway keeps the digest of
+// their low bytes ("€" is U+20AC), and the login sends just that.
+TEST_P(GatewaysJourney, APasswordBeyondLatin1LogsInWithTheDigestOfItsLowBytes)
+{
+    cabin.settings.passwordDigest = sha1Text(QString::fromLatin1("p\xE4ssw\xF6rd\xAC"));
+    startWithTwoGateways();
+    openEditor("Cabin");
+    type("password_ti", u"pässwörd€"_qs);
+    tap("Connect");
+    waitForHomeOf("Cabin");
+    EXPECT_EQ(saved()[1].Password, cabin.settings.passwordDigest);
+    EXPECT_EQ(cabin.server.linkCount(), 1);
 }
 
 TEST_P(GatewaysJourney, TheBackKeyAsksAboutChanges)

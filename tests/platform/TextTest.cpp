@@ -1,5 +1,6 @@
 #include "platform/Digest.h"
 #include "platform/Numbers.h"
+#include "platform/PeerText.h"
 #include "platform/Xml.h"
 #include "support/Printers.h"
 
@@ -27,6 +28,25 @@ TEST(Digest, TellsTheFirstCharacterThatItCannotKeep)
     };
     for (const auto &[text, unkept] : cases)
         EXPECT_EQ(unkeptByDigest(text), unkept) << text;
+}
+
+TEST(PeerText, IsOneLineOfPrintableTextThatReordersNothingAroundIt)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {u"Küche <b>&amp;</b> 中 \U0001F600"_qs, u"Küche <b>&amp;</b> 中 \U0001F600"_qs},
+        {u"Line one\nLine two\r\nthree\rfour\tfive"_qs, u"Line one Line two three four five"_qs},
+        {u"a\u2028b\u2029c\u0085d\ve\ff"_qs, u"a b c d e f"_qs},
+        {u"bell\u0007 nul\u0000 del\u007F c1\u009B"_qs, u"bell\uFFFD nul\uFFFD del\uFFFD c1\uFFFD"_qs},
+        {u"evil.exe\u202Egnp."_qs, u"evil.exe\uFFFDgnp."_qs},
+        {u"\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069"_qs, QString(8, QChar(0xFFFD))},
+        // Marks and letters of either direction are text, not controls.
+        {u"\u05E9\u05DC\u05D5\u05DD\u200F 12"_qs, u"\u05E9\u05DC\u05D5\u05DD\u200F 12"_qs},
+        {"lone " + QString(QChar(0xD800)) + " end " + QChar(0xDC00) + QChar(0xFFFF),
+         u"lone \uFFFD end \uFFFD\uFFFD"_qs},
+    };
+    for (const auto &[text, shown] : cases)
+        EXPECT_EQ(peerText(text), shown) << text;
 }
 
 TEST(Numbers, ReadsLeadingDigitsOrTheWholeText)

@@ -1,5 +1,6 @@
 #include "shared/CloudFixture.h"
 #include "shared/controllers/cloud/CloudRequests.h"
+#include "support/RefusingTlsServer.h"
 #include "utils/CookieManager.h"
 
 namespace {
@@ -234,6 +235,49 @@ TEST_F(Cloud, EveryRequestEndsInItsErrorEvent)
 
     restart({{"servers/cloud_account", ""}});
     expectErrors(0s, QStringList(5, CloudReply::NO_ANSWER));
+}
+
+TEST(CloudRequests, OnlyHttpsOrThisMachineIsAPrivateRoute)
+{
+    for (const char *address :
+         {"https://account.example.test/api/", "https://192.0.2.7:8443/", "http://127.0.0.1:8080/cloud/",
+          "http://127.9.0.1/", "http://[::1]:80/", "http://LocalHost/api/"})
+        EXPECT_TRUE(CloudRequests::isPrivateRoute(QUrl(address))) << address;
+    for (const char *address :
+         {"http://account.example.test/api/", "http://192.0.2.7/", "http://0.0.0.0/", "http://128.0.0.1/",
+          "http://[::2]/", "http://localhost.example.test/", "http://[::ffff:c000:207]/"})
+        EXPECT_FALSE(CloudRequests::isPrivateRoute(QUrl(address))) << address;
+}
+
+// The account's password, and the gateways' addresses and login digests, would cross the network in the
+// clear: nothing is sent. 0.0.0.0 leads to this machine too, but not by a loopback name.
+TEST_F(Cloud, NothingGoesToAnAccountServiceOverPlainHttp)
+{
+    restart({{"servers/cloud_account", QString("http://0.0.0.0:%1%2").arg(web().port()).arg(Web::CLOUD)}});
+    EventLog loginErrors(communications(), Events::LOGIN_ERROR);
+    EventLog registering(communications(), Events::REGISTER_ERROR);
+    EventLog syncing(communications(), Events::GATEWAY_SYNC_ERROR);
+    communications().CloudLogin(EMAIL, PASSWORD);
+    communications().CloudRegister("A", "B", EMAIL, PASSWORD);
+    communications().CloudSyncConnections({Connection()});
+    clock.settle();
+
+    EXPECT_TRUE(web().requests(Web::CLOUD).isEmpty());
+    EXPECT_FALSE(communications().UserLoggedIn());
+    EXPECT_EQ(loginErrors.all() + registering.all() + syncing.all(),
+              QStringList(3, CloudReply::INSECURE_ADDRESS));
+}
+
+TEST_F(Cloud, AServiceWhoseIdentityCannotBeVerifiedIsToldAsSuch)
+{
+    const RefusingTlsServer service;
+    restart({{"servers/cloud_account", service.address("/cloud/")}});
+    EventLog loginErrors(communications(), Events::LOGIN_ERROR);
+    remember();
+    communications().CloudLogin(EMAIL, PASSWORD);
+    clock.advance(30s);
+    EXPECT_EQ(loginErrors.all(), QStringList{CloudReply::UNVERIFIED_CERTIFICATE});
+    EXPECT_EQ(store().loadEncrypted("cloud_pass"), PASSWORD);
 }
 
 } // namespace

@@ -31,6 +31,7 @@ TEST(LineValidator, KeepsOneLineOfPrintableText)
         {"a\u0007b\u001Bc\u007Fd", "abcd", 4},
         {u"a\u0090b\uFFFEc"_qs + QChar(0xD800) + QChar(u'd'), "abcd", 4},
         {u"\U0001F600 \u200D é"_qs, u"\U0001F600 \u200D é"_qs, 6},
+        {u"evil.exe\u202Egnp.\u2066x\u2069"_qs, "evil.exegnp.x", 13},
     };
     const LineValidator validator;
     for (const auto &[given, kept, cursor] : cases) {

@@ -1,5 +1,6 @@
 #include "qkFramework/Communications/Reply.h"
 
+#include "platform/PeerText.h"
 #include "platform/Trace.h"
 
 #include <QSet>
@@ -44,6 +45,11 @@ const QString &Reply::text(qsizetype position) const
     if (!has(position))
         throw Unreadable("Argument " + std::to_string(position) + " is missing");
     return m_arguments[position];
+}
+
+QString Reply::name(qsizetype position) const
+{
+    return peerText(text(position));
 }
 
 QString Reply::textOr(qsizetype position, const QString &fallback) const

@@ -36,6 +36,8 @@ public:
 
     const QString &text(qsizetype position) const;
     QString textOr(qsizetype position, const QString &fallback) const;
+    /// A name or message, as `peerText()` makes it.
+    QString name(qsizetype position) const;
     bool flag(qsizetype position) const { return text(position) == "1"; }
 
     /// None unless the argument is all decimal digits.

@@ -2,6 +2,7 @@
 
 #include "platform/Json.h"
 #include "platform/Numbers.h"
+#include "platform/PeerText.h"
 #include "shared/controllers/CommunicationsController.h"
 
 #include <QJsonArray>
@@ -15,8 +16,8 @@ Log readLogEntry(const QJsonValue &entry)
     const auto number = [&](const char *name) { return leadingInteger(textOf(entry[name])).value_or(0); };
     return {.id = int(number("id")),
             .type = int(number("type")),
-            .title = textOf(entry["title"]),
-            .description = textOf(entry["description"]),
+            .title = peerText(textOf(entry["title"])),
+            .description = peerText(textOf(entry["description"])),
             .date = QDateTime::fromSecsSinceEpoch(quint32(number("timestamp"))),
             .opened = isTruthy(entry["read"])};
 }

@@ -1,5 +1,6 @@
 #include "journeys/editors/EditorJourney.h"
 #include "shared/controllers/MediaManager.h"
+#include "support/RefusingTlsServer.h"
 #include "ui/AppWindow.h"
 #include "ui/media/SystemMediaDevices.h"
 #include "ui/views/AwaitedAnswer.h"
@@ -7,8 +8,6 @@
 #include "ui/views/areas/EditAreaView.h"
 
 #include <QDir>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -278,27 +277,10 @@ TEST_P(AreaEditorJourney, AFailedUploadKeepsTheOldPicture)
     EXPECT_THAT(sent("Areas_EditArea"), IsEmpty());
 }
 
-/// Ends every TLS handshake with a failure alert.
-class RefusingTlsServer : public QTcpServer
-{
-public:
-    RefusingTlsServer()
-    {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *client = nextPendingConnection();
-            connect(client, &QTcpSocket::readyRead, client, [client] {
-                client->readAll();
-                client->write(QByteArray::fromHex("15030100020228"));
-            });
-        });
-    }
-};
-
 TEST_P(AreaEditorJourney, AnUploadServiceThatCannotBeTrustedIsASecurityError)
 {
     RefusingTlsServer service;
-    startInSampleHome({{"servers/upload", QString("https://127.0.0.1:%1/").arg(service.serverPort())}});
+    startInSampleHome({{"servers/upload", service.address()}});
     open<EditAreaView>(area("Kitchen"));
     openPictureView("gallery");
     pick(writePhoto());

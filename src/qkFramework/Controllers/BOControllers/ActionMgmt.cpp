@@ -147,7 +147,7 @@ QList<Action> ActionMgmt::geActionList(const Reply &reply)
 void ActionMgmt::setActionData(Action &action, const Reply &reply)
 {
     action = {.actionID = reply.id(1),
-              .actionName = reply.text(2).isEmpty() ? "" : reply.text(2),
+              .actionName = reply.name(2),
               .actionPic = reply.textOr(9, {}),
               .actionActive = reply.flag(3),
               .actionHolidays = reply.flag(4),
@@ -161,7 +161,7 @@ void ActionMgmt::setActionConditionData(Condition &condition, const Reply &reply
                  .conditionOrder = reply.hex(1),
                  .conditionType = reply.hex(2),
                  .conditionLogic = reply.hex(3),
-                 .conditionName = reply.text(4),
+                 .conditionName = reply.name(4),
                  .deviceAddress = reply.hex(5),
                  .endPoint = reply.hex(6),
                  .clusterID = reply.hex(7),
@@ -179,7 +179,7 @@ void ActionMgmt::setActionConditionData(Condition &condition, const Reply &reply
 void ActionMgmt::setActionEffectData(Effect &effect, const Reply &reply)
 {
     effect = {.effectID = effect.effectID,
-              .effectName = reply.text(1),
+              .effectName = reply.name(1),
               .effectEnable = reply.flag(2),
               .effectMode = reply.hex(3),
               .deviceAddress = reply.hex(4),

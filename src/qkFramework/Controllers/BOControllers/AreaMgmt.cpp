@@ -55,7 +55,7 @@ QList<Area> AreaMgmt::getAreaList(const Reply &reply)
 void AreaMgmt::setAreaData(Area &area, const Reply &reply)
 {
     area = {.areaID = area.areaID,
-            .areaName = reply.text(1),
+            .areaName = reply.name(1),
             .picName = reply.text(2),
             .nodes = reply.hexList(4)};
 }

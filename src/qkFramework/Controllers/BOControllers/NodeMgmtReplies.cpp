@@ -1,4 +1,5 @@
 #include "platform/Json.h"
+#include "platform/PeerText.h"
 #include "qkFramework/Controllers/BOControllers/NodeMgmt.h"
 
 #include <QJsonArray>
@@ -37,7 +38,7 @@ Device deviceOf(const QJsonObject &node)
                   .modelId = model.isUndefined() || model.isNull() ? QString() : givenModel(textOf(model)),
                   .devicePicture = textOf(node["image"]),
                   .deviceCategory = textOf(node["category"]),
-                  .deviceName = textOf(node["name"])};
+                  .deviceName = peerText(textOf(node["name"]))};
     const QJsonObject params = node["parameters"].toObject();
     for (auto param = params.begin(); param != params.end(); ++param)
         device.Params.insert(param.key(), textOf(param.value()));
@@ -158,7 +159,7 @@ void NodeMgmt::setNodeData(Device &device, const Reply &reply, const Coordinator
               .modelId = givenModel(reply.text(7)),
               .devicePicture = reply.text(9),
               .deviceCategory = reply.text(10),
-              .deviceName = reply.text(8),
+              .deviceName = reply.name(8),
               .Params = paramsOf(reply.textOr(11, {}))};
     if (device.deviceName.isEmpty() && coordinators.contains(device.userDescriptor))
         device.deviceName = "New Gateway " + QString::number(device.deviceAddress, 16);

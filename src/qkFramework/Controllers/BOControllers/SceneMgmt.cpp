@@ -136,7 +136,7 @@ QList<zScene> SceneMgmt::getSceneList(const Reply &reply)
 void SceneMgmt::setSceneData(zScene &scene, const Reply &reply)
 {
     scene = {.scnID = scene.scnID,
-             .scnName = reply.text(1),
+             .scnName = reply.name(1),
              .scnPic = reply.text(11),
              .Enable = reply.flag(2),
              .TransitionTime = reply.hex(10),

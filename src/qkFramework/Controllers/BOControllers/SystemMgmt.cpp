@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
+#include "platform/PeerText.h"
 #include "qkFramework/Communications/Request.h"
 #include "qkFramework/Events/ObjectEvent.h"
 
@@ -335,8 +336,8 @@ QList<Log> SystemMgmt::getLogListRespose(const Reply &reply)
             continue;
         entries.append(Log{.id = int(leadingInteger(fields.value(id)).value_or(0)),
                            .type = int(leadingInteger(fields.value(type)).value_or(0)),
-                           .title = fields.value(title),
-                           .description = fields.value(description),
+                           .title = peerText(fields.value(title)),
+                           .description = peerText(fields.value(description)),
                            .date = logDate(fields.value(date))});
     }
     return entries;
@@ -353,5 +354,5 @@ QList<quint32> SystemMgmt::getUnusedCtrlListResponse(const Reply &reply)
 
 ServerMessage SystemMgmt::getServerMessage(const Reply &signal)
 {
-    return {.message = signal.text(0), .type = signal.textOr(1, "none")};
+    return {.message = signal.name(0), .type = signal.textOr(1, "none")};
 }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Digest.h"
 #include "platform/Numbers.h"
+#include "platform/PeerText.h"
 #include "shared/Settings.h"
 
 #include <QJsonArray>
@@ -43,9 +44,9 @@ CloudUser user(const QJsonObject &record)
 
 Connection connection(const QJsonObject &record, const std::optional<QString> &userId)
 {
-    QString name = textOrEmpty(record["name"]);
+    QString name = peerText(textOrEmpty(record["name"]));
     if (name.isEmpty())
-        name = textOrEmpty(record["type"]) + ' ' + textOrEmpty(record["hid"]);
+        name = peerText(textOrEmpty(record["type"]) + ' ' + textOrEmpty(record["hid"]));
     const std::optional<QString> owner = text(record["_owner"]);
 
     return {

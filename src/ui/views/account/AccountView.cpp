@@ -102,8 +102,8 @@ void AccountView::checkUser()
         [this](const QString &message) {
             endWaitIn(Default);
             // A session or a remembered login that the cloud doesn't take leaves the form to the user,
-            // who typed nothing; its silence is worth telling.
-            if (message == CloudReply::NO_ANSWER)
+            // who typed nothing; its silence, or why it can't be asked, is worth telling.
+            if (CloudReply::isUnanswered(message))
                 strip()->showAlert(message, 0ms);
         });
     controller().refreshSession();

@@ -253,7 +253,8 @@ void EditSettingsView::fillForm()
     m_password->setPrompt("Encrypted Saved Password");
 }
 
-// An empty address or port is one that the connection doesn't use.
+// An empty address or port is one that the connection doesn't use. The password is only sent as its
+// digest, as the gateway computes it from its own, however it was set there: it is not checked here.
 bool EditSettingsView::checkEntries() const
 {
     const auto isHostOrNone = [](const FormField *field, const QString &label) {
@@ -263,8 +264,7 @@ bool EditSettingsView::checkEntries() const
         return !isFilled(field) || SaveChecks::isPort(field->text(), label);
     };
     return isHostOrNone(m_localHost, "Local address") && isPortOrNone(m_localPort, "Local port")
-           && isHostOrNone(m_publicHost, "Public address") && isPortOrNone(m_publicPort, "Public port")
-           && SaveChecks::isSecret(m_password->text(), "Password");
+           && isHostOrNone(m_publicHost, "Public address") && isPortOrNone(m_publicPort, "Public port");
 }
 
 void EditSettingsView::noteUserAddress()
