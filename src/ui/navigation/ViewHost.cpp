@@ -76,15 +76,24 @@ bool hasAnotherLike(QQuickItem *root, const QQuickItem *item, const QVariantMap 
     return findItem(root, [&](const QQuickItem *other) { return other != item && isLike(other, place); });
 }
 
-/// The first list in `skin` that has been scrolled, outside the views shown within it.
+/// The view shown within the skin, as a home screen shows its tab's, keeps a place of its own.
+bool isInInnerView(const QQuickItem *item, const QQuickItem *skin)
+{
+    for (const QQuickItem *around = item->parentItem(); around && around != skin;
+         around = around->parentItem()) {
+        if (qobject_cast<const ViewHost *>(around))
+            return true;
+    }
+    return false;
+}
+
+/// The first named list in `skin` that has been scrolled.
 QQuickItem *scrolledList(QQuickItem *skin)
 {
     return findItem(skin, [skin](const QQuickItem *item) {
         return isList(item) && !item->objectName().isEmpty()
                && item->property("contentY").toReal() > item->property("originY").toReal()
-               && !findItem(skin, [item](const QQuickItem *host) {
-                      return host != item && qobject_cast<const ViewHost *>(host) && host->isAncestorOf(item);
-                  });
+               && !isInInnerView(item, skin);
     });
 }
 
