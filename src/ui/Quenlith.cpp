@@ -65,18 +65,18 @@ Quenlith::~Quenlith()
 void Quenlith::pushMenuView(ViewFactory view)
 {
     if (IsTablet())
-        m_menu.push(std::move(view));
+        m_menu.push(std::move(view), Navigator::Layer::OverHome);
 }
 
 void Quenlith::replaceMenuView(ViewFactory view)
 {
     if (IsTablet())
-        m_menu.replace(std::move(view));
+        m_menu.replace(std::move(view), Navigator::Layer::OverHome);
 }
 
 void Quenlith::pushOverHome(ViewFactory view)
 {
-    (IsTablet() ? m_menu : m_content).push(std::move(view));
+    overHomeNavigator()->push(std::move(view), Navigator::Layer::OverHome);
 }
 
 void Quenlith::popContentView()
@@ -144,17 +144,36 @@ void Quenlith::onResize()
     // Turning the device keeps the views.
     if (std::exchange(m_lastOrientation, m_orientation) == m_orientation && layout != m_lastMode) {
         m_lastMode = layout;
-        callLater(REBUILD_DELAY, this, [this] { rebuildPanes(); });
+        callLater(REBUILD_DELAY, this, [this] {
+            // A key may have met the new layout first, and had them built.
+            if (m_panesLayout != m_layout)
+                rebuildPanes();
+        });
     }
 }
 
-// A view with changes stays on top of the content pane, with its question if one is open, and gets the
-// skin of the new layout. That holds also where a key met the layout before its panes.
+// The user's place goes over to the new layout: the views that cover the home screen move between the
+// tablet's menu pane and the phone's one pane, where they lie above the home screen, and the content stays
+// on the content pane as it is, each view with its place and where Back leads. The view on display there
+// lives on, with its question if one is open, and gets the skin of the new layout. That holds also where a
+// key met the layout before its panes.
 void Quenlith::rebuildPanes()
 {
     const AppNavigation byApp;
-    m_menu.reset(IsTablet() ? viewOf<HomeView>() : ViewFactory());
-    m_content.reset(IsTablet() ? viewOf<EmptyView>() : viewOf<HomeView>());
+    using enum Navigator::Layer;
+    if (m_panesLayout == m_layout || !m_panesLayout) {
+        m_menu.reset(IsTablet() ? viewOf<HomeView>() : ViewFactory());
+        m_content.reset(IsTablet() ? viewOf<EmptyView>() : viewOf<HomeView>());
+    } else if (IsTablet()) {
+        std::vector<Navigator::Page> overHome = m_content.take(OverHome);
+        m_content.layBeneath(viewOf<EmptyView>(), {}, false);
+        m_menu.layBeneath(viewOf<HomeView>(), std::move(overHome), true);
+    } else {
+        std::vector<Navigator::Page> overHome = m_menu.take(OverHome);
+        m_menu.reset();
+        m_content.layBeneath(viewOf<HomeView>(), std::move(overHome), true);
+    }
+    m_panesLayout = m_layout;
     if (m_content.isOnTop(m_content.activeView()))
         m_content.redisplay();
 }
@@ -163,7 +182,7 @@ void Quenlith::rebuildPanes()
 void Quenlith::clearContent()
 {
     if (!IsTablet())
-        m_content.replace(viewOf<EmptyView>());
+        m_content.replace(viewOf<EmptyView>(), Navigator::Layer::Resting);
     else if (m_content.depth() != 1 || !m_content.isOnTop(qobject_cast<EmptyView *>(contentActiveView())))
         m_content.reset(viewOf<EmptyView>());
 }

@@ -96,6 +96,8 @@ public:
 
     /// Covers the home screen: on the menu pane of a tablet, on the content pane of a phone.
     void pushOverHome(ViewFactory view);
+    /// The pane of the home screen and of the views that cover it.
+    Navigator *overHomeNavigator() { return IsTablet() ? &m_menu : &m_content; }
 
     void popContentView();
     void popMenuView();
@@ -144,6 +146,8 @@ private:
     void askToExit();
 
     Layout m_layout = Layout::Tablet;
+    /// The layout that the panes hold their views for; none before they are first built.
+    std::optional<Layout> m_panesLayout;
     Layout m_lastMode = Layout::Tablet;
     Qt::ScreenOrientation m_orientation = Qt::PrimaryOrientation;
     Qt::ScreenOrientation m_lastOrientation = Qt::PrimaryOrientation;

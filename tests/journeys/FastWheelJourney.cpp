@@ -103,10 +103,12 @@ protected:
         clock.advance(3s);
     }
 
+    /// And lets the home screen read its tab's list.
     void goHome()
     {
         while (sees("back_button"))
             tap("back_button");
+        clock.advance(3s);
     }
 
     Watchdog watchdog;
@@ -121,7 +123,9 @@ TEST_P(FastWheelJourney, ListsFollowAndAnswer)
     goHome();
     openArea("Room 002");
     spin(viewPoint(), "an area after a resize");
+    // The area stays open through the new layout.
     otherLayout();
+    goHome();
     show("wizards_tab");
     spin(listPoint(), "the wizards");
     show("scenes_tab");
@@ -136,8 +140,9 @@ TEST_P(FastWheelJourney, EditorsFollowAndAnswer)
     show("wizards_tab");
     show("Wizard 001");
     spin(viewPoint(), "a wizard's editor");
+    // The editor stays through the new layout, and from the home screen its row opens it again.
     otherLayout();
-    // The new panes leave an editor without changes.
+    goHome();
     show("Wizard 001");
     spin(viewPoint(), "a wizard's editor after a resize");
     otherLayout();

@@ -77,10 +77,14 @@ public:
     }
 
     /// The strip says that the gateway can't be reached, and when the app looks for it again.
+    /// A gateway that the app hasn't reached in this run and whose host refuses the link may as well be saved
+    /// with a wrong port, so the strip names where nothing answers.
     bool seesOffline()
     {
         return std::ranges::any_of(texts(), [](const QString &text) {
-            return text.startsWith("Gateway offline, check connections. Trying again in ");
+            return text.startsWith("Gateway offline, check connections. Trying again in ")
+                   || (text.startsWith("Nothing answers at 127.0.0.1, port ")
+                       && text.contains(" Trying again in "));
         });
     }
     void waitForOffline()

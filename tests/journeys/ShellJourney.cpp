@@ -4,9 +4,12 @@
 #include "simulator/SampleHome.h"
 #include "simulator/web/WebServices.h"
 #include "ui/views/HomeView.h"
+#include "ui/views/settings/EditSettingsView.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTcpServer>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -20,7 +23,7 @@ TEST_P(ShellJourney, TheHomeScreenFollowsTheConnectionAndRemembersItsTab)
 {
     addConnection();
     start();
-    EXPECT_EQ(textOf("home > title_label"), "Quenlith");
+    EXPECT_EQ(textOf("home > title_label"), "Home");
 
     startConnected();
     EXPECT_EQ(textOf("home > title_label"), "Home");
@@ -48,6 +51,46 @@ TEST_P(ShellJourney, TheHomeScreenFollowsTheConnectionAndRemembersItsTab)
     CacheManager::Instance().saveObject(1, "key");
     emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_TRUE(CacheManager::Instance().oldObject("key"));
+}
+
+// Renamed from beside the home screen, as from the account's gateways on a tablet, the gateway's name is
+// the home's title at once.
+TEST_P(ShellJourney, TheHomesTitleFollowsTheSavedName)
+{
+    startConnected();
+    open<EditSettingsView>(*communications().CurrentConnection());
+    type("server_name_ti", "Cabin");
+    tap("save_btn");
+    finishRequests();
+    waitFor("home");
+    EXPECT_EQ(textOf("home > title_label"), "Cabin");
+}
+
+// Nothing listens at the saved port: the home is titled with the gateway's name, and the strip tells
+// where nothing answers.
+TEST_P(ShellJourney, AGatewayWhereNothingAnswersIsNamedWithItsAddressAndPort)
+{
+    QTcpServer vacated;
+    ASSERT_TRUE(vacated.listen(QHostAddress::LocalHost));
+    Connection cabin = gatewayConnection();
+    cabin.ConnectionName = "Cabin";
+    cabin.LocalPort = vacated.serverPort();
+    vacated.close();
+    addConnection(cabin);
+    start();
+    EXPECT_EQ(textOf("home > title_label"), "Cabin");
+
+    const QString told = QString("Nothing answers at %1, port %2. Check the address and port.")
+                             .arg(*cabin.LocalHostName)
+                             .arg(*cabin.LocalPort);
+    const auto tells = [&] {
+        return std::ranges::any_of(texts(), [&](const QString &text) { return text.startsWith(told); });
+    };
+    waitUntil(tells);
+    screenshot("nothing-answers");
+    if (!sees("home"))
+        tap("back_button");
+    EXPECT_EQ(textOf("home > title_label"), "Cabin");
 }
 
 TEST_P(ShellJourney, OnlyTheExitQuestionsOwnOkExits)
@@ -119,18 +162,27 @@ TEST_P(ShellJourney, EnterAcknowledgesAMessageButAnswersNoQuestion)
     EXPECT_FALSE(sees("message_popup"));
 }
 
+// The view opened stays, beside the home screen on a tablet and over it on a phone.
 TEST_P(ShellJourney, AChangeOfLayoutRebuildsThePanes)
 {
     startConnected();
-    open<EmptyView>();
+    const QPointer<View> view = &open<EmptyView>();
     resize(isTablet() ? QSize(800, 480) : QSize(960, 600));
     EXPECT_NE(Quenlith::IsTablet(), isTablet());
     clock.advance(199ms);
     EXPECT_EQ(HomeView::shown(), nullptr);
 
     clock.advance(1ms);
-    EXPECT_TRUE(sees(isTablet() ? "content_pane > home" : "menu_pane > home"));
-    EXPECT_EQ(app->ContentViewNavigator()->depth(), 1);
+    settle();
+    EXPECT_EQ(app->contentActiveView(), view.data());
+    if (isTablet()) {
+        EXPECT_EQ(app->ContentViewNavigator()->depth(), 2);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(sees("content_pane > home"));
+    } else {
+        EXPECT_TRUE(sees("menu_pane > home"));
+        EXPECT_EQ(app->ContentViewNavigator()->depth(), 1);
+    }
 }
 
 TEST_P(ShellJourney, TurningTheDeviceKeepsTheViewsUntilTheNextResize)
@@ -143,10 +195,14 @@ TEST_P(ShellJourney, TurningTheDeviceKeepsTheViewsUntilTheNextResize)
     clock.advance(1s);
     EXPECT_NE(Quenlith::IsTablet(), isTablet());
     EXPECT_TRUE(view);
+    EXPECT_EQ(HomeView::shown(), nullptr);
 
     resize(turned + QSize(1, 1));
-    waitFor(isTablet() ? "content_pane > home" : "menu_pane > home", 200ms);
-    EXPECT_FALSE(view);
+    clock.advance(200ms);
+    settle();
+    EXPECT_EQ(app->contentActiveView(), view.data());
+    EXPECT_EQ(app->ContentViewNavigator()->depth(), isTablet() ? 2 : 1);
+    EXPECT_EQ(sees("menu_pane > home"), !isTablet());
 }
 
 TEST_P(ShellJourney, GatewayMessagesReachThePopup)

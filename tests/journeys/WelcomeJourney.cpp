@@ -329,6 +329,24 @@ TEST_P(WelcomeJourney, ARecoveryMailIsAskedForAValidAddressOnly)
     EXPECT_EQ(title(), "Welcome");
 }
 
+// A first run without an account finds the gateway as the tablet does: the form lies over the gateway list,
+// and the list offers discovery.
+TEST_P(WelcomeJourney, AGatewayAddedWithoutAnAccountMayBeDiscovered)
+{
+    startAsNew();
+    tap("cancel_label1");
+    EXPECT_TRUE(sees("server_name_ti"));
+    if (!isTablet())
+        tap("back_button");
+    EXPECT_TRUE(sees("gateway_list"));
+    EXPECT_TRUE(sees("My Gateways"));
+    tap("Add or discover a gateway");
+    tap("discover_btn");
+    finishRequests();
+    EXPECT_STREQ(app->contentActiveView()->metaObject()->className(), "DiscoverGatewaysView");
+    screenshot("discovery-without-account");
+}
+
 IN_BOTH_LAYOUTS(WelcomeJourney);
 
 } // namespace

@@ -167,7 +167,7 @@ void GenericSocket::onConnected()
 void GenericSocket::onConnectFailed(const QString &reason)
 {
     qCDebug(trace).noquote() << "Error while connecting:" << reason;
-    raise(SocketEvent::ON_CONNECT_ERROR, {});
+    raise(SocketEvent::ON_CONNECT_ERROR, reason);
 }
 
 void GenericSocket::onAccessDenied(const QString &reason)

@@ -65,7 +65,8 @@ void MessageSocket::onConnected()
 
 void MessageSocket::onError(QAbstractSocket::SocketError error)
 {
-    const QString reason = m_socket->errorString();
+    const QString reason =
+        error == QAbstractSocket::ConnectionRefusedError ? REFUSED : m_socket->errorString();
     if (!m_connected)
         failToConnect(error == QAbstractSocket::SocketAccessError ? ACCESS_DENIED : CONNECT_FAILED, reason);
     else if (error != QAbstractSocket::RemoteHostClosedError)

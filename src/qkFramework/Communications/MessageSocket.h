@@ -14,8 +14,10 @@ class MessageSocket : public EventSource
 {
 public:
     static constexpr Event<> CONNECTED{"connected"};
-    /// The attempt failed or ran out of time. Carries the reason.
+    /// The attempt failed or ran out of time. Carries the reason: `REFUSED` where the host answered that
+    /// nothing listens at the port.
     static constexpr Event<QString> CONNECT_FAILED{"connectFailed"};
+    static constexpr auto REFUSED = "Connection refused";
     /// The system does not let the app make this connection.
     static constexpr Event<QString> ACCESS_DENIED{"accessDenied"};
     static constexpr Event<QByteArray> MESSAGE{"message"};

@@ -165,8 +165,10 @@ bool PersistenceController::storeConnections(const QList<Connection> &connection
 {
     // The caller reports a failure, so the change must not show in the list or ride on a later write.
     const QJsonValue before = m_store.getProperty(CONNECTIONS);
-    if (write(CONNECTIONS, toJson(connections)))
+    if (write(CONNECTIONS, toJson(connections))) {
+        raise(CONNECTIONS_CHANGED);
         return true;
+    }
     m_store.setProperty(CONNECTIONS, before);
     return false;
 }

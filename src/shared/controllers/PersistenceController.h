@@ -19,6 +19,8 @@ class PersistenceController : public EventSource, public Singleton<PersistenceCo
 public:
     /// The gateway connection must be closed now: its record is about to be deleted or merged.
     static constexpr Event<> CLOSE_CONNECTION_NEEDED{"closeConnectionNeeded"};
+    /// The saved connections have changed on disk: one was saved, edited, deleted or merged.
+    static constexpr Event<> CONNECTIONS_CHANGED{"connectionsChanged"};
     /// A merge found this saved connection newer than the cloud's copy; it must be sent to the cloud.
     static constexpr Event<Connection> CLOUD_SYNC_NEEDED{"cloudSyncNeeded"};
 

@@ -8,7 +8,8 @@ enum class CommunicationState {
     ON_CONNECTIONSUCCESS,         ///< The link is up.
     ON_AUTHENTICATIONSUCCESS,
     ON_SERVER_READY,       ///< The gateway's type and version are known, and with them its features.
-    ON_CONNECTIONERROR,    ///< Final: the last attempt found no gateway, or a silent one.
+    ON_CONNECTIONERROR,    ///< Final: the last attempt found no gateway, or a silent one. Its data says
+                           ///< "Nothing answers at <host>, port <port>." where the host refused the link.
     ON_AUTHETICATIONERROR, ///< Final: the last attempt's password was rejected.
 };
 

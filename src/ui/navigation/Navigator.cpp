@@ -22,11 +22,11 @@ Navigator::~Navigator()
     takeOffDisplay();
 }
 
-void Navigator::push(ViewFactory factory)
+void Navigator::push(ViewFactory factory, Layer layer)
 {
-    if (!factory || waitsForChanges(depth(), [this, factory] { push(factory); }))
+    if (!factory || waitsForChanges(depth(), [this, factory, layer] { push(factory, layer); }))
         return;
-    m_stack.push_back({.factory = std::move(factory), .within = recordOnTop()});
+    m_stack.push_back({.factory = std::move(factory), .within = recordOnTop(), .layer = layer});
     scheduleCommit();
 }
 
@@ -38,15 +38,15 @@ QString Navigator::recordOnTop() const
     return top.record.isEmpty() ? top.within : top.record;
 }
 
-void Navigator::replace(ViewFactory factory)
+void Navigator::replace(ViewFactory factory, Layer layer)
 {
-    if (!factory || waitsForChanges(depth() - 1, [this, factory] { replace(factory); }))
+    if (!factory || waitsForChanges(depth() - 1, [this, factory, layer] { replace(factory, layer); }))
         return;
     const bool keepChanges = !UserInput::isActive();
     if (keepChanges && !m_stack.empty() && holdsChanges(m_stack.back()))
         return;
     dropDownTo(depth() - 1, keepChanges);
-    push(std::move(factory));
+    push(std::move(factory), layer);
 }
 
 void Navigator::pop()
@@ -54,7 +54,7 @@ void Navigator::pop()
     m_activeWasPopped |= isOnTop(m_active);
     dropDownTo(depth() - 1, false);
     if (m_stack.empty())
-        push(m_restingView);
+        push(m_restingView, Layer::Resting);
 }
 
 void Navigator::popToFirstView(ViewFactory cover)
@@ -63,7 +63,7 @@ void Navigator::popToFirstView(ViewFactory cover)
         return;
     dropDownTo(1, !UserInput::isActive());
     if (depth() <= 1)
-        push(std::move(cover));
+        push(std::move(cover), Layer::Resting);
 }
 
 void Navigator::reset(ViewFactory factory)
@@ -79,7 +79,44 @@ void Navigator::reset(ViewFactory factory)
             kept.view->stay();
     }
     if (m_restingView)
-        m_stack.insert(m_stack.begin(), {m_restingView});
+        m_stack.insert(m_stack.begin(), {.factory = m_restingView, .layer = Layer::Resting});
+    scheduleCommit();
+}
+
+std::vector<Navigator::Page> Navigator::take(Layer layer)
+{
+    emit placesWanted();
+    std::vector<Page> pages;
+    std::vector<Entry> rest;
+    for (Entry &entry : m_stack) {
+        if (entry.layer != layer || holdsChanges(entry)) {
+            rest.push_back(std::move(entry));
+            continue;
+        }
+        pages.push_back({entry.factory, entry.record, entry.within, entry.place});
+        m_dropped.push_back(std::move(entry.view));
+    }
+    m_stack = std::move(rest);
+    scheduleCommit();
+    return pages;
+}
+
+void Navigator::layBeneath(ViewFactory resting, std::vector<Page> pages, bool restingBeneath)
+{
+    take(Layer::Resting);
+    m_restingView = std::move(resting);
+    std::vector<Entry> bottom;
+    if (m_restingView && (restingBeneath || (m_stack.empty() && pages.empty())))
+        bottom.push_back({.factory = m_restingView, .layer = Layer::Resting});
+    for (Page &page : pages) {
+        bottom.push_back({.factory = std::move(page.factory),
+                          .record = std::move(page.record),
+                          .within = std::move(page.within),
+                          .place = std::move(page.place),
+                          .layer = Layer::OverHome});
+    }
+    m_stack.insert(m_stack.begin(), std::make_move_iterator(bottom.begin()),
+                   std::make_move_iterator(bottom.end()));
     scheduleCommit();
 }
 

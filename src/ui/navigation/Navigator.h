@@ -65,12 +65,25 @@ class Navigator : public QObject
 
 public:
     enum class Role { Pane, Tab };
+    /// What a view on a pane stands for, so that a new layout can lay it on the pane that shows such views
+    /// there: the resting view (the home screen or the empty one), a view that covers the home screen (on
+    /// a tablet, all of the menu pane's above it), or one of the content that the home screen leads to.
+    enum class Layer { Resting, OverHome, Content };
+
+    /// A view as a new layout takes it to another pane: built anew there, in its place.
+    struct Page
+    {
+        ViewFactory factory;
+        QString record;
+        QString within;
+        QVariantMap place;
+    };
 
     explicit Navigator(Role role = Role::Pane);
     ~Navigator() override;
 
-    void push(ViewFactory factory);
-    void replace(ViewFactory factory);
+    void push(ViewFactory factory, Layer layer = Layer::Content);
+    void replace(ViewFactory factory, Layer layer = Layer::Content);
     /// Popping the last view brings the resting view, so that a pane is never left blank.
     void pop();
     /// Then pushes `cover`, unless a view with changes was left on top.
@@ -79,6 +92,15 @@ public:
     /// empty one clears the stack. Done by the app, it also forgets the navigation that was to follow the
     /// question of a view with changes.
     void reset(ViewFactory factory = {});
+
+    /// For a new layout, done by the app: the views of `layer` leave the stack, each with its place, to be
+    /// built anew on another pane. Those with changes stay, above the rest.
+    std::vector<Page> take(Layer layer);
+    /// For a new layout: `resting` becomes the resting view in place of the old one, `pages` go over it as
+    /// covering the home screen, and the views that were on the stack stay above them as they are, the one
+    /// on display too. The resting view lies at the bottom when `restingBeneath`, or else only when the
+    /// stack would be empty: the empty view beside a tablet's menu leads nowhere back.
+    void layBeneath(ViewFactory resting, std::vector<Page> pages, bool restingBeneath);
 
     /// The user steps away from the views with changes, as by choosing another gateway: each of them comes
     /// up to ask its question, and `then` runs once they have left. At once when there are none. The views
@@ -94,6 +116,11 @@ public:
     View *activeView() const { return m_active; }
     bool isOnTop(const View *view) const;
     qsizetype depth() const { return qsizetype(m_stack.size()); }
+    /// Only the resting view is on the stack, or nothing.
+    bool isResting() const
+    {
+        return m_stack.empty() || (depth() == 1 && m_stack.front().layer == Layer::Resting);
+    }
     Role role() const { return m_role; }
 
     /// What a covered view's skin showed, for its next skin: where its list stood and what had the focus.
@@ -112,6 +139,8 @@ public:
 
 signals:
     void activeViewChanged();
+    /// The skins on display are to tell their places now, as the views may go to another pane.
+    void placesWanted();
 
 private:
     struct Entry
@@ -125,6 +154,7 @@ private:
         QString within;
         QVariantMap place;
         QPointer<QObject> opener;
+        Layer layer = Layer::Content;
         /// A view with changes came up over this one to ask its question: the view lives on until it is
         /// shown again.
         bool heldForQuestion = false;

@@ -49,7 +49,7 @@ QString ownerOf(const QQuickItem *item)
 // those, as the inner parts of fields do: the next skin has other items.
 bool isLike(const QQuickItem *item, const QVariantMap &place)
 {
-    return item->objectName() == place.value("name").toString()
+    return place.contains("name") && item->objectName() == place.value("name").toString()
            && item->property("text") == place.value("text")
            && (!place.contains("owner") || ownerOf(item) == place.value("owner").toString());
 }
@@ -76,29 +76,74 @@ bool hasAnotherLike(QQuickItem *root, const QQuickItem *item, const QVariantMap 
     return findItem(root, [&](const QQuickItem *other) { return other != item && isLike(other, place); });
 }
 
-/// The item with the focus, and the row of a list that holds it with where that row stood on screen.
+/// The view shown within the skin, as a home screen shows its tab's, keeps a place of its own.
+bool isInInnerView(const QQuickItem *item, const QQuickItem *skin)
+{
+    for (const QQuickItem *around = item->parentItem(); around && around != skin;
+         around = around->parentItem()) {
+        if (qobject_cast<const ViewHost *>(around))
+            return true;
+    }
+    return false;
+}
+
+/// The first named list in `skin` that has been scrolled.
+QQuickItem *scrolledList(QQuickItem *skin)
+{
+    return findItem(skin, [skin](const QQuickItem *item) {
+        return isList(item) && !item->objectName().isEmpty()
+               && item->property("contentY").toReal() > item->property("originY").toReal()
+               && !isInInnerView(item, skin);
+    });
+}
+
+/// Where the row of `list` that holds `row` stood on screen.
+void placeRow(QVariantMap &place, QQuickItem *list, QQuickItem *row)
+{
+    int index = -1;
+    const QPointF centre = row->mapToItem(contentOf(list), row->boundingRect().center());
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    place.insert({{"list", list->objectName()},
+                  {"index", index},
+                  {"offset", row->y() - list->property("contentY").toReal()}});
+}
+
+/// The first row on screen of a list that the user has scrolled.
+void placeScroll(QVariantMap &place, QQuickItem *skin)
+{
+    QQuickItem *list = scrolledList(skin);
+    QQuickItem *row = nullptr;
+    if (list) {
+        QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
+                                  Q_ARG(qreal, list->property("contentX").toReal() + list->width() / 2),
+                                  Q_ARG(qreal, list->property("contentY").toReal()));
+    }
+    if (row)
+        placeRow(place, list, row);
+}
+
+/// The item with the focus, and the row of a list that holds it with where that row stood on screen. Where
+/// no row has the focus, the first row on screen of a list that the user has scrolled.
 QVariantMap placeIn(QQuickItem *skin)
 {
+    QVariantMap place;
     QQuickItem *focus = skin->window() ? skin->window()->activeFocusItem() : nullptr;
-    if (!focus || !skin->isAncestorOf(focus)
-        || (focus->objectName().isEmpty() && !focus->property("text").isValid()))
-        return {};
-    QVariantMap place{{"name", focus->objectName()}, {"text", focus->property("text")}};
-    if (hasAnotherLike(skin, focus, place))
-        place.insert("owner", ownerOf(focus));
-    for (QQuickItem *row = focus; row && row != skin; row = row->parentItem()) {
-        QQuickItem *list = row->parentItem() ? row->parentItem()->parentItem() : nullptr;
-        if (!isList(list) || contentOf(list) != row->parentItem())
-            continue;
-        int index = -1;
-        const QPointF centre = row->mapToItem(contentOf(list), row->boundingRect().center());
-        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, centre.x()),
-                                  Q_ARG(qreal, centre.y()));
-        place.insert({{"list", list->objectName()},
-                      {"index", index},
-                      {"offset", row->y() - list->property("contentY").toReal()}});
-        break;
+    if (focus && skin->isAncestorOf(focus)
+        && (!focus->objectName().isEmpty() || focus->property("text").isValid())) {
+        place = {{"name", focus->objectName()}, {"text", focus->property("text")}};
+        if (hasAnotherLike(skin, focus, place))
+            place.insert("owner", ownerOf(focus));
+        for (QQuickItem *row = focus; row && row != skin; row = row->parentItem()) {
+            QQuickItem *list = row->parentItem() ? row->parentItem()->parentItem() : nullptr;
+            if (isList(list) && contentOf(list) == row->parentItem()) {
+                placeRow(place, list, row);
+                break;
+            }
+        }
     }
+    if (!place.contains("list"))
+        placeScroll(place, skin);
     return place;
 }
 
@@ -119,11 +164,16 @@ void ViewHost::setNavigator(Navigator *navigator)
 {
     if (m_navigator == navigator)
         return;
-    if (m_navigator)
+    if (m_navigator) {
+        // The views stay with the navigator, as for another layout's panes, each with its place.
+        keepPlace();
         m_navigator->disconnect(this);
+    }
     m_navigator = navigator;
-    if (navigator)
+    if (navigator) {
         connect(navigator, &Navigator::activeViewChanged, this, &ViewHost::showActiveView);
+        connect(navigator, &Navigator::placesWanted, this, &ViewHost::keepPlace);
+    }
     showActiveView();
     emit navigatorChanged();
 }
@@ -141,11 +191,17 @@ void ViewHost::geometryChange(const QRectF &now, const QRectF &before)
         m_skin->setSize(now.size());
 }
 
+void ViewHost::keepPlace()
+{
+    if (m_skin && m_navigator && m_shown)
+        m_navigator->keepPlace(m_shown, placeIn(m_skin));
+}
+
 void ViewHost::showActiveView()
 {
     forgetPlace();
     if (m_skin && m_navigator && m_shown) {
-        m_navigator->keepPlace(m_shown, placeIn(m_skin));
+        keepPlace();
         if (holdsFocus(m_skin))
             m_departure = Departure{m_shownDepth, m_opener};
     }
@@ -169,7 +225,8 @@ void ViewHost::showActiveView()
         return;
     m_skin->setSize(size());
     m_place = m_navigator->takePlace(m_shown);
-    if (m_place.isEmpty())
+    // A list's scroll alone holds no focus to give back.
+    if (!m_place.contains("name"))
         landFocus();
     m_departure.reset();
     restorePlace();
@@ -294,6 +351,9 @@ void ViewHost::restorePlace()
             row = rowAt(index);
         if (row)
             holdPlace(list, row, m_place.value("offset").toReal());
+        // What had the focus may lie outside the list's rows.
+        if (!target)
+            target = findItem(m_skin, like);
     } else {
         target = findItem(m_skin, like);
         if (!target && awaitsView())

@@ -35,6 +35,8 @@ protected:
     void geometryChange(const QRectF &now, const QRectF &before) override;
 
 private slots:
+    /// Leaves the shown view's place with its navigator, for its next skin.
+    void keepPlace();
     /// Again each time the list's rows change, until the row is there, and when a view inside shows.
     void restorePlace();
     /// Leaves the list to itself again, within its bounds.

@@ -2,6 +2,7 @@
 
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
+#include "shared/controllers/PersistenceController.h"
 #include "ui/Quenlith.h"
 #include "ui/views/Destinations.h"
 
@@ -17,6 +18,9 @@ struct TabContent
     const char *addCaption = nullptr;
 };
 
+/// Until a gateway is saved.
+constexpr auto DEFAULT_TITLE = "Quenlith";
+
 constexpr TabContent TABS[] = {
     {destinations::areas, destinations::newArea, "Add an Area"},
     {destinations::wizards, destinations::newWizard, "Add a Wizard"},
@@ -27,7 +31,7 @@ constexpr TabContent TABS[] = {
 } // namespace
 
 HomeView::HomeView()
-    : View("Quenlith")
+    : View(DEFAULT_TITLE)
 {
     for (Navigator &tab : m_tabs)
         connect(&tab, &Navigator::activeViewChanged, this, &View::embeddedViewChanged);
@@ -56,7 +60,7 @@ void HomeView::selectTab(Tab tab)
     });
 }
 
-void HomeView::showTab(Tab tab)
+void HomeView::showTab(Tab tab, bool clearsContent)
 {
     Quenlith &app = Quenlith::Instance();
     // The areas overview makes the connection, so it lives on behind the other tabs.
@@ -66,9 +70,9 @@ void HomeView::showTab(Tab tab)
     if (TABS[tab].addCaption)
         m_addCaption = TABS[tab].addCaption;
 
-    if (isTablet())
+    if (isTablet() && clearsContent)
         app.replaceContentView<EmptyView>();
-    if (isTablet() && tab == ACCOUNT_TAB)
+    if (isTablet() && tab == ACCOUNT_TAB && (clearsContent || app.ContentViewNavigator()->isResting()))
         app.replaceContentView(TABS[tab].view());
     else if (m_tabs[tab].depth() == 0)
         m_tabs[tab].reset(TABS[tab].view());
@@ -108,27 +112,36 @@ void HomeView::opened()
                                                    this, &HomeView::onStateChange);
     CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::CONNECTED_CHANGED, this,
                                                    &HomeView::connectedChanged);
+    PersistenceController::Instance().subscribe(PersistenceController::CONNECTIONS_CHANGED, this,
+                                                &HomeView::updateTitle);
     // What happens at home while the app is away would leave the cached lists wrong.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
             CacheManager::Instance().clearAll();
     });
-    selectTab(Tab(Quenlith::Instance().home_last_tab));
+    // What the tablet shows beside the home screen stays, as when the home screen comes with a new layout.
+    showTab(Tab(Quenlith::Instance().home_last_tab), false);
     updateTitle();
 }
 
 void HomeView::onStateChange(const CommunicationStateChange &change)
 {
     emit connectedChanged();
-    if (change.State != CommunicationState::ON_AUTHENTICATIONSUCCESS)
-        return;
-    CommunicationsController::Instance().GetPin();
     updateTitle();
+    if (change.State == CommunicationState::ON_AUTHENTICATIONSUCCESS)
+        CommunicationsController::Instance().GetPin();
 }
 
+// The gateway that the app is connected to, or else the default one that it looks for, as saved now.
 void HomeView::updateTitle()
 {
-    if (const auto connection = CommunicationsController::Instance().CurrentConnection();
-        connection && isConnected())
-        setTitle(connection->ConnectionName);
+    std::optional<Connection> connection =
+        isConnected() ? CommunicationsController::Instance().CurrentConnection() : std::nullopt;
+    if (!connection) {
+        const QList<Connection> defaults = PersistenceController::Instance().loadActiveConnections();
+        if (!defaults.isEmpty())
+            connection = defaults.first();
+    }
+    setTitle(connection && !connection->ConnectionName.isEmpty() ? connection->ConnectionName
+                                                                 : DEFAULT_TITLE);
 }

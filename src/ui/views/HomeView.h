@@ -46,7 +46,8 @@ protected:
     void opened() override;
 
 private:
-    void showTab(Tab tab);
+    /// On a tablet, the content pane beside the home screen is cleared unless `clearsContent` is false.
+    void showTab(Tab tab, bool clearsContent = true);
     void onStateChange(const CommunicationStateChange &change);
     void updateTitle();
 

@@ -1,6 +1,7 @@
 #include "shared/controllers/gateway/GatewayConnection.h"
 
 #include "platform/Numbers.h"
+#include "qkFramework/Communications/MessageSocket.h"
 #include "shared/Settings.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
@@ -10,6 +11,12 @@
 namespace {
 
 constexpr int MAX_REPEATS = 2;
+
+QString nothingAnswersText(const QString &host, int port)
+{
+    return QString("Nothing answers at %1, port %2.").arg(host).arg(port);
+}
+
 constexpr auto AUTHENTICATION_LIMIT = 3000ms;
 /// Short of the 10 s in which the link gives up on any reply, so that a silent login fails as a silence.
 constexpr auto LONGEST_AUTHENTICATION_WAIT = 9000ms;
@@ -374,12 +381,19 @@ void GatewayConnection::followNetworkSettings(const NetworkSettings &sent)
                   PersistenceController::Instance().findConnection(stored->ConnectionID).value_or(followed));
 }
 
-void GatewayConnection::onConnectionFailed()
+// A refusal tells that the host is there but that nothing listens at the port. Where the app has not reached
+// the gateway as the connection stands, the address or the port may well be wrong, so the failure names
+// them; a gateway reached so before is offline, as while it restarts.
+void GatewayConnection::onConnectionFailed(const QString &reason)
 {
     endAttempt(false);
     // A late acceptance would leave a link that counts as connected but was never set up.
     m_gateway->destroyVelluneController();
-    moveOn(CommunicationState::ON_CONNECTIONERROR);
+    const bool reachedSo = m_current && m_lastTried && isTriedAlike(*m_current, *m_lastTried);
+    moveOn(CommunicationState::ON_CONNECTIONERROR,
+           reason == MessageSocket::REFUSED && !m_isDirect && !reachedSo
+               ? nothingAnswersText(m_endpoint.host, m_endpoint.port)
+               : QString());
 }
 
 // The link stays open: password recovery is asked for over it.

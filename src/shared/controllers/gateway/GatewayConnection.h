@@ -89,7 +89,7 @@ private:
     void onNetworkSettingsTold(const NetworkSettings &told);
     void onRequestAccepted(const QString &method);
     void followNetworkSettings(const NetworkSettings &sent);
-    void onConnectionFailed();
+    void onConnectionFailed(const QString &reason);
     void onAuthenticated();
     void identifyGateway();
     void onRejected(const QString &message);

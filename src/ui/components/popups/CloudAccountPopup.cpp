@@ -29,18 +29,21 @@ bool hasStoredCredentials()
            && store.loadEncrypted(PersistenceController::CLOUD_PASS);
 }
 
-/// Does nothing without a `pane`, as the phone has no menu pane.
+/// Covers the home screen with a `V`, on the tablet's menu pane and over the phone's home screen alike,
+/// unless one shows there already.
 template<typename V>
-void pushUnlessShown(Navigator *pane)
+void coverHomeUnlessShown()
 {
-    if (pane && !qobject_cast<V *>(pane->activeView()))
-        pane->push(viewOf<V>());
+    Quenlith &app = Quenlith::Instance();
+    if (!qobject_cast<V *>(app.overHomeNavigator()->activeView()))
+        app.pushOverHome(viewOf<V>());
 }
 
 void showDiscovery()
 {
-    pushUnlessShown<AccountView>(Quenlith::Instance().MenuViewNavigator());
-    pushUnlessShown<DiscoverGatewaysView>(Quenlith::Instance().ContentViewNavigator());
+    coverHomeUnlessShown<AccountView>();
+    if (!qobject_cast<DiscoverGatewaysView *>(Quenlith::Instance().contentActiveView()))
+        Quenlith::Instance().pushContentView<DiscoverGatewaysView>();
 }
 
 } // namespace
@@ -195,7 +198,7 @@ void CloudAccountPopup::offerGatewaySetup()
     if (Quenlith::IsTablet())
         showDiscovery();
     else
-        pushUnlessShown<AccountView>(Quenlith::Instance().ContentViewNavigator());
+        coverHomeUnlessShown<AccountView>();
     if (m_state != AfterRegister)
         setState(Nogateways);
     setBusy({});
@@ -261,7 +264,7 @@ void CloudAccountPopup::discover()
 
 void CloudAccountPopup::addManually()
 {
-    pushUnlessShown<SettingsView>(Quenlith::Instance().MenuViewNavigator());
+    coverHomeUnlessShown<SettingsView>();
     Quenlith::Instance().pushContentView<EditSettingsView>(Connection());
     close();
 }

@@ -57,8 +57,6 @@ QString AreasView::emptyText() const
 
 void AreasView::opened()
 {
-    if (isTablet())
-        Quenlith::Instance().replaceContentView<EmptyView>();
     controller().subscribe(Events::CONNECTED_CHANGED, this, &AreasView::emptyTextChanged);
     controller().subscribe(Events::EMAIL_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);
     controller().subscribe(Events::PIN_SEC_NOT_CONFIGURED, this, &AreasView::checkSec);

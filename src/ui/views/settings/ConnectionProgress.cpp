@@ -15,9 +15,10 @@ constexpr Milliseconds COUNTDOWN_BEAT = 1s;
 class OfflineCountdown : public QObject
 {
 public:
-    explicit OfflineCountdown(BusyNotificator &strip)
+    OfflineCountdown(BusyNotificator &strip, const QString &reason)
         : QObject(&strip)
         , m_strip(strip)
+        , m_reason(reason)
     {
         for (OfflineCountdown *older : strip.findChildren<OfflineCountdown *>(Qt::FindDirectChildrenOnly))
             if (older != this)
@@ -29,7 +30,7 @@ public:
 private:
     void show()
     {
-        m_shown = offlineText(CommunicationsController::Instance().nextLookIn());
+        m_shown = offlineText(CommunicationsController::Instance().nextLookIn(), m_reason);
         m_strip.showAlert(m_shown, 0ms);
     }
 
@@ -41,7 +42,7 @@ private:
             m_beat.stop();
             return;
         }
-        const QString now = offlineText(CommunicationsController::Instance().nextLookIn());
+        const QString now = offlineText(CommunicationsController::Instance().nextLookIn(), m_reason);
         if (now != m_shown) {
             m_shown = now;
             m_strip.Label(m_shown, true);
@@ -49,18 +50,21 @@ private:
     }
 
     BusyNotificator &m_strip;
+    const QString m_reason;
     QString m_shown;
     Timer m_beat;
 };
 
 } // namespace
 
-QString offlineText(std::optional<Milliseconds> nextLook)
+QString offlineText(std::optional<Milliseconds> nextLook, const QString &reason)
 {
+    const QString offline =
+        reason.isEmpty() ? "Gateway offline, check connections." : reason + " Check the address and port.";
     if (!nextLook)
-        return "Gateway offline, check connections.";
+        return offline;
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(*nextLook).count();
-    return QString("Gateway offline, check connections. Trying again in %1 s.").arg(seconds);
+    return QString("%1 Trying again in %2 s.").arg(offline).arg(seconds);
 }
 
 void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChange &change,
@@ -71,7 +75,7 @@ void showConnectionProgress(BusyNotificator &strip, const CommunicationStateChan
         strip.showBusy(change.Data);
         break;
     case CommunicationState::ON_CONNECTIONERROR:
-        new OfflineCountdown(strip);
+        new OfflineCountdown(strip, change.Data);
         break;
     case CommunicationState::ON_AUTHETICATIONERROR:
         strip.showAlert(wrongPasswordText.isEmpty() ? WRONG_PASSWORD : wrongPasswordText, 0ms);
