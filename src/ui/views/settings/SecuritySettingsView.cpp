@@ -148,7 +148,11 @@ void SecuritySettingsView::saveSettings()
     if (!methods.isEmpty())
         m_silence.start(
             methods,
-            {.refused = [this] { showSaveError(); }, .silent = [this] { onSilence(); }, .reread = &readAgain},
+            {.refused = [this] { showSaveError(); },
+             .silent = [this] { onSilence(); },
+             .reread = &readAgain,
+             .unsent =
+                 [this] { endSave("Not connected", "Nothing was saved. Please connect to a Gateway."); }},
             SAVE_LIMIT + 1s);
     if (sent.password)
         controller().setPassword(m_password->text());
@@ -171,22 +175,23 @@ void SecuritySettingsView::saveSettings()
 
 // The save has had its outcome: reports that come later, even of what was sent, don't tell another. The edits
 // stay for another save.
-void SecuritySettingsView::showSaveError()
+void SecuritySettingsView::endSave(const QString &title, const QString &text)
 {
     m_saveLimit.finish();
     m_completionTimer.stop();
     m_unconfirmed.reset();
-    MessagePopup::finishBusy("Error saving settings...", "Error saving security settings, please try again.");
+    MessagePopup::finishBusy(title, text);
 }
 
-// The outcome is unknown: the reports that follow show what the gateway holds, and the edits stay for
-// another save.
+void SecuritySettingsView::showSaveError()
+{
+    endSave("Error saving settings...", "Error saving security settings, please try again.");
+}
+
+// The outcome is unknown: the reports that follow show what the gateway holds.
 void SecuritySettingsView::onSilence()
 {
-    m_saveLimit.finish();
-    m_completionTimer.stop();
-    m_unconfirmed.reset();
-    MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    endSave(AwaitedAnswer::TITLE, AwaitedAnswer::text());
 }
 
 void SecuritySettingsView::onInfo(const ControllerInfo &info)

@@ -58,6 +58,7 @@ private:
     void onEmailReported();
     void showMissingData() const;
     void onPasswordAnswered(bool accepted);
+    void endSave(const QString &title, const QString &text);
     void onSilence();
     void showSaveError();
     void checkAfterSave();
