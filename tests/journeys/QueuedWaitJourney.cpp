@@ -69,6 +69,12 @@ protected:
              {"Ping Response"},
              false,
              stripWaits},
+            {"mail account",
+             [](Journey &journey) {
+                 journey.openArea();
+                 journey.showDevice("Mail account");
+             },
+             "device_list > Mail account"},
             {"list of scenes",
              [](Journey &) { forget(CommunicationsController::SCENES_KEY); },
              "scenes_tab",
