@@ -10,13 +10,29 @@ void BoundedWait::start(Timer::Callback onExpired, Milliseconds limit)
     m_timer.startOnce(limit, std::move(onExpired));
 }
 
+BoundedWait::Awaited BoundedWait::awaiting(const QStringList &methods)
+{
+    return [methods](const QString &method) { return methods.isEmpty() || methods.contains(method); };
+}
+
 void BoundedWait::startOnSending(const QStringList &methods, Timer::Callback onExpired, Milliseconds limit)
 {
-    startOnSending([methods](const QString &method) { return methods.isEmpty() || methods.contains(method); },
-                   std::move(onExpired), limit);
+    startOnSending(awaiting(methods), std::move(onExpired), nullptr, limit);
 }
 
 void BoundedWait::startOnSending(Awaited awaited, Timer::Callback onExpired, Milliseconds limit)
+{
+    startOnSending(std::move(awaited), std::move(onExpired), nullptr, limit);
+}
+
+void BoundedWait::startOnSending(const QStringList &methods, Timer::Callback onExpired,
+                                 Timer::Callback onUnsent, Milliseconds limit)
+{
+    startOnSending(awaiting(methods), std::move(onExpired), std::move(onUnsent), limit);
+}
+
+void BoundedWait::startOnSending(Awaited awaited, Timer::Callback onExpired, Timer::Callback onUnsent,
+                                 Milliseconds limit)
 {
     auto &communications = CommunicationsController::Instance();
     if (!communications.IsConnected()) {
@@ -26,16 +42,18 @@ void BoundedWait::startOnSending(Awaited awaited, Timer::Callback onExpired, Mil
     finish();
     m_awaited = std::move(awaited);
     m_onExpired = std::move(onExpired);
+    m_onUnsent = std::move(onUnsent);
     m_limit = limit;
     m_queued = true;
     // What settles a request tells that it has left, should the wait have begun after it did.
-    for (const Event<QString> left : {Events::REQUEST_SENT, Events::REQUEST_ANSWERED,
-                                      Events::REQUEST_UNANSWERED, Events::REQUEST_FAILED}) {
+    for (const Event<QString> left : {Events::REQUEST_SENT, Events::REQUEST_ANSWERED}) {
         communications.subscribe(left, &m_link, [this](const QString &method) {
             if (m_awaited(method))
                 countFromNow();
         });
     }
+    for (const Event<QString> failed : {Events::REQUEST_UNANSWERED, Events::REQUEST_FAILED})
+        communications.subscribe(failed, &m_link, [this](const QString &method) { onFailed(method); });
     // A link that has answered and holds nothing more has nothing of the wait's to send: its request was
     // never queued. A link that goes fails what it holds, which tells nothing of the link to come.
     communications.subscribe(Events::REQUEST_ANSWERED, &m_link, [this](const QString &) {
@@ -49,11 +67,28 @@ void BoundedWait::startOnSending(Awaited awaited, Timer::Callback onExpired, Mil
     });
 }
 
+void BoundedWait::onFailed(const QString &method)
+{
+    if (!m_awaited(method))
+        return;
+    // A link that has gone fails what it holds; the wait's own request was among them, or is lost with
+    // the link, unsent either way.
+    if (m_onUnsent && !CommunicationsController::Instance().IsConnected()) {
+        const Timer::Callback unsent = std::exchange(m_onUnsent, nullptr);
+        finish();
+        unsent();
+        return;
+    }
+    // Else it had left, and met silence or an error.
+    countFromNow();
+}
+
 void BoundedWait::countFromNow()
 {
     m_queueCheck.stop();
     CommunicationsController::Instance().unsubscribeAll(&m_link);
     m_queued = false;
+    m_onUnsent = nullptr;
     m_timer.startOnce(m_limit, std::exchange(m_onExpired, nullptr));
 }
 
@@ -63,6 +98,7 @@ void BoundedWait::finish()
     m_queueCheck.stop();
     m_queued = false;
     m_onExpired = nullptr;
+    m_onUnsent = nullptr;
     if (CommunicationsController::hasInstance())
         CommunicationsController::Instance().unsubscribeAll(&m_link);
 }

@@ -20,6 +20,8 @@ public:
     /// For an HTTP request, which is to fail by itself first, after its limit on silence.
     static constexpr Milliseconds REQUEST_LIMIT = HttpRequest::SILENCE_LIMIT + 1s;
     static constexpr char NO_ANSWER[] = "No answer received, please try again.";
+    /// Of a wait whose request was still queued when the link went.
+    static constexpr char NOT_SENT[] = "Not connected. Nothing was sent, please connect to a Gateway.";
 
     using Awaited = std::function<bool(const QString &method)>;
 
@@ -31,6 +33,12 @@ public:
     void startOnSending(const QStringList &methods, Timer::Callback onExpired, Milliseconds limit = LIMIT);
     /// The same for the requests whose method names `awaited` accepts.
     void startOnSending(Awaited awaited, Timer::Callback onExpired, Milliseconds limit = LIMIT);
+    /// The same, and should the link go while none of the requests has left, so that nothing was sent and
+    /// nothing can have met silence, the wait ends with `onUnsent` in place of `onExpired`.
+    void startOnSending(const QStringList &methods, Timer::Callback onExpired, Timer::Callback onUnsent,
+                        Milliseconds limit = LIMIT);
+    void startOnSending(Awaited awaited, Timer::Callback onExpired, Timer::Callback onUnsent,
+                        Milliseconds limit = LIMIT);
     void finish();
     /// Also while the request is still queued.
     bool isActive() const { return m_timer.isActive() || m_queued; }
@@ -38,12 +46,15 @@ public:
     bool isQueued() const { return m_queued; }
 
 private:
+    static Awaited awaiting(const QStringList &methods);
     void countFromNow();
+    void onFailed(const QString &method);
 
     Timer m_timer;
     Timer m_queueCheck;
     Awaited m_awaited;
     Timer::Callback m_onExpired;
+    Timer::Callback m_onUnsent;
     Milliseconds m_limit = LIMIT;
     bool m_queued = false;
     QObject m_link; ///< Owns the subscriptions to the link's events.

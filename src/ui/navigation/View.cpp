@@ -1,5 +1,6 @@
 #include "ui/navigation/View.h"
 
+#include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
 #include "ui/navigation/Navigator.h"
 
@@ -42,15 +43,39 @@ void View::leave(std::function<void()> then)
 
 void View::beginWait(const QString &text, std::function<void()> onExpired, Milliseconds limit)
 {
-    m_wait.start(
-        [this, onExpired = std::move(onExpired)] {
-            failWait(BoundedWait::NO_ANSWER);
-            if (onExpired)
-                onExpired();
-        },
-        limit);
+    m_wait.start(failing(BoundedWait::NO_ANSWER, std::move(onExpired)), limit);
+    showWait(text);
+}
+
+void View::beginWaitForGateway(const QString &text, const QStringList &methods,
+                               std::function<void()> onExpired)
+{
+    m_wait.startOnSending(methods, failing(BoundedWait::NO_ANSWER, onExpired),
+                          failing(BoundedWait::NOT_SENT, onExpired));
+    showWait(text);
+}
+
+std::function<void()> View::failing(const char *error, std::function<void()> then)
+{
+    return [this, error, then = std::move(then)] {
+        failWait(error);
+        if (then)
+            then();
+    };
+}
+
+void View::showWait(const QString &text)
+{
     m_strip.showBusy(text);
     emit busyChanged();
+}
+
+void View::failWaitUnanswered()
+{
+    if (!isBusy())
+        return;
+    const bool unsent = m_wait.isQueued() && !CommunicationsController::Instance().IsConnected();
+    failWait(unsent ? BoundedWait::NOT_SENT : BoundedWait::NO_ANSWER);
 }
 
 void View::setSaving(bool saving)

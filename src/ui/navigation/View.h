@@ -117,9 +117,18 @@ protected:
     void setKeptWhenCovered(bool kept) { m_kept = kept; }
 
     /// Shows `text` with the spinner and makes the view busy until `endWait` or `failWait`. After
-    /// `limit` it fails by itself with `BoundedWait::NO_ANSWER` and calls `onExpired`.
+    /// `limit` it fails by itself with `BoundedWait::NO_ANSWER` and calls `onExpired`. For a peer whose
+    /// requests leave at once, as over HTTP.
     void beginWait(const QString &text, std::function<void()> onExpired = {},
                    Milliseconds limit = BoundedWait::LIMIT);
+    /// The same for the gateway's answer to a request of `methods` (or any), about to be sent: the limit
+    /// counts from when it leaves the link's queue. Should the link go before it has, the wait fails with
+    /// `BoundedWait::NOT_SENT` instead, and calls `onExpired` as well.
+    void beginWaitForGateway(const QString &text, const QStringList &methods,
+                             std::function<void()> onExpired = {});
+    /// Of a request of the wait that the link reports failed: no answer, or nothing sent if it was still
+    /// queued when the link went. Nothing happens once the wait is over.
+    void failWaitUnanswered();
     /// Also for an answer that comes after the wait failed: the strip no longer says that none came.
     void endWait();
     /// Ends the wait, if any, and shows `error` in the strip until the next wait or notice.
@@ -132,6 +141,9 @@ private:
     friend class Navigator;
 
     const std::any &anyReturnedObject() const;
+    /// Ends the wait with `error`, then calls `then`, if any.
+    std::function<void()> failing(const char *error, std::function<void()> then);
+    void showWait(const QString &text);
 
     QString m_title;
     BusyNotificator m_strip;

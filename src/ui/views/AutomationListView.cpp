@@ -62,13 +62,13 @@ void AutomationListView::listArrived()
 void AutomationListView::beginListWait(const QString &text)
 {
     m_pendingFill.stop();
-    beginWait(text, [this] { showLastList(); });
+    beginWaitForGateway(text, {m_readMethod + "s", m_readMethod}, [this] { showLastList(); });
 }
 
 void AutomationListView::onRequestFailed(const QString &method)
 {
     if (!isBusy() || !method.startsWith(m_readMethod))
         return;
-    failWait(BoundedWait::NO_ANSWER);
+    failWaitUnanswered();
     showLastList();
 }

@@ -151,12 +151,13 @@ bool Dev_CoordinatorView::requireConnection()
 
 void Dev_CoordinatorView::ping()
 {
-    showProgress("Connecting...");
+    showProgress("Connecting...", {"Sys_Ping", "Sys_Ping_Ext"});
     if (!requireConnection())
         return;
     m_pinging.start({address() == 0 ? "Sys_Ping" : "Sys_Ping_Ext"},
                     {.refused = [this] { showFailure(queryFailure()); },
-                     .silent = [this] { showFailure(BoundedWait::NO_ANSWER); }});
+                     .silent = [this] { showFailure(BoundedWait::NO_ANSWER); },
+                     .unsent = [this] { showFailure(BoundedWait::NOT_SENT); }});
     settings().getInitialState(true, ServerSettings::PING_CONTROLLER, true);
 }
 
@@ -165,10 +166,12 @@ QString Dev_CoordinatorView::queryFailure() const
     return radioName() + " refused the query, please try again.";
 }
 
-void Dev_CoordinatorView::showProgress(const QString &text)
+void Dev_CoordinatorView::showProgress(const QString &text, const QStringList &methods)
 {
     strip()->showBusy(text);
-    m_progress.start([this] { showFailure(BoundedWait::NO_ANSWER); });
+    m_progress.startOnSending(
+        methods, [this] { showFailure(BoundedWait::NO_ANSWER); },
+        [this] { showFailure(BoundedWait::NOT_SENT); });
 }
 
 void Dev_CoordinatorView::showFailure(const QString &text)
@@ -271,7 +274,7 @@ void Dev_CoordinatorView::startNetwork()
 {
     if (!coordinator() || !canStart() || !requireConnection())
         return;
-    showProgress(m_wording.verb + "ing Network");
+    showProgress(m_wording.verb + "ing Network", {"Nwk_Start", "Nwk_Start_Ext"});
     m_startAwaited = true;
     if (isRouter() && !communications().IsFeaturePresent("network_started_signal"))
         startJoinPoll();

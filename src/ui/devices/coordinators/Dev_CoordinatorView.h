@@ -87,7 +87,8 @@ private:
     /// Its answer is awaited, and a refusal or silence is told in the strip.
     void ping();
     QString queryFailure() const;
-    void showProgress(const QString &text);
+    /// Until the answer to a request of `methods` (or any), whose limit counts from when it leaves.
+    void showProgress(const QString &text, const QStringList &methods = {});
     void showFailure(const QString &text);
     void showStartFailure();
     void setWaiting(bool waiting);

@@ -22,7 +22,7 @@ void Dev_MessengerView::opened()
     CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this,
                                                    [this](const QString &method) {
                                                        if (method == u"Sys_GetMailSettings")
-                                                           failWait(BoundedWait::NO_ANSWER);
+                                                           failWaitUnanswered();
                                                    });
     whenConnected(*this, [this] { load(); });
 }
@@ -32,7 +32,7 @@ void Dev_MessengerView::load()
     if (device<Dev_Messenger>()->getInitialState())
         fill();
     else
-        beginWait("Loading info...");
+        beginWaitForGateway("Loading info...", {"Sys_GetMailSettings"});
 }
 
 void Dev_MessengerView::fill()

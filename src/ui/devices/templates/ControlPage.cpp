@@ -36,8 +36,10 @@ void ControlPage::beginWait(const QString &text)
         if (isWaiting())
             failWait(GATEWAY_REFUSED);
     });
-    m_wait.startOnSending({AwaitedAnswer::DEVICE_FRAME},
-                          [this] { failWait(m_passedOn ? DEVICE_SILENT : BoundedWait::NO_ANSWER); });
+    m_wait.startOnSending(
+        {AwaitedAnswer::DEVICE_FRAME},
+        [this] { failWait(m_passedOn ? DEVICE_SILENT : BoundedWait::NO_ANSWER); },
+        [this] { failWait(BoundedWait::NOT_SENT); });
     if (strip() && !text.isEmpty())
         strip()->showBusy(text);
 }

@@ -243,9 +243,13 @@ void EditActionView::waitForList()
 
 void EditActionView::limitWait()
 {
-    m_listWait.start([this] {
-        m_conditions.fill();
-        m_effects.fill();
-        strip()->showAlert(BoundedWait::NO_ANSWER);
-    });
+    const auto fail = [this](const char *error) {
+        return [this, error] {
+            m_conditions.fill();
+            m_effects.fill();
+            strip()->showAlert(error);
+        };
+    };
+    m_listWait.startOnSending([](const QString &method) { return method.startsWith("Action_Get"); },
+                              fail(BoundedWait::NO_ANSWER), fail(BoundedWait::NOT_SENT));
 }

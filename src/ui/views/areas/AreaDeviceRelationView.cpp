@@ -109,13 +109,16 @@ void AreaDeviceRelationView::loadItems()
 {
     auto &communications = CommunicationsController::Instance();
     if (m_isDevicesList)
-        loadItems(Events::ON_GET_DEVICES_SUCCEEDED, communications.getDevices());
+        loadItems(Events::ON_GET_DEVICES_SUCCEEDED, communications.getDevices(),
+                  {"Node_GetNumNodes", "Node_GetAllNodesJson", "Node_GetNode"});
     else
-        loadItems(Events::ON_GET_AREAS_SUCCEEDED, communications.getAreas());
+        loadItems(Events::ON_GET_AREAS_SUCCEEDED, communications.getAreas(),
+                  {"Areas_GetAreas", "Areas_GetArea"});
 }
 
 template<typename Item>
-void AreaDeviceRelationView::loadItems(Event<QList<Item>> arrived, const std::optional<QList<Item>> &cached)
+void AreaDeviceRelationView::loadItems(Event<QList<Item>> arrived, const std::optional<QList<Item>> &cached,
+                                       const QStringList &reads)
 {
     const auto show = [this](const QList<Item> &items) {
         fillRows(items);
@@ -126,7 +129,7 @@ void AreaDeviceRelationView::loadItems(Event<QList<Item>> arrived, const std::op
     if (cached)
         show(*cached);
     else
-        beginWait("Loading...");
+        beginWaitForGateway("Loading...", reads);
 }
 
 void AreaDeviceRelationView::fillRows(const QList<Device> &devices)

@@ -62,8 +62,10 @@ private:
     void onCommunicationStateChange(const CommunicationStateChange &change);
     void onNoConnection();
     void loadItems();
+    /// `reads` are the requests that bring the list.
     template<typename Item>
-    void loadItems(Event<QList<Item>> arrived, const std::optional<QList<Item>> &cached);
+    void loadItems(Event<QList<Item>> arrived, const std::optional<QList<Item>> &cached,
+                   const QStringList &reads);
     void fillRows(const QList<Device> &devices);
     void fillRows(const QList<Area> &areas);
     void reportList(bool isEmpty);

@@ -135,7 +135,7 @@ void EditAreaView::uncovered()
 
     // Until the gateway has told the id of a new area, saving would add it a second time.
     if (isNew())
-        beginWait("Saving...");
+        beginWaitForGateway("Saving...", {"Areas_AddArea", "Areas_GetAreas"});
     auto &communications = CommunicationsController::Instance();
     communications.subscribe(
         VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, this,

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr auto SAVE_ERROR = "Error saving the picture, please try again";
 /// One list follows the gateway's answer, and one the re-read.
 constexpr int LISTS_TO_COME = 2;
 
@@ -120,10 +119,14 @@ void MediaEditView::onUploaded()
 }
 
 template<typename Record>
-void MediaEditView::awaitPicture(Event<QList<Record>> arrived, QString Record::*field)
+void MediaEditView::awaitPicture(Event<QList<Record>> arrived, QString Record::*field,
+                                 const QString &requests)
 {
     m_listsWithoutPicture = 0;
-    m_recordWait.start([this] { onRecordNotSaved(); });
+    m_recordWait.startOnSending(
+        [requests](const QString &method) { return method.startsWith(requests); },
+        [this] { onRecordNotSaved(); },
+        [this] { onRecordNotSaved("Nothing was saved. Please connect to a Gateway.", "Not connected"); });
     communications().subscribe(arrived, this, [this, field](const QList<Record> &records) {
         if (std::ranges::count(records, pictureName(), field) > 0)
             onSaved();
@@ -141,7 +144,7 @@ void MediaEditView::saveArea(Area area)
         onSaved();
         return;
     }
-    awaitPicture(VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, &Area::picName);
+    awaitPicture(VelluneCommunicationEvent::ON_GET_AREAS_SUCCEEDED, &Area::picName, "Areas_");
     communications().getAreas(true);
 }
 
@@ -149,7 +152,7 @@ void MediaEditView::saveDevice(ExtendedDevice &device)
 {
     m_formerDevicePicture = std::exchange(device.devicePicture, pictureName());
     communications().saveOrUpdate(device.record());
-    awaitPicture(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, &Device::devicePicture);
+    awaitPicture(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, &Device::devicePicture, "Node_");
     communications().getDevices(std::nullopt, true);
 }
 
@@ -162,14 +165,14 @@ void MediaEditView::onSaved()
     close();
 }
 
-void MediaEditView::onRecordNotSaved()
+void MediaEditView::onRecordNotSaved(const QString &reason, const QString &title)
 {
     m_recordWait.finish();
     communications().unsubscribeAll(this);
     m_savedArea.reset();
     if (const auto *device = std::get_if<std::shared_ptr<ExtendedDevice>>(&m_subject))
         (*device)->devicePicture = m_formerDevicePicture;
-    onUploadFailed(SAVE_ERROR);
+    onUploadFailed(reason, title);
 }
 
 void MediaEditView::onUploadFailed(const QString &reason, const QString &title)

@@ -51,16 +51,19 @@ protected:
     std::any createReturnObject() const override { return m_savedArea; }
 
 private:
+    static constexpr char SAVE_ERROR[] = "Error saving the picture, please try again";
+
     void onMediaLoaded(const LoadedPicture &picture);
     void onSelectionCancelled();
     void onCameraError();
     void onUploaded();
     void saveArea(Area area);
     void saveDevice(ExtendedDevice &device);
+    /// The record's requests are those whose method names begin with `requests`.
     template<typename Record>
-    void awaitPicture(Event<QList<Record>> arrived, QString Record::*field);
+    void awaitPicture(Event<QList<Record>> arrived, QString Record::*field, const QString &requests);
     void onSaved();
-    void onRecordNotSaved();
+    void onRecordNotSaved(const QString &reason = SAVE_ERROR, const QString &title = "Error");
     void onUploadFailed(const QString &reason, const QString &title = "Error");
     QString pictureName() const { return "server://" + *m_uploadName; }
 

@@ -116,7 +116,7 @@ void EditSceneView::opened()
     if (const auto scenes = communications.getScenes()) {
         startNewScene(*scenes);
     } else {
-        beginWait("Loading Scene...");
+        beginWaitForGateway("Loading Scene...", {"Scene_GetScenes", "Scene_GetScene"});
         communications.subscribe(VelluneCommunicationEvent::ON_GET_SCENES_SUCCEEDED, this,
                                  &EditSceneView::startNewScene, {.once = true});
     }

@@ -3,6 +3,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/views/SaveChecks.h"
 
 namespace {
 
@@ -21,7 +22,13 @@ void PasswordRecovery::start()
 {
     stopWaiting();
     MessagePopup::showBusy(TITLE, "Getting recovery email address...", false, this);
-    m_addressWait.startOnce(ADDRESS_LIMIT, [this] { giveUp(); });
+    m_addressWait.startOnSending(
+        {"Sys_GetRecoverMail"}, [this] { giveUp(); },
+        [this] {
+            stopWaiting();
+            SaveChecks::tellNotConnected("sent");
+        },
+        ADDRESS_LIMIT);
     controller().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
                            &PasswordRecovery::onInfo);
     controller().GetRecoverMail();
@@ -78,7 +85,7 @@ void PasswordRecovery::giveUp()
 
 void PasswordRecovery::stopWaiting()
 {
-    m_addressWait.stop();
+    m_addressWait.finish();
     m_answerWait.finish();
     controller().unsubscribeAll(this);
 }

@@ -20,6 +20,6 @@ private:
     void giveUp();
     void stopWaiting();
 
-    Timer m_addressWait;
+    BoundedWait m_addressWait;
     AwaitedAnswer m_answerWait;
 };

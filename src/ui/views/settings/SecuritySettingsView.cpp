@@ -143,12 +143,16 @@ void SecuritySettingsView::saveSettings()
         sent.email = m_email->text();
         methods.append("Sys_SetRecoverMail");
     }
-    // A refusal is told at once. A report that still lacks what was sent is told by the error timer, which
-    // the wait outlasts.
+    // A refusal is told at once. A report that still lacks what was sent is told once the save's limit is up,
+    // which the wait outlasts.
     if (!methods.isEmpty())
         m_silence.start(
             methods,
-            {.refused = [this] { showSaveError(); }, .silent = [this] { onSilence(); }, .reread = &readAgain},
+            {.refused = [this] { showSaveError(); },
+             .silent = [this] { onSilence(); },
+             .reread = &readAgain,
+             .unsent =
+                 [this] { endSave("Not connected", "Nothing was saved. Please connect to a Gateway."); }},
             SAVE_LIMIT + 1s);
     if (sent.password)
         controller().setPassword(m_password->text());
@@ -160,30 +164,34 @@ void SecuritySettingsView::saveSettings()
     // The controller needs the new values even if the user has left the page.
     callLater(REREAD_DELAY, &Quenlith::Instance(), &readAgain);
     MessagePopup::showBusy("Saving settings...", "Saving security settings", false, this);
-    m_errorTimer.startOnce(SAVE_LIMIT, [this] {
-        m_silence.finish();
-        showSaveError();
-    });
+    m_saveLimit.startOnSending(
+        methods,
+        [this] {
+            m_silence.finish();
+            showSaveError();
+        },
+        SAVE_LIMIT);
 }
 
 // The save has had its outcome: reports that come later, even of what was sent, don't tell another. The edits
 // stay for another save.
-void SecuritySettingsView::showSaveError()
+void SecuritySettingsView::endSave(const QString &title, const QString &text)
 {
-    m_errorTimer.stop();
+    m_saveLimit.finish();
     m_completionTimer.stop();
     m_unconfirmed.reset();
-    MessagePopup::finishBusy("Error saving settings...", "Error saving security settings, please try again.");
+    MessagePopup::finishBusy(title, text);
 }
 
-// The outcome is unknown: the reports that follow show what the gateway holds, and the edits stay for
-// another save.
+void SecuritySettingsView::showSaveError()
+{
+    endSave("Error saving settings...", "Error saving security settings, please try again.");
+}
+
+// The outcome is unknown: the reports that follow show what the gateway holds.
 void SecuritySettingsView::onSilence()
 {
-    m_errorTimer.stop();
-    m_completionTimer.stop();
-    m_unconfirmed.reset();
-    MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+    endSave(AwaitedAnswer::TITLE, AwaitedAnswer::text());
 }
 
 void SecuritySettingsView::onInfo(const ControllerInfo &info)
@@ -249,7 +257,7 @@ void SecuritySettingsView::checkAfterSave()
 
 void SecuritySettingsView::complete()
 {
-    m_errorTimer.stop();
+    m_saveLimit.finish();
     m_unconfirmed.reset();
     if (std::exchange(controller().firs_time_run, false)) {
         MessagePopup::show("Location Settings", "Let's make sure your Location Settings are correct.",

@@ -58,6 +58,7 @@ private:
     void onEmailReported();
     void showMissingData() const;
     void onPasswordAnswered(bool accepted);
+    void endSave(const QString &title, const QString &text);
     void onSilence();
     void showSaveError();
     void checkAfterSave();
@@ -76,7 +77,7 @@ private:
 
     /// None unless a save is under way.
     std::optional<Unconfirmed> m_unconfirmed;
-    Timer m_errorTimer;
+    BoundedWait m_saveLimit;
     Timer m_completionTimer;
     /// A request of the save that got no answer may still be carried out: it is no failure.
     AwaitedAnswer m_silence;
