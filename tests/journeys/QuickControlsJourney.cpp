@@ -212,6 +212,28 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_THAT(takeCommands(), ElementsAre("6:0:0"));
 }
 
+// A press that comes while a tap's step waits to be sent and is held past the step's wait is neither another
+// step nor a jump to the end, however long it lasts beyond the wait.
+TEST_P(QuickControlsJourney, AHoldJustAfterAStepTapSendsTheOneStep)
+{
+    ASSERT_TRUE(writePrivateFile(folder.filePath("data/ModelReference.xml"), COARSE_DIMMER));
+    gateway.addDevice({.model = "QK-Dimmer", .name = "Ceiling light"});
+    light().setLevel(10);
+    startConnected();
+    openArea();
+    for (const Milliseconds held : {1500ms, 1700ms}) {
+        SCOPED_TRACE(held.count());
+        tap("right_btn");
+        clock.advance(500ms);
+        hold("right_btn", held);
+        clock.advance(3s);
+        EXPECT_THAT(takeCommands(), ElementsAre("8:4:15"));
+        light().setLevel(10);
+        light().report(sim::Dimmer::LEVEL);
+        clock.advance(3s);
+    }
+}
+
 // Each swipe begins on the track, away from the thumb, and goes up or down the list.
 TEST_P(QuickControlsJourney, ASwipeThatBeginsOnASliderScrollsTheListAndSendsNothing)
 {
