@@ -91,6 +91,9 @@ public:
 
     /// Handles what is pending, then lays out and draws.
     void settle();
+    /// Puts every view that came in place at once, as if the user had waited for it without time passing;
+    /// the input here does so by itself.
+    void waitForViewsInPlace();
 
 protected:
     virtual QQuickWindow &window() const = 0;
@@ -106,8 +109,6 @@ private:
     QPoint tapPoint(const QString &target);
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void point(QEventPoint::State state, QPoint at);
-    /// Puts every view that came in place at once, as if the user had waited for it without time passing.
-    void waitForViewsInPlace();
     void draw();
     [[noreturn]] void fail(const QString &problem);
 
