@@ -268,6 +268,7 @@ TEST_P(CoordinatorsJourney, QueriesAndUpgradesReportWhatTheGatewayAnswered)
                 ElementsAre(ElementsAre("http://my-host.example.com/a.ota")));
 
     tap("notify_ota");
+    finishRequests();
     tap("invalidate_ota");
     finishRequests();
     ASSERT_EQ(sent("Sys_RAWMsg").size(), 2);

@@ -131,6 +131,26 @@ TEST_P(KeyboardJourney, ARowsDeletionGivesTheFocusBackToTheRow)
     EXPECT_TRUE(hasVisibleFocus(tile));
 }
 
+// A row that its deletion takes from the list leaves the focus on the row that took its place, with its ring.
+TEST_P(KeyboardJourney, ADeletedRowLeavesTheFocusOnItsNeighbour)
+{
+    tap("scenes_tab");
+    waitFor("scenes_list > Good night");
+    tabTo("scenes_list > Good night");
+    press(Qt::Key_Delete);
+    tabTo("Good night > delete_button", true);
+    press(Qt::Key_Space);
+    tabTo("message_popup > ok_button");
+    press(Qt::Key_Space);
+    waitUntilGone("scenes_list > Good night");
+    press(Qt::Key_Return);
+    waitUntilGone("message_popup");
+    const QQuickItem *focus = window().activeFocusItem();
+    ASSERT_TRUE(focus);
+    EXPECT_TRUE(find("scenes_list").isAncestorOf(focus)) << focused().toStdString();
+    EXPECT_TRUE(showsFocus()) << focused().toStdString();
+}
+
 // The whole way by keyboard: whatever closes or comes back puts the focus where the user was, with its ring.
 TEST_P(KeyboardJourney, TheFocusComesBackWhereverTheKeyboardLeftIt)
 {

@@ -80,6 +80,16 @@ protected:
 
     void TearDown() override { editor.reset(); }
 
+    /// The light alone, as a COARSE_DIMMER at `level` percent, on the list of all devices.
+    void startWithCoarseDimmer(quint8 level)
+    {
+        ASSERT_TRUE(writePrivateFile(folder.filePath("data/ModelReference.xml"), COARSE_DIMMER));
+        gateway.addDevice({.model = "QK-Dimmer", .name = "Ceiling light"});
+        light().setLevel(level);
+        startConnected();
+        openArea();
+    }
+
     sim::Dimmer &light(const QString &name = "Ceiling light") const
     {
         return gateway.device<sim::Dimmer>(name);
@@ -179,11 +189,7 @@ TEST_P(QuickControlsJourney, AHoldThatRollsOverTheStepButtonsEdgeStillJumps)
 
 TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
 {
-    ASSERT_TRUE(writePrivateFile(folder.filePath("data/ModelReference.xml"), COARSE_DIMMER));
-    gateway.addDevice({.model = "QK-Dimmer", .name = "Ceiling light"});
-    light().setLevel(20);
-    startConnected();
-    openArea();
+    startWithCoarseDimmer(20);
     EXPECT_EQ(find("slider").property("value"), 2);
     EXPECT_FALSE(sees("update_button"));
     EXPECT_LT(find("slider").mapToScene({}).x(), find("toggle_button_device").mapToScene({}).x());
@@ -210,6 +216,24 @@ TEST_P(QuickControlsJourney, ASliderSendsTheKeyUnderItsThumb)
     EXPECT_THAT(takeCommands(), ElementsAre("8:4:55"));
     tap("toggle_button_device");
     EXPECT_THAT(takeCommands(), ElementsAre("6:0:0"));
+}
+
+// A press that comes while a tap's step waits to be sent and is held past the step's wait is neither another
+// step nor a jump to the end, however long it lasts beyond the wait.
+TEST_P(QuickControlsJourney, AHoldJustAfterAStepTapSendsTheOneStep)
+{
+    startWithCoarseDimmer(10);
+    for (const Milliseconds held : {1500ms, 1700ms}) {
+        SCOPED_TRACE(held.count());
+        tap("right_btn");
+        clock.advance(500ms);
+        hold("right_btn", held);
+        clock.advance(3s);
+        EXPECT_THAT(takeCommands(), ElementsAre("8:4:15"));
+        light().setLevel(10);
+        light().report(sim::Dimmer::LEVEL);
+        clock.advance(3s);
+    }
 }
 
 // Each swipe begins on the track, away from the thumb, and goes up or down the list.

@@ -160,6 +160,26 @@ TEST_P(ScenesJourney, ARunOrStopSaysWhatTheGatewayAnswered)
     EXPECT_FALSE(sees("Evening stopped"));
 }
 
+// A hasty double or triple tap on Run or Stop sends one command: the page takes no tap until the answer.
+TEST_P(ScenesJourney, AFastTripleTapOnRunOrStopSendsOnce)
+{
+    showList();
+    for (const auto &[button, method, busy] :
+         {std::tuple{"activate_button", "Scene_ActivateScene", "Starting Evening..."},
+          {"de_activate_button", "Scene_DeactivateScene", "Stopping Evening..."}}) {
+        SCOPED_TRACE(method);
+        gateway.server.faults.clear();
+        gateway.server.faults.delay(method, 700ms);
+        const qsizetype before = sent(method).size();
+        taps(QString("Evening > ") + button, 3, 60ms);
+        EXPECT_TRUE(showsWithin(busy, 100ms));
+        EXPECT_FALSE(isEnabled(QString("Evening > ") + button));
+        rest();
+        EXPECT_EQ(sent(method).size(), before + 1);
+        EXPECT_TRUE(isEnabled(QString("Evening > ") + button));
+    }
+}
+
 TEST_P(ScenesJourney, EditsAndDeletesMembersOnAnOldGateway)
 {
     gateway.firmware.version = OLD_FIRMWARE;

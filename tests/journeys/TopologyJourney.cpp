@@ -152,6 +152,7 @@ TEST_P(TopologyJourney, AFingerDragsAndSelects)
     const QPoint target = pointOn(router) + QPoint(40, 120);
 
     const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    waitForViewsInPlace();
     QTest::touchEvent(&window(), screen.get()).press(0, pointOn(router));
     QTest::touchEvent(&window(), screen.get()).move(0, target);
     clock.advance(100ms);

@@ -94,6 +94,22 @@ TEST_P(TouchJourney, AFingerPullsTheDrawerDown)
     EXPECT_FALSE(app->drawer()->Hidden());
 }
 
+// The second and third taps of a fast triple tap come while the view that the first opened is still coming:
+// they were meant for what was on screen before, and act on nothing.
+TEST_P(TouchJourney, AFastTripleTapOpensOneView)
+{
+    const auto activeView = [&] { return QString(app->contentActiveView()->metaObject()->className()); };
+    taps("All Devices", 3, 60ms);
+    EXPECT_EQ(activeView(), "AreaDevicesView");
+    EXPECT_FALSE(sees("Choose a picture"));
+
+    showDevice("Power-line modem");
+    taps("Power-line modem", 3, 60ms);
+    EXPECT_FALSE(sees("Areas with Power-line modem"));
+    EXPECT_NE(activeView(), "AreaDeviceRelationView");
+    EXPECT_NE(activeView(), "AreaDevicesView");
+}
+
 IN_BOTH_LAYOUTS(TouchJourney);
 
 } // namespace

@@ -625,6 +625,7 @@ TEST_P(WizardsJourney, RowsSwitchJoinAndDeleteWithAndWithoutSingleReads)
         EXPECT_EQ(condition(1), original.conditions.all()[1]);
 
         tap("Enabled");
+        finishRequests();
         tap("toggle_active");
         rest();
         EXPECT_FALSE(condition(0).active);

@@ -6,6 +6,17 @@ namespace {
 
 constexpr double CLEARANCE = 40;
 
+// A list or a grid: both place their rows by index.
+bool isList(const QQuickItem *item)
+{
+    return item && item->inherits("QQuickItemView");
+}
+
+QQuickItem *contentOf(const QQuickItem *list)
+{
+    return list->property("contentItem").value<QQuickItem *>();
+}
+
 void scrollTo(QQuickItem &flickable, const QQuickItem &item)
 {
     const auto number = [&](const char *name) { return flickable.property(name).toDouble(); };
@@ -211,8 +222,16 @@ bool FocusKeeper::keepsForPopup(QQuickItem *item)
 FocusKeeper::Chain FocusKeeper::chainOf(QQuickItem *item)
 {
     Chain chain;
-    for (; item; item = item->parentItem())
+    for (; item; item = item->parentItem()) {
         chain += item;
+        QQuickItem *list = item->parentItem() ? item->parentItem()->parentItem() : nullptr;
+        if (chain.row < 0 && isList(list) && contentOf(list) == item->parentItem()) {
+            const QPointF centre = item->mapToItem(contentOf(list), item->boundingRect().center());
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, chain.row), Q_ARG(qreal, centre.x()),
+                                      Q_ARG(qreal, centre.y()));
+            chain.rows = list->property("count").toInt();
+        }
+    }
     return chain;
 }
 
@@ -227,6 +246,9 @@ void FocusKeeper::giveBackIfLost()
 QQuickItem *FocusKeeper::landing(const Chain &chain, int depth) const
 {
     for (const QPointer<QQuickItem> &item : chain) {
+        // The row was removed from the list, which is still there.
+        if (chain.row >= 0 && isList(item) && !isGone(item) && item->property("count").toInt() < chain.rows)
+            return rowNear(*item, chain.row);
         if (!item || !isPopup(item)) {
             if (takesFocus(item))
                 return item;
@@ -241,6 +263,24 @@ QQuickItem *FocusKeeper::landing(const Chain &chain, int depth) const
         return opening != m_openings.end() && depth < DEEPEST ? landing(opening->opener, depth + 1) : nullptr;
     }
     return nullptr;
+}
+
+QQuickItem *FocusKeeper::rowNear(QQuickItem &list, int index) const
+{
+    const int count = list.property("count").toInt();
+    if (count == 0)
+        return &list;
+    const int at = std::min(index, count - 1);
+    QQuickItem *row = nullptr;
+    QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, at));
+    if (!row || takesFocus(row))
+        return row ? row : &list;
+    for (QQuickItem *item = row->nextItemInFocusChain(); item && row->isAncestorOf(item);
+         item = item->nextItemInFocusChain()) {
+        if (takesFocus(item))
+            return item;
+    }
+    return &list;
 }
 
 bool FocusKeeper::takesFocus(const QQuickItem *item) const

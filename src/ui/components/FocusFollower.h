@@ -90,7 +90,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using Chain = QList<QPointer<QQuickItem>>;
+    /// An item and those around it, and where a list lies around it, the index of the item's row and the
+    /// list's count of rows.
+    struct Chain : QList<QPointer<QQuickItem>>
+    {
+        int row = -1;
+        int rows = 0;
+    };
 
     explicit FocusKeeper(QQuickWindow &window);
 
@@ -98,6 +104,9 @@ private:
     void focusMoved();
     void giveBackIfLost();
     QQuickItem *landing(const Chain &chain, int depth = 0) const;
+    /// What takes the focus of a list's row that was removed: the row now at its index, or the last, or the
+    /// list. A row that merely scrolled away leaves the focus where Qt put it.
+    QQuickItem *rowNear(QQuickItem &list, int index) const;
     bool takesFocus(const QQuickItem *item) const;
     /// Where Qt leaves the focus when the item that had it goes.
     bool isFallback(const QQuickItem *item) const;

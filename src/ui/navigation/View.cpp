@@ -84,6 +84,14 @@ void View::setSaving(bool saving)
         emit busyChanged();
 }
 
+void View::holdForCommand(bool held)
+{
+    const bool refused = refusesInput();
+    m_commands += held ? 1 : -1;
+    if (refusesInput() != refused)
+        emit busyChanged();
+}
+
 void View::endWait()
 {
     if (!isBusy())

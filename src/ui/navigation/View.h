@@ -42,9 +42,12 @@ public:
     bool isBusy() const { return m_wait.isActive(); }
     /// While a wait runs or a save is on its way, the page takes no input: what was typed meanwhile would
     /// be lost when the save closes the view.
-    bool refusesInput() const { return isBusy() || m_saving; }
+    bool refusesInput() const { return isBusy() || m_saving || m_commands > 0; }
     /// The save has been sent, until its outcome is known (an answer, a refusal or a silence).
     void setSaving(bool saving);
+    /// A command that the user started has been sent, until its outcome is known: a second tap on its button
+    /// would send it again. Each start is ended once.
+    void holdForCommand(bool held);
 
     /// In a tab of the home screen, whose action bar serves.
     bool isEmbedded() const;
@@ -152,6 +155,7 @@ private:
     std::function<void()> m_afterLeaving;
     bool m_kept = false;
     bool m_saving = false;
+    int m_commands = 0;
     bool m_hasMenu = false;
 };
 

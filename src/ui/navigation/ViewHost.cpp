@@ -153,6 +153,19 @@ ViewHost::ViewHost(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setClip(true);
+    setFiltersChildMouseEvents(true);
+}
+
+void ViewHost::standInPlace()
+{
+    m_settling.stop();
+}
+
+bool ViewHost::childMouseEventFilter(QQuickItem *, QEvent *event)
+{
+    return isSettling()
+           && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick
+               || event->type() == QEvent::TouchBegin);
 }
 
 ViewHost::~ViewHost()
@@ -224,6 +237,7 @@ void ViewHost::showActiveView()
     if (!m_skin)
         return;
     m_skin->setSize(size());
+    m_settling.startOnce(SETTLING, [] {});
     m_place = m_navigator->takePlace(m_shown);
     // A list's scroll alone holds no focus to give back.
     if (!m_place.contains("name"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Timer.h"
 #include "ui/components/Naming.h"
 #include "ui/navigation/Navigator.h"
 
@@ -12,6 +13,10 @@
 /// The focus that a view takes along when it goes lands where the user can go on from: on what opened the
 /// view from outside the pane, when the view leaves and nothing beneath has a place of its own, or, when
 /// the keyboard opened a view over it, on the new view's first control.
+///
+/// A view that comes takes no press of the pointer until it has stood in place for a moment, as long as a
+/// page takes to slide in: the rest of a fast double or triple tap that opened it, aimed at what was on
+/// screen before, goes nowhere.
 class ViewHost : public QQuickItem, public NameOwner
 {
     Q_OBJECT
@@ -19,11 +24,17 @@ class ViewHost : public QQuickItem, public NameOwner
     Q_PROPERTY(Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
 
 public:
+    /// How long a view that comes takes no press.
+    static constexpr Milliseconds SETTLING = 300ms;
+
     explicit ViewHost(QQuickItem *parent = nullptr);
     ~ViewHost() override;
 
     Navigator *navigator() const { return m_navigator; }
     void setNavigator(Navigator *navigator);
+    bool isSettling() const { return m_settling.isActive(); }
+    /// Takes presses from now on, as once the view has stood in place.
+    void standInPlace();
 
     QString ownerName() const override { return m_shown ? m_shown->ownerName() : QString(); }
 
@@ -32,6 +43,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
     void geometryChange(const QRectF &now, const QRectF &before) override;
 
 private slots:
@@ -69,4 +81,5 @@ private:
     QPointer<QQuickItem> m_awaitedList;
     QPointer<QQuickItem> m_heldList;
     QList<QMetaObject::Connection> m_placeHolds;
+    Timer m_settling;
 };

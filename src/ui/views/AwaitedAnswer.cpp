@@ -189,6 +189,12 @@ AwaitedCommand::AwaitedCommand(View &view)
     : m_view(view)
 {}
 
+void AwaitedCommand::holdInput(bool held)
+{
+    if (std::exchange(m_holding, held) != held)
+        m_view.holdForCommand(held);
+}
+
 bool AwaitedCommand::start(const QStringList &methods, const QString &busy, const QString &refusal,
                            std::function<void()> reread, std::function<void()> accepted,
                            std::function<void()> ended)
@@ -197,6 +203,7 @@ bool AwaitedCommand::start(const QStringList &methods, const QString &busy, cons
         return false;
     // What the view has shown since, such as a list that it reads, stays.
     const auto endBusy = [this, busy] {
+        holdInput(false);
         if (m_view.strip()->text() == busy)
             m_view.strip()->hide();
     };
@@ -231,6 +238,7 @@ bool AwaitedCommand::start(const QStringList &methods, const QString &busy, cons
                                    .reread = std::move(reread),
                                    .unsent = onUnsent});
     m_view.strip()->showBusy(busy);
+    holdInput(true);
     return true;
 }
 

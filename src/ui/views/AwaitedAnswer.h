@@ -107,7 +107,8 @@ private:
 class View;
 
 /// The wait of a command that the user starts outside an editor, such as a switch in a list. The view's
-/// strip says what is awaited, a refusal is told in a message, and silence as ever.
+/// strip says what is awaited, a refusal is told in a message, and silence as ever. Until the outcome the
+/// page takes no input, as in an editor's save, so that a second tap on the button sends nothing again.
 class AwaitedCommand : public AwaitedAnswer
 {
 public:
@@ -122,7 +123,10 @@ public:
                std::function<void()> ended = {});
 
 private:
+    void holdInput(bool held);
+
     View &m_view;
+    bool m_holding = false;
 };
 
 /// The wait of an editor that leaves on Save: it closes once the gateway has taken the save, as the list

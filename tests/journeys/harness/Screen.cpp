@@ -2,6 +2,7 @@
 
 #include "journeys/harness/SecretAudit.h"
 #include "ui/components/FocusFollower.h"
+#include "ui/navigation/ViewHost.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -267,6 +268,11 @@ void Screen::useTouch()
 
 void Screen::tap(const QString &target, Qt::MouseButton button)
 {
+    click(tapPoint(target), button);
+}
+
+QPoint Screen::tapPoint(const QString &target)
+{
     // The middle of a row may hold a control; its text never does.
     QQuickItem &item = find(target);
     QQuickItem *aim = &item;
@@ -274,7 +280,20 @@ void Screen::tap(const QString &target, Qt::MouseButton button)
         aim = (matches(&item, "title") + matches(&item, "device_name_label")).value(0, &item);
     else if (const Items switches = matches(&item, "switch"); item.inherits("QQuickLayout"))
         aim = switches.value(0, &item);
-    click(pointOn(*aim), button);
+    return pointOn(*aim);
+}
+
+void Screen::taps(const QString &target, int count, Milliseconds interval)
+{
+    const QPoint at = tapPoint(target);
+    waitForViewsInPlace();
+    m_hasty = true;
+    for (int tap = 0; tap < count; ++tap) {
+        if (tap > 0)
+            m_clock.advance(interval);
+        click(at);
+    }
+    m_hasty = false;
 }
 
 void Screen::tapAt(const QString &target, double share)
@@ -510,6 +529,8 @@ void Screen::click(QPoint at, Qt::MouseButton button)
 
 void Screen::point(QEventPoint::State state, QPoint at)
 {
+    if (state == QEventPoint::Pressed && !m_hasty)
+        waitForViewsInPlace();
     if (m_touchScreen) {
         auto touch = QTest::touchEvent(&window(), m_touchScreen.get(), false);
         if (state == QEventPoint::Pressed)
@@ -531,6 +552,17 @@ void Screen::point(QEventPoint::State state, QPoint at)
     } else {
         QTest::mouseEvent(state == QEventPoint::Pressed ? QTest::MousePress : QTest::MouseRelease, &window(),
                           Qt::LeftButton, {}, at);
+    }
+}
+
+void Screen::waitForViewsInPlace()
+{
+    // A patient user: the views stand in place, and the clock of the journey stays where it is.
+    QList<QQuickItem *> items{window().contentItem()};
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        if (auto *host = qobject_cast<ViewHost *>(items[index]))
+            host->standInPlace();
+        items.append(items[index]->childItems());
     }
 }
 

@@ -66,6 +66,9 @@ public:
     void useMouse() { m_touchScreen.reset(); }
 
     void tap(const QString &target, Qt::MouseButton button = Qt::LeftButton);
+    /// Taps `count` times on `target`, `interval` apart, as a hasty finger does: the later taps
+    /// land on whatever is there by then. Other input comes once a view that came stands in place.
+    void taps(const QString &target, int count, Milliseconds interval);
     /// `share` runs from 0 at the item's left edge to 1 at its right.
     void tapAt(const QString &target, double share);
     /// Replaces the text of a field.
@@ -88,6 +91,9 @@ public:
 
     /// Handles what is pending, then lays out and draws.
     void settle();
+    /// Puts every view that came in place at once, as if the user had waited for it without time passing;
+    /// the input here does so by itself.
+    void waitForViewsInPlace();
 
 protected:
     virtual QQuickWindow &window() const = 0;
@@ -99,6 +105,8 @@ private:
     QQuickItem &control(const QString &target);
     QQuickItem &input(const QString &target);
     QPoint pointOn(QQuickItem &item, double share = 0.5);
+    /// Where a tap on `target` lands: on a row's text rather than on a control in its middle.
+    QPoint tapPoint(const QString &target);
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void point(QEventPoint::State state, QPoint at);
     void draw();
@@ -106,4 +114,5 @@ private:
 
     TestClock &m_clock;
     std::unique_ptr<QPointingDevice> m_touchScreen;
+    bool m_hasty = false;
 };

@@ -32,11 +32,14 @@ bool Tmpl_DimmerSlider::isChoosing() const
     return SliderControl::isChoosing() || (currentState() == DEVICE_STATE && m_steps.holds());
 }
 
+// A press while taps wait to be sent goes on with their run: held that long, it jumps nowhere, and its
+// release is no further step.
 void Tmpl_DimmerSlider::pressStep(Direction direction)
 {
     m_jumped = false;
     if (m_steps.isPending()) {
         m_steps.restart();
+        m_longPress.startOnce(CHANGE_DELAY, [this] { m_jumped = true; });
         return;
     }
     m_longPress.startOnce(CHANGE_DELAY, [this, direction] { jumpToEnd(direction); });

@@ -41,5 +41,5 @@ private:
     int m_stepped = 0; ///< Where the user's taps have put the thumb, while the steps hold.
     PendingChoice m_steps{*this, CHANGE_DELAY, [this] { return sendPosition(m_stepped); }};
     Timer m_longPress;
-    bool m_jumped = false; ///< The step button held last has jumped to the end.
+    bool m_jumped = false; ///< The step button held last was held for a jump, whether it jumped or not.
 };
