@@ -242,10 +242,18 @@ TEST_P(PinJourney, TheRightPinLetsRequestsThroughForFiveMinutes)
     EXPECT_TRUE(sees("PIN authentication failed, please try again"));
     EXPECT_EQ(textOf("pin_txt"), "");
     screenshot("pin");
-    // The failure stays until the user types again.
-    clock.advance(1min);
-    EXPECT_TRUE(sees("PIN authentication failed, please try again"));
+    // A wrong PIN is told until the user types again, or for a while.
     type("pin_txt", "1");
+    EXPECT_TRUE(sees("Enter PIN"));
+    type("pin_txt", "4321");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(sees("PIN authentication failed, please try again"));
+    for (const auto &[after, shown] :
+         {std::pair(2400ms, "PIN authentication failed, please try again"), std::pair(100ms, "Enter PIN")}) {
+        clock.advance(after);
+        EXPECT_TRUE(sees(shown)) << shown;
+    }
+    clock.advance(1min);
     EXPECT_TRUE(sees("Enter PIN"));
     press(Qt::Key_Escape);
     EXPECT_EQ(std::pair(passed, cancelled), std::pair(0, 1));
