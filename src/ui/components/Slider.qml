@@ -38,7 +38,7 @@ T.Slider {
         width: root.availableWidth
         height: 6
         radius: 3
-        color: Theme.line
+        color: Theme.offState
 
         Rectangle {
             width: thumb.x + thumb.width / 2 - parent.x

@@ -18,7 +18,7 @@ Item {
         width: 52
         height: 30
         radius: 15
-        color: root.on ? root.color : Theme.track
+        color: root.on ? root.color : Theme.offState
 
         Rectangle {
             x: root.on ? 25 : 3

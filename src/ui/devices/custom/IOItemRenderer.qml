@@ -46,7 +46,7 @@ ColumnLayout {
             Layout.preferredWidth: 52
             visible: !root.output
             name: root.is_on ? "radio_button_checked" : "radio_button_unchecked"
-            color: root.is_on ? Theme.success : Theme.track
+            color: root.is_on ? Theme.success : Theme.offState
         }
         ToggleSkinOnOff {
             objectName: "output_switch"
