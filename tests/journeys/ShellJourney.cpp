@@ -210,6 +210,24 @@ TEST_P(ShellJourney, NotificationsThatWereSeenLeaveTheDrawer)
     EXPECT_EQ(sent("Sys_SetReadLogRecords").size(), 1);
 }
 
+// The home screen's menu offers only what its tab can do: the account's has nothing to add or read again.
+TEST_P(ShellJourney, TheHomeMenuOffersWhatTheTabCanDo)
+{
+    startConnected();
+    for (const auto &[tab, applies] :
+         {std::pair("wizards_tab", true), std::pair("account_tab", false), std::pair("areas_tab", true)}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        settle();
+        tap("home > menu_callout");
+        EXPECT_EQ(sees("add_button"), applies);
+        EXPECT_EQ(sees("manual_update_btn"), applies);
+        EXPECT_TRUE(sees("configuration_button"));
+        press(Qt::Key_Escape);
+        settle();
+    }
+}
+
 IN_BOTH_LAYOUTS(ShellJourney);
 
 class PinJourney : public Journey
