@@ -25,6 +25,16 @@ protected:
         EXPECT_GT(seen.size(), 2);
     }
 
+    /// Back from a view opened over an area's list, to the home screen's tabs.
+    void backToTheTabs()
+    {
+        app->popContentView();
+        settle();
+        if (!isTablet())
+            app->popContentView();
+        settle();
+    }
+
     /// The controls of a device's row, or of its view, say which device and which of its parts they work,
     /// as the user reads them.
     void expectNamedForDevice(const QString &device, const QStringList &names)
@@ -55,11 +65,7 @@ TEST_P(ScreenNamesJourney, EveryControlOfEveryScreenIsNamedApart)
     tap("edit_area_button");
     waitFor("name_field");
     expectNamedApart("area editor");
-    app->popContentView();
-    settle();
-    if (!isTablet())
-        app->popContentView();
-    settle();
+    backToTheTabs();
 
     tap("wizards_tab");
     finishRequests();
@@ -138,11 +144,7 @@ TEST_P(ScreenNamesJourney, ControlsOfARecordSayWhose)
     expectNamed("Floor lamp Identify", "identify_btn");
     expectNamed("Floor lamp Remove", "remove_dev");
     press(Qt::Key_Escape);
-    app->popContentView();
-    settle();
-    if (!isTablet())
-        app->popContentView();
-    settle();
+    backToTheTabs();
 
     tap("wizards_tab");
     finishRequests();
