@@ -217,6 +217,14 @@ TEST_P(KitJourney, TheThemesTextsCanBeRead)
     for (const auto &[text, ground, least] : pairs)
         EXPECT_GE(Appearance::contrast(colour(text), colour(ground)), least) << text << " on " << ground;
     EXPECT_GE(theme->property("focusWidth").toInt(), 3);
+    // As drawn: an off switch's track, and a slider's groove beside its filled part.
+    for (const auto &[tab, part] :
+         {std::pair("Rows", "Room 1 > switch > track"), std::pair("Buttons", "level > groove")}) {
+        tap(tab);
+        const QColor drawn = find(part).property("color").value<QColor>();
+        for (const char *ground : {"page", "card"})
+            EXPECT_GE(Appearance::contrast(drawn, colour(ground)), 3) << part << " on " << ground;
+    }
 
     // The set points' colours, as the thermostats give them, and what the theme makes of them for text.
     for (const QColor given : {QColor(0xFD4239), QColor(0x1C49FF)}) {

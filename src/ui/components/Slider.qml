@@ -33,6 +33,7 @@ T.Slider {
     Keys.onReleased: event => event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
 
     background: Rectangle {
+        objectName: "groove"
         x: root.leftPadding
         y: (root.height - height) / 2
         width: root.availableWidth

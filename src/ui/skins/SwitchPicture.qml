@@ -14,6 +14,7 @@ Item {
     implicitHeight: 30
 
     Rectangle {
+        objectName: "track"
         anchors.centerIn: parent
         width: 52
         height: 30
