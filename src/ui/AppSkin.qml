@@ -10,6 +10,7 @@ Rectangle {
 
     Item {
         anchors.fill: parent
+        anchors.bottomMargin: discoveryLine.height
         visible: !root.app.accountPopup.open
 
         ViewHost {
@@ -17,7 +18,7 @@ Rectangle {
 
             objectName: "menu_pane"
             width: Math.min(Theme.menuPaneWidth, Math.round(root.width / 2))
-            height: root.height
+            height: parent.height
             visible: navigator !== null && navigator.activeView !== null
             navigator: root.app.menuNavigator
         }
@@ -25,13 +26,21 @@ Rectangle {
             objectName: "content_pane"
             x: menuPane.visible ? menuPane.width + 1 : 0
             width: root.width - x
-            height: root.height
+            height: parent.height
             navigator: root.app.contentNavigator
         }
         NotificationsCalloutButtonSkin {
             x: Math.round((root.width - width) / 2)
             control: root.app.drawer
         }
+    }
+    DiscoveryLineSkin {
+        id: discoveryLine
+
+        anchors.bottom: parent.bottom
+        width: root.width
+        visible: control.shown && !root.app.accountPopup.open
+        control: root.app.discoveryLine
     }
     OnDemand {
         anchors.fill: parent

@@ -8,6 +8,7 @@
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/PaneStrips.h"
 #include "ui/views/EmptyView.h"
+#include "ui/views/notifications/DiscoveryLine.h"
 #include "ui/views/notifications/NotificationsCalloutButton.h"
 
 #include <QSize>
@@ -32,6 +33,7 @@ class Quenlith : public QObject, public Singleton<Quenlith>
     Q_PROPERTY(PinRequestPopup *pinPopup READ pinPopup CONSTANT)
     Q_PROPERTY(CloudAccountPopup *accountPopup READ accountPopup CONSTANT)
     Q_PROPERTY(NotificationsCalloutButton *drawer READ drawer CONSTANT)
+    Q_PROPERTY(DiscoveryLine *discoveryLine READ discoveryLine CONSTANT)
 
 public:
     /// Device rows add the address, model id and descriptor to the name.
@@ -118,6 +120,7 @@ public:
     PinRequestPopup *pinPopup() { return &m_pinPopup; }
     CloudAccountPopup *accountPopup() { return &m_accountPopup; }
     NotificationsCalloutButton *drawer() { return &m_drawer; }
+    DiscoveryLine *discoveryLine() { return &m_discoveryLine; }
 
     /// The tab that the next home screen opens on.
     int home_last_tab = 0;
@@ -157,6 +160,7 @@ private:
     CloudAccountPopup m_accountPopup;
     GatewayMessages m_gatewayMessages;
     NotificationsCalloutButton m_drawer;
+    DiscoveryLine m_discoveryLine;
     std::unique_ptr<ImagePush> m_imagePush;
     Navigator m_menu;
     Navigator m_content;

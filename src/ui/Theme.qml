@@ -15,6 +15,9 @@ QtObject {
     readonly property color hint: "#65707B"
     readonly property color line: "#DDE2E8"
     readonly property color track: "#B8C0CA"
+    // The parts of a control that show its state while it is off or empty, a switch's track or a slider's
+    // groove: they stand out of the grounds, and of the white knob, by 3 to 1.
+    readonly property color offState: "#808B97"
     readonly property color strip: "#33414F"
     readonly property color accent: "#1D9AE1"
     // The accent where text is drawn in it or on it: every text stands out of its ground by 4.5 to 1.

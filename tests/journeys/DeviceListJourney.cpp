@@ -365,6 +365,44 @@ TEST_P(DeviceListJourney, ADeviceThatJoinsDuringADiscoveryIsNamed)
     EXPECT_TRUE(sees(notice));
 }
 
+// Wherever the user is, the window tells that a discovery runs, and names each device that joins for as long
+// as it runs; a notification names it too.
+TEST_P(DeviceListJourney, ADeviceThatJoinsIsNamedWhereTheUserIs)
+{
+    startInSampleHome();
+    const qsizetype before = gateway.devices().size();
+    openArea("Garage");
+    EXPECT_FALSE(sees("discovery_line"));
+    chooseFromMenu("Add a Device");
+    tap("Discover Devices");
+    tap("Yes");
+    clock.advance(2s);
+    EXPECT_TRUE(sees("discovery_line"));
+    const auto secondsLeft = [&] { return communications().DiscoveryCurrentTime(); };
+    EXPECT_EQ(textOf("discovery_line > discovery_text"),
+              QString("Device Discovery: %1 secs left").arg(secondsLeft()));
+    waitUntil([&] { return gateway.devices().size() > before; });
+    finishRequests();
+    const std::optional<Device> joined = communications().getDevice(gateway.devices().last()->node.address);
+    ASSERT_TRUE(joined);
+    const QString notice = joined->deviceName + " has joined the network.";
+    for (const Milliseconds later : {0s, 15s, 10s}) {
+        clock.advance(later);
+        EXPECT_EQ(textOf("discovery_line > discovery_text"),
+                  QString("Device Discovery: %1 secs left. %2").arg(secondsLeft()).arg(notice));
+    }
+    screenshot("garage-joined");
+
+    tap("notifications_handle");
+    EXPECT_TRUE(sees("notifications_list > " + notice));
+    press(Qt::Key_Escape);
+
+    // Once the network closes, the line goes.
+    clock.advance(std::chrono::seconds(secondsLeft() + 1));
+    EXPECT_FALSE(communications().InDiscovery());
+    EXPECT_FALSE(sees("discovery_line"));
+}
+
 TEST_P(DeviceListJourney, ARowJoinsARunningIdentifyAndAsksForAMissingModel)
 {
     sim::installSampleHome(gateway);

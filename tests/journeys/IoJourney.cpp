@@ -305,12 +305,13 @@ TEST_P(IoJourney, TheModulesFlagsAndHouseCodeAreSet)
     EXPECT_TRUE(isEnabled("broadcast > switch"));
 }
 
+// Its page tells the contact in the words of its row in the list ("Input Closed").
 TEST_P(IoJourney, AnIoLincShowsItsInputAndSwitchesItsRelay)
 {
     auto &linc = gateway.device<sim::IoLinc>("Garage door");
     linc.setInputClosed(true);
     openDevice("Garage door");
-    waitUntil([&] { return stateOf("Digital input 1") == "On" && stateOf("Output 1") == "Off"; });
+    waitUntil([&] { return stateOf("Digital input 1") == "Closed" && stateOf("Output 1") == "Off"; });
     clock.advance(1s);
 
     tap("Switch Output 1");

@@ -182,7 +182,8 @@ TEST_P(KitJourney, ARowOpensOnATapAndIsDeletedOnlyByItsOwnYes)
 }
 
 // Every text, in the theme's colours, stands out of its ground by at least 4.5 to 1, and so does the focus
-// ring, a plain line outside the faces of the buttons that it rings.
+// ring, a plain line outside the faces of the buttons that it rings. The parts of a control that show its
+// state do by 3 to 1.
 TEST_P(KitJourney, TheThemesTextsCanBeRead)
 {
     QQmlComponent component(app->window().engine());
@@ -210,9 +211,20 @@ TEST_P(KitJourney, TheThemesTextsCanBeRead)
     for (const char *ground : {"page", "card"})
         pairs.push_back({"focus", ground, 4.5});
     pairs.push_back({"focusOnDark", "bar", 4.5});
+    // An off switch's track and an empty groove, under the white knob.
+    for (const char *ground : {"page", "card"})
+        pairs.push_back({"offState", ground, 3});
     for (const auto &[text, ground, least] : pairs)
         EXPECT_GE(Appearance::contrast(colour(text), colour(ground)), least) << text << " on " << ground;
     EXPECT_GE(theme->property("focusWidth").toInt(), 3);
+    // As drawn: an off switch's track, and a slider's groove beside its filled part.
+    for (const auto &[tab, part] :
+         {std::pair("Rows", "Room 1 > switch > track"), std::pair("Buttons", "level > groove")}) {
+        tap(tab);
+        const QColor drawn = find(part).property("color").value<QColor>();
+        for (const char *ground : {"page", "card"})
+            EXPECT_GE(Appearance::contrast(drawn, colour(ground)), 3) << part << " on " << ground;
+    }
 
     // The set points' colours, as the thermostats give them, and what the theme makes of them for text.
     for (const QColor given : {QColor(0xFD4239), QColor(0x1C49FF)}) {

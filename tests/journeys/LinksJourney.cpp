@@ -40,7 +40,7 @@ protected:
     {
         auto &view = open<BindingsView>(
             DeviceDescriptorManager::Instance().extendDevice(communications().getDevice(HALL)));
-        expectMessage("Hint", WAKE_HINT);
+        expectNoWakeHint();
         return view;
     }
 
@@ -59,10 +59,16 @@ protected:
         tap("comp_select_btn");
     }
 
+    /// The dimmers and switches here are routers, which are always awake.
+    void expectNoWakeHint()
+    {
+        EXPECT_FALSE(app->messagePopup()->isOpen() && app->messagePopup()->message() == WAKE_HINT);
+    }
+
     void saveLinks()
     {
         tap("save_btn");
-        expectMessage("Hint", WAKE_HINT);
+        expectNoWakeHint();
         rest();
         EXPECT_FALSE(sees("bindings_list"));
     }
@@ -122,7 +128,7 @@ TEST_P(LinksJourney, BuildsChangesAndDeletesALink)
     tap("back_button");
     EXPECT_EQ(app->messagePopup()->title(), "Alert");
     tap("Yes");
-    expectMessage("Hint", WAKE_HINT);
+    expectNoWakeHint();
     rest();
     EXPECT_THAT(links, ElementsAre(Binding{HALL, 1, 8, PORCH, 1}));
 
@@ -233,7 +239,7 @@ TEST_P(LinksJourney, SavedLinksLeaveOnlyOnceTheGatewayTakesThem)
     gateway.device(HALL).setMuted(true);
     gateway.server.faults.delay("Node_BindCommand", 3s);
     tap("save_btn");
-    expectMessage("Hint", WAKE_HINT);
+    expectNoWakeHint();
     clock.advance(1s);
     EXPECT_TRUE(view.strip()->isBusy());
     EXPECT_TRUE(sees("bindings_list"));

@@ -171,7 +171,6 @@ TEST_P(NavigationJourney, EveryEditorKeepsItsChangeThroughTheAppsOwnNavigation)
          [&] {
              auto &links =
                  open<BindingsView>(DeviceDescriptorManager::Instance().extendDevice(device("Floor lamp")));
-             tap("OK");
              finishRequests();
              const QString source = links.sourceItems().value(0);
              tap("add_binding_button");

@@ -1,4 +1,5 @@
 #include "journeys/harness/Journey.h"
+#include "ui/views/areas/devices/EditDeviceView.h"
 
 namespace {
 
@@ -11,8 +12,9 @@ protected:
     void expectNamedApart(const QString &screen)
     {
         SCOPED_TRACE(screen.toStdString());
-        static const QStringList BARE{"Edit",     "Done", "Menu", "Back", "Enabled",
-                                      "Disabled", "And",  "Or",   "Save"};
+        static const QStringList BARE{"Edit",   "Done",  "Menu",    "Back",          "Enabled", "Disabled",
+                                      "And",    "Or",    "Save",    "Delete",        "Cancel",  "Identify",
+                                      "Remove", "Hours", "Minutes", "Change picture"};
         QStringList seen;
         for (const QString &name : controlNames()) {
             EXPECT_FALSE(name.isEmpty());
@@ -21,6 +23,16 @@ protected:
             seen += name;
         }
         EXPECT_GT(seen.size(), 2);
+    }
+
+    /// Back from a view opened over an area's list, to the home screen's tabs.
+    void backToTheTabs()
+    {
+        app->popContentView();
+        settle();
+        if (!isTablet())
+            app->popContentView();
+        settle();
     }
 
     /// The controls of a device's row, or of its view, say which device and which of its parts they work,
@@ -53,11 +65,7 @@ TEST_P(ScreenNamesJourney, EveryControlOfEveryScreenIsNamedApart)
     tap("edit_area_button");
     waitFor("name_field");
     expectNamedApart("area editor");
-    app->popContentView();
-    settle();
-    if (!isTablet())
-        app->popContentView();
-    settle();
+    backToTheTabs();
 
     tap("wizards_tab");
     finishRequests();
@@ -103,6 +111,50 @@ TEST_P(ScreenNamesJourney, EveryControlOfEveryScreenIsNamedApart)
     tap("server_list > Home");
     finishRequests();
     expectNamedApart("gateway editor");
+}
+
+// A control that acts on one record says which, though its text doesn't: a deletion's buttons, an editor's
+// menu and picture, and the spinners of an offset.
+TEST_P(ScreenNamesJourney, ControlsOfARecordSayWhose)
+{
+    startInSampleHome();
+    const auto expectNamed = [&](const QString &name, const QString &control) {
+        EXPECT_EQ(&find(name), &find(control)) << name.toStdString();
+    };
+    if (!isTablet())
+        tap("areas_tab");
+    hold("tile_group > Kitchen");
+    expectNamed("Kitchen Delete", "Kitchen > delete_button");
+    expectNamed("Kitchen Cancel", "Kitchen > cancel_delete_button");
+    tap("Kitchen > cancel_delete_button");
+
+    openArea("Kitchen");
+    tap("edit_area_button");
+    waitFor("name_field");
+    expectNamed("Kitchen Change picture", "pic_callout");
+    app->popContentView();
+    settle();
+
+    const std::optional<Device> lamp = communications().getDevice(gateway.device("Floor lamp").node.address);
+    ASSERT_TRUE(lamp);
+    open<EditDeviceView>(*lamp, Area{.areaID = Area::LOCAL_ID, .areaName = "All Devices"});
+    finishRequests();
+    expectNamed("Floor lamp Change picture", "pic_callout");
+    tap("content_pane > menu_callout");
+    expectNamed("Floor lamp Identify", "identify_btn");
+    expectNamed("Floor lamp Remove", "remove_dev");
+    press(Qt::Key_Escape);
+    backToTheTabs();
+
+    tap("wizards_tab");
+    finishRequests();
+    tap("Weekday wake-up");
+    finishRequests();
+    tap("New condition");
+    choose("type_spinner", "Time window");
+    expectNamed("Window length Hours", "window_offsetpicker > hours_spinner > input");
+    expectNamed("Window length Minutes", "window_offsetpicker > minutes_spinner > input");
+    expectNamedApart("condition editor");
 }
 
 TEST_P(ScreenNamesJourney, EveryDeviceOfTheSampleHomeNamesItsControlsApart)

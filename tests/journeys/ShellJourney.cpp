@@ -266,6 +266,24 @@ TEST_P(ShellJourney, NotificationsThatWereSeenLeaveTheDrawer)
     EXPECT_EQ(sent("Sys_SetReadLogRecords").size(), 1);
 }
 
+// The home screen's menu offers only what its tab can do: the account's has nothing to add or read again.
+TEST_P(ShellJourney, TheHomeMenuOffersWhatTheTabCanDo)
+{
+    startConnected();
+    for (const auto &[tab, applies] :
+         {std::pair("wizards_tab", true), std::pair("account_tab", false), std::pair("areas_tab", true)}) {
+        SCOPED_TRACE(tab);
+        tap(tab);
+        settle();
+        tap("home > menu_callout");
+        EXPECT_EQ(sees("add_button"), applies);
+        EXPECT_EQ(sees("manual_update_btn"), applies);
+        EXPECT_TRUE(sees("configuration_button"));
+        press(Qt::Key_Escape);
+        settle();
+    }
+}
+
 IN_BOTH_LAYOUTS(ShellJourney);
 
 class PinJourney : public Journey
@@ -298,10 +316,18 @@ TEST_P(PinJourney, TheRightPinLetsRequestsThroughForFiveMinutes)
     EXPECT_TRUE(sees("PIN authentication failed, please try again"));
     EXPECT_EQ(textOf("pin_txt"), "");
     screenshot("pin");
-    // The failure stays until the user types again.
-    clock.advance(1min);
-    EXPECT_TRUE(sees("PIN authentication failed, please try again"));
+    // A wrong PIN is told until the user types again, or for a while.
     type("pin_txt", "1");
+    EXPECT_TRUE(sees("Enter PIN"));
+    type("pin_txt", "4321");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(sees("PIN authentication failed, please try again"));
+    for (const auto &[after, shown] :
+         {std::pair(2400ms, "PIN authentication failed, please try again"), std::pair(100ms, "Enter PIN")}) {
+        clock.advance(after);
+        EXPECT_TRUE(sees(shown)) << shown;
+    }
+    clock.advance(1min);
     EXPECT_TRUE(sees("Enter PIN"));
     press(Qt::Key_Escape);
     EXPECT_EQ(std::pair(passed, cancelled), std::pair(0, 1));

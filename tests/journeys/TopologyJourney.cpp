@@ -124,6 +124,34 @@ TEST_P(TopologyJourney, TheUserWorksTheGraph)
     screenshot("topology-fit-moving");
 }
 
+// A star of a few devices, or on the tablet of a score, opens with every disc in view, fitted but never
+// magnified.
+TEST_P(TopologyJourney, ASmallNetworkOpensWithItsDevicesInView)
+{
+    openAndKeepWaiting();
+    for (const int devices : isTablet() ? std::vector{3, 20} : std::vector{3}) {
+        SCOPED_TRACE(devices);
+        QStringList records;
+        for (int i = 0; i < devices; ++i) {
+            records += QString(R"({"id":%1,"address":%2,"type":2,"relationship":1,"link_quality":200})")
+                           .arg(i + 2)
+                           .arg(0x100 + i);
+        }
+        sendTable(QString(R"([{"table":[{"id":1,"address":0,"records":[%1]}]}])").arg(records.join(',')));
+        waitFor("Topology loaded.");
+        settle();
+        ASSERT_EQ(graph().vertices().size(), devices + 1);
+        const QRectF given = find("graph").property("freeArea").toRectF();
+        const QRectF free = given.isEmpty() ? find("graph").boundingRect() : given;
+        for (const Vertex &vertex : graph().vertices())
+            EXPECT_TRUE(free.contains(graph().mapToParent(vertex.position))) << vertex.name.toStdString();
+        EXPECT_LE(graph().scale(), 1);
+        screenshot(QString("topology-star-%1").arg(devices));
+        view->refresh();
+        waitFor(REQUESTING);
+    }
+}
+
 TEST_P(TopologyJourney, AFittedGraphStaysWholeWhenTheWindowTurnsUntilTheUserMovesIt)
 {
     openTopology();

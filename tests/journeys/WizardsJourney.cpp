@@ -356,6 +356,77 @@ TEST_P(WizardsJourney, ANamedNewWizardAwaitingItsFirstItemAsksBeforeItGoes)
     EXPECT_EQ(wizard().name, "Porch");
 }
 
+// The gateway holds a new wizard from its first item on, but it is the user's only once its own Save keeps
+// it: any way out asks first, No removes it, Cancel stays and Yes keeps it as the gateway holds it.
+TEST_P(WizardsJourney, ANewWizardWithItemsIsKeptOnlyByItsSave)
+{
+    gateway.home.wizards.clear();
+    showList();
+    const auto build = [&](const QString &item) {
+        addWizard();
+        tap(item);
+        waitFor(item == "New condition" ? "Condition: New Condition_1" : "Effect: New Effect_1");
+        if (item == "New condition") {
+            choose("device_list", "Lamp");
+            choose("sel_dev_states", "Switch Is Off");
+        }
+        save();
+        ASSERT_TRUE(showsWizardEditor());
+        ASSERT_EQ(gateway.home.wizards.size(), 1);
+    };
+    const auto expectQuestion = [&] {
+        EXPECT_TRUE(sees("Do you want to save changes made to this action?"));
+        ASSERT_TRUE(app->messagePopup()->isOpen());
+    };
+
+    // A tab of the tablet's home screen, the phone's way back.
+    build("New condition");
+    if (isTablet())
+        tap("scenes_tab");
+    else
+        tap("back_button");
+    expectQuestion();
+    // The Back key cancels the question.
+    press(Qt::Key_Escape);
+    rest();
+    ASSERT_TRUE(showsWizardEditor());
+    EXPECT_EQ(gateway.home.wizards.size(), 1);
+    if (isTablet())
+        tap("scenes_tab");
+    else
+        press(Qt::Key_Escape);
+    expectQuestion();
+    tap("No");
+    rest();
+    EXPECT_FALSE(showsWizardEditor());
+    EXPECT_EQ(gateway.home.wizards.size(), 0);
+    EXPECT_THAT(sent("Action_RemoveAction"), testing::SizeIs(1));
+
+    // The editor's own back button, in both layouts.
+    if (isTablet())
+        tap("wizards_tab");
+    build("New effect");
+    tap("back_button");
+    expectQuestion();
+    tap("Yes");
+    rest();
+    EXPECT_FALSE(showsWizardEditor());
+    ASSERT_EQ(gateway.home.wizards.size(), 1);
+    EXPECT_EQ(wizard().name, "New Wizard_1");
+    EXPECT_TRUE(wizard().active);
+    EXPECT_EQ(wizard().effects.size(), 1);
+
+    // Kept, it leaves without a question.
+    tap("New Wizard_1");
+    rest();
+    ASSERT_TRUE(showsWizardEditor());
+    tap("back_button");
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message();
+    rest();
+    EXPECT_FALSE(showsWizardEditor());
+    EXPECT_EQ(gateway.home.wizards.size(), 1);
+}
+
 // Only what the user changed is asked about.
 TEST_P(WizardsJourney, UntouchedNewFormsLeaveWithoutAsking)
 {
@@ -530,14 +601,9 @@ TEST_P(WizardsJourney, RenamesUnlessTheNameIsTaken)
     EXPECT_EQ(textOf("action_name"), "Morning");
 
     type("action_name", "morning");
-    if (isTablet()) {
-        EXPECT_FALSE(sees("back_button"));
-        tap("save_btn");
-    } else {
-        tap("back_button");
-        EXPECT_TRUE(sees("Do you want to save changes made to this action?"));
-        tap("Yes");
-    }
+    tap("back_button");
+    EXPECT_TRUE(sees("Do you want to save changes made to this action?"));
+    tap("Yes");
     rest();
     EXPECT_EQ(wizard().name, "morning");
     EXPECT_FALSE(sees("action_name"));

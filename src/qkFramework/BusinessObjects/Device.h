@@ -31,6 +31,15 @@ struct Device
         identifyClosedTime = 0;
     }
 
+    /// The logical type of the node descriptor tells an end device, which may sleep between its reports as
+    /// one on a battery does; a router or the coordinator is always awake.
+    bool maySleep() const
+    {
+        constexpr quint32 LOGICAL_TYPE = 0x7;
+        constexpr quint32 END_DEVICE = 2;
+        return (deviceDescriptor & LOGICAL_TYPE) == END_DEVICE;
+    }
+
     bool operator==(const Device &) const = default;
 };
 

@@ -17,6 +17,7 @@ Rectangle {
 
     objectName: "delete_overlay"
     color: Theme.bar
+    Naming.owner: control.name
     onTakesFocusChanged: if (takesFocus) cancelButton.forceActiveFocus()
     Component.onCompleted: if (takesFocus) cancelButton.forceActiveFocus()
     Keys.onEscapePressed: control.cancel()

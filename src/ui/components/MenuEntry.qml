@@ -17,7 +17,8 @@ T.MenuItem {
     horizontalPadding: Theme.margin
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
-    Accessible.name: text
+    Naming.part: text
+    Accessible.name: Naming.name
 
     background: Rectangle {
         color: root.highlighted || root.down ? Theme.page : "transparent"

@@ -41,9 +41,24 @@ ItemName *Naming::qmlAttachedProperties(QObject *object)
     return item ? new ItemName(item) : nullptr;
 }
 
+namespace {
+
+/// A popup lies in the window's overlay, but its controls are whose the item that it opens from is: a
+/// page's menu names its entries by the page's bar.
+const QQuickItem *itemAround(const QQuickItem *item)
+{
+    if (item->inherits("QQuickPopupItem") && item->parent()) {
+        if (auto *opener = item->parent()->property("parent").value<QQuickItem *>())
+            return opener;
+    }
+    return item->parentItem();
+}
+
+} // namespace
+
 Naming::Owner Naming::ownerOf(const QQuickItem *item)
 {
-    for (const QQuickItem *around = item->parentItem(); around; around = around->parentItem()) {
+    for (const QQuickItem *around = itemAround(item); around; around = itemAround(around)) {
         if (const auto *owner = dynamic_cast<const NameOwner *>(around))
             return {owner->ownerName(), owner->ownerKind()};
         const auto *named = qobject_cast<ItemName *>(qmlAttachedPropertiesObject<Naming>(around, false));

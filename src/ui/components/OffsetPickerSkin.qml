@@ -6,8 +6,11 @@ RowLayout {
     id: root
 
     required property OffsetPicker picker
+    // What the offset is, which names its spinners: "Delay Hours".
+    property string whose
 
     Layout.fillWidth: true
+    Naming.owner: whose
     Layout.fillHeight: false
     spacing: Theme.gap
 

@@ -33,12 +33,13 @@ T.Slider {
     Keys.onReleased: event => event.accepted = [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
 
     background: Rectangle {
+        objectName: "groove"
         x: root.leftPadding
         y: (root.height - height) / 2
         width: root.availableWidth
         height: 6
         radius: 3
-        color: Theme.line
+        color: Theme.offState
 
         Rectangle {
             width: thumb.x + thumb.width / 2 - parent.x

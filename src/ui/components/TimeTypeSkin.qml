@@ -50,7 +50,10 @@ GridLayout {
         visible: root.control.state === TimeType.Interval
         title: "Every"
 
-        OffsetPickerSkin { picker: root.control.intervalOffset }
+        OffsetPickerSkin {
+            picker: root.control.intervalOffset
+            whose: "Interval"
+        }
     }
     Group {
         objectName: "random_cent_time"
@@ -64,7 +67,10 @@ GridLayout {
         visible: root.control.state === TimeType.Random
         title: "Give or take"
 
-        OffsetPickerSkin { picker: root.control.randomOffset }
+        OffsetPickerSkin {
+            picker: root.control.randomOffset
+            whose: "Random offset"
+        }
     }
     Group {
         objectName: "window_cent_time"
@@ -78,13 +84,19 @@ GridLayout {
         visible: root.control.state === TimeType.Window
         title: "For"
 
-        OffsetPickerSkin { picker: root.control.windowOffset }
+        OffsetPickerSkin {
+            picker: root.control.windowOffset
+            whose: "Window length"
+        }
     }
     Group {
         objectName: "sun_offset_picker"
         visible: root.control.state === TimeType.Sunrise || root.control.state === TimeType.Sunset
         title: "Offset"
 
-        OffsetPickerSkin { picker: root.control.sunOffset }
+        OffsetPickerSkin {
+            picker: root.control.sunOffset
+            whose: "Sun offset"
+        }
     }
 }

@@ -14,11 +14,12 @@ Item {
     implicitHeight: 30
 
     Rectangle {
+        objectName: "track"
         anchors.centerIn: parent
         width: 52
         height: 30
         radius: 15
-        color: root.on ? root.color : Theme.track
+        color: root.on ? root.color : Theme.offState
 
         Rectangle {
             x: root.on ? 25 : 3

@@ -20,14 +20,16 @@ Page {
                 objectName: "add_button"
                 text: root.view.addCaption
                 iconName: "add"
-                enabled: root.view.connected && root.view.tab !== HomeView.ACCOUNT_TAB
+                // The account's tab has nothing to add or read again.
+                available: root.view.tab !== HomeView.ACCOUNT_TAB
+                enabled: root.view.connected
                 onTriggered: root.view.add()
             }
             MenuEntry {
                 objectName: "manual_update_btn"
                 text: "Refresh"
                 iconName: "refresh"
-                enabled: root.view.tab !== HomeView.ACCOUNT_TAB
+                available: root.view.tab !== HomeView.ACCOUNT_TAB
                 onTriggered: root.view.manual_update()
             }
             MenuEntry {

@@ -901,7 +901,6 @@ TEST_P(DeviceEditorJourney, TheUpgradeStaysOfferedWhenTheEditorIsBuiltAgain)
     waitFor("update_fw_btn");
     tap("manage_bindings_btn");
     finishRequests();
-    tap("OK");
     tap("content_pane > back_button");
     finishRequests();
     EXPECT_TRUE(sees("update_fw_btn"));

@@ -23,7 +23,7 @@ QVariant IOLinc_InputValueProcessor::processClusterResponse(const ClusterObject 
         return {};
 
     const bool closed = message->commandedState().value_or(message->cmd2 != 0);
-    setDescription(closed ? "Input Closed" : "Input Open");
+    setDescription(QString("Input ") + (closed ? CLOSED_TEXT : OPEN_TEXT));
     return QVariant::fromValue(QList<bool>{closed});
 }
 

@@ -8,6 +8,9 @@ class IOLinc_InputValueProcessor : public ValueProcessor
 public:
     static constexpr auto OPEN = "open";
     static constexpr auto CLOSED = "closed";
+    /// How the contact's state is told.
+    static constexpr auto OPEN_TEXT = "Open";
+    static constexpr auto CLOSED_TEXT = "Closed";
 
     using ValueProcessor::ValueProcessor;
 

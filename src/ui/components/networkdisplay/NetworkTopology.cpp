@@ -4,6 +4,8 @@ namespace {
 
 /// Ten steps down from 1 leave a rounding error, not 0.
 constexpr double SMALLEST_SCALE = 0.005;
+/// A new graph opens fitted down to this scale, below which its discs and names could not be read.
+constexpr double SMALLEST_OPENING_SCALE = 0.25;
 
 } // namespace
 
@@ -21,22 +23,33 @@ void NetworkTopology::clear()
     setGraph(nullptr);
 }
 
-void NetworkTopology::fit(const QRectF &area)
+double NetworkTopology::fittingScale(const QRectF &area) const
+{
+    const QRectF extent = m_painter->extent();
+    return std::min(area.width() / extent.width(), area.height() / extent.height());
+}
+
+void NetworkTopology::fit(const QRectF &area, double largest)
 {
     if (isEmpty() || area.isEmpty())
         return;
     // A vertex that is still being dragged would carry the picture out of the area again.
     m_graph->onRemoved();
     const QRectF extent = m_painter->extent();
-    const double scale = std::min(area.width() / extent.width(), area.height() / extent.height());
+    const double scale = std::min(fittingScale(area), largest);
     const QPointF spare =
         QPointF(area.width(), area.height()) - QPointF(extent.width(), extent.height()) * scale;
     m_graph->place(area.topLeft() + spare / 2 - extent.topLeft() * scale, scale);
 }
 
+QRectF NetworkTopology::fittingArea() const
+{
+    return m_freeArea.marginsRemoved(QMarginsF(1, 1, 1, 1) * Graph::MARGIN);
+}
+
 void NetworkTopology::fitToView()
 {
-    fit(m_freeArea.marginsRemoved(QMarginsF(1, 1, 1, 1) * Graph::MARGIN));
+    fit(fittingArea());
     if (!isEmpty())
         m_fitted.emplace(m_graph->position(), m_graph->scale());
 }
@@ -57,9 +70,20 @@ QRectF NetworkTopology::paintedArea() const
     return {m_graph->mapToParent(extent.topLeft()), m_graph->mapToParent(extent.bottomRight())};
 }
 
-void NetworkTopology::revealAnchor(const QRectF &view)
+void NetworkTopology::showNew(const QRectF &view)
 {
-    if (!isEmpty() && !view.isEmpty() && !view.contains(m_graph->position()))
+    if (isEmpty() || view.isEmpty())
+        return;
+    const QRectF area = fittingArea();
+    if (!area.isEmpty() && fittingScale(area) >= SMALLEST_OPENING_SCALE) {
+        // A small graph keeps its own size, in the middle.
+        if (fittingScale(area) <= 1)
+            fitToView();
+        else
+            fit(area, 1);
+        return;
+    }
+    if (!view.contains(m_graph->position()))
         m_graph->place(view.center(), m_graph->scale());
 }
 

@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -32,17 +33,18 @@ public:
     void zoom_in(double step = ZOOM_STEP) { zoom(step); }
     /// Does nothing when next to nothing would be left of the graph.
     void zoom_out(double step = ZOOM_STEP) { zoom(-step); }
-    /// Scales all that is painted, discs, links and labels, to fit `area` of the parent, and centres it
-    /// there. A layout that a pointer is moving holds still from then on.
-    void fit(const QRectF &area);
+    /// Scales all that is painted, discs, links and labels, to fit `area` of the parent, at most to
+    /// `largest`, and centres it there. A layout that a pointer is moving holds still from then on.
+    void fit(const QRectF &area, double largest = std::numeric_limits<double>::infinity());
     /// Fits the graph to the free part of its canvas, with an equal margin on all sides.
     void fitToView();
     /// Where all that is painted lies in the parent.
     QRectF paintedArea() const;
 
-    /// A new graph starts with its top left corner in view, and that of a large one is blank. This puts
-    /// the coordinator in the middle of `view` if it lies outside.
-    void revealAnchor(const QRectF &view);
+    /// A new graph starts with its top left corner in view, and that of a large one is blank. This shows
+    /// all its devices, fitted to the free area as far as they can still be read and never magnified;
+    /// a graph too large for that has its coordinator put in the middle of `view`, if it lies outside.
+    void showNew(const QRectF &view);
 
     /// Null while nothing is shown.
     Graph *graph() const { return m_graph.get(); }
@@ -64,6 +66,10 @@ signals:
 
 private:
     void setGraph(std::unique_ptr<Graph> graph);
+    /// The scale at which all that is painted fills `area`.
+    double fittingScale(const QRectF &area) const;
+    /// The free area less the margin that a fit leaves.
+    QRectF fittingArea() const;
     void zoom(double step);
 
     std::unique_ptr<Graph> m_graph;

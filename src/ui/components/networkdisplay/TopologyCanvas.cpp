@@ -53,7 +53,7 @@ void TopologyCanvas::paint(QPainter *painter)
 void TopologyCanvas::updatePolish()
 {
     if (m_control)
-        m_control->revealAnchor(boundingRect());
+        m_control->showNew(boundingRect());
 }
 
 void TopologyCanvas::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

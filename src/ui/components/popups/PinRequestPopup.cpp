@@ -35,7 +35,8 @@ PinRequestPopup::PinRequestPopup()
                            &PinRequestPopup::onInfo);
     controller().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, this,
                            &PinRequestPopup::endGraceIfOutdated);
-    // A failure stays until the user tries again, so that a wrong PIN never looks like an unpressed OK.
+    // A failure stays until the user tries again, so that a wrong PIN never looks like an unpressed OK; a
+    // wrong PIN is told for a while, and then the prompt asks again.
     connect(m_pin, &FormField::userEdited, this, [this] { fail({}); });
 }
 
@@ -112,6 +113,7 @@ void PinRequestPopup::onInfo(const ControllerInfo &info)
         succeed(digest);
     } else {
         fail("PIN authentication failed, please try again");
+        m_wrongPinShown.startOnce(WRONG_PIN_TIME, [this] { fail({}); });
         raise(PIN_FAILED);
     }
 }
@@ -130,6 +132,7 @@ void PinRequestPopup::succeed(const QString &digest)
 
 void PinRequestPopup::fail(const QString &text)
 {
+    m_wrongPinShown.stop();
     m_failure = text;
     emit changed();
 }

@@ -28,6 +28,8 @@ public:
     static constexpr Event<> PIN_SUCCEEDED{"pin_succeeded"};
     static constexpr Event<> PIN_FAILED{"pin_failed"};
     static constexpr std::chrono::seconds GRACE_TIME{300};
+    /// How long a wrong PIN is told before the prompt asks again.
+    static constexpr Milliseconds WRONG_PIN_TIME{2500};
 
     PinRequestPopup();
 
@@ -72,6 +74,7 @@ private:
     QMetaObject::Connection m_ownerWatch;
     BoundedWait m_check;
     QString m_failure;
+    Timer m_wrongPinShown;
 
     Timer m_grace;
     QString m_graceGateway;

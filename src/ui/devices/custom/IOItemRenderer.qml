@@ -11,6 +11,7 @@ ColumnLayout {
     required property bool output
     required property bool analog
     required property bool is_on
+    required property string stateText
     required property bool known
     required property bool switching
     property bool opensSettings: false
@@ -32,7 +33,7 @@ ColumnLayout {
         enabled: !root.switching
         hoverEnabled: root.opensSettings
         text: root.name
-        detail: !root.known ? "" : root.is_on ? "On" : "Off"
+        detail: root.stateText
         arrow: root.opensSettings
         leading: IconBadge {
             name: root.output ? "power" : root.analog ? "show_chart" : "input"
@@ -46,7 +47,7 @@ ColumnLayout {
             Layout.preferredWidth: 52
             visible: !root.output
             name: root.is_on ? "radio_button_checked" : "radio_button_unchecked"
-            color: root.is_on ? Theme.success : Theme.track
+            color: root.is_on ? Theme.success : Theme.offState
         }
         ToggleSkinOnOff {
             objectName: "output_switch"

@@ -1,6 +1,7 @@
 #include "ui/devices/templates/Tmpl_IOLinc.h"
 
 #include "shared/devices/Dev_IOLinc.h"
+#include "shared/processors/insteon/IOLinc_InputValueProcessor.h"
 
 Tmpl_IOLinc::Tmpl_IOLinc()
     : m_list(new IOList(*this, [this] { return channels(); }))
@@ -20,7 +21,11 @@ QList<IOItem> Tmpl_IOLinc::channels() const
     const bool inputs = Component().DefaultValueProcessorName() == Dev_IOLinc::INPUT;
     QList<IOItem> items;
     for (int id = 0; id < (inputs ? linc->getInputsCount() : linc->getOutputsCount()); ++id) {
-        items.append(inputs ? IOItem{id, IOItem::INPUT_STATE, Dev_IOLinc::INPUT}
+        items.append(inputs ? IOItem{.id = id,
+                                     .state = IOItem::INPUT_STATE,
+                                     .type = Dev_IOLinc::INPUT,
+                                     .onText = IOLinc_InputValueProcessor::CLOSED_TEXT,
+                                     .offText = IOLinc_InputValueProcessor::OPEN_TEXT}
                             : IOItem{id, IOItem::OUTPUT_STATE, Dev_IOLinc::OUTPUT});
     }
     return items;

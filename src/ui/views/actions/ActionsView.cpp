@@ -58,12 +58,11 @@ void ActionsView::openWizard(int index)
             item->back();
             return;
         }
-        // Another wizard's editor may lie beneath that of one of its conditions.
+        // Another wizard's editor may lie beneath that of one of its conditions. Over the empty pane, the
+        // editor has a way back to it.
         app.replaceContentView<EmptyView>();
-        app.replaceContentView<EditActionView>(*wizard);
-    } else {
-        app.pushContentView<EditActionView>(*wizard);
     }
+    app.pushContentView<EditActionView>(*wizard);
 }
 
 void ActionsView::switchWizard(int index, bool active)

@@ -45,7 +45,7 @@ EditActionView::EditActionView(const std::optional<Action> &wizard)
 EditActionView::~EditActionView()
 {
     if (CommunicationsController::hasInstance() && Quenlith::hasInstance())
-        dropAbandoned();
+        dropUnkept();
 }
 
 void EditActionView::save()
@@ -146,11 +146,12 @@ void EditActionView::store()
             return;
         const bool wasNew = isNew();
         m_wizard = *saved;
-        // Saved as it is, the wizard is the user's even without an item.
+        // Saved as it is, the wizard is the user's even without an item; stored for an item, it is not yet.
         m_awaitsFirstItem = false;
+        m_unkept = m_pendingItem ? m_unkept || wasNew : false;
         // What the user changed after a silence stays, as a change, and the item waits for the next save.
         m_name->report(SaveChecks::storedName(typed) == saved->actionName ? typed : saved->actionName);
-        if (isChanged())
+        if (m_name->isEdited())
             return;
         const std::optional<Item> pending = std::exchange(m_pendingItem, std::nullopt);
         if (!pending) {
@@ -176,7 +177,7 @@ void EditActionView::dropAbandoned()
 {
     if (!std::exchange(m_awaitsFirstItem, false) || !isEmpty())
         return;
-    removeAbandoned(m_wizard);
+    dropUnkept();
     m_wizard.actionID = UNSAVED_ID;
     // New again, with the name that the user gave it.
     const QString name = m_name->text();
@@ -184,13 +185,20 @@ void EditActionView::dropAbandoned()
     m_name->edit(name);
 }
 
+void EditActionView::dropUnkept()
+{
+    if (std::exchange(m_unkept, false) && !isNew())
+        removeAbandoned(m_wizard);
+}
+
 // Nothing is said of a removal that the user didn't ask for, unless it leaves the empty wizard on the
 // gateway. Its wait outlives the editor, which the user is leaving.
 void EditActionView::removeAbandoned(const Action &wizard)
 {
-    const QString left = QString("The empty wizard \"%1\" was left on the gateway. Please delete it from the "
+    const bool empty = wizard.conditionList.isEmpty() && wizard.effectList.isEmpty();
+    const QString left = QString("The %1wizard \"%2\" was left on the gateway. Please delete it from the "
                                  "list of wizards.")
-                             .arg(wizard.actionName);
+                             .arg(empty ? "empty " : "", wizard.actionName);
     auto &communications = CommunicationsController::Instance();
     if (!communications.IsConnected()) {
         MessagePopup::show("Not connected", left);

@@ -12,7 +12,8 @@
 ///
 /// A New row of a new wizard stores the wizard first, and opens the item's editor over this one once the
 /// gateway holds it. Until that first item is saved the wizard is the editor's own: left without it, it
-/// is removed from the gateway again.
+/// is removed from the gateway again. With its items, it is the user's only once its own Save keeps it:
+/// until then leaving asks, and No removes it from the gateway too.
 class EditActionView : public EditorView
 {
     Q_OBJECT
@@ -34,11 +35,11 @@ public:
     Q_INVOKABLE void new_condition() { addItem(Item::Condition); }
     Q_INVOKABLE void new_effect() { addItem(Item::Effect); }
 
-    /// A name that the user gave a new wizard counts until the wizard is the user's, with its first item
-    /// or by Save: until then leaving removes the wizard from the gateway again.
+    /// A name that the user gave a new wizard counts until the wizard has its first item, and a wizard
+    /// with items that only they stored, until its Save keeps it.
     bool isChanged() const override
     {
-        return m_name->isEdited() || (m_awaitsFirstItem && m_name->text() != m_opened.actionName);
+        return m_name->isEdited() || (m_awaitsFirstItem ? m_name->text() != m_opened.actionName : m_unkept);
     }
     QString recordKey() const override
     {
@@ -49,6 +50,8 @@ public:
 protected:
     void opened() override;
     void uncovered() override;
+    /// Wherever the editor was opened, No leaves it as Save does; the wizard that it stored goes with it.
+    void discard() override { leave(); }
 
 private:
     enum class Item { Condition, Effect };
@@ -64,6 +67,8 @@ private:
     bool isEmpty() const { return m_wizard.conditionList.isEmpty() && m_wizard.effectList.isEmpty(); }
     /// Removes the wizard that was stored for a first item which the user left unsaved.
     void dropAbandoned();
+    /// Removes the wizard that was stored for its items and never kept by Save.
+    void dropUnkept();
     static void removeAbandoned(const Action &wizard);
 
     void fillLists();
@@ -75,6 +80,8 @@ private:
     Action m_wizard;
     std::optional<Item> m_pendingItem;
     bool m_awaitsFirstItem = false;
+    /// The gateway holds the wizard because its items were added to it, not because Save kept it.
+    bool m_unkept = false;
     FormField *const m_name = new FormField(this, m_wizard.actionName);
     ConditionList m_conditions{*this, m_wizard};
     EffectList m_effects{*this, m_wizard};

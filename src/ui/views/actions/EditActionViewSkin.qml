@@ -10,7 +10,6 @@ Page {
     required property EditActionView view
 
     frameOf: view
-    backVisible: !view.tablet
     actions: BarButton {
         objectName: "save_btn"
         text: "Save"

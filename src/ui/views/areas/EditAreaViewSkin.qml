@@ -25,6 +25,7 @@ Page {
                 implicitWidth: 150
                 implicitHeight: 150
                 control: root.view.picture
+                whose: root.view.name.text
             }
             TextField {
                 objectName: "name_field"

@@ -10,11 +10,14 @@ Tappable {
     id: root
 
     required property PictureChooser control
+    // The name of what the picture shows, which names the button: "Garage Change picture".
+    property string whose
 
     objectName: "pic_callout"
     implicitWidth: 72
     implicitHeight: 72
     text: "Change picture"
+    Naming.part: whose + " " + text
     onClicked: control.show()
 
     contentItem: Picture {

@@ -25,10 +25,12 @@ QList<Device> cachedDevices()
     return communications().getDevices().value_or(QList<Device>());
 }
 
-void showWakeHint()
+// A device that is always awake needs no waking.
+void showWakeHint(const Device &device)
 {
-    MessagePopup::show(
-        "Hint", "If this is a battery operated device, then please wake it up by pressing a button now.");
+    if (device.maySleep())
+        MessagePopup::show(
+            "Hint", "If this is a battery operated device, then please wake it up by pressing a button now.");
 }
 
 /// None for a text that is no number, as the empty destination of a group's binding.
@@ -213,7 +215,7 @@ void BindingsView::save()
                                              .dstDeviceAddress = link.target->deviceAddress,
                                              .dstEndPoint = link.target_end_point});
     }
-    showWakeHint();
+    showWakeHint(*m_device);
 }
 
 void BindingsView::opened()
@@ -222,7 +224,7 @@ void BindingsView::opened()
                                &BindingsView::onTableArrived);
     communications().subscribe(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, this,
                                &BindingsView::onDevicesArrived);
-    showWakeHint();
+    showWakeHint(*m_device);
     strip()->showBusy(LOADING);
     m_tableWait.startOnSending({"Node_BindTableRequest"}, [this] { strip()->showAlert(NOT_GIVEN, 0ms); });
     checkTable();

@@ -25,6 +25,13 @@ QString IOItem::defaultName() const
            + QString::number(id + 1);
 }
 
+QString IOItem::stateText() const
+{
+    if (!known)
+        return {};
+    return is_on ? onText : offText;
+}
+
 QString IOItem::loadName(quint32 deviceAddress) const
 {
     const QVariant stored = PersistenceController::Instance().load(nameKey(deviceAddress, *this));

@@ -16,11 +16,16 @@ struct IOItem
     bool is_on = false;
     bool known = false;     ///< The device has told `is_on`.
     bool switching = false; ///< `is_on` is what the user asked for.
+    /// What the row says of the two states, as the device's own words: a contact is "Closed" or "Open".
+    QString onText = "On";
+    QString offText = "Off";
 
     bool isOutput() const { return state == OUTPUT_STATE; }
     bool isAnalog() const;
 
     QString defaultName() const;
+    /// The state in the item's words, or nothing until the device has told it.
+    QString stateText() const;
     /// The user's name for it, or else the default.
     QString loadName(quint32 deviceAddress) const;
     void saveName(quint32 deviceAddress, const QString &newName) const;

@@ -24,6 +24,7 @@ IOList::IOList(Tmpl_ComponentTemplate &control, std::function<QList<IOItem>()> c
              {"output", &IOItem::isOutput},
              {"analog", &IOItem::isAnalog},
              {"is_on", &IOItem::is_on},
+             {"stateText", &IOItem::stateText},
              {"known", &IOItem::known},
              {"switching", &IOItem::switching}}
 {}

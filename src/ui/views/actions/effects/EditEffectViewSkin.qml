@@ -51,6 +51,7 @@ Page {
         OffsetPickerSkin {
             objectName: "delay_offset_picker"
             picker: root.view.delay
+            whose: "Delay"
         }
     }
 }

@@ -54,6 +54,7 @@ Page {
 
                 PictureChooserSkin {
                     control: root.view.picture
+                    whose: root.view.name.text
                 }
                 TextField {
                     objectName: "name_tf"
