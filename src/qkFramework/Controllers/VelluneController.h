@@ -62,10 +62,14 @@ public:
 
     // The gateway itself
     void getFWVersion();
-    /// Pings, the topology's read and the registration of a history, which the meters' views make, are
-    /// `Urgency::OwnUnshared`.
+    /// These pings, the topology's read and the registration of a history, which the meters' views make,
+    /// are `Urgency::OwnUnshared`: their answers are raised as `PING_RESPONSE`, and tell no address.
     void Ping();
     void PingExt(quint32 address);
+    /// Pings the coordinator of `address`, 0 for the gateway's own. `answered` gets its answer, after
+    /// `PING_RESPONSE`, or none when the ping failed. Pings of one coordinator that wait together go once,
+    /// and each asker gets the one answer.
+    void Ping(quint32 address, std::function<void(const std::optional<PingInfo> &)> answered);
     void SoftReset();
     void HardReset();
     void SoftResetExt(quint32 address);
