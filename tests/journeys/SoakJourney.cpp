@@ -1336,8 +1336,12 @@ protected:
             if (request.read && ++reads[request.key()] == 2) {
                 const qsizetype times = std::ranges::count_if(
                     queued, [&](const Queued &each) { return each.key() == request.key(); });
+                std::string all;
+                for (const Queued &each : queued)
+                    all += (all.empty() ? "" : ", ") + each.told();
+                // What lies between the two tells why the second did not join the first.
                 ADD_FAILURE() << "At step " << step << ", the link's queue holds " << request.told() << " "
-                              << times << " times, among " << queued.size() << " requests";
+                              << times << " times, among " << queued.size() << " requests: " << all;
                 return;
             }
         }
