@@ -149,14 +149,18 @@ struct Command
     }
 
     /// What the app sends of itself, whatever the user does: the reads of the ZigBee attributes, of a
-    /// networked light, and of an Insteon module's status or memory.
+    /// networked light, and of an Insteon module's status or memory. A ZigBee cluster's own command, such
+    /// as an "off" without a payload, is the user's.
     bool isRead() const
     {
         constexpr quint8 ZIGBEE_GENERAL = 0x80;
+        constexpr quint8 ZIGBEE_CLUSTER_COMMAND = 0x10;
         constexpr quint8 ZIGBEE_READ = 0x00;
         constexpr int INSTEON_READS[] = {0x19, 0x28, 0x2B}; // status, memory page, peek
         if (mode & ZIGBEE_GENERAL)
             return command == ZIGBEE_READ;
+        if (mode & ZIGBEE_CLUSTER_COMMAND)
+            return false;
         return payload == "[]" || std::ranges::any_of(INSTEON_READS, [this](int read) {
                    return payload.startsWith(QString("[%1,").arg(read));
                });
