@@ -149,14 +149,18 @@ struct Command
     }
 
     /// What the app sends of itself, whatever the user does: the reads of the ZigBee attributes, of a
-    /// networked light, and of an Insteon module's status or memory.
+    /// networked light, and of an Insteon module's status or memory. A ZigBee cluster's own command, such
+    /// as an "off" without a payload, is the user's.
     bool isRead() const
     {
         constexpr quint8 ZIGBEE_GENERAL = 0x80;
+        constexpr quint8 ZIGBEE_CLUSTER_COMMAND = 0x10;
         constexpr quint8 ZIGBEE_READ = 0x00;
         constexpr int INSTEON_READS[] = {0x19, 0x28, 0x2B}; // status, memory page, peek
         if (mode & ZIGBEE_GENERAL)
             return command == ZIGBEE_READ;
+        if (mode & ZIGBEE_CLUSTER_COMMAND)
+            return false;
         return payload == "[]" || std::ranges::any_of(INSTEON_READS, [this](int read) {
                    return payload.startsWith(QString("[%1,").arg(read));
                });
@@ -1334,8 +1338,12 @@ protected:
             if (request.read && ++reads[request.key()] == 2) {
                 const qsizetype times = std::ranges::count_if(
                     queued, [&](const Queued &each) { return each.key() == request.key(); });
+                std::string all;
+                for (const Queued &each : queued)
+                    all += (all.empty() ? "" : ", ") + each.told();
+                // What lies between the two tells why the second did not join the first.
                 ADD_FAILURE() << "At step " << step << ", the link's queue holds " << request.told() << " "
-                              << times << " times, among " << queued.size() << " requests";
+                              << times << " times, among " << queued.size() << " requests: " << all;
                 return;
             }
         }

@@ -106,6 +106,18 @@ void VelluneController::PingExt(quint32 address)
     m_parts->channel.send(SystemMgmt::SysPingExt(address), Urgency::OwnUnshared);
 }
 
+void VelluneController::Ping(quint32 address, std::function<void(const std::optional<PingInfo> &)> answered)
+{
+    GatewayChannel &channel = m_parts->channel;
+    const auto read = [&channel, answered](const Reply &reply) {
+        const PingInfo answer = SystemMgmt::getPingResponse(reply);
+        if (channel.raise(ObjectEvent::PING_RESPONSE, answer))
+            answered(answer);
+    };
+    channel.fetch(address == 0 ? SystemMgmt::SysPing() : SystemMgmt::SysPingExt(address), Urgency::Own, read,
+                  [answered] { answered(std::nullopt); });
+}
+
 void VelluneController::SoftReset()
 {
     m_parts->channel.send(SystemMgmt::SysReset(ResetKind::Soft));

@@ -62,10 +62,14 @@ public:
 
     // The gateway itself
     void getFWVersion();
-    /// Pings, the topology's read and the registration of a history, which the meters' views make, are
-    /// `Urgency::OwnUnshared`.
+    /// These pings are `Urgency::OwnUnshared`, as is the registration of a history that the meters' views
+    /// make: their answers, raised as `PING_RESPONSE`, tell no address, so that their asker counts them.
     void Ping();
     void PingExt(quint32 address);
+    /// Pings the coordinator of `address`, 0 for the gateway's own. `answered` gets its answer, after
+    /// `PING_RESPONSE`, or none when the ping failed. Pings of one coordinator that wait together go once,
+    /// and each asker gets the one answer.
+    void Ping(quint32 address, std::function<void(const std::optional<PingInfo> &)> answered);
     void SoftReset();
     void HardReset();
     void SoftResetExt(quint32 address);
@@ -123,7 +127,8 @@ public:
     void RequestPartnerKey(quint32 address);
     void StartNetwork(int channel);
     void StartNetworkExt(quint32 address, int channel);
-    void requestNetworkTopology(quint32 address);
+    /// True when it joined the same read still queued, whose one status answers both.
+    bool requestNetworkTopology(quint32 address);
     void NodeRegNodeHistory(quint32 address, quint32 endPoint, quint32 cluster, quint32 attribute);
     void NodeGetNodeHistory(quint32 address, quint32 endPoint, quint32 cluster, quint32 attribute,
                             quint32 firstBound, quint32 secondBound);

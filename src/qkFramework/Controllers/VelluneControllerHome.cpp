@@ -138,9 +138,9 @@ void VelluneController::StartNetworkExt(quint32 address, int channel)
     m_parts->channel.send(NwkMgmt::Nwk_Start_Ext(address, channel));
 }
 
-void VelluneController::requestNetworkTopology(quint32 address)
+bool VelluneController::requestNetworkTopology(quint32 address)
 {
-    m_parts->channel.send(NwkMgmt::getTableFromController(address), Urgency::OwnUnshared);
+    return m_parts->channel.send(NwkMgmt::getTableFromController(address), Urgency::Own);
 }
 
 void VelluneController::GetAreas()

@@ -42,9 +42,11 @@ std::optional<Command> ModuleMemory::read(Asker asker, quint8 address)
     return write(asker, {.address = address}, 0);
 }
 
+// A read is the app's own, and each of its frames waits behind the user's commands like the first, which
+// its caller sends as a read: a retry that overtook that first one would be queued beside it.
 std::optional<Command> ModuleMemory::write(Asker asker, Cell cell, quint8 mask)
 {
-    m_accesses.push_back({asker, cell, mask});
+    m_accesses.push_back({asker, cell, mask, mask ? Urgency::Asked : Urgency::Own});
     if (m_accesses.size() > 1)
         return std::nullopt;
     return ask();
@@ -145,10 +147,11 @@ void ModuleMemory::endAccess()
 void ModuleMemory::send(const Command &command)
 {
     const QScopedValueRollback sending(m_sending, true);
-    const auto [component, cluster] = m_accesses.front().asker;
+    const Access &access = m_accesses.front();
+    const auto [component, cluster] = access.asker;
     component->sendThroughDevice(
         command.toFrame(component->deviceFacts().deviceAddress, component->EndPoint(), cluster),
-        Urgency::Asked);
+        access.urgency);
 }
 
 void ModuleMemory::releaseHeldFrames()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Timer.h"
+#include "qkFramework/Communications/Urgency.h"
 #include "shared/processors/Command.h"
 
 #include <QString>
@@ -42,7 +43,9 @@ public:
     /// The outcome of an access; none for any other frame.
     static std::optional<Cell> cellOf(const ClusterObject &frame);
 
-    // These give the frame that the caller must send now, or none if the access has to wait its turn.
+    // These give the frame that the caller must send now, or none if the access has to wait its turn. The
+    // memory sends the others of a read as `Urgency::Own`, and those of a write as `Urgency::Asked`, as
+    // the caller sends the first.
 
     [[nodiscard]] std::optional<Command> read(Asker asker, quint8 address);
 
@@ -67,7 +70,8 @@ private:
     {
         Asker asker;
         Cell cell;
-        quint8 mask = 0; ///< The bits still to be written.
+        quint8 mask = 0;                  ///< The bits still to be written.
+        Urgency urgency = Urgency::Asked; ///< `Own` for a read.
     };
 
     Command ask();

@@ -166,17 +166,30 @@ TEST_F(GatewaySettingsTest, TheSavedConnectionFollowsConfirmedNetworkSettings)
 
 TEST_F(GatewaySettingsTest, APingAnswerTellsWhichPingItBelongsTo)
 {
-    gateway.server.faults.fail("Sys_Ping");
-    app.pingController();
-    app.pingController(0, true);
+    gateway.server.faults.fail("Sys_Ping_Ext");
     app.pingController(5);
+    app.pingController(0, true);
     app.softReset(5);
     finishRequests();
 
     // The reset goes ahead of the pings, which the app asks of itself.
     EXPECT_THAT(infos.all(),
-                ElementsAre(FieldsAre(RESET_RESPONSE, _, 5, false), FieldsAre(PING_RESPONSE, _, 0, true),
-                            FieldsAre(PING_RESPONSE, _, 5, false)));
+                ElementsAre(FieldsAre(RESET_RESPONSE, _, 5, false), FieldsAre(PING_RESPONSE, _, 0, true)));
+}
+
+// Pings of one coordinator that wait together go once, and each asker hears the answer as its own.
+TEST_F(GatewaySettingsTest, PingsThatWaitTogetherShareOneAnswer)
+{
+    app.pingController(5);
+    app.pingController(5, true);
+    app.pingController();
+    app.pingController(0, true);
+    finishRequests();
+
+    EXPECT_THAT(gateway.server.methods(), ElementsAre("Sys_Ping_Ext", "Sys_Ping"));
+    EXPECT_THAT(infos.all(),
+                ElementsAre(FieldsAre(PING_RESPONSE, _, 5, false), FieldsAre(PING_RESPONSE, _, 5, true),
+                            FieldsAre(PING_RESPONSE, _, 0, false), FieldsAre(PING_RESPONSE, _, 0, true)));
 }
 
 TEST_F(GatewaySettingsTest, ThePinIsAskedForOnceAndThenAnsweredFromMemory)

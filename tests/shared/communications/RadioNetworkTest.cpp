@@ -139,6 +139,21 @@ TEST_F(RadioNetworkTest, TopologyIsCachedByCoordinator)
     EXPECT_EQ(app.requestNetworkTopology(6, false), std::nullopt);
 }
 
+// A read of a coordinator's table that is still queued answers a second asker as well, so each table that
+// comes still tells whose it is.
+TEST_F(RadioNetworkTest, TopologyReadsThatWaitTogetherGoOnce)
+{
+    connectToGateway();
+    for (const quint32 coordinator : {5, 5, 6})
+        app.requestNetworkTopology(coordinator, false);
+    finishRequests();
+
+    EXPECT_THAT(sent(TOPOLOGY_REQUEST), ElementsAre(ElementsAre("5"), ElementsAre("6")));
+    ASSERT_EQ(tables.count(), 2);
+    EXPECT_EQ(app.requestNetworkTopology(5), tables.all()[0]);
+    EXPECT_EQ(app.requestNetworkTopology(6), tables.all()[1]);
+}
+
 TEST_F(RadioNetworkTest, ALostTableDoesNotMakeTheNextOneItsOwn)
 {
     connectToGateway();

@@ -119,6 +119,25 @@ TEST_F(IoProcessorTest, ALateReplyIsNotTakenForTheNextPeek)
     EXPECT_THAT(hear("2B 2B 01"), ElementsAre(flags({true, false, false, false})));
 }
 
+// The first frame of a read goes as the app's own, so its retries must too, or they overtake it and wait
+// in the queue beside it; a write's are the user's.
+TEST_F(IoProcessorTest, AReadsRetriesAreTheAppsOwnAndAWritesTheUsers)
+{
+    EXPECT_EQ(read(output), "00 00: 2B 4A");
+    clock.advance(ModuleMemory::PATIENCE);
+    hear("2B 28 00");
+    EXPECT_THAT(takeSent(), ElementsAre("00 00: 28 00", "00 00: 2B 4A"));
+    EXPECT_THAT(std::exchange(component.ownReads, {}), ElementsAre("00 00: 28 00", "00 00: 2B 4A"));
+    hear("2B 2B 01");
+
+    EXPECT_EQ(change(house, {"C"}), "00 00: 2B 08");
+    clock.advance(ModuleMemory::PATIENCE);
+    hear("2B 28 00");
+    hear("2B 2B 05");
+    EXPECT_THAT(takeSent(), ElementsAre("00 00: 28 00", "00 00: 2B 08", "00 00: 29 02", "00 00: 2B 08"));
+    EXPECT_THAT(component.ownReads, IsEmpty());
+}
+
 TEST_F(IoProcessorTest, AWritePeeksPokesAndReadsBack)
 {
     const struct

@@ -11,13 +11,18 @@ ControllerInfo takeOldest(QList<ControllerInfo> &requests)
 
 } // namespace
 
+// Each asker gets its own answer through its own continuation, also when its ping joined another.
 void GatewaySettings::ping(quint32 address, bool heartbeat)
 {
-    m_pings.append(ControllerInfo{.address = address, .heartbeat = heartbeat});
-    if (address == 0)
-        gateway()->Ping();
-    else
-        gateway()->PingExt(address);
+    gateway()->Ping(address, [this, address, heartbeat](const std::optional<PingInfo> &reply) {
+        if (reply) {
+            front().raise(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED,
+                          ControllerInfo{.State = InfoKind::PING_RESPONSE,
+                                         .Data = *reply,
+                                         .address = address,
+                                         .heartbeat = heartbeat});
+        }
+    });
 }
 
 void GatewaySettings::reset(quint32 address, Reset kind)
@@ -70,12 +75,12 @@ void GatewaySettings::relayInfo(Event<Answer> reply, InfoKind kind)
 
 void GatewaySettings::attach(VelluneController &controller)
 {
-    m_pings.clear();
     m_resets.clear();
-    controller.subscribe(ObjectEvent::PING_RESPONSE, this,
-                         [this](const PingInfo &reply) { answer(m_pings, InfoKind::PING_RESPONSE, reply); });
     controller.subscribe(ObjectEvent::RESET_RESPONSE, this, [this](const PingInfo &reply) {
-        answer(m_resets, InfoKind::RESET_RESPONSE, reply);
+        ControllerInfo info = takeOldest(m_resets);
+        info.State = InfoKind::RESET_RESPONSE;
+        info.Data = reply;
+        front().raise(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, info);
     });
     relayInfo(ObjectEvent::START_NETWORK_RESPONSE, InfoKind::START_NETWORK_RESPONSE);
     relayInfo(ObjectEvent::PERMIT_JOIN_RESPONSE, InfoKind::PERMIT_JOIN_RESPONSE);
@@ -88,16 +93,6 @@ void GatewaySettings::attach(VelluneController &controller)
 
 void GatewaySettings::onRequestFailed(const QString &method)
 {
-    if (method == "Sys_Ping" || method == "Sys_Ping_Ext")
-        takeOldest(m_pings);
-    else if (method == "Sys_Reset" || method == "Sys_Reset_Ext")
+    if (method == "Sys_Reset" || method == "Sys_Reset_Ext")
         takeOldest(m_resets);
-}
-
-void GatewaySettings::answer(QList<ControllerInfo> &requests, InfoKind kind, const PingInfo &reply)
-{
-    ControllerInfo info = takeOldest(requests);
-    info.State = kind;
-    info.Data = reply;
-    front().raise(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, info);
 }

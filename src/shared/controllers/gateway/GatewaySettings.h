@@ -34,12 +34,11 @@ private:
 
     void attach(VelluneController &controller) override;
     void onRequestFailed(const QString &method) override;
-    void answer(QList<ControllerInfo> &requests, InfoKind kind, const PingInfo &reply);
 
     template<typename Answer>
     void relayInfo(Event<Answer> reply, InfoKind kind);
 
-    // A reply doesn't say what was asked, but replies come in the order of their requests.
-    QList<ControllerInfo> m_pings;
+    // A reset's reply doesn't say what was asked, but resets are never merged, and replies come in the
+    // order of their requests.
     QList<ControllerInfo> m_resets;
 };

@@ -42,10 +42,16 @@ std::optional<QString> TopologyReader::request(std::optional<quint32> address, b
     if (useCache && !CacheManager::Instance().oldObject(cacheKey(coordinator)))
         return CacheManager::Instance().retriveObject<QString>(cacheKey(coordinator));
 
-    m_awaitingStatus.append(coordinator);
     gateway()->subscribe(ObjectEvent::NWK_ACTIVE_NWK_TABLE, this, &TopologyReader::onAnswer);
-    gateway()->requestNetworkTopology(coordinator);
+    ask(*gateway(), coordinator);
     return std::nullopt;
+}
+
+// A read that joins the same one still queued gets no status of its own, nor table.
+void TopologyReader::ask(VelluneController &controller, quint32 coordinator)
+{
+    if (!controller.requestNetworkTopology(coordinator))
+        m_awaitingStatus.append(coordinator);
 }
 
 // What a lost link was still to bring never comes, and the views wait for it: the new link asks again,
@@ -57,9 +63,8 @@ void TopologyReader::attach(VelluneController &controller)
                          [this](const QString &method) { m_silent |= method == TABLE_REQUEST; });
     const QList<quint32> lost = std::exchange(m_awaitingStatus, {}) + std::exchange(m_awaitingTable, {});
     for (const quint32 coordinator : lost) {
-        m_awaitingStatus.append(coordinator);
         controller.subscribe(ObjectEvent::NWK_ACTIVE_NWK_TABLE, this, &TopologyReader::onAnswer);
-        controller.requestNetworkTopology(coordinator);
+        ask(controller, coordinator);
     }
 }
 

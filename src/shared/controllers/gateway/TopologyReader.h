@@ -15,11 +15,13 @@ public:
 private:
     void attach(VelluneController &controller) override;
     void onRequestFailed(const QString &method) override;
+    void ask(VelluneController &controller, quint32 coordinator);
     void onAnswer(const QString &text);
     void onStatus(QChar status);
     void onTable(const QString &text);
 
-    // No answer names its coordinator. A request is first answered with a status, and then with the table.
+    // No answer names its coordinator. A request is first answered with a status, and then with the table;
+    // one that joined another still queued is answered with that one's.
     QList<quint32> m_awaitingStatus;
     QList<quint32> m_awaitingTable;
     bool m_silent = false; ///< The request that fails next met silence.
