@@ -200,14 +200,16 @@ QList<QQuickItem *> Screen::reachableControls()
 {
     settle();
     QQuickItem *top = layers().first();
-    const QRectF view(QPointF(), window().size());
+    const QRect view(QPoint(), window().size());
     QList<QQuickItem *> reachable;
     for (QQuickItem *item : visibleItems(top)) {
         const bool works = item->inherits("QQuickControl") || item->inherits("QQuickTextInput")
                            || item->inherits("QQuickTextEdit") || item->inherits("QQuickMouseArea");
         if (!works || !item->isEnabled() || isPopup(item) || item->width() < 1 || item->height() < 1)
             continue;
-        const QPointF middle = item->mapToScene(item->boundingRect().center());
+        // In whole pixels, as a tap on it lands: a middle that rounds onto the bottom or right edge is
+        // outside the window.
+        const QPoint middle = item->mapToScene(item->boundingRect().center()).toPoint();
         bool inView = view.contains(middle);
         for (const QQuickItem *around = item->parentItem(); inView && around; around = around->parentItem())
             inView = !around->clip() || around->contains(around->mapFromScene(middle));
