@@ -280,6 +280,21 @@ TEST_F(FloraProcessorTest, ReadsAndChanges)
         EXPECT_EQ(frames(change(controller, value)), expected);
 }
 
+// What its reads send besides the frame that they give, the user's commands go ahead of.
+TEST_F(FloraProcessorTest, WhatItsReadsSendIsItsOwn)
+{
+    for (const ReadRequest &request : {ReadRequest{}, {"configuration"}, {"readx10"}, {"meter"}}) {
+        SCOPED_TRACE(request.context.toStdString());
+        read(controller, request);
+        EXPECT_THAT(component.sent, testing::Not(IsEmpty()));
+        EXPECT_EQ(std::exchange(component.ownReads, {}), std::exchange(component.sent, {}));
+        component.shared.memory.reset();
+    }
+    change(controller, {.value = "C", .context = "writex10"});
+    EXPECT_THAT(component.sent, ElementsAre("00 00: 28 00"));
+    EXPECT_THAT(component.ownReads, IsEmpty());
+}
+
 TEST_F(FloraProcessorTest, EachReplyReplacesOnlyItsOwnPart)
 {
     for (const auto &[payload, description] : {

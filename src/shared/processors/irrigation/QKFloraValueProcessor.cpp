@@ -119,13 +119,13 @@ void QKFloraValueProcessor::refreshSettings()
     if (const auto gallons = held<int>(recall(METER_ENTRY)))
         m_meterValue = *gallons;
     else
-        send(*ownRead(METER));
+        sendRead(*ownRead(METER));
 }
 
 std::optional<Command> QKFloraValueProcessor::ownRead(const QString &context)
 {
     if (context == METER) {
-        send(insteon::standard(GET_METER_LOW, 0));
+        sendRead(insteon::standard(GET_METER_LOW, 0));
         return insteon::standard(GET_METER_HIGH, 0);
     }
     if (context == READ_X10)
@@ -134,7 +134,7 @@ std::optional<Command> QKFloraValueProcessor::ownRead(const QString &context)
         return std::nullopt;
 
     if (const auto peek = rwx10house())
-        send(*peek);
+        sendRead(*peek);
     state().config.reset();
     m_house.reset();
     return insteon::standard(GET_CONFIGURATION, 0);
@@ -167,7 +167,10 @@ std::optional<Command> QKFloraValueProcessor::ownChange(const ControlValue &valu
 
 std::optional<Command> QKFloraValueProcessor::rwx10house(std::optional<quint8> code)
 {
-    send(ModuleMemory::selectFirstPage());
+    if (code)
+        send(ModuleMemory::selectFirstPage());
+    else
+        sendRead(ModuleMemory::selectFirstPage());
     ModuleMemory &memory = ModuleMemory::of(ParentComponent());
     const ModuleMemory::Asker asker{&ParentComponent(), ClusterID()};
     return code ? memory.write(asker, {HOUSE_ADDRESS, *code}) : memory.read(asker, HOUSE_ADDRESS);
