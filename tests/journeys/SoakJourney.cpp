@@ -1194,10 +1194,13 @@ protected:
         bool sent = false;
     };
 
-    static bool isRead(const QString &method, const QStringList &values)
+    /// A ZigBee cluster's own command is a read only when the app sends it by itself.
+    bool isRead(const QString &method, const QStringList &values) const
     {
-        if (method == "Node_ClusterCommand")
-            return Command::of(values).isRead();
+        if (method == "Node_ClusterCommand") {
+            const Command command = Command::of(values);
+            return command.isRead() || automatic.contains(command.signature());
+        }
         return method.contains("_Get") || method.startsWith("Sys_Ping") || method == "Node_BindTableRequest";
     }
 
