@@ -1,7 +1,9 @@
 #include "journeys/harness/Journey.h"
+#include "shared/UserMessages.h"
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/controllers/PersistenceController.h"
 #include "shared/controllers/gateway/GatewayConnection.h"
+#include "shared/templates/ComponentTemplate.h"
 #include "simulator/GeneratedHome.h"
 #include "simulator/SampleHome.h"
 #include "simulator/devices/zigbee/Dimmer.h"
@@ -178,6 +180,33 @@ TEST_P(DeviceListJourney, ASwitchThatMeetsSilenceIsReadAgainWhenTheLinkIsBack)
     waitFor("Floor lamp > Off", 5s);
     EXPECT_FALSE(sees("Floor lamp > no_answer_label"));
     EXPECT_FALSE(isChecked(LAMP_SWITCH));
+}
+
+// A switch that waits behind a slow request when the link goes never leaves: the lamp is as it was, so the
+// row shows its last known state and the user hears that there is no connection, not that the gateway kept
+// silent.
+TEST_P(DeviceListJourney, ASwitchQueuedWhenTheLinkGoesIsToldNotSent)
+{
+    startInSampleHome();
+    openArea();
+    waitFor("Floor lamp > On");
+    finishRequests();
+    gateway.server.freeze();
+    communications().pingController(0, true);
+    clock.advance(100ms);
+    tap(LAMP_SWITCH);
+    clock.advance(100ms);
+    gateway.server.closeLinks();
+    waitFor(ComponentTemplate::NOT_SENT_TITLE, 2s);
+    EXPECT_EQ(app->messagePopup()->message(), UserMessages::NO_CONNECTION);
+    EXPECT_FALSE(sees("Floor lamp > no_answer_label"));
+    EXPECT_TRUE(isChecked(LAMP_SWITCH));
+    tap("OK");
+    gateway.server.thaw();
+    waitUntil([] { return communications().IsConnected(); });
+    finishRequests();
+    EXPECT_FALSE(sees("Floor lamp > no_answer_label"));
+    EXPECT_TRUE(lamp().isOn());
 }
 
 // Reads that went out over a link that then went are never answered. Once the gateway is back, the rows

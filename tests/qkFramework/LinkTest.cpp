@@ -11,13 +11,15 @@ namespace {
 
 using Link = ControllerFixture;
 
-/// "unanswered" and "failed" requests, by method, in the order in which the controller tells them.
+/// "unanswered", "unsent" and "failed" requests, by method, in the order in which the controller tells them.
 struct Outcomes : QObject
 {
     explicit Outcomes(VelluneController &controller)
     {
         controller.subscribe(ObjectEvent::REQUEST_UNANSWERED, this,
                              [this](const QString &method) { order << "unanswered " + method; });
+        controller.subscribe(ObjectEvent::REQUEST_UNSENT, this,
+                             [this](const QString &method) { order << "unsent " + method; });
         controller.subscribe(ObjectEvent::REQUEST_FAILED, this,
                              [this](const QString &method) { order << "failed " + method; });
     }
@@ -162,16 +164,16 @@ TEST_F(Link, OnlySilenceAfterSendingLeavesTheOutcomeUnknown)
     {
         const char *fault;
         std::function<void()> plan;
-        bool unanswered;
+        const char *told; ///< What goes before the failure, if anything.
     } cases[] = {
-        {"refused", [&] { faults.refuse("Sys_GetPin"); }, false},
-        {"failed", [&] { faults.fail("Sys_GetPin"); }, false},
-        {"not sent", [&] { controller->reset(); }, false},
-        {"dropped", [&] { faults.drop("Sys_GetPin"); }, true},
-        {"delayed", [&] { faults.delay("Sys_GetPin", 30s); }, true},
-        {"link closed", [&] { faults.closeLink("Sys_GetPin"); }, true},
+        {"refused", [&] { faults.refuse("Sys_GetPin"); }, nullptr},
+        {"failed", [&] { faults.fail("Sys_GetPin"); }, nullptr},
+        {"not sent", [&] { controller->reset(); }, "unsent Sys_GetPin"},
+        {"dropped", [&] { faults.drop("Sys_GetPin"); }, "unanswered Sys_GetPin"},
+        {"delayed", [&] { faults.delay("Sys_GetPin", 30s); }, "unanswered Sys_GetPin"},
+        {"link closed", [&] { faults.closeLink("Sys_GetPin"); }, "unanswered Sys_GetPin"},
     };
-    for (const auto &[fault, plan, unanswered] : cases) {
+    for (const auto &[fault, plan, told] : cases) {
         SCOPED_TRACE(fault);
         logIn();
         const Outcomes outcomes(*controller);
@@ -179,16 +181,16 @@ TEST_F(Link, OnlySilenceAfterSendingLeavesTheOutcomeUnknown)
         plan();
         controller->GetPin();
         clock.advance(11s);
-        if (unanswered)
-            EXPECT_THAT(order, ElementsAre("unanswered Sys_GetPin", "failed Sys_GetPin"));
+        if (told)
+            EXPECT_THAT(order, ElementsAre(told, "failed Sys_GetPin"));
         else
             EXPECT_THAT(order, ElementsAre("failed Sys_GetPin"));
     }
 }
 
-// A link that goes ends whatever it still holds at once: what was sent, and what waited behind it, may or
-// may not be carried out, and nothing else would tell the waiters.
-TEST_F(Link, ALinkThatGoesFailsAllItHoldsAsUnanswered)
+// A link that goes ends whatever it still holds at once, as nothing else would tell the waiters: what was
+// sent may or may not be carried out, but what waited behind it never left.
+TEST_F(Link, ALinkThatGoesFailsWhatWasSentAsUnansweredAndTheRestAsUnsent)
 {
     const Outcomes outcomes(*controller);
     const QStringList &order = outcomes.order;
@@ -201,9 +203,9 @@ TEST_F(Link, ALinkThatGoesFailsAllItHoldsAsUnanswered)
 
     controller->destroyVelluneController();
     clock.settle();
-    EXPECT_THAT(order, ElementsAre("unanswered Sys_Ping", "failed Sys_Ping", "unanswered Sys_GetPin",
-                                   "failed Sys_GetPin", "unanswered Sys_GetRecoverMail",
-                                   "failed Sys_GetRecoverMail"));
+    EXPECT_THAT(order,
+                ElementsAre("unanswered Sys_Ping", "failed Sys_Ping", "unsent Sys_GetPin",
+                            "failed Sys_GetPin", "unsent Sys_GetRecoverMail", "failed Sys_GetRecoverMail"));
     EXPECT_TRUE(controller->isIdle());
     clock.advance(11s);
     EXPECT_EQ(order.size(), 6);
@@ -227,9 +229,9 @@ TEST_F(Link, WhatIsAskedWhileALinkGoesFailsWithIt)
 
     controller->destroyVelluneController();
     clock.advance(11s);
-    EXPECT_THAT(outcomes.order, ElementsAre("unanswered Sys_Ping", "failed Sys_Ping", "unanswered Sys_GetPin",
-                                            "failed Sys_GetPin", "unanswered Sys_GetRecoverMail",
-                                            "failed Sys_GetRecoverMail"));
+    EXPECT_THAT(outcomes.order,
+                ElementsAre("unanswered Sys_Ping", "failed Sys_Ping", "unsent Sys_GetPin",
+                            "failed Sys_GetPin", "unsent Sys_GetRecoverMail", "failed Sys_GetRecoverMail"));
     EXPECT_TRUE(controller->isIdle());
 }
 

@@ -148,18 +148,19 @@ protected:
         clock.advance(20ms);
     }
 
-    /// Queues a read whose reply and silence go to `order` under `name`.
+    /// Queues a read whose reply, silence and failure to leave go to `order` under `name`.
     bool read(const QString &name, const QString &request = SystemMgmt::SysGetPin())
     {
         return link.writeToSocket(
             request, Urgency::Own,
             [this, name](const XmlElement &reply) { order << name + (reply ? " answered" : " failed"); },
-            [this, name] { order << name + " unanswered"; });
+            [this, name] { order << name + " unanswered"; }, [this, name] { order << name + " unsent"; });
     }
 
     GenericSocket link{"127.0.0.1", gateway.port(), 10};
     EventLog<QString> sentEvents{link, SocketEvent::ON_REQUEST_SENT};
     EventLog<QString> unansweredEvents{link, SocketEvent::ON_REQUEST_UNANSWERED};
+    EventLog<QString> unsentEvents{link, SocketEvent::ON_REQUEST_UNSENT};
     EventLog<XmlElement> messages{link, SocketEvent::ON_MSG_ARRIVED};
     QStringList order;
 };
@@ -200,12 +201,15 @@ TEST_F(SharedReplies, OnlyReadsThatAreAnsweredAlikeAreJoined)
     EXPECT_EQ(messages.count(), 2);
 }
 
-TEST_F(SharedReplies, AJoinedReadThatTheLinkDropsFailsForEveryAsker)
+// Still queued, it never left: nothing met silence.
+TEST_F(SharedReplies, AJoinedReadThatTheLinkDropsFailsForEveryAskerAsUnsent)
 {
     read("first");
     read("second");
     link.destroyGenericSocket();
-    EXPECT_THAT(order, ElementsAre("first unanswered", "second unanswered", "first failed", "second failed"));
+    EXPECT_THAT(order, ElementsAre("first unsent", "second unsent", "first failed", "second failed"));
+    EXPECT_THAT(unsentEvents.all(), ElementsAre("Sys_GetPin"));
+    EXPECT_THAT(unansweredEvents.all(), testing::Not(testing::Contains("Sys_GetPin")));
 }
 
 } // namespace

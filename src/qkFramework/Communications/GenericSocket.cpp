@@ -87,8 +87,9 @@ void GenericSocket::close()
         m_replyTimer.startOnce(0ms, [this] { fail(takeRequestInFlight(), Failure::Unanswered); });
 }
 
-// Nothing that the link still holds will be answered now, nor sent. Each waiter hears at once that its
-// request went unanswered: what was sent may yet be carried out, and the app reads it again later.
+// Nothing that the link still holds will be answered now, nor sent. The waiter for the one in flight hears
+// at once that it went unanswered: it may yet be carried out, and the app reads it again later. The
+// others hear that theirs were never sent, so that nothing has changed and nothing met silence.
 void GenericSocket::destroyGenericSocket()
 {
     m_pingTimer.stop();
@@ -102,7 +103,7 @@ void GenericSocket::destroyGenericSocket()
     while (!m_queue.empty()) {
         const CommunicationsNode request = std::move(m_queue.front());
         m_queue.pop_front();
-        if (!fail(request, Failure::Unanswered))
+        if (!fail(request, Failure::Unsent))
             return;
     }
     // Such a request woke the tick, which has nothing left to send.
@@ -110,9 +111,9 @@ void GenericSocket::destroyGenericSocket()
 }
 
 bool GenericSocket::writeToSocket(const QString &request, Urgency urgency, Continuation continuation,
-                                  std::function<void()> unanswered)
+                                  std::function<void()> unanswered, std::function<void()> unsent)
 {
-    Asker asker{std::move(continuation), std::move(unanswered)};
+    Asker asker{std::move(continuation), std::move(unanswered), std::move(unsent)};
     if (urgency == Urgency::Own) {
         if (CommunicationsNode *waiting = joinable(request, bool(asker.continuation))) {
             waiting->askers.push_back(std::move(asker));
@@ -217,10 +218,13 @@ void GenericSocket::tick()
         send(std::move(request));
         return;
     }
-    if (request.packet)
-        qCDebug(trace) << "Error: You must be connected before sending a command\n";
     scheduleTick();
-    fail(request);
+    if (!request.packet) {
+        fail(request);
+        return;
+    }
+    qCDebug(trace) << "Error: You must be connected before sending a command\n";
+    fail(request, Failure::Unsent);
 }
 
 void GenericSocket::send(CommunicationsNode request)
@@ -347,11 +351,14 @@ GenericSocket::CommunicationsNode GenericSocket::takeRequestInFlight()
 bool GenericSocket::fail(const CommunicationsNode &request, Failure failure)
 {
     const QPointer<GenericSocket> alive(this);
-    if (failure == Failure::Unanswered) {
-        raise(SocketEvent::ON_REQUEST_UNANSWERED, request.methodName());
+    if (failure != Failure::Refused) {
+        const bool unanswered = failure == Failure::Unanswered;
+        raise(unanswered ? SocketEvent::ON_REQUEST_UNANSWERED : SocketEvent::ON_REQUEST_UNSENT,
+              request.methodName());
         for (const Asker &asker : request.askers) {
-            if (alive && asker.unanswered)
-                asker.unanswered();
+            const std::function<void()> &told = unanswered ? asker.unanswered : asker.unsent;
+            if (alive && told)
+                told();
         }
         if (!alive)
             return false;

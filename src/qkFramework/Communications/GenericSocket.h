@@ -16,7 +16,8 @@ class GenericSocket : public EventSource
 {
 public:
     /// Gets the reply to its request, or a null element when the request failed (after
-    /// `ON_REQUEST_UNANSWERED` when it was sent and met silence). It is called once,
+    /// `ON_REQUEST_UNANSWERED` when it was sent and met silence, after `ON_REQUEST_UNSENT` when it never
+    /// left). It is called once,
     /// unless the link is destroyed first, and never from within `writeToSocket`.
     using Continuation = std::function<void(const XmlElement &reply)>;
 
@@ -26,7 +27,8 @@ public:
     void connect();
     /// Raises no `ON_CLOSE_HANDLER`; the next link check reports the link down.
     void close();
-    /// Closes the link for good: every request that it holds fails at once, as unanswered.
+    /// Closes the link for good: every request that it holds fails at once, the one in flight as
+    /// unanswered and the queued ones as unsent.
     void destroyGenericSocket();
     bool connected() const { return m_socket.isConnected(); }
     /// No request is queued or awaits its reply.
@@ -37,19 +39,21 @@ public:
 
     /// Queues a request by its urgency. Without a continuation the reply is raised as `ON_MSG_ARRIVED`.
     /// `unanswered` is called when the request was sent and met silence, just after
-    /// `ON_REQUEST_UNANSWERED`.
+    /// `ON_REQUEST_UNANSWERED`; `unsent` when it never left, for want of a link, just after
+    /// `ON_REQUEST_UNSENT`.
     ///
     /// An `Own` request of the same text as one still queued, both with or both without a continuation,
     /// joins it and gives true: it is sent once, and its events are raised once, but each caller's
     /// `unanswered` and continuation are called, in the order of asking.
     bool writeToSocket(const QString &request, Urgency urgency, Continuation continuation = {},
-                       std::function<void()> unanswered = {});
+                       std::function<void()> unanswered = {}, std::function<void()> unsent = {});
 
 private:
     struct Asker
     {
         Continuation continuation;
         std::function<void()> unanswered;
+        std::function<void()> unsent;
     };
 
     struct CommunicationsNode
@@ -87,7 +91,9 @@ private:
     bool answersRequestInFlight(const XmlElement &message) const;
     CommunicationsNode takeRequestInFlight();
 
-    enum class Failure { Refused, Unanswered };
+    /// Refused: the gateway answered with an error, or the request could not be read. Unanswered: it was
+    /// sent and met silence, or the link went while it was out. Unsent: it never left, for want of a link.
+    enum class Failure { Refused, Unanswered, Unsent };
     /// False when the link has been destroyed meanwhile.
     bool fail(const CommunicationsNode &request, Failure failure = Failure::Refused);
     /// Hands the reply to each asker's continuation. False when the link has been destroyed meanwhile.

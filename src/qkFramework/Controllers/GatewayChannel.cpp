@@ -55,20 +55,24 @@ GatewayChannel::GatewayChannel(GenericSocket &link, EventSource &controller)
                    [this](const QString &methodName) { raise(ObjectEvent::REQUEST_ANSWERED, methodName); });
     link.subscribe(SocketEvent::ON_REQUEST_UNANSWERED, this,
                    [this](const QString &methodName) { raise(ObjectEvent::REQUEST_UNANSWERED, methodName); });
+    link.subscribe(SocketEvent::ON_REQUEST_UNSENT, this,
+                   [this](const QString &methodName) { raise(ObjectEvent::REQUEST_UNSENT, methodName); });
     link.subscribe(SocketEvent::ON_HEARD_AGAIN, this, [this] { raise(ObjectEvent::HEARD_AGAIN); });
 }
 
 bool GatewayChannel::send(const QString &request, Urgency urgency, std::function<void()> unanswered,
-                          std::function<void(bool)> verdict)
+                          std::function<void(bool)> verdict, std::function<void()> unsent)
 {
     if (!verdict)
-        return m_link.writeToSocket(request, urgency, {}, std::move(unanswered));
-    // The link fails a request that met silence too, right after telling so.
+        return m_link.writeToSocket(request, urgency, {}, std::move(unanswered), std::move(unsent));
+    // The link fails a request that met silence or never left too, right after telling so.
     const auto silent = std::make_shared<bool>(false);
-    const auto onSilence = [silent, unanswered = std::move(unanswered)] {
-        *silent = true;
-        if (unanswered)
-            unanswered();
+    const auto toldBy = [silent](std::function<void()> told) {
+        return [silent, told = std::move(told)] {
+            *silent = true;
+            if (told)
+                told();
+        };
     };
     // The reply goes on to its route once, with the asker that the others joined.
     const auto routes = std::make_shared<bool>(true);
@@ -83,7 +87,8 @@ bool GatewayChannel::send(const QString &request, Urgency urgency, std::function
         if (alive && *routes)
             dispatch(reply);
     };
-    const bool joined = m_link.writeToSocket(request, urgency, settle, onSilence);
+    const bool joined = m_link.writeToSocket(request, urgency, settle, toldBy(std::move(unanswered)),
+                                             toldBy(std::move(unsent)));
     *routes = !joined;
     return joined;
 }

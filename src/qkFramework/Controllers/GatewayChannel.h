@@ -23,10 +23,11 @@ public:
 
     /// The reply goes to the route of its name; `unanswered` is called if none comes. `verdict` learns,
     /// before the reply goes on, whether the gateway took this very request, as its status says; false
-    /// too for an error in its place, or when it could not be sent. True when an `Own` request joined the
-    /// same one already queued, whose one reply goes to the route once.
+    /// too for an error in its place. `unsent` is called, in place of the verdict, when it never left for
+    /// want of a link. True when an `Own` request joined the same one already queued, whose one reply goes
+    /// to the route once.
     bool send(const QString &request, Urgency urgency = Urgency::Asked, std::function<void()> unanswered = {},
-              std::function<void(bool accepted)> verdict = {});
+              std::function<void(bool accepted)> verdict = {}, std::function<void()> unsent = {});
 
     /// Calls `failed` when no reply comes or `read` finds it unreadable.
     void fetch(const QString &request, Urgency urgency, Handler read, std::function<void()> failed = {});

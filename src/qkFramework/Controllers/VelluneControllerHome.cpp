@@ -47,7 +47,8 @@ bool VelluneController::WriteCluster(const ClusterObject &command, Urgency urgen
             channel.raise(accepted ? ObjectEvent::CLUSTER_COMMAND_ANSWERED
                                    : ObjectEvent::CLUSTER_COMMAND_REFUSED,
                           command);
-        });
+        },
+        [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_UNSENT, command); });
 }
 
 void VelluneController::getModelId(quint32 address)

@@ -38,6 +38,8 @@ struct ObjectEvent
     /// Goes before the `REQUEST_FAILED` of a request that was sent and got no answer: its outcome is
     /// unknown, as the gateway may yet carry it out.
     static constexpr Event<QString> REQUEST_UNANSWERED{"RequestUnanswered"};
+    /// Goes before the `REQUEST_FAILED` of a request that never left, for want of a link: nothing changed.
+    static constexpr Event<QString> REQUEST_UNSENT{"RequestUnsent"};
     /// The gateway answers again after a request met silence.
     static constexpr Event<> HEARD_AGAIN{"HeardAgain"};
     /// Carry the method name of a change whose reply has said, by its status, whether the gateway made it.
@@ -75,6 +77,8 @@ struct ObjectEvent
     static constexpr Event<ClusterObject> CLUSTER_RESPONSE{"ClusterResponse"};
     /// A frame whose request was sent and got no answer.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"ClusterCommandUnanswered"};
+    /// A frame that never left, for want of a link: the device is as it was.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNSENT{"ClusterCommandUnsent"};
     /// A frame that the gateway has taken, to pass it on to its device.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_ANSWERED{"ClusterCommandAnswered"};
     /// A frame that the gateway refused or answered with an error, or that could not be sent.

@@ -21,6 +21,9 @@ struct SocketEvent
     /// Goes before the `ON_REQUEST_FAILED` of a request that was sent but got no answer in time, or whose
     /// link closed before it came. Its outcome is unknown: the gateway may yet carry it out.
     static constexpr Event<QString> ON_REQUEST_UNANSWERED{"onRequestUnanswered"};
+    /// Goes before the `ON_REQUEST_FAILED` of a request that never left, for want of a link: it was
+    /// queued when the link went, or found no link when its turn came. Nothing was sent, so nothing changed.
+    static constexpr Event<QString> ON_REQUEST_UNSENT{"onRequestUnsent"};
     /// The gateway is heard from again, with any reply or signal, after a request met silence, or it answers
     /// such a request late; raised once what came has been handled. What was read meanwhile may be older
     /// than what it holds now.

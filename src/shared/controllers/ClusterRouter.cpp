@@ -15,7 +15,7 @@ ClusterRouter::ClusterRouter()
     auto &communications = CommunicationsController::Instance();
     for (const Event<ClusterObject> event :
          {Events::CLUSTER_DATA_ARRIVED, Events::CLUSTER_COMMAND_UNANSWERED, Events::CLUSTER_COMMAND_ANSWERED,
-          Events::CLUSTER_COMMAND_REFUSED})
+          Events::CLUSTER_COMMAND_REFUSED, Events::CLUSTER_COMMAND_UNSENT})
         communications.subscribe(event, this,
                                  [this, event](const ClusterObject &frame) { route(event, frame); });
     communications.subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, this,

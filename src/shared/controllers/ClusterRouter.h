@@ -19,8 +19,8 @@ public:
     ~ClusterRouter() override;
 
     /// Raises `CLUSTER_DATA_ARRIVED` for the reports of one device, and `CLUSTER_COMMAND_ANSWERED`,
-    /// `CLUSTER_COMMAND_REFUSED` or `CLUSTER_COMMAND_UNANSWERED` for its frames that the gateway took,
-    /// refused or never answered.
+    /// `CLUSTER_COMMAND_REFUSED`, `CLUSTER_COMMAND_UNANSWERED` or `CLUSTER_COMMAND_UNSENT` for its frames
+    /// that the gateway took, refused or never answered, or that never left.
     EventSource &reportsOf(quint32 address) { return m_reports[address]; }
 
     /// Without a gateway, the first command starts a reconnection and waits for it; later ones are lost.

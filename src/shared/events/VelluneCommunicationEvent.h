@@ -44,6 +44,9 @@ struct VelluneCommunicationEvent
     /// Goes before the `REQUEST_FAILED` of a request that was sent but got no answer, so that a view can
     /// tell silence from a refusal: the gateway may still carry such a request out.
     static constexpr Event<QString> REQUEST_UNANSWERED{"RequestUnanswered"};
+    /// Goes before the `REQUEST_FAILED` of a request that never left, for want of a link: it was queued
+    /// when the link went, or found none when its turn came. Nothing was sent, so nothing met silence.
+    static constexpr Event<QString> REQUEST_UNSENT{"RequestUnsent"};
     /// The gateway is heard from again, with any reply or signal, after a request met silence, or it answers
     /// such a request late. A read that was sent into the silence may have got no answer, or one older than
     /// what the gateway holds now.
@@ -79,10 +82,11 @@ struct VelluneCommunicationEvent
     static constexpr Event<ClusterObject> CLUSTER_DATA_ARRIVED{"clusterDataArrived"};
     /// A frame whose request was sent and got no answer: the device may or may not have carried it out.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNANSWERED{"clusterCommandUnanswered"};
+    /// A frame that never left, for want of a link: the device is as it was.
+    static constexpr Event<ClusterObject> CLUSTER_COMMAND_UNSENT{"clusterCommandUnsent"};
     /// A frame that the gateway has taken: what the device does with it, only the device can tell.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_ANSWERED{"clusterCommandAnswered"};
-    /// A frame that never reached its device: the gateway refused it or answered with an error, or it could
-    /// not be sent.
+    /// A frame that never reached its device: the gateway refused it or answered with an error.
     static constexpr Event<ClusterObject> CLUSTER_COMMAND_REFUSED{"clusterCommandRefused"};
 
     // Raised by a component template and by its control, each on itself

@@ -169,6 +169,12 @@ void ExtendedDevice::addListener()
                          for (const auto &component : m_components)
                              component->commandUnanswered(frame);
                      });
+    frames.subscribe(VelluneCommunicationEvent::CLUSTER_COMMAND_UNSENT, this,
+                     [this](const ClusterObject &frame) {
+                         const auto keepAlive = shared_from_this();
+                         for (const auto &component : m_components)
+                             component->commandUnsent(frame);
+                     });
     frames.subscribe(VelluneCommunicationEvent::CLUSTER_COMMAND_ANSWERED, this,
                      [this](const ClusterObject &frame) {
                          const auto keepAlive = shared_from_this();

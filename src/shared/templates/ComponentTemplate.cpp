@@ -135,6 +135,12 @@ void ComponentTemplate::withdrawChange()
         m_responses[name].insert(QString(), value);
 }
 
+void ComponentTemplate::commandUnsent(const ClusterObject &frame)
+{
+    if (m_sentChange && *m_sentChange == frame)
+        commandNotSent();
+}
+
 void ComponentTemplate::commandUnanswered(const ClusterObject &frame)
 {
     if (!m_sentChange || *m_sentChange != frame)

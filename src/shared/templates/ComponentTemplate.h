@@ -116,6 +116,8 @@ public:
     /// No gateway took the change: the device is as it was, so the control shows its last known state
     /// again, nothing waits for the device, and the user is told that it is the connection.
     void commandNotSent();
+    /// `frame` never left, for want of a link: if it is this component's last change, as `commandNotSent`.
+    void commandUnsent(const ClusterObject &frame);
     /// The gateway got `frame` and never answered. If it is this component's last change, the device may
     /// or may not have carried it out: the control shows its last known state again, the change is told as
     /// unanswered, and the device is read again once the gateway is heard from again or at the next login.

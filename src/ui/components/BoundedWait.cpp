@@ -52,8 +52,15 @@ void BoundedWait::startOnSending(Awaited awaited, Timer::Callback onExpired, Tim
                 countFromNow();
         });
     }
-    for (const Event<QString> failed : {Events::REQUEST_UNANSWERED, Events::REQUEST_FAILED})
-        communications.subscribe(failed, &m_link, [this](const QString &method) { onFailed(method); });
+    // What meets silence or an error has left.
+    for (const Event<QString> failed : {Events::REQUEST_UNANSWERED, Events::REQUEST_FAILED}) {
+        communications.subscribe(failed, &m_link, [this](const QString &method) {
+            if (m_awaited(method))
+                countFromNow();
+        });
+    }
+    communications.subscribe(Events::REQUEST_UNSENT, &m_link,
+                             [this](const QString &method) { whenUnsent(method); });
     // A link that has answered and holds nothing more has nothing of the wait's to send: its request was
     // never queued. A link that goes fails what it holds, which tells nothing of the link to come.
     communications.subscribe(Events::REQUEST_ANSWERED, &m_link, [this](const QString &) {
@@ -67,20 +74,19 @@ void BoundedWait::startOnSending(Awaited awaited, Timer::Callback onExpired, Tim
     });
 }
 
-void BoundedWait::onFailed(const QString &method)
+// The link fails what it holds as it goes, or what finds no link at its turn, before it leaves: the wait's
+// own request was among them, or goes after them, unsent either way.
+void BoundedWait::whenUnsent(const QString &method)
 {
     if (!m_awaited(method))
         return;
-    // A link that has gone fails what it holds; the wait's own request was among them, or is lost with
-    // the link, unsent either way.
-    if (m_onUnsent && !CommunicationsController::Instance().IsConnected()) {
-        const Timer::Callback unsent = std::exchange(m_onUnsent, nullptr);
-        finish();
-        unsent();
+    if (!m_onUnsent) {
+        countFromNow();
         return;
     }
-    // Else it had left, and met silence or an error.
-    countFromNow();
+    const Timer::Callback unsent = std::exchange(m_onUnsent, nullptr);
+    finish();
+    unsent();
 }
 
 void BoundedWait::countFromNow()

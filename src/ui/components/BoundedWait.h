@@ -48,7 +48,7 @@ public:
 private:
     static Awaited awaiting(const QStringList &methods);
     void countFromNow();
-    void onFailed(const QString &method);
+    void whenUnsent(const QString &method);
 
     Timer m_timer;
     Timer m_queueCheck;

@@ -48,13 +48,13 @@ void AwaitedAnswer::start(const QStringList &methods, Outcome outcome, Milliseco
     m_unsent = std::move(outcome.unsent);
     auto &communications = CommunicationsController::Instance();
     communications.subscribe(Events::REQUEST_UNANSWERED, this, [this](const QString &method) {
-        if (!awaits(method))
-            return;
-        // Until its request has left, what meets silence is an earlier one of the same name; the wait's
-        // own is still queued, or fails unsent with the link that goes.
-        if (!m_limit.isQueued())
+        // Until its request has left, what meets silence is an earlier one of the same name.
+        if (awaits(method) && !m_limit.isQueued())
             onSilence();
-        else if (!CommunicationsController::Instance().IsConnected())
+    });
+    // The wait's own request never left, or goes after one of its name that didn't, with the same link.
+    communications.subscribe(Events::REQUEST_UNSENT, this, [this](const QString &method) {
+        if (awaits(method))
             onUnsent();
     });
     // A request that went unanswered fails too, but the silence has ended the wait by then.

@@ -17,12 +17,14 @@ void ReplyRelay::attach(VelluneController &controller)
     relay(ObjectEvent::REQUEST_SENT, Out::REQUEST_SENT);
     relay(ObjectEvent::REQUEST_ANSWERED, Out::REQUEST_ANSWERED);
     relay(ObjectEvent::REQUEST_UNANSWERED, Out::REQUEST_UNANSWERED);
+    relay(ObjectEvent::REQUEST_UNSENT, Out::REQUEST_UNSENT);
     relay(ObjectEvent::HEARD_AGAIN, Out::GATEWAY_HEARD_AGAIN);
     relay(ObjectEvent::REQUEST_ACCEPTED, Out::REQUEST_ACCEPTED);
     relay(ObjectEvent::REQUEST_REFUSED, Out::REQUEST_REFUSED);
     relay(ObjectEvent::MESSAGE_FROM_SERVER, Out::MESSAGE_FROM_SERVER);
     relay(ObjectEvent::CLUSTER_RESPONSE, Out::CLUSTER_DATA_ARRIVED);
     relay(ObjectEvent::CLUSTER_COMMAND_UNANSWERED, Out::CLUSTER_COMMAND_UNANSWERED);
+    relay(ObjectEvent::CLUSTER_COMMAND_UNSENT, Out::CLUSTER_COMMAND_UNSENT);
     relay(ObjectEvent::CLUSTER_COMMAND_ANSWERED, Out::CLUSTER_COMMAND_ANSWERED);
     relay(ObjectEvent::CLUSTER_COMMAND_REFUSED, Out::CLUSTER_COMMAND_REFUSED);
     relay(ObjectEvent::ACTION_ADDED, Out::ON_ADD_ACTION_SUCCEEDED);

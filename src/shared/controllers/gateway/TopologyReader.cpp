@@ -59,8 +59,11 @@ void TopologyReader::ask(VelluneController &controller, quint32 coordinator)
 void TopologyReader::attach(VelluneController &controller)
 {
     m_silent = false;
-    controller.subscribe(ObjectEvent::REQUEST_UNANSWERED, this,
-                         [this](const QString &method) { m_silent |= method == TABLE_REQUEST; });
+    // Neither a silence nor a request that never left for want of a link is a refusal of the gateway.
+    for (const Event<QString> unanswered : {ObjectEvent::REQUEST_UNANSWERED, ObjectEvent::REQUEST_UNSENT}) {
+        controller.subscribe(unanswered, this,
+                             [this](const QString &method) { m_silent |= method == TABLE_REQUEST; });
+    }
     const QList<quint32> lost = std::exchange(m_awaitingStatus, {}) + std::exchange(m_awaitingTable, {});
     for (const quint32 coordinator : lost) {
         controller.subscribe(ObjectEvent::NWK_ACTIVE_NWK_TABLE, this, &TopologyReader::onAnswer);
