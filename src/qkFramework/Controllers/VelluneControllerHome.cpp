@@ -50,6 +50,11 @@ bool VelluneController::WriteCluster(const ClusterObject &command, Urgency urgen
         });
 }
 
+bool VelluneController::isClusterQueued(const ClusterObject &command) const
+{
+    return m_parts->link.isQueued(NodeMgmt::WriteCluster(command));
+}
+
 void VelluneController::getModelId(quint32 address)
 {
     m_parts->channel.send(NodeMgmt::getModelId(address), Urgency::Own);
