@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -157,6 +158,12 @@ QStringList GenericSocket::queuedRequests() const
     for (const CommunicationsNode &request : m_queue)
         texts.append(Request::wireText(request.packet));
     return texts;
+}
+
+bool GenericSocket::isQueued(const QString &request) const
+{
+    return std::ranges::any_of(
+        m_queue, [&request](const CommunicationsNode &queued) { return queued.text == request; });
 }
 
 void GenericSocket::onConnected()

@@ -36,6 +36,8 @@ public:
     /// The texts of the requests that wait to be sent, in the order in which they are to go, without the
     /// id that each gets as it leaves.
     QStringList queuedRequests() const;
+    /// A request of this text, as it was asked, waits to be sent: it has not left yet.
+    bool isQueued(const QString &request) const;
 
     /// Queues a request by its urgency. Without a continuation the reply is raised as `ON_MSG_ARRIVED`.
     /// `unanswered` is called when the request was sent and met silence, just after

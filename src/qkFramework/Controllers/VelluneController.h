@@ -112,6 +112,8 @@ public:
     /// An `Own` frame is a read of the device. True when it joined the same read, still queued, which
     /// brings the one answer for both.
     bool WriteCluster(const ClusterObject &command, Urgency urgency = Urgency::Asked);
+    /// The frame waits in the link's queue: it has not left for the gateway yet.
+    bool isClusterQueued(const ClusterObject &command) const;
     void getModelId(quint32 address);
     /// These two use the binding's short addresses, endpoints and cluster.
     void BindRequest(const BindingObject &binding);

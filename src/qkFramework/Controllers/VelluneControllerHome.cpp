@@ -51,6 +51,11 @@ bool VelluneController::WriteCluster(const ClusterObject &command, Urgency urgen
         [&channel, command] { channel.raise(ObjectEvent::CLUSTER_COMMAND_UNSENT, command); });
 }
 
+bool VelluneController::isClusterQueued(const ClusterObject &command) const
+{
+    return m_parts->link.isQueued(NodeMgmt::WriteCluster(command));
+}
+
 void VelluneController::getModelId(quint32 address)
 {
     m_parts->channel.send(NodeMgmt::getModelId(address), Urgency::Own);

@@ -142,6 +142,8 @@ public:
     /// A frame for the address `UNSET` is not sent. An `Own` frame is a read of the device: true when it
     /// joined the same read, still queued, whose one answer serves both.
     bool sendCluster(const ClusterObject &cluster, Urgency urgency = Urgency::Asked);
+    /// The frame waits in the open link's queue: it has not left for the gateway yet.
+    bool isClusterQueued(const ClusterObject &cluster) const;
     void sendModelIdCluster(quint32 address);
     void identifyDevice(quint32 address);
     void stopIdentifyDevice(quint32 address);

@@ -256,6 +256,11 @@ bool CommunicationsController::sendCluster(const ClusterObject &cluster, Urgency
     return gateway() && cluster.deviceAddress != UNSET && gateway()->WriteCluster(cluster, urgency);
 }
 
+bool CommunicationsController::isClusterQueued(const ClusterObject &cluster) const
+{
+    return gateway() && gateway()->isClusterQueued(cluster);
+}
+
 void CommunicationsController::sendModelIdCluster(quint32 address)
 {
     if (gateway())

@@ -102,11 +102,8 @@ bool ComponentTemplate::updateValue(const ControlValue &value, const ChangeOptio
         if (target) {
             m_changeUnderWay = true;
             m_answersToChange.reset();
-            m_changeLimit.startOnce(delay + RETRY_PERIOD, [this] {
-                m_readsUnanswered = 0;
-                endChange();
-                raise(CLUSTER_DATA_ARRIVED);
-            });
+            m_readBackLeft = false;
+            startChangeLimit(delay + RETRY_PERIOD);
         }
         callLater(delay, this, [this, options, unsent = m_unsentChanges, change = m_changes] {
             if (unsent == m_unsentChanges)
@@ -178,12 +175,26 @@ void ComponentTemplate::readBack(const ChangeOptions &change, int change_number)
     options.data.requested_from_update = true;
     requestInitialState(options);
     if (m_changeUnderWay && change_number == m_changes) {
-        m_answersToChange = m_readsUnanswered;
-        if (m_readsUnanswered == 0)
+        m_answersToChange = int(m_readsUnanswered.size());
+        if (m_readsUnanswered.isEmpty())
             endChange();
     }
     if (!measuresLoad())
         readMeasurementsAgain();
+}
+
+// A read-back that waits in the queue has met no silence: the limit counts from when it leaves.
+void ComponentTemplate::startChangeLimit(Milliseconds limit)
+{
+    m_changeLimit.startOnce(limit, [this] {
+        if (!m_readBackLeft && isReadQueued()) {
+            startChangeLimit(RETRY_PERIOD);
+            return;
+        }
+        m_readsUnanswered.clear();
+        endChange();
+        raise(CLUSTER_DATA_ARRIVED);
+    });
 }
 
 void ComponentTemplate::endChange()
@@ -240,6 +251,8 @@ void ComponentTemplate::requestInitialState(const ReadOptions &options)
     const bool answered = hasAllValues() && (!askedDevice || m_device.IsSynchronized());
     if (!answered && !m_retryTimer.isActive())
         startRetries();
+    if (askedDevice && isReadQueued())
+        watchDeparture();
 }
 
 bool ComponentTemplate::claimTurnToRead(const ReadOptions &options)
@@ -267,10 +280,11 @@ bool ComponentTemplate::read(ValueProcessor &processor, const ReadOptions &optio
 {
     if (!cacheAnswers(processor, options)) {
         sendRead(processor.buildCluster(ClusterActionEnum::PREPARE));
-        // One that joins the same read still queued shares its one answer.
+        // One that joins this component's own read still queued shares its one answer. One that joins
+        // another's, of the same frame, brings its answer here all the same.
         if (const auto read = processor.buildCluster(ClusterActionEnum::READ, {}, options.data);
-            read && !sendRead(read))
-            ++m_readsUnanswered;
+            read && (!sendRead(read) || !m_readsUnanswered.contains(*read)))
+            m_readsUnanswered.append(*read);
         return true;
     }
 
@@ -321,7 +335,8 @@ void ComponentTemplate::decode(const ClusterObject &report, Source source)
     collectDescriptions();
     collectDisplayHints();
     if (produced && source == Source::Device) {
-        m_readsUnanswered = std::max(0, m_readsUnanswered - 1);
+        if (!m_readsUnanswered.isEmpty())
+            m_readsUnanswered.removeFirst();
         if (m_answersToChange && --*m_answersToChange <= 0)
             endChange();
     }
@@ -372,27 +387,62 @@ void ComponentTemplate::onLinkChange(const CommunicationStateChange &change)
     if (change.State != CommunicationState::ON_SERVER_READY || !communications.isSameGatewayAsBefore())
         return;
     const auto keepAlive = m_device.shared_from_this();
-    m_readsUnanswered = 0;
+    m_readsUnanswered.clear();
     requestInitialState();
     // A change that the gateway took lost its read-back with the link: these reads read it back instead.
     if (m_changeUnderWay && m_answersToChange) {
-        m_answersToChange = m_readsUnanswered;
-        if (m_readsUnanswered == 0)
+        m_answersToChange = int(m_readsUnanswered.size());
+        if (m_readsUnanswered.isEmpty())
             endChange();
     }
 }
 
+// A read that still waits in the queue has met no silence: its repetition joins it, and is not counted.
 void ComponentTemplate::onRetryTick()
 {
     const auto keepAlive = m_device.shared_from_this();
-    ++m_retries;
+    if (!isReadQueued())
+        ++m_retries;
     requestInitialState();
     if (m_retryTimer.isActive() && m_retries == RETRY_COUNT) {
         m_retryTimer.stop();
-        m_readsUnanswered = 0;
+        m_readsUnanswered.clear();
         endChange();
         raise(CLUSTER_RESPONSE_TIMEOUT);
     }
+}
+
+bool ComponentTemplate::isReadQueued() const
+{
+    if (!CommunicationsController::hasInstance())
+        return false;
+    const auto &communications = CommunicationsController::Instance();
+    return std::ranges::any_of(m_readsUnanswered, [&communications](const ClusterObject &read) {
+        return communications.isClusterQueued(read);
+    });
+}
+
+void ComponentTemplate::watchDeparture()
+{
+    auto &communications = CommunicationsController::Instance();
+    communications.unsubscribeAll(&m_departureWatch);
+    communications.subscribe(VelluneCommunicationEvent::REQUEST_SENT, &m_departureWatch,
+                             [this](const QString &) {
+                                 if (isReadQueued())
+                                     return;
+                                 CommunicationsController::Instance().unsubscribeAll(&m_departureWatch);
+                                 onReadLeft();
+                             });
+}
+
+// The waits for the answers count from now: the next repetition comes a whole period after the read left.
+void ComponentTemplate::onReadLeft()
+{
+    if (m_retryTimer.isActive())
+        m_retryTimer.startRepeating(m_refused ? RETRY_AFTER_REFUSAL : RETRY_PERIOD,
+                                    [this] { onRetryTick(); });
+    if (m_changeLimit.isActive() && m_answersToChange && !std::exchange(m_readBackLeft, true))
+        startChangeLimit(RETRY_PERIOD);
 }
 
 void ComponentTemplate::update()
@@ -407,6 +457,8 @@ void ComponentTemplate::removed()
 {
     endChange();
     m_retryTimer.stop();
+    if (CommunicationsController::hasInstance())
+        CommunicationsController::Instance().unsubscribeAll(&m_departureWatch);
     for (const auto &processor : m_processors)
         processor->removed();
     ClusterRouter::Instance().withdraw(*this);

@@ -228,6 +228,7 @@ private:
     void withdrawChange();
     void readBack(const ChangeOptions &change, int change_number);
     void endChange();
+    void startChangeLimit(Milliseconds limit);
     void readMeasurementsAgain() const;
     bool claimTurnToRead(const ReadOptions &options);
     bool cacheAnswers(const ValueProcessor &processor, const ReadOptions &options) const;
@@ -240,6 +241,10 @@ private:
     void announceValue();
     void startRetries();
     void onRetryTick();
+    /// A read of this component that awaits its answer waits in the link's queue: it has not left yet.
+    bool isReadQueued() const;
+    void watchDeparture();
+    void onReadLeft();
     void onLinkChange(const CommunicationStateChange &change);
     QString cacheKey(const ValueProcessor &processor, const std::optional<QString> &prefix) const;
 
@@ -265,15 +270,17 @@ private:
     std::optional<ClusterObject> m_sentChange; ///< The last change sent, until it is answered or not.
     bool m_unanswered = false;
     bool m_refused = false;
-    QObject m_rereads;   ///< Owns the wait that reads again once the gateway is heard from.
-    QObject m_linkWatch; ///< Owns the watch on the link while a read retries.
+    QObject m_rereads;        ///< Owns the wait that reads again once the gateway is heard from.
+    QObject m_linkWatch;      ///< Owns the watch on the link while a read retries.
+    QObject m_departureWatch; ///< Owns the watch for a queued read to leave.
 
     // The link answers in order, so the answers of the reads under way come before the read-back's.
-    int m_readsUnanswered = 0;
+    QList<ClusterObject> m_readsUnanswered; ///< In the order asked.
     int m_changes = 0;
     bool m_changeUnderWay = false;
     std::optional<int> m_answersToChange; ///< Once the last change's read-back is asked for.
     Timer m_changeLimit;                  ///< A lost answer holds nothing up for longer.
+    bool m_readBackLeft = false;          ///< The limit counts from then.
 
     bool m_isActive = false;
     std::optional<Condition> m_condition;

@@ -16,6 +16,8 @@ constexpr auto DIMMER = "QK-Dimmer";
 constexpr auto READ_SWITCH = "1/6 92 00: 01 00 00";
 constexpr auto READ_LEVEL = "1/8 92 00: 01 00 00";
 constexpr auto TURN_ON = "1/6 12 01:";
+/// A read that nothing is ahead of leaves within this, on one of the link's ticks: its waits count from then.
+constexpr Milliseconds LINK_TICK = 20ms;
 
 /// Gives the first byte of any frame. Command 11 only acknowledges, and values above 99 belong to a zone.
 class ZoneProcessor : public ValueProcessor
@@ -99,7 +101,7 @@ TEST_F(ComponentTemplateTest, AChangeIsUnderWayUntilItsReadBackIsAnswered)
     clock.advance(ComponentTemplate::READ_BACK_DELAY + ComponentTemplate::RETRY_PERIOD - 1ms);
     EXPECT_TRUE(lamp.isChangeUnderWay());
     const qsizetype heard = arrivals.count();
-    clock.advance(1ms);
+    clock.advance(LINK_TICK);
     EXPECT_FALSE(lamp.isChangeUnderWay());
     EXPECT_EQ(arrivals.count(), heard + 1);
 
@@ -126,6 +128,31 @@ TEST_F(ComponentTemplateTest, AReadBackThatJoinsAWaitingReadIsAnsweredWithIt)
     lamp.updateValue({.value = "on_val"});
     clock.advance(6500ms);
     EXPECT_THAT(takeFrames(SWITCH), ElementsAre(READ_SWITCH, TURN_ON, READ_SWITCH));
+    EXPECT_FALSE(lamp.isChangeUnderWay());
+    EXPECT_EQ(lamp.getProcessedValue(), true);
+}
+
+// Two controls of one endpoint read the same frame: the read-back of one joins the other's read, still
+// queued behind the change, and the change is under way until that read is answered.
+TEST_F(ComponentTemplateTest, AReadBackThatJoinsAnotherComponentsReadWaitsForItsAnswer)
+{
+    defineModel(SWITCH, components(componentXml("Switch", SWITCH_PROCESSOR)
+                                   + componentXml("Shown", SWITCH_PROCESSOR)));
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    ComponentTemplate &shown = component(SWITCH, "Shown");
+    simulated<sim::Switch>(SWITCH).setReporting(false);
+    read(lamp);
+    takeFrames(SWITCH);
+    gateway.server.setLatency(2s);
+    lamp.updateValue({.value = "on_val"});
+    clock.advance(20ms);
+    shown.requestInitialState({.skip_cache = true});
+    clock.advance(ComponentTemplate::READ_BACK_DELAY);
+    EXPECT_TRUE(lamp.isChangeUnderWay());
+    clock.advance(3s);
+    EXPECT_TRUE(lamp.isChangeUnderWay());
+    clock.advance(1s);
+    EXPECT_THAT(takeFrames(SWITCH), ElementsAre(TURN_ON, READ_SWITCH));
     EXPECT_FALSE(lamp.isChangeUnderWay());
     EXPECT_EQ(lamp.getProcessedValue(), true);
 }
@@ -258,7 +285,7 @@ TEST_F(ComponentTemplateTest, RepeatsAnUnansweredReadThreeTimesAndTimesOut)
     clock.advance(44999ms);
     EXPECT_EQ(takeFrames(SWITCH).size(), 3);
     EXPECT_EQ(timeouts.count(), 0);
-    clock.advance(1ms);
+    clock.advance(ComponentTemplate::RETRY_COUNT * LINK_TICK);
     EXPECT_EQ(timeouts.count(), 1);
     clock.advance(120s);
     EXPECT_EQ(takeFrames(SWITCH).size(), 1);
@@ -269,6 +296,53 @@ TEST_F(ComponentTemplateTest, RepeatsAnUnansweredReadThreeTimesAndTimesOut)
     clock.advance(120s);
     EXPECT_EQ(takeFrames(SWITCH).size(), 2) << "an answer ends the retries";
     EXPECT_EQ(timeouts.count(), 1);
+}
+
+// The user's commands go ahead of the reads, and a read waits behind them as long as they take: it has met
+// no silence until it leaves, and neither its repetitions nor a change's wait count before that.
+TEST_F(ComponentTemplateTest, AReadCountsItsWaitsFromWhenItLeaves)
+{
+    ComponentTemplate &lamp = component(SWITCH, "Switch");
+    const EventLog timeouts(control(lamp), TestControl::CLUSTER_RESPONSE_TIMEOUT);
+    simulated<sim::Switch>(SWITCH).setReporting(false);
+    read(lamp);
+    takeFrames(SWITCH);
+    gateway.server.setLatency(2s);
+    const auto queueCommands = [&lamp](int count) {
+        for (int i = 0; i < count; ++i)
+            CommunicationsController::Instance().identifyDevice(lamp.ParentExtendedDevice().deviceAddress);
+    };
+
+    // 60 s of commands, then a change whose read-back waits behind them.
+    queueCommands(29);
+    lamp.updateValue({.value = "on_val"});
+    clock.advance(59s);
+    EXPECT_TRUE(lamp.isChangeUnderWay());
+    EXPECT_TRUE(lamp.isReading());
+    EXPECT_EQ(timeouts.count(), 0);
+    clock.advance(4s);
+    EXPECT_EQ(takeFrames(SWITCH).filter(READ_SWITCH).size(), 1);
+    EXPECT_FALSE(lamp.isChangeUnderWay());
+    EXPECT_EQ(lamp.getProcessedValue(), true);
+
+    // A read that is sent and meets silence is repeated three times, a period after each leaves.
+    simulated(SWITCH).setMuted(true);
+    queueCommands(30);
+    lamp.forgetCachedReports();
+    lamp.requestInitialState();
+    clock.advance(59s);
+    EXPECT_TRUE(lamp.isReading());
+    EXPECT_EQ(timeouts.count(), 0);
+    for (int ticks = 0; !CommunicationsController::Instance().queuedRequests().isEmpty(); ++ticks) {
+        ASSERT_LT(ticks, 100);
+        clock.advance(100ms);
+    }
+    clock.advance(3 * ComponentTemplate::RETRY_PERIOD - 1s);
+    EXPECT_EQ(timeouts.count(), 0);
+    EXPECT_EQ(takeFrames(SWITCH).filter(READ_SWITCH).size(), 3);
+    clock.advance(2s);
+    EXPECT_EQ(timeouts.count(), 1);
+    EXPECT_FALSE(lamp.isReading());
 }
 
 TEST_F(ComponentTemplateTest, ALockNeedsThePinUnlessTheGatewayIsKnownToHaveNone)

@@ -249,7 +249,7 @@ void DeviceItemRenderer::applyHints(const DisplayHints &hints)
 void DeviceItemRenderer::onChange()
 {
     m_line1 = m_line2 = m_line3 = QString();
-    m_timeout = m_busy = false;
+    m_timeout = m_busy = m_keyAsked = false;
     m_controlsEnabled = true;
     for (const ComponentTemplate *component : m_device->Components()) {
         appendDescriptions(*component, false);
@@ -278,7 +278,9 @@ void DeviceItemRenderer::onTimeout()
         m_busy = m_controlsEnabled = false;
         emit changed();
     }
-    if (m_device->IsAuthenticatedDevice())
+    // Its controls' reads leave one by one, and go silent one by one: one request for the key serves them
+    // all.
+    if (m_device->IsAuthenticatedDevice() && !std::exchange(m_keyAsked, true))
         CommunicationsController::Instance().requestPartnerKey(m_record.deviceAddress);
 }
 

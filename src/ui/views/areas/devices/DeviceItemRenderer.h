@@ -105,6 +105,7 @@ private:
     bool m_asked = false; ///< A control has started a read since the controls were loaded.
     bool m_busy = false;
     bool m_timeout = false;
+    bool m_keyAsked = false; ///< For the silence since the device was last heard.
 
     QString m_picture;
     bool m_customIcon = false;
