@@ -17,7 +17,7 @@ void TapGuard::itemChange(ItemChange change, const ItemChangeData &data)
     if (m_button)
         m_button->removeEventFilter(this);
     m_button = data.item;
-    m_pressed = m_canceled = false;
+    m_pressed = m_canceled = m_letGo = false;
     endPress();
     if (m_button)
         m_button->installEventFilter(this);
@@ -40,34 +40,49 @@ bool TapGuard::follow(QQuickItem &button, QPointerEvent &event)
     case QEvent::TouchBegin:
         m_pressPoint = point;
         m_pressed = true;
-        m_canceled = false;
+        m_canceled = m_letGo = false;
         m_holding = true;
         m_pointId = event.point(0).id();
         watchGrab(event.pointingDevice());
         return false;
     case QEvent::MouseMove:
     case QEvent::TouchUpdate:
+        if (m_letGo) {
+            // The list around had the move that went too far and passed this one on: it leaves the press.
+            m_letGo = false;
+            letGo(button, event);
+            return true;
+        }
         // Passed on, a move over the button would press it again.
         if (!m_pressed || !hasWandered(point))
             return m_canceled;
         m_pressed = false;
         m_canceled = true;
-        if (event.type() == QEvent::TouchUpdate)
-            button.ungrabTouchPoints();
-        else
-            button.ungrabMouse();
+        // A list takes a swipe at the move after the one that went too far, and only from the press's holder:
+        // a press that nobody holds is lost to it. So the button lets go only when the list passes a move on.
+        m_letGo = true;
         return true;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
         m_pressed = false;
+        if (std::exchange(m_letGo, false))
+            letGo(button, event);
         endPress();
         return std::exchange(m_canceled, false);
     case QEvent::TouchCancel:
-        m_pressed = false;
+        m_pressed = m_letGo = false;
         return std::exchange(m_canceled, false);
     default:
         return false;
     }
+}
+
+void TapGuard::letGo(QQuickItem &button, const QPointerEvent &event)
+{
+    if (event.type() == QEvent::TouchUpdate || event.type() == QEvent::TouchEnd)
+        button.ungrabTouchPoints();
+    else
+        button.ungrabMouse();
 }
 
 bool TapGuard::hasWandered(QPointF point) const
@@ -96,6 +111,7 @@ void TapGuard::onGrabChanged(QObject *grabber, QPointingDevice::GrabTransition t
                                           : transition == GrabExclusive;
     if (!lost || !m_holding)
         return;
+    m_letGo = false;
     endPress();
     emit pressLost();
 }
