@@ -1,5 +1,6 @@
 #include "ui/devices/coordinators/RadioView.h"
 
+#include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
@@ -142,6 +143,11 @@ void RadioView::awaitRestart(const std::function<void()> &onBack, Milliseconds s
     const QString method = QString("Sys_Reset") + (address() == 0 ? "" : "_Ext");
     auto &communications = CommunicationsController::Instance();
     m_answer.start({method}, onSilence, [this] { readAgain(); });
+    m_resetSent = Clock::elapsed();
+    communications.subscribe(Events::REQUEST_SENT, &m_answer, [this, method](const QString &sent) {
+        if (sent == method)
+            m_resetSent = Clock::elapsed();
+    });
     emit awaitingChanged();
     const auto finish = [this, onAnswer](bool good, bool networkStarted) {
         m_answer.finish();
@@ -185,10 +191,14 @@ void RadioView::awaitBack(bool networkStarted, const std::function<void()> &onBa
                                  if (change.State == CommunicationState::ON_SERVER_READY)
                                      back();
                              });
-    m_back.start([this] {
-        CommunicationsController::Instance().unsubscribeAll(&m_backWatch);
-        endRestart([this] { strip()->showAlert(GatewayRestart::NOT_BACK); });
-    });
+    // The whole restart keeps to the limit of a wait, counted from when its reset left.
+    const Milliseconds left = m_resetSent + BoundedWait::LIMIT - Clock::elapsed();
+    m_back.start(
+        [this] {
+            CommunicationsController::Instance().unsubscribeAll(&m_backWatch);
+            endRestart([this] { strip()->showAlert(GatewayRestart::NOT_BACK); });
+        },
+        std::max(left, Milliseconds(1ms)));
 }
 
 void RadioView::holdFor(Milliseconds span)

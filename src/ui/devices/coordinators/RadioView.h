@@ -93,7 +93,8 @@ private:
     FormField *const m_discoverTime;
     AwaitedAnswer m_answer;
     BoundedWait m_back;
-    QObject m_backWatch; ///< Owns the subscriptions of the wait for the gateway's return.
+    Milliseconds m_resetSent{}; ///< When the restart's reset left for the gateway.
+    QObject m_backWatch;        ///< Owns the subscriptions of the wait for the gateway's return.
     Timer m_shortest;
     std::function<void()> m_afterShortest;
     bool m_holding = false;
