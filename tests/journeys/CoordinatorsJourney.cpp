@@ -4,6 +4,7 @@
 #include "simulator/SampleHome.h"
 #include "ui/components/BoundedWait.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/GatewayRestart.h"
 
 #include <QGuiApplication>
 #include <QTextLayout>
@@ -584,6 +585,105 @@ TEST_P(CoordinatorsJourney, ARestartIsOneRequestAndIsToldAsARestart)
         gateway.server.faults.clear();
         tap("back_button");
         tap("back_button");
+    }
+}
+
+// A fast gateway answers a reset before the next tap of a hasty triple one, and the gateway is back only once
+// its network has started again: until then the page takes no tap, on a fast link and on a slow one alike.
+TEST_P(CoordinatorsJourney, AHastyTripleTapRestartsOnceAndWaitsForTheGatewayToBeBack)
+{
+    struct Case
+    {
+        const char *radio;
+        const char *busy;
+        const char *back; ///< The strip's text once it is back; empty where the strip goes.
+    };
+    const auto count = [this](const char *method) {
+        return sent(method).size() + sent(QString(method) + "_Ext").size();
+    };
+    for (const Case &one : {Case{"Meridel radio", "Restarting the controller...", "Controller restarted"},
+                            Case{"Gateway", "Restarting the ZigBee Radio", ""}}) {
+        for (const Milliseconds link : {0ms, 700ms}) {
+            SCOPED_TRACE(testing::Message() << one.radio << ", replies after " << link.count() << " ms");
+            openSettings(one.radio);
+            gateway.server.faults.clear();
+            for (const char *method : {"Sys_Reset", "Sys_Reset_Ext", "Nwk_Start", "Nwk_Start_Ext"})
+                gateway.server.faults.delay(method, link);
+            clock.advance(5s);
+            finishRequests();
+            gateway.server.forgetRequests();
+            taps("soft_reset", 3, 60ms);
+            EXPECT_TRUE(showsWithin(one.busy, 100ms));
+            EXPECT_FALSE(isEnabled("soft_reset"));
+            EXPECT_FALSE(isEnabled("hard_reset"));
+            if (*one.back)
+                waitFor(one.back, 5s);
+            else
+                waitUntilGone(one.busy, 6s);
+            finishRequests();
+            EXPECT_EQ(count("Sys_Reset"), 1);
+            EXPECT_EQ(count("Nwk_Start"), 1) << gateway.server.methods().join(" ").toStdString();
+            EXPECT_TRUE(isEnabled("soft_reset"));
+            tap("back_button");
+            tap("back_button");
+        }
+    }
+}
+
+// Until the start's answer, on a fast link or a slow one, the page takes no tap: one start each.
+TEST_P(CoordinatorsJourney, AHastyTripleTapStartsTheNetworkOnce)
+{
+    for (const Milliseconds link : {0ms, 700ms}) {
+        SCOPED_TRACE(link.count());
+        radio().started = false;
+        openSettings("Gateway");
+        ASSERT_EQ(textOf("detail_ntwk"), "Network Stopped");
+        type("channel_tf", "20");
+        clock.advance(5s);
+        finishRequests();
+        gateway.server.faults.delay("Nwk_Start_Ext", link);
+        gateway.server.forgetRequests();
+        taps("start_ntwk_btn", 3, 60ms);
+        EXPECT_FALSE(isEnabled("start_ntwk_btn"));
+        waitUntil([&] { return textOf("detail_ntwk") == "Network Started"; }, 5s);
+        EXPECT_THAT(sent("Nwk_Start_Ext"), SizeIs(1));
+        gateway.server.faults.clear();
+        tap("back_button");
+        tap("back_button");
+    }
+}
+
+// A gateway that goes away as it restarts is back once the app has logged in to it again; one that stays away
+// ends the wait at its limit, which says so.
+TEST_P(CoordinatorsJourney, ARestartWaitsForAGatewayThatGoesAwayAndTellsWhetherItCameBack)
+{
+    using Case = std::pair<std::optional<Milliseconds>, QString>;
+    for (const auto &[away, told] :
+         {Case{3s, "Controller restarted"}, Case{std::nullopt, GatewayRestart::NOT_BACK}}) {
+        SCOPED_TRACE(told.toStdString());
+        openSettings("Meridel radio");
+        QObject watch;
+        // As the gateway answers, it goes.
+        communications().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, &watch,
+                                   [this](const ControllerInfo &info) {
+                                       if (info.State == InfoKind::RESET_RESPONSE)
+                                           gateway.server.setOnline(false);
+                                   });
+        gateway.server.forgetRequests();
+        tap("soft_reset");
+        if (away)
+            callLater(*away, &watch, [this] { gateway.server.setOnline(true); });
+        clock.advance(2s);
+        EXPECT_FALSE(isEnabled("soft_reset"));
+        waitFor(told, 40s);
+        EXPECT_THAT(sent("Sys_Reset_Ext"), SizeIs(1));
+        communications().unsubscribeAll(&watch);
+        gateway.server.setOnline(true);
+        waitUntil([&] { return isEnabled("soft_reset"); }, 60s);
+        tap("back_button");
+        tap("back_button");
+        // The home is read again after the new login.
+        waitFor("device_list > Meridel radio");
     }
 }
 

@@ -260,6 +260,29 @@ TEST_P(DeviceControlsJourney, AFanAndAnX10LampAreStepped)
     screenshot("bedroom-rows");
 }
 
+// An X10 lamp module that is off comes on at a dim or bright step. It answers nothing, so its row tells what
+// the app commanded last, the step's turning on included.
+TEST_P(DeviceControlsJourney, AnX10LampSteppedWhileOffIsToldOn)
+{
+    const auto &lamp = gateway.device<sim::X10LampModule>("Dresser lamp");
+    showRow("Bedroom", "Dresser lamp");
+    const QString row = "device_list > Dresser lamp > ";
+    for (const char *step : {"right_btn", "left_btn"}) {
+        SCOPED_TRACE(step);
+        if (isChecked(row + "toggle_button_device")) {
+            tap(row + "toggle_button_device");
+            pass(2s);
+        }
+        ASSERT_FALSE(lamp.isOn());
+        EXPECT_EQ(textOf(row + "device_state"), "Off");
+        tap(row + step);
+        pass(2s);
+        EXPECT_TRUE(lamp.isOn());
+        EXPECT_EQ(textOf(row + "device_state"), "On");
+        EXPECT_TRUE(isChecked(row + "toggle_button_device"));
+    }
+}
+
 TEST_P(DeviceControlsJourney, SensorsShowTheirReports)
 {
     struct Case

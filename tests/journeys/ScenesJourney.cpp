@@ -160,23 +160,28 @@ TEST_P(ScenesJourney, ARunOrStopSaysWhatTheGatewayAnswered)
     EXPECT_FALSE(sees("Evening stopped"));
 }
 
-// A hasty double or triple tap on Run or Stop sends one command: the page takes no tap until the answer.
+// A hasty double or triple tap on Run or Stop sends one command: the page takes no tap until the answer, nor
+// within the gesture when a fast gateway answers between its taps.
 TEST_P(ScenesJourney, AFastTripleTapOnRunOrStopSendsOnce)
 {
     showList();
-    for (const auto &[button, method, busy] :
-         {std::tuple{"activate_button", "Scene_ActivateScene", "Starting Evening..."},
-          {"de_activate_button", "Scene_DeactivateScene", "Stopping Evening..."}}) {
-        SCOPED_TRACE(method);
-        gateway.server.faults.clear();
-        gateway.server.faults.delay(method, 700ms);
-        const qsizetype before = sent(method).size();
-        taps(QString("Evening > ") + button, 3, 60ms);
-        EXPECT_TRUE(showsWithin(busy, 100ms));
-        EXPECT_FALSE(isEnabled(QString("Evening > ") + button));
-        rest();
-        EXPECT_EQ(sent(method).size(), before + 1);
-        EXPECT_TRUE(isEnabled(QString("Evening > ") + button));
+    for (const Milliseconds link : {700ms, 0ms}) {
+        for (const auto &[button, method, busy] :
+             {std::tuple{"activate_button", "Scene_ActivateScene", "Starting Evening..."},
+              {"de_activate_button", "Scene_DeactivateScene", "Stopping Evening..."}}) {
+            SCOPED_TRACE(testing::Message() << method << ", replies after " << link.count() << " ms");
+            gateway.server.faults.clear();
+            gateway.server.faults.delay(method, link);
+            const qsizetype before = sent(method).size();
+            taps(QString("Evening > ") + button, 3, 60ms);
+            if (link > 0ms) {
+                EXPECT_TRUE(showsWithin(busy, 100ms));
+                EXPECT_FALSE(isEnabled(QString("Evening > ") + button));
+            }
+            rest();
+            EXPECT_EQ(sent(method).size(), before + 1);
+            EXPECT_TRUE(isEnabled(QString("Evening > ") + button));
+        }
     }
 }
 

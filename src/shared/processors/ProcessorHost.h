@@ -17,6 +17,8 @@ struct ProcessorSharedData
 {
     std::optional<int> active_state;      ///< A thermostat's mode, in the numbers of its own protocol.
     std::shared_ptr<ModuleMemory> memory; ///< Made by `ModuleMemory::of`.
+    /// An X10 module that answers nothing is as it was last commanded, by whichever of its components.
+    bool x10_on = false;
 };
 
 /// The device as its processors see it.
@@ -47,6 +49,8 @@ public:
 
     /// Lets the component's processors decode a frame now, as if the device had sent it.
     virtual void decodeLocally(const ClusterObject &frame) = 0;
+    /// The same for every component of the device, for a state that they share.
+    virtual void decodeLocallyOnDevice(const ClusterObject &frame) = 0;
 
     /// Shows description texts that changed outside a report.
     virtual void updateDescriptions() = 0;

@@ -531,6 +531,12 @@ DeviceFacts ComponentTemplate::deviceFacts() const
             m_device.EffectsComponentsCount(), m_device.CustomData()};
 }
 
+void ComponentTemplate::decodeLocallyOnDevice(const ClusterObject &frame)
+{
+    for (ComponentTemplate *component : m_device.Components())
+        component->decodeLocally(frame);
+}
+
 ProcessorSharedData &ComponentTemplate::sharedData()
 {
     return m_device.SharedData();

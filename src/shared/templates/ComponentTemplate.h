@@ -214,6 +214,7 @@ private:
     enum class Source { Device, Cache };
 
     void decodeLocally(const ClusterObject &frame) override { processClusterResponse(frame); }
+    void decodeLocallyOnDevice(const ClusterObject &frame) override;
     DeviceFacts deviceFacts() const override;
     ProcessorSharedData &sharedData() override;
     void sendThroughDevice(const ClusterObject &frame, Urgency urgency) override;

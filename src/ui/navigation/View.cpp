@@ -1,8 +1,12 @@
 #include "ui/navigation/View.h"
 
+#include "platform/Clock.h"
 #include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
 #include "ui/navigation/Navigator.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
 
 View::View(const QString &title)
     : m_title(title)
@@ -86,8 +90,25 @@ void View::setSaving(bool saving)
 
 void View::holdForCommand(bool held)
 {
+    if (held) {
+        m_lastCommand = Clock::elapsed();
+        countCommand(1);
+        return;
+    }
+    // A fast gateway may answer between the taps of one hasty gesture, which are as close as those of a
+    // double click: the page takes none of them for a command of its own.
+    const Milliseconds gesture(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const Milliseconds left = m_lastCommand + gesture - Clock::elapsed();
+    if (left > 0ms)
+        callLater(left, this, [this] { countCommand(-1); });
+    else
+        countCommand(-1);
+}
+
+void View::countCommand(int step)
+{
     const bool refused = refusesInput();
-    m_commands += held ? 1 : -1;
+    m_commands += step;
     if (refusesInput() != refused)
         emit busyChanged();
 }

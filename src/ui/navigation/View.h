@@ -46,7 +46,8 @@ public:
     /// The save has been sent, until its outcome is known (an answer, a refusal or a silence).
     void setSaving(bool saving);
     /// A command that the user started has been sent, until its outcome is known: a second tap on its button
-    /// would send it again. Each start is ended once.
+    /// would send it again. Each start is ended once, and the page takes input again no sooner than a double
+    /// click's interval after the start.
     void holdForCommand(bool held);
 
     /// In a tab of the home screen, whose action bar serves.
@@ -141,6 +142,7 @@ protected:
     Navigator *navigator() const { return m_navigator; }
 
 private:
+    void countCommand(int step);
     friend class Navigator;
 
     const std::any &anyReturnedObject() const;
@@ -156,6 +158,7 @@ private:
     bool m_kept = false;
     bool m_saving = false;
     int m_commands = 0;
+    Milliseconds m_lastCommand{}; ///< When the latest command was started.
     bool m_hasMenu = false;
 };
 

@@ -937,6 +937,29 @@ TEST_P(DeviceEditorJourney, VersionsAskedForByAClosedEditorServeTheNext)
     EXPECT_EQ(charger.forcedUpdates(), 1);
 }
 
+// Each of the charger's commands waits for the gateway's answer, on a fast link and on a slow one: a hasty
+// triple tap sends it once.
+TEST_P(DeviceEditorJourney, AHastyTripleTapSendsAChargerCommandOnce)
+{
+    startInSampleHome();
+    editDevice("Car charger");
+    waitFor("update_evseforce_btn");
+    clock.advance(3s);
+    finishRequests();
+    auto &charger = gateway.device<sim::EvCharger>("Car charger");
+    for (const Milliseconds link : {0ms, 700ms}) {
+        SCOPED_TRACE(link.count());
+        gateway.server.faults.delay("Node_ClusterCommand", link);
+        const int before = charger.forcedUpdates();
+        taps("update_evseforce_btn", 3, 60ms);
+        waitFor("The charger has been told to update its EVSE.");
+        clock.advance(2s);
+        finishRequests();
+        EXPECT_EQ(charger.forcedUpdates(), before + 1);
+        gateway.server.faults.clear();
+    }
+}
+
 // A charger that has loaded another image runs another version, which the editor then shows.
 TEST_P(DeviceEditorJourney, AChargersNewImageShowsInItsVersion)
 {

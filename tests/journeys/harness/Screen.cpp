@@ -500,6 +500,11 @@ QQuickItem &Screen::input(const QString &target)
 QPoint Screen::pointOn(QQuickItem &item, double share)
 {
     const QString name = item.objectName().isEmpty() ? shownText(&item) : item.objectName();
+    // A page takes no tap for a double click's interval after a command, as the taps of a hasty gesture
+    // belong to it: a deliberate tap comes after that.
+    const Milliseconds gesture(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    for (Milliseconds waited = 0ms; !m_hasty && !item.isEnabled() && waited < gesture; waited += 50ms)
+        m_clock.advance(50ms);
     if (!item.isEnabled())
         fail(QString("\"%1\" is disabled").arg(name));
     if (const QQuickItem *top = layers().first(); top != &item && !top->isAncestorOf(&item))

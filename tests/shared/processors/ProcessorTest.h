@@ -36,6 +36,7 @@ struct FakeComponent : ProcessorHost
     bool ManufSpec() const override { return manufSpec; }
     ValueProcessor *findProcessor(const QString &name) const override;
     void decodeLocally(const ClusterObject &frame) override;
+    void decodeLocallyOnDevice(const ClusterObject &frame) override { decodeLocally(frame); }
     void updateDescriptions() override { ++descriptionUpdates; }
     DeviceFacts deviceFacts() const override { return device; }
     ProcessorSharedData &sharedData() override { return shared; }

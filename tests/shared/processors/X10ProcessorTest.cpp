@@ -22,9 +22,28 @@ TEST_F(X10ProcessorTest, TheDimmerStepsAndAnswersEveryFrame)
 {
     ValueProcessor &dimmer = make("X10DimmerValueProcessor", 0);
     EXPECT_EQ(change(dimmer, {"dim_val"}), "02 00:");
+    expectReplies(dimmer, {{0, "", false}});
     EXPECT_EQ(change(dimmer, {"dim"}), "02 00: 04");
     EXPECT_EQ(change(dimmer, {"bright"}), "02 00: 05");
-    expectReplies(dimmer, {{0, "", false}, {0, "02", false}});
+    expectReplies(dimmer, {{0, "", true}, {0, "03", true}});
+}
+
+// A lamp module that is off comes on at a step, so its switch, a component of its own, reads as on after
+// one, and the dimmer's read tells it.
+TEST_F(X10ProcessorTest, AStepTurnsTheLampOnForItsSwitchToo)
+{
+    ValueProcessor &lamp = make("X10RelayValueProcessor", 0, {}, "Switch");
+    ValueProcessor &dimmer = make("X10DimmerValueProcessor", 0, {}, "Dimmer");
+    using Steps = QList<std::pair<const char *, bool>>;
+    for (const auto &[step, on] :
+         Steps{{"bright", true}, {"off_val", false}, {"dim", true}, {"dim_val", true}, {"off_val", false}}) {
+        SCOPED_TRACE(step);
+        ValueProcessor &sender = QString(step) == "off_val" ? lamp : dimmer;
+        change(sender, {step});
+        component.localValues.clear();
+        read(dimmer);
+        EXPECT_THAT(component.localValues, ElementsAre(on, on)) << "the switch's, then the dimmer's";
+    }
 }
 
 TEST_F(X10ProcessorTest, RulesCarryTheHouseCode)

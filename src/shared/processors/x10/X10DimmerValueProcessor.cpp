@@ -16,3 +16,9 @@ X10DimmerValueProcessor::functionFor(const ControlValue &value) const
         return BRIGHT_FUNCTION;
     return std::nullopt;
 }
+
+std::optional<Command> X10DimmerValueProcessor::readCommand(const ReadRequest &)
+{
+    ParentComponent().decodeLocallyOnDevice(Command().toFrame(UNSET, 0, 0));
+    return std::nullopt;
+}

@@ -15,5 +15,7 @@ public:
     QVariant processClusterResponse(const ClusterObject &) override { return localState(); }
 
 protected:
+    /// The lamp's switch reads along, since a step may have turned the lamp on.
+    std::optional<Command> readCommand(const ReadRequest &request) override;
     std::optional<FunctionCode> functionFor(const ControlValue &value) const override;
 };

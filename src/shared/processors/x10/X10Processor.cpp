@@ -22,8 +22,11 @@ std::optional<Command> X10Processor::readCommand(const ReadRequest &)
 
 std::optional<Command> X10Processor::changeCommand(const ControlValue &value)
 {
-    m_localState = value.is(ON);
     const auto function = functionFor(value);
+    // A lamp module that is off comes on at a dim or bright step, as at an on; a change that sends no
+    // function leaves it as it was.
+    if (function)
+        ParentComponent().sharedData().x10_on = *function != OFF_FUNCTION;
     return Command{.mode = FrameMode::DIRECT, .payload = function ? Bytes{*function} : Bytes()};
 }
 

@@ -49,7 +49,8 @@ protected:
     /// The function that a change sends, if any.
     virtual std::optional<FunctionCode> functionFor(const ControlValue &value) const = 0;
 
-    bool localState() const { return m_localState; }
+    /// The module's, which all its components share: a lamp that a step turned on is on for its switch too.
+    bool localState() const { return ParentComponent().sharedData().x10_on; }
 
 private:
     quint8 withHouseCode(const Function &function) const;
@@ -57,5 +58,4 @@ private:
     const Function &functionOf(const Effect &effect) const;
 
     Functions m_functions;
-    bool m_localState = false;
 };

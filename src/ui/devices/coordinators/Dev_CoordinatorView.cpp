@@ -258,6 +258,7 @@ void Dev_CoordinatorView::onPingAnswer(const PingInfo &answer)
 void Dev_CoordinatorView::onStartAnswer()
 {
     m_starting.finish();
+    holdWhileStarting(false);
     m_joinPoll.stop();
     if (!std::exchange(m_startAwaited, false))
         return;
@@ -272,7 +273,7 @@ void Dev_CoordinatorView::onStartAnswer()
 
 void Dev_CoordinatorView::startNetwork()
 {
-    if (!coordinator() || !canStart() || !requireConnection())
+    if (!coordinator() || !canStart() || m_starting.isActive() || !requireConnection())
         return;
     showProgress(m_wording.verb + "ing Network", {"Nwk_Start", "Nwk_Start_Ext"});
     m_startAwaited = true;
@@ -291,11 +292,14 @@ void Dev_CoordinatorView::startNetwork()
 // A router may join long after its request has gone unanswered, so its poll goes on through a silence.
 void Dev_CoordinatorView::awaitStart()
 {
+    holdWhileStarting(true);
     const auto refused = [this] {
+        holdWhileStarting(false);
         if (!m_joinPoll.isActive())
             showStartFailure();
     };
     const auto silent = [this] {
+        holdWhileStarting(false);
         if (m_joinPoll.isActive())
             return;
         m_progress.finish();
@@ -309,6 +313,12 @@ void Dev_CoordinatorView::awaitStart()
     };
     m_starting.start({address() == 0 ? "Nwk_Start" : "Nwk_Start_Ext"},
                      {.refused = refused, .silent = silent, .reread = reread});
+}
+
+void Dev_CoordinatorView::holdWhileStarting(bool held)
+{
+    if (std::exchange(m_holdingStart, held) != held)
+        holdForCommand(held);
 }
 
 void Dev_CoordinatorView::startJoinPoll()
@@ -359,10 +369,15 @@ void Dev_CoordinatorView::restart()
 {
     if (!coordinator() || isAwaiting() || !requireConnection())
         return;
-    strip()->Label("Restarting the ZigBee Radio");
-    strip()->show(true, RESET_TIME);
+    const QString busy = "Restarting the ZigBee Radio";
+    strip()->showBusy(busy);
     settings().clearCache();
-    awaitRestart();
+    awaitRestart(
+        [this, busy] {
+            if (strip()->text() == busy)
+                strip()->hide();
+        },
+        RESET_TIME);
     communications().softReset(address());
 }
 

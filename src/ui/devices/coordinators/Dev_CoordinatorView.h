@@ -94,6 +94,8 @@ private:
     void setWaiting(bool waiting);
     void updateEnabledButtons();
     void awaitStart();
+    /// Until the start's outcome, as a second tap would send it again.
+    void holdWhileStarting(bool held);
     void startJoinPoll();
     void checkDiscoverTime();
     void clearDataNow();
@@ -123,6 +125,7 @@ private:
     bool m_waiting = true;
     bool m_showVersion = false;
     bool m_startAwaited = false; ///< The next start answer is to this view's request or ping.
+    bool m_holdingStart = false;
     BoundedWait m_progress;
     AwaitedAnswer m_pinging;
     AwaitedAnswer m_starting;

@@ -67,7 +67,7 @@ void Dev_VelluneMeridelView::restart()
         return;
     m_result.stop();
     strip()->showBusy("Restarting the controller...");
-    awaitRestart([this] { showResult("Controller restarted"); });
+    awaitRestart([this] { strip()->showNotice("Controller restarted", RESULT_TIME); }, 0ms, RESULT_DELAY);
     CommunicationsController::Instance().softReset(address());
 }
 

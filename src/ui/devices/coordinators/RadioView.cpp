@@ -1,5 +1,6 @@
 #include "ui/devices/coordinators/RadioView.h"
 
+#include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
@@ -117,6 +118,118 @@ void RadioView::awaitAnswer(InfoKind kind, const QString &failure, const std::fu
         MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text(change));
     };
     awaitAnswer(kind, onAnswer, onSilence);
+}
+
+void RadioView::awaitRestart(const std::function<void()> &onBack, Milliseconds shortest,
+                             Milliseconds afterBack)
+{
+    holdInput(true);
+    m_afterShortest = {};
+    if (shortest > 0ms)
+        holdFor(shortest);
+    const auto onAnswer = [this, onBack, afterBack](bool good, bool networkStarted) {
+        if (good) {
+            awaitBack(networkStarted, [this, onBack, afterBack] { endRestart(onBack, afterBack); });
+            return;
+        }
+        endRestart([this] { strip()->showAlert(GatewayRestart::REFUSED); });
+    };
+    const auto onSilence = [this] {
+        endRestart([this] {
+            strip()->hide();
+            MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text(GatewayRestart::CHANGE));
+        });
+    };
+    const QString method = QString("Sys_Reset") + (address() == 0 ? "" : "_Ext");
+    auto &communications = CommunicationsController::Instance();
+    m_answer.start({method}, onSilence, [this] { readAgain(); });
+    m_resetSent = Clock::elapsed();
+    communications.subscribe(Events::REQUEST_SENT, &m_answer, [this, method](const QString &sent) {
+        if (sent == method)
+            m_resetSent = Clock::elapsed();
+    });
+    emit awaitingChanged();
+    const auto finish = [this, onAnswer](bool good, bool networkStarted) {
+        m_answer.finish();
+        onAnswer(good, networkStarted);
+        emit awaitingChanged();
+    };
+    communications.subscribe(Events::CONTROLLER_INFO_ARRIVED, &m_answer,
+                             [=, this](const ControllerInfo &info) {
+                                 if (!isOwn(info, InfoKind::RESET_RESPONSE))
+                                     return;
+                                 const PingInfo *answer = info.as<PingInfo>();
+                                 finish(wholeInteger(answer->status, 16) == 0, answer->networkStarted());
+                             });
+    communications.subscribe(Events::REQUEST_FAILED, &m_answer, [=](const QString &failed) {
+        if (failed == method)
+            finish(false, false);
+    });
+}
+
+// The reset's answer comes as the gateway restarts: its network starts again on the request that the answer
+// brings, and a link that goes meanwhile comes back with the gateway.
+void RadioView::awaitBack(bool networkStarted, const std::function<void()> &onBack)
+{
+    if (!networkStarted) {
+        onBack();
+        return;
+    }
+    const auto back = [this, onBack] {
+        m_back.finish();
+        CommunicationsController::Instance().unsubscribeAll(&m_backWatch);
+        onBack();
+    };
+    auto &communications = CommunicationsController::Instance();
+    // Whatever the start's answer says, the gateway is there to give it.
+    communications.subscribe(Events::REQUEST_ANSWERED, &m_backWatch, [back](const QString &method) {
+        if (method == "Nwk_Start" || method == "Nwk_Start_Ext")
+            back();
+    });
+    communications.subscribe(Events::ON_COMMUNICATION_STATE_CHANGE, &m_backWatch,
+                             [back](const CommunicationStateChange &change) {
+                                 if (change.State == CommunicationState::ON_SERVER_READY)
+                                     back();
+                             });
+    // The whole restart keeps to the limit of a wait, counted from when its reset left.
+    const Milliseconds left = m_resetSent + BoundedWait::LIMIT - Clock::elapsed();
+    m_back.start(
+        [this] {
+            CommunicationsController::Instance().unsubscribeAll(&m_backWatch);
+            endRestart([this] { strip()->showAlert(GatewayRestart::NOT_BACK); });
+        },
+        std::max(left, Milliseconds(1ms)));
+}
+
+void RadioView::holdFor(Milliseconds span)
+{
+    m_shortest.startOnce(span, [this] {
+        if (const std::function<void()> then = std::exchange(m_afterShortest, {}))
+            then();
+        emit awaitingChanged();
+    });
+}
+
+void RadioView::endRestart(const std::function<void()> &then, Milliseconds delay)
+{
+    const auto end = [this, then] {
+        holdInput(false);
+        if (then)
+            then();
+    };
+    if (delay > 0ms && !m_shortest.isActive())
+        holdFor(delay);
+    if (m_shortest.isActive())
+        m_afterShortest = end;
+    else
+        end();
+    emit awaitingChanged();
+}
+
+void RadioView::holdInput(bool held)
+{
+    if (std::exchange(m_holding, held) != held)
+        holdForCommand(held);
 }
 
 void RadioView::awaitClearing(const QString &title, const QString &progress,

@@ -21,7 +21,7 @@ public:
     RadioView(const QString &title, const DeviceViewData &data);
 
     FormField *discoverTime() const { return m_discoverTime; }
-    bool isAwaiting() const { return m_answer.isActive(); }
+    bool isAwaiting() const { return m_answer.isActive() || m_back.isActive() || m_shortest.isActive(); }
 
 signals:
     void discoveryChanged();
@@ -62,11 +62,12 @@ protected:
     /// and the state is read again once the link is back.
     void awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess = {},
                      const QString &change = "reset");
-    /// For the restart that is sent next: a reset that keeps the gateway's data.
-    void awaitRestart(const std::function<void()> &onSuccess = {})
-    {
-        awaitAnswer(InfoKind::RESET_RESPONSE, GatewayRestart::REFUSED, onSuccess, GatewayRestart::CHANGE);
-    }
+    /// For the restart that is sent next: a reset that keeps the gateway's data. Its wait goes on past the
+    /// answer until the gateway is back, with its network started again if it ran, and then `afterBack`
+    /// longer; it lasts `shortest` at least. Then `onBack` follows. A gateway that is not back within the
+    /// limit is told in the strip. The page takes no input meanwhile, as a second tap would reset it again.
+    void awaitRestart(const std::function<void()> &onBack = {}, Milliseconds shortest = 0ms,
+                      Milliseconds afterBack = 0ms);
 
     /// For a reset that clears what the gateway holds: the question's wait stays on screen, and in the
     /// strip, until the gateway has confirmed the reset that is sent next. Only then does the strip say that
@@ -82,8 +83,20 @@ protected:
 private:
     void awaitAnswer(InfoKind kind, const std::function<void(bool good)> &onAnswer,
                      const std::function<void()> &onSilence);
+    /// After the restart's answer: `networkStarted` as the answer tells.
+    void awaitBack(bool networkStarted, const std::function<void()> &onBack);
+    /// Once the wait's shortest span, if any, has passed, or `delay` from now.
+    void endRestart(const std::function<void()> &then, Milliseconds delay = 0ms);
+    void holdFor(Milliseconds span);
+    void holdInput(bool held);
 
     FormField *const m_discoverTime;
     AwaitedAnswer m_answer;
+    BoundedWait m_back;
+    Milliseconds m_resetSent{}; ///< When the restart's reset left for the gateway.
+    QObject m_backWatch;        ///< Owns the subscriptions of the wait for the gateway's return.
+    Timer m_shortest;
+    std::function<void()> m_afterShortest;
+    bool m_holding = false;
     AwaitedCommand m_opening{*this};
 };

@@ -4,6 +4,7 @@
 #include "shared/controllers/CommunicationsController.h"
 #include "shared/controllers/DeviceRelease.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/navigation/View.h"
 #include "ui/views/SaveChecks.h"
 
 namespace {
@@ -39,9 +40,10 @@ struct DeviceFirmware::VersionKind
     void (ExtendedDevice::*request)();
 };
 
-DeviceFirmware::DeviceFirmware(std::shared_ptr<ExtendedDevice> device, BusyNotificator *strip)
+DeviceFirmware::DeviceFirmware(std::shared_ptr<ExtendedDevice> device, View &view)
     : m_device(std::move(device))
-    , m_strip(strip)
+    , m_view(view)
+    , m_strip(view.strip())
 {}
 
 void DeviceFirmware::load()
@@ -162,41 +164,69 @@ void DeviceFirmware::readVersions()
 
 void DeviceFirmware::loadChargerImage(quint8 image)
 {
-    if (m_loadingImage.isActive() || !SaveChecks::isConnected())
+    const QString number = QString::number(100 + image);
+    commandCharger("load image " + number, true, [this, image] {
+        // An editor opened before the answer, after this one has gone, reads what the charger then runs.
+        m_device->forgetVersions(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED);
+        m_device->DownloadChargerNewImage(image);
+    });
+}
+
+void DeviceFirmware::evseForceUpdate()
+{
+    commandCharger("update its EVSE", false, [this] { m_device->evseForceUpdate(); });
+}
+
+void DeviceFirmware::commandCharger(const QString &what, bool changesVersion,
+                                    const std::function<void()> &send)
+{
+    if (m_commandingCharger.isActive() || !SaveChecks::isConnected())
         return;
-    const int number = 100 + image;
-    const auto readVersion = [this] {
+    const auto readVersion = [this, changesVersion] {
+        if (!changesVersion)
+            return;
         m_device->forgetVersions(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED);
         m_device->unsubscribe(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED, this);
         loadChargerVersion();
     };
-    const auto accepted = [this, number, readVersion] {
+    const auto accepted = [this, what, readVersion] {
+        holdInput(false);
         emit changed();
-        m_strip->showNotice(QString("The charger has been told to load image %1.").arg(number), NOTICE_TIME);
+        m_strip->showNotice(QString("The charger has been told to %1.").arg(what), NOTICE_TIME);
         readVersion();
     };
-    const auto refused = [this, number] {
+    const auto refused = [this, what] {
+        holdInput(false);
         emit changed();
         m_strip->hide();
-        MessagePopup::show(
-            "Charger image",
-            QString("The charger could not be told to load image %1, please try again.").arg(number));
+        MessagePopup::show("Charger",
+                           QString("The charger could not be told to %1, please try again.").arg(what));
     };
     const auto silent = [this] {
+        holdInput(false);
         emit changed();
         m_strip->hide();
         MessagePopup::show(AwaitedAnswer::TITLE, AwaitedAnswer::text());
     };
-    // The gateway's reply tells only whether it passed the command on; the version read after it tells
-    // what the charger runs.
-    m_loadingImage.start({"Node_ClusterCommand"},
-                         {.accepted = accepted, .refused = refused, .silent = silent, .reread = readVersion});
-    m_loadingImage.watchFramesOf(*m_device);
-    m_strip->showBusy(QString("Telling the charger to load image %1...").arg(number));
+    // The gateway's reply tells only whether it passed the command on; the version read after an image
+    // tells what the charger runs.
+    m_commandingCharger.start(
+        {"Node_ClusterCommand"},
+        {.accepted = accepted,
+         .refused = refused,
+         .silent = silent,
+         .reread = changesVersion ? std::function<void()>(readVersion) : std::function<void()>()});
+    m_commandingCharger.watchFramesOf(*m_device);
+    m_strip->showBusy(QString("Telling the charger to %1...").arg(what));
+    holdInput(true);
     emit changed();
-    // An editor opened before the answer, after this one has gone, reads what the charger then runs.
-    m_device->forgetVersions(ExtendedDevice::DEV_CHARGER_VERSION_ARRIVED);
-    m_device->DownloadChargerNewImage(image);
+    send();
+}
+
+void DeviceFirmware::holdInput(bool held)
+{
+    if (std::exchange(m_holding, held) != held)
+        m_view.holdForCommand(held);
 }
 
 void DeviceFirmware::load(const VersionKind &kind)

@@ -44,20 +44,21 @@ Section {
             objectName: "update_charger100_btn"
             Layout.fillWidth: true
             text: "Load image 100"
-            enabled: !root.control.loadingImage
+            enabled: !root.control.commandingCharger
             onClicked: root.control.loadChargerImage100()
         }
         DefaultButtonSkinGray {
             objectName: "update_charger101_btn"
             Layout.fillWidth: true
             text: "Load image 101"
-            enabled: !root.control.loadingImage
+            enabled: !root.control.commandingCharger
             onClicked: root.control.loadChargerImage101()
         }
         DefaultButtonSkinGray {
             objectName: "update_evseforce_btn"
             Layout.fillWidth: true
             text: "Force EVSE update"
+            enabled: !root.control.commandingCharger
             onClicked: root.control.evseForceUpdate()
         }
     }

@@ -35,7 +35,7 @@ EditDeviceView::EditDeviceView(const Device &device, const std::optional<Area> &
     : EditorView({}, "The device has changed, do you want to save the changes?")
     , m_device(DeviceDescriptorManager::Instance().extendDevice(device))
     , m_area(area)
-    , m_firmware(m_device, strip())
+    , m_firmware(m_device, *this)
 {
     setKeptWhenCovered(true);
     m_removal.holdInputOf(*this);
