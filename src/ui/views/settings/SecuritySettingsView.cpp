@@ -78,8 +78,9 @@ void SecuritySettingsView::saveWhenLeaving()
 void SecuritySettingsView::opened()
 {
     strip()->showBusy("Loading...");
-    m_loading.startOnSending({"Sys_GetPin", "Sys_GetRecoverMail"},
-                             [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    m_loading.startOnSending(
+        {"Sys_GetPin", "Sys_GetRecoverMail"}, [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
+        [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
     controller().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
                            &SecuritySettingsView::onInfo);
     controller().subscribe(VelluneCommunicationEvent::SET_PASSWORD_RESPONSE, this,
