@@ -622,6 +622,30 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     waitUntil([] { return communications().IsConnected(); });
 }
 
+// A connection that reaches the gateway at its own address over the remote fields alone follows the new
+// port there, and the news names that address.
+TEST_P(GatewaySettingsJourney, AConnectionOverItsRemoteAddressAloneIsToldWhereItFollowed)
+{
+    gateway.firmware.version = "0.9";
+    gateway.settings.lan.address = "127.0.0.1";
+    Connection remote = gatewayConnection();
+    remote.Hostname = std::exchange(remote.LocalHostName, std::nullopt);
+    remote.Port = std::exchange(remote.LocalPort, std::nullopt);
+    addConnection(remote);
+    openPage("Network");
+
+    const quint16 freePort = sim::Gateway().port();
+    type("port_tf", QString::number(freePort));
+    saveAndConfirm();
+    waitFor("Gateway restarted");
+    EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).Port, freePort);
+    EXPECT_EQ(
+        textOf("message_label"),
+        QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(freePort));
+    tap("OK");
+    waitUntil([] { return communications().IsConnected(); });
+}
+
 TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)
 {
     openPage("Security");
