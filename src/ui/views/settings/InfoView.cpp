@@ -116,11 +116,13 @@ public:
     }
 
 private:
+    // The reset may wait in the link's queue behind another request: its time counts from when it leaves.
     explicit FactoryReset(InfoView *page)
         : LateAnswer("Sys_FactoryReset", ReplyRelay::FACTORY_RESET_ANSWERED, UNREADABLE_STATUS)
         , m_page(page)
     {
-        callLater(RESET_TIME, this, [this] { onDeadline(); });
+        m_deadline.startOnSending(
+            {"Sys_FactoryReset"}, [this] { onDeadline(); }, [this] { onUnsent(); }, RESET_TIME);
     }
 
     // A refusal is told as soon as it comes; a confirmed reset ends the connection once its time is up.
@@ -153,6 +155,15 @@ private:
         giveUpUnlessConnected();
     }
 
+    // The link went before the reset left: the gateway has not heard of it.
+    void onUnsent()
+    {
+        end();
+        if (m_page)
+            m_page->endReset(false);
+        SaveChecks::tellNotConnected("sent");
+    }
+
     void conclude()
     {
         end();
@@ -171,6 +182,7 @@ private:
     static inline QPointer<FactoryReset> s_current;
 
     QPointer<InfoView> m_page;
+    BoundedWait m_deadline;
     std::optional<int> m_answer;
     bool m_deadlinePassed = false;
 };
