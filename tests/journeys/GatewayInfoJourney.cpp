@@ -34,9 +34,8 @@ public:
         tap("Yes");
     }
 
-    /// Confirms a reset while a command that the gateway takes its time over is in flight, and lets the
-    /// reset's own limit pass, counted from the confirmation.
-    void resetBehindASlowCommand()
+    /// Confirms the button's request while a command that the gateway takes its time over is in flight.
+    void confirmBehindASlowCommand(const QString &button)
     {
         openInfo();
         waitFor("upgrade_server");
@@ -46,7 +45,13 @@ public:
         ASSERT_TRUE(scenes && !scenes->isEmpty());
         gateway.server.faults.delay("Scene_ActivateScene", 8s);
         communications().ActivateScene(scenes->first());
-        confirm("factory_reset");
+        confirm(button);
+    }
+
+    /// The same for a reset, and lets the reset's own limit pass, counted from the confirmation.
+    void resetBehindASlowCommand()
+    {
+        confirmBehindASlowCommand("factory_reset");
         clock.advance(5s);
         EXPECT_THAT(sent("Sys_FactoryReset"), IsEmpty());
         EXPECT_FALSE(sees(AwaitedAnswer::text("factory reset")));
@@ -263,6 +268,15 @@ TEST_P(GatewayInfoJourney, AFactoryResetThatNeverLeftIsToldAsNotSent)
     EXPECT_FALSE(sees(AwaitedAnswer::text("factory reset")));
     EXPECT_TRUE(isEnabled("factory_reset"));
     EXPECT_THAT(sent("Sys_FactoryReset"), IsEmpty());
+}
+
+TEST_P(GatewayInfoJourney, AnUpgradeThatNeverLeftIsToldAsNotSent)
+{
+    confirmBehindASlowCommand("upgrade_server");
+    loseTheGateway();
+    waitFor("Nothing was sent. Please connect to a Gateway.", 10s);
+    EXPECT_FALSE(sees("Gateway Upgrade Error"));
+    EXPECT_THAT(sent("Sys_Upgrade"), IsEmpty());
 }
 
 TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)

@@ -77,10 +77,22 @@ protected:
             if (!connected && m_silent)
                 onLinkGone();
         });
+        // The failure that follows tells nothing of the gateway, which has not heard of the request.
+        communications.subscribe(VelluneCommunicationEvent::REQUEST_UNSENT, this,
+                                 [this, method](const QString &unsent) {
+                                     if (unsent == method && !m_silent)
+                                         onUnsent();
+                                 });
     }
 
     virtual void onAnswer(const Status &status) = 0;
     virtual void onSilence() = 0;
+    /// The request never left, for want of a link.
+    virtual void onUnsent()
+    {
+        end();
+        SaveChecks::tellNotConnected("sent");
+    }
     /// After a silence: no answer can come any more.
     virtual void onLinkGone() { end(); }
 
@@ -122,7 +134,7 @@ private:
         , m_page(page)
     {
         m_deadline.startOnSending(
-            {"Sys_FactoryReset"}, [this] { onDeadline(); }, [this] { onUnsent(); }, RESET_TIME);
+            {"Sys_FactoryReset"}, [this] { onDeadline(); }, RESET_TIME);
     }
 
     // A refusal is told as soon as it comes; a confirmed reset ends the connection once its time is up.
@@ -155,13 +167,12 @@ private:
         giveUpUnlessConnected();
     }
 
-    // The link went before the reset left: the gateway has not heard of it.
-    void onUnsent()
+    void onUnsent() override
     {
-        end();
+        m_deadline.finish();
         if (m_page)
             m_page->endReset(false);
-        SaveChecks::tellNotConnected("sent");
+        LateAnswer::onUnsent();
     }
 
     void conclude()
