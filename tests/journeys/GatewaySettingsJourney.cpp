@@ -742,6 +742,24 @@ TEST_P(GatewaySettingsJourney, OnlyTheValuesSentConfirmASecuritySave)
     dismiss(SECURITY_SAVED);
 }
 
+// The gateway took the PIN, but its report of it met silence: what became of the save is unknown, which is
+// no error of the gateway's.
+TEST_P(GatewaySettingsJourney, ASecuritySaveWhoseReReadMetSilenceIsToldAsUnanswered)
+{
+    openPage("Security");
+    typeTwice("pin_txt", "9876");
+    gateway.server.faults.drop("Sys_GetPin");
+    saveAndConfirm();
+    waitFor(AwaitedAnswer::text(), 40s);
+    EXPECT_FALSE(sees(SECURITY_ERROR));
+    EXPECT_EQ(gateway.settings.pinDigest, sha1Text(u"9876"));
+    tap("OK");
+    clock.advance(40s);
+    finishRequests();
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message().toStdString();
+    EXPECT_TRUE(sees("security_page"));
+}
+
 // The PIN typed is the one that the gateway holds already, so the re-read after the save finds it there:
 // that must not turn the refusal told into a success.
 TEST_P(GatewaySettingsJourney, ARefusedSecuritySaveHasNoSecondOutcome)
