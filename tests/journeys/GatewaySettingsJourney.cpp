@@ -85,6 +85,18 @@ public:
         tap("Search");
     }
 
+    /// After the restart, the news that the saved connection has followed the gateway to `port`; then the
+    /// app reaches it there.
+    void expectFollowedTo(quint16 port)
+    {
+        waitFor("Gateway restarted");
+        EXPECT_EQ(
+            textOf("message_label"),
+            QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(port));
+        tap("OK");
+        waitUntil([] { return communications().IsConnected(); });
+    }
+
     void typeTwice(const QString &field, const QString &text)
     {
         type(field, text);
@@ -607,13 +619,8 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
 
     // The gateway comes back on the port that it has confirmed, and the saved connection has followed it
     // there, so that the app reaches it again over its own address, and says so.
-    waitFor("Gateway restarted");
+    expectFollowedTo(freePort);
     EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).LocalPort, freePort);
-    EXPECT_EQ(
-        textOf("message_label"),
-        QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(freePort));
-    tap("OK");
-    waitUntil([] { return communications().IsConnected(); });
     EXPECT_EQ(gateway.port(), freePort);
 
     // It stays so after the user disconnects and connects again.
@@ -637,13 +644,8 @@ TEST_P(GatewaySettingsJourney, AConnectionOverItsRemoteAddressAloneIsToldWhereIt
     const quint16 freePort = sim::Gateway().port();
     type("port_tf", QString::number(freePort));
     saveAndConfirm();
-    waitFor("Gateway restarted");
+    expectFollowedTo(freePort);
     EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).Port, freePort);
-    EXPECT_EQ(
-        textOf("message_label"),
-        QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(freePort));
-    tap("OK");
-    waitUntil([] { return communications().IsConnected(); });
 }
 
 TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)
