@@ -33,6 +33,29 @@ public:
         tap(button);
         tap("Yes");
     }
+
+    /// Confirms the button's request while a command that the gateway takes its time over is in flight.
+    void confirmBehindASlowCommand(const QString &button)
+    {
+        openInfo();
+        waitFor("upgrade_server");
+        if (!communications().getScenes())
+            finishRequests();
+        const std::optional<QList<zScene>> scenes = communications().getScenes();
+        ASSERT_TRUE(scenes && !scenes->isEmpty());
+        gateway.server.faults.delay("Scene_ActivateScene", 8s);
+        communications().ActivateScene(scenes->first());
+        confirm(button);
+    }
+
+    /// The same for a reset, and lets the reset's own limit pass, counted from the confirmation.
+    void resetBehindASlowCommand()
+    {
+        confirmBehindASlowCommand("factory_reset");
+        clock.advance(5s);
+        EXPECT_THAT(sent("Sys_FactoryReset"), IsEmpty());
+        EXPECT_FALSE(sees(AwaitedAnswer::text("factory reset")));
+    }
 };
 
 TEST_P(GatewayInfoJourney, TheGatewayIsUpgraded)
@@ -225,6 +248,35 @@ TEST_P(GatewayInfoJourney, AFactoryResetThatTheLinkEndsOnIsToldAsUnanswered)
     tap("OK");
     EXPECT_TRUE(isEnabled("factory_reset"));
     waitUntil([&] { return communications().IsConnected(); }, 30s);
+}
+
+// A reset that waits in the link's queue has its limit from when it leaves.
+TEST_P(GatewayInfoJourney, AFactoryResetQueuedBehindASlowCommandCountsFromWhenItLeaves)
+{
+    resetBehindASlowCommand();
+    waitUntil([&] { return app->messagePopup()->title() == "Factory reset"; }, 10s);
+    EXPECT_FALSE(communications().IsConnected());
+    EXPECT_THAT(sent("Sys_FactoryReset"), SizeIs(1));
+}
+
+// One that never leaves, as the link goes, is told as not sent, and the page offers it again.
+TEST_P(GatewayInfoJourney, AFactoryResetThatNeverLeftIsToldAsNotSent)
+{
+    resetBehindASlowCommand();
+    loseTheGateway();
+    waitFor("Nothing was sent. Please connect to a Gateway.", 10s);
+    EXPECT_FALSE(sees(AwaitedAnswer::text("factory reset")));
+    EXPECT_TRUE(isEnabled("factory_reset"));
+    EXPECT_THAT(sent("Sys_FactoryReset"), IsEmpty());
+}
+
+TEST_P(GatewayInfoJourney, AnUpgradeThatNeverLeftIsToldAsNotSent)
+{
+    confirmBehindASlowCommand("upgrade_server");
+    loseTheGateway();
+    waitFor("Nothing was sent. Please connect to a Gateway.", 10s);
+    EXPECT_FALSE(sees("Gateway Upgrade Error"));
+    EXPECT_THAT(sent("Sys_Upgrade"), IsEmpty());
 }
 
 TEST_P(GatewayInfoJourney, WithoutAConnectionNothingIsSent)

@@ -85,6 +85,18 @@ public:
         tap("Search");
     }
 
+    /// After the restart, the news that the saved connection has followed the gateway to `port`; then the
+    /// app reaches it there.
+    void expectFollowedTo(quint16 port)
+    {
+        waitFor("Gateway restarted");
+        EXPECT_EQ(
+            textOf("message_label"),
+            QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(port));
+        tap("OK");
+        waitUntil([] { return communications().IsConnected(); });
+    }
+
     void typeTwice(const QString &field, const QString &text)
     {
         type(field, text);
@@ -607,19 +619,33 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
 
     // The gateway comes back on the port that it has confirmed, and the saved connection has followed it
     // there, so that the app reaches it again over its own address, and says so.
-    waitFor("Gateway restarted");
+    expectFollowedTo(freePort);
     EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).LocalPort, freePort);
-    EXPECT_EQ(
-        textOf("message_label"),
-        QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(freePort));
-    tap("OK");
-    waitUntil([] { return communications().IsConnected(); });
     EXPECT_EQ(gateway.port(), freePort);
 
     // It stays so after the user disconnects and connects again.
     communications().closeConnection();
     communications().connectToAvailableConnections(true);
     waitUntil([] { return communications().IsConnected(); });
+}
+
+// A connection that reaches the gateway at its own address over the remote fields alone follows the new
+// port there, and the news names that address.
+TEST_P(GatewaySettingsJourney, AConnectionOverItsRemoteAddressAloneIsToldWhereItFollowed)
+{
+    gateway.firmware.version = "0.9";
+    gateway.settings.lan.address = "127.0.0.1";
+    Connection remote = gatewayConnection();
+    remote.Hostname = std::exchange(remote.LocalHostName, std::nullopt);
+    remote.Port = std::exchange(remote.LocalPort, std::nullopt);
+    addConnection(remote);
+    openPage("Network");
+
+    const quint16 freePort = sim::Gateway().port();
+    type("port_tf", QString::number(freePort));
+    saveAndConfirm();
+    expectFollowedTo(freePort);
+    EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).Port, freePort);
 }
 
 TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)
@@ -716,6 +742,24 @@ TEST_P(GatewaySettingsJourney, OnlyTheValuesSentConfirmASecuritySave)
     type("pass_txt", "");
     saveAndConfirm();
     dismiss(SECURITY_SAVED);
+}
+
+// The gateway took the PIN, but its report of it met silence: what became of the save is unknown, which is
+// no error of the gateway's.
+TEST_P(GatewaySettingsJourney, ASecuritySaveWhoseReReadMetSilenceIsToldAsUnanswered)
+{
+    openPage("Security");
+    typeTwice("pin_txt", "9876");
+    gateway.server.faults.drop("Sys_GetPin");
+    saveAndConfirm();
+    waitFor(AwaitedAnswer::text(), 40s);
+    EXPECT_FALSE(sees(SECURITY_ERROR));
+    EXPECT_EQ(gateway.settings.pinDigest, sha1Text(u"9876"));
+    tap("OK");
+    clock.advance(40s);
+    finishRequests();
+    EXPECT_FALSE(app->messagePopup()->isOpen()) << app->messagePopup()->message().toStdString();
+    EXPECT_TRUE(sees("security_page"));
 }
 
 // The PIN typed is the one that the gateway holds already, so the re-read after the save finds it there:

@@ -5,6 +5,7 @@
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/navigation/View.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/settings/SecuritySettingsView.h"
 
 namespace {
 
@@ -220,6 +221,37 @@ TEST_P(QueuedWaitJourney, AWaitWhoseRequestNeverLeftIsToldAsUnsent)
             EXPECT_THAT(told, testing::Not(testing::Contains(silence)));
         leave();
     }
+}
+
+// The security page reads what the gateway has not told since the login, and its reads wait behind the
+// user's commands.
+TEST_P(QueuedWaitJourney, ASecurityPageWhoseReadsNeverLeftSaysSo)
+{
+    if (!communications().getScenes())
+        finishRequests();
+    const std::optional<QList<zScene>> scenes = communications().getScenes();
+    ASSERT_TRUE(scenes && !scenes->isEmpty());
+    gateway.server.faults.drop("Sys_GetRecoverMail");
+    communications().connectToAvailableConnections(true);
+    waitUntil([] { return communications().IsConnected(); });
+    waitUntil([] { return !communications().holdsRequests(); }, 1min);
+    ASSERT_FALSE(communications().RecoverEmail());
+
+    queueSlowCommands(scenes->first());
+    const QPointer<SecuritySettingsView> page = &open<SecuritySettingsView>();
+    clock.advance(1s);
+    ASSERT_TRUE(page->strip()->isBusy());
+    BusyNotificator &strip = *page->strip();
+    QStringList alerts;
+    QObject::connect(&strip, &BusyNotificator::changed, page, [&alerts, &strip] {
+        if (strip.isAlert())
+            alerts.append(strip.text());
+    });
+    loseTheGateway();
+    clock.advance(BoundedWait::LIMIT + 1s);
+    ASSERT_TRUE(page);
+    EXPECT_THAT(alerts, testing::Contains(QString(BoundedWait::NOT_SENT)));
+    EXPECT_THAT(alerts, testing::Not(testing::Contains(QString(BoundedWait::NO_ANSWER))));
 }
 
 } // namespace

@@ -15,6 +15,15 @@ CommunicationsController &controller()
     return CommunicationsController::Instance();
 }
 
+/// The address that the app tries first: the local one where it is set, else the remote one.
+std::pair<QString, int> firstAddress(const Connection &connection)
+{
+    const QString local = connection.LocalHostName.value_or(QString());
+    if (!local.isEmpty() && connection.LocalPort.value_or(0) > 0)
+        return {local, *connection.LocalPort};
+    return {connection.Hostname.value_or(QString()), connection.Port.value_or(0)};
+}
+
 void reconnectAfterReboot(const QString &news)
 {
     callLater(REBOOT_TIME, &Quenlith::Instance(), [news] {
@@ -51,9 +60,10 @@ void GatewayRestart::reboot()
     // wait hears of it.
     controller().subscribe(
         VelluneCommunicationEvent::CONNECTION_FOLLOWED, wait, [news](const Connection &followed) {
+            const auto [host, port] = firstAddress(followed);
             *news = QString("The connection \"%1\" now reaches the gateway at %2, port %3.")
-                        .arg(followed.ConnectionName, followed.LocalHostName.value_or(QString()))
-                        .arg(followed.LocalPort.value_or(0));
+                        .arg(followed.ConnectionName, host)
+                        .arg(port);
         });
     MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");
     controller().rebootController();

@@ -77,10 +77,22 @@ protected:
             if (!connected && m_silent)
                 onLinkGone();
         });
+        // The failure that follows tells nothing of the gateway, which has not heard of the request.
+        communications.subscribe(VelluneCommunicationEvent::REQUEST_UNSENT, this,
+                                 [this, method](const QString &unsent) {
+                                     if (unsent == method && !m_silent)
+                                         onUnsent();
+                                 });
     }
 
     virtual void onAnswer(const Status &status) = 0;
     virtual void onSilence() = 0;
+    /// The request never left, for want of a link.
+    virtual void onUnsent()
+    {
+        end();
+        SaveChecks::tellNotConnected("sent");
+    }
     /// After a silence: no answer can come any more.
     virtual void onLinkGone() { end(); }
 
@@ -116,11 +128,13 @@ public:
     }
 
 private:
+    // The reset may wait in the link's queue behind another request: its time counts from when it leaves.
     explicit FactoryReset(InfoView *page)
         : LateAnswer("Sys_FactoryReset", ReplyRelay::FACTORY_RESET_ANSWERED, UNREADABLE_STATUS)
         , m_page(page)
     {
-        callLater(RESET_TIME, this, [this] { onDeadline(); });
+        m_deadline.startOnSending(
+            {"Sys_FactoryReset"}, [this] { onDeadline(); }, RESET_TIME);
     }
 
     // A refusal is told as soon as it comes; a confirmed reset ends the connection once its time is up.
@@ -153,6 +167,14 @@ private:
         giveUpUnlessConnected();
     }
 
+    void onUnsent() override
+    {
+        m_deadline.finish();
+        if (m_page)
+            m_page->endReset(false);
+        LateAnswer::onUnsent();
+    }
+
     void conclude()
     {
         end();
@@ -171,6 +193,7 @@ private:
     static inline QPointer<FactoryReset> s_current;
 
     QPointer<InfoView> m_page;
+    BoundedWait m_deadline;
     std::optional<int> m_answer;
     bool m_deadlinePassed = false;
 };

@@ -78,8 +78,9 @@ void SecuritySettingsView::saveWhenLeaving()
 void SecuritySettingsView::opened()
 {
     strip()->showBusy("Loading...");
-    m_loading.startOnSending({"Sys_GetPin", "Sys_GetRecoverMail"},
-                             [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    m_loading.startOnSending(
+        {"Sys_GetPin", "Sys_GetRecoverMail"}, [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
+        [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
     controller().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
                            &SecuritySettingsView::onInfo);
     controller().subscribe(VelluneCommunicationEvent::SET_PASSWORD_RESPONSE, this,
@@ -163,6 +164,8 @@ void SecuritySettingsView::saveSettings()
 
     // The controller needs the new values even if the user has left the page.
     callLater(REREAD_DELAY, &Quenlith::Instance(), &readAgain);
+    if (sent.pinDigest || sent.email)
+        m_reReads.startOnce(REREAD_DELAY, [this] { watchReReads(); });
     MessagePopup::showBusy("Saving settings...", "Saving security settings", false, this);
     m_saveLimit.startOnSending(
         methods,
@@ -178,6 +181,8 @@ void SecuritySettingsView::saveSettings()
 void SecuritySettingsView::endSave(const QString &title, const QString &text)
 {
     m_saveLimit.finish();
+    m_reReads.stop();
+    controller().unsubscribeAll(&m_reReadWatch);
     m_completionTimer.stop();
     m_unconfirmed.reset();
     MessagePopup::finishBusy(title, text);
@@ -192,6 +197,22 @@ void SecuritySettingsView::showSaveError()
 void SecuritySettingsView::onSilence()
 {
     endSave(AwaitedAnswer::TITLE, AwaitedAnswer::text());
+}
+
+// The gateway may have taken what was sent: the outcome is as unknown as after a silent save.
+void SecuritySettingsView::watchReReads()
+{
+    controller().subscribe(
+        VelluneCommunicationEvent::REQUEST_UNANSWERED, &m_reReadWatch, [this](const QString &method) {
+            const bool confirms = m_unconfirmed
+                                  && ((method == "Sys_GetPin" && m_unconfirmed->pinDigest)
+                                      || (method == "Sys_GetRecoverMail" && m_unconfirmed->email));
+            if (!confirms)
+                return;
+            m_silence.finish();
+            onSilence();
+            controller().readAgainWhenHeard(&m_reReadAgain, &readAgain);
+        });
 }
 
 void SecuritySettingsView::onInfo(const ControllerInfo &info)

@@ -60,6 +60,8 @@ private:
     void onPasswordAnswered(bool accepted);
     void endSave(const QString &title, const QString &text);
     void onSilence();
+    /// From when the reports that confirm the PIN and the address are read again.
+    void watchReReads();
     void showSaveError();
     void checkAfterSave();
     void complete();
@@ -81,4 +83,8 @@ private:
     Timer m_completionTimer;
     /// A request of the save that got no answer may still be carried out: it is no failure.
     AwaitedAnswer m_silence;
+    /// Nor is a silence of the reads that would confirm what was sent.
+    Timer m_reReads;
+    QObject m_reReadWatch; ///< Owns the subscription to the silences of those reads.
+    QObject m_reReadAgain; ///< Owns the wait to read them again once the gateway answers.
 };
