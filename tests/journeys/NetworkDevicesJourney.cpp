@@ -420,6 +420,21 @@ TEST_P(NetworkDevicesJourney, ACameraTurnsAndTakesNewSettings)
     EXPECT_FALSE(sees("camera_controls"));
 }
 
+// A hasty double tap on Connect connects once; it does not connect and disconnect again.
+TEST_P(NetworkDevicesJourney, AHastyDoubleTapOnConnectConnectsOnce)
+{
+    openIn("Garden", "Garden camera");
+    waitFor("video");
+    tap("connect_button");
+    ASSERT_EQ(textOf("connect_button"), "Connect");
+    clock.advance(1s);
+
+    taps("connect_button", 2, 60ms);
+    waitFor("video");
+    EXPECT_EQ(textOf("connect_button"), "Disconnect");
+    EXPECT_TRUE(isCameraAsked());
+}
+
 // The picture shown came with the settings before the save, so the save ends it, and says so.
 TEST_P(NetworkDevicesJourney, ASaveThatEndsTheCamerasPictureSaysSo)
 {

@@ -70,6 +70,9 @@ QString Dev_IPCameraView::connectCaption() const
 
 void Dev_IPCameraView::toggleConnection()
 {
+    // The rest of a hasty double or triple tap would undo the first: the page takes none of it.
+    holdForCommand(true);
+    holdForCommand(false);
     if (m_camera->IsConnected()) {
         m_camera->disconnect();
         m_firstPicture.finish();
