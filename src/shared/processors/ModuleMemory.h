@@ -19,6 +19,7 @@ class ProcessorHost;
 class ModuleMemory
 {
 public:
+    /// Counts from when the frame leaves the link's queue.
     static constexpr Milliseconds PATIENCE = 4s;
     static constexpr int ATTEMPTS = 3;
 
@@ -75,6 +76,7 @@ private:
     };
 
     Command ask();
+    void countPatience(const ClusterObject &awaited);
     void proceed(quint8 value);
     void askAgain();
     void send(const Command &command);
