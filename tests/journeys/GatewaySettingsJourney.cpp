@@ -622,6 +622,31 @@ TEST_P(GatewaySettingsJourney, AGatewayWithoutNetworkFeaturesTakesOnlyAPort)
     waitUntil([] { return communications().IsConnected(); });
 }
 
+// Without a local address the gateway is reached over its remote one, which is what follows and what is told.
+TEST_P(GatewaySettingsJourney, AConnectionOverItsRemoteAddressAloneIsToldWhereItFollowed)
+{
+    gateway.firmware.version = "0.9";
+    gateway.settings.lan.address = "127.0.0.1";
+    addConnection({.ConnectionName = "Home",
+                   .Hostname = "127.0.0.1",
+                   .Port = gateway.port(),
+                   .Password = gateway.settings.passwordDigest,
+                   .DefaultConnection = true});
+    openPage("Network");
+    const quint16 freePort = sim::Gateway().port();
+    type("port_tf", QString::number(freePort));
+    saveAndConfirm();
+    waitFor("Rebooting");
+
+    waitFor("Gateway restarted");
+    EXPECT_EQ(PersistenceController::Instance().loadConnections().value(0).Port, freePort);
+    EXPECT_EQ(
+        textOf("message_label"),
+        QString("The connection \"Home\" now reaches the gateway at 127.0.0.1, port %1.").arg(freePort));
+    tap("OK");
+    waitUntil([] { return communications().IsConnected(); });
+}
+
 TEST_P(GatewaySettingsJourney, SecuritySettingsAreCheckedAndSaved)
 {
     openPage("Security");

@@ -28,6 +28,24 @@ void reconnectAfterReboot(const QString &news)
     });
 }
 
+// A connection without a local address reaches the gateway over its remote one only, which is then what
+// followed.
+QString followedText(const Connection &followed)
+{
+    const auto endpoint = [](const std::optional<QString> &host, const std::optional<int> &port) {
+        if (!host || host->isEmpty())
+            return QString();
+        return port && *port > 0 ? QString("%1, port %2").arg(*host).arg(*port) : *host;
+    };
+    QString at = endpoint(followed.LocalHostName, followed.LocalPort);
+    if (at.isEmpty())
+        at = endpoint(followed.Hostname, followed.Port);
+    if (at.isEmpty())
+        return QString("The connection \"%1\" now follows the gateway's new settings.")
+            .arg(followed.ConnectionName);
+    return QString("The connection \"%1\" now reaches the gateway at %2.").arg(followed.ConnectionName, at);
+}
+
 } // namespace
 
 void GatewayRestart::reboot()
@@ -49,12 +67,8 @@ void GatewayRestart::reboot()
          .silent = [] { MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE)); }});
     // The saved connection follows new network settings as the gateway takes the restart, just before the
     // wait hears of it.
-    controller().subscribe(
-        VelluneCommunicationEvent::CONNECTION_FOLLOWED, wait, [news](const Connection &followed) {
-            *news = QString("The connection \"%1\" now reaches the gateway at %2, port %3.")
-                        .arg(followed.ConnectionName, followed.LocalHostName.value_or(QString()))
-                        .arg(followed.LocalPort.value_or(0));
-        });
+    controller().subscribe(VelluneCommunicationEvent::CONNECTION_FOLLOWED, wait,
+                           [news](const Connection &followed) { *news = followedText(followed); });
     MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");
     controller().rebootController();
 }
