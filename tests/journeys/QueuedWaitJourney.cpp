@@ -1,10 +1,15 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/CacheManager.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
 #include "simulator/SampleHome.h"
 #include "ui/components/BoundedWait.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/navigation/View.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/areas/devices/register/RegisterDevicesListView.h"
+#include "ui/views/bindings/BindingsView.h"
+#include "ui/views/settings/ServerSettingsView.h"
+#include "ui/views/settings/TopologyView.h"
 
 namespace {
 
@@ -19,6 +24,7 @@ struct WaitingScreen
     const char *name;
     /// Up to the tap; the list that the wait is for is forgotten, so that the screen waits for it.
     std::function<void(Journey &)> open;
+    /// None where the screen asks as it opens, which it then does behind the slow commands.
     const char *ask;
     /// What the tap asks about, answered with Yes; none when it asks nothing.
     const char *question = nullptr;
@@ -36,6 +42,13 @@ struct WaitingScreen
 bool stripWaits(View &view)
 {
     return view.strip()->isRaised() && view.strip()->isBusy() && !view.strip()->isAlert();
+}
+
+/// A page of the gateway's settings, which shows what it holds already while it reads them.
+bool settingsWait(View &view)
+{
+    const auto *settings = dynamic_cast<ServerSettingsView *>(&view);
+    return settings && settings->isReading();
 }
 
 /// A screen whose busy message tells the wait.
@@ -87,6 +100,59 @@ protected:
              nullptr,
              {},
              true},
+            {"network settings",
+             [](Journey &journey) {
+                 journey.tap("home > Menu");
+                 journey.tap("Settings");
+                 journey.tap("server_list > Home");
+                 journey.tap("Network");
+                 if (journey.sees("pin_popup")) {
+                     journey.type("pin_txt", sim::SAMPLE_PIN.toString());
+                     journey.tap("OK");
+                 }
+                 journey.finishRequests();
+                 journey.app->contentActiveView()->close();
+                 journey.settle();
+                 CommunicationsController::Instance().forgetInfo(InfoKind::NWK_SETTINGS_INFO_ARRIVED);
+             },
+             "Network",
+             nullptr,
+             {},
+             false,
+             settingsWait},
+            {"registered devices",
+             [](Journey &journey) {
+                 journey.app->pushContentView<RegisterDevicesListView>(
+                     quint32(journey.gateway.device("Energy coordinator").node.address));
+                 journey.settle();
+             },
+             nullptr,
+             nullptr,
+             {},
+             false,
+             stripWaits},
+            {"binding table",
+             [](Journey &journey) {
+                 const quint32 address = journey.gateway.device("Ceiling light").node.address;
+                 journey.app->pushContentView<BindingsView>(
+                     DeviceDescriptorManager::Instance().extendDevice(communications().getDevice(address)));
+                 journey.settle();
+             },
+             nullptr,
+             nullptr,
+             {},
+             false,
+             stripWaits},
+            {"network topology",
+             [](Journey &journey) {
+                 journey.app->pushContentView<TopologyView>(quint32(sim::SAMPLE_COORDINATOR));
+                 journey.settle();
+             },
+             nullptr,
+             nullptr,
+             {},
+             false,
+             stripWaits},
             {"security save",
              [](Journey &journey) {
                  journey.tap("home > Menu");
@@ -134,10 +200,18 @@ protected:
             ASSERT_TRUE(scenes && !scenes->isEmpty());
             m_scene = scenes->first();
         }
-        screen.open(*this);
-        finishRequests();
-        queueSlowCommands(*m_scene);
-        tap(screen.ask);
+        // A screen that asks as it opens is made of the devices that the link has read.
+        if (!communications().getDevices())
+            finishRequests();
+        if (screen.ask) {
+            screen.open(*this);
+            finishRequests();
+            queueSlowCommands(*m_scene);
+            tap(screen.ask);
+        } else {
+            queueSlowCommands(*m_scene);
+            screen.open(*this);
+        }
         if (screen.question)
             tap(screen.question);
         watch();

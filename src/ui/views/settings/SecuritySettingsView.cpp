@@ -78,8 +78,9 @@ void SecuritySettingsView::saveWhenLeaving()
 void SecuritySettingsView::opened()
 {
     strip()->showBusy("Loading...");
-    m_loading.startOnSending({"Sys_GetPin", "Sys_GetRecoverMail"},
-                             [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    m_loading.startOnSending(
+        {"Sys_GetPin", "Sys_GetRecoverMail"}, [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
+        [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
     controller().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
                            &SecuritySettingsView::onInfo);
     controller().subscribe(VelluneCommunicationEvent::SET_PASSWORD_RESPONSE, this,
@@ -169,6 +170,10 @@ void SecuritySettingsView::saveSettings()
         [this] {
             m_silence.finish();
             showSaveError();
+        },
+        [this] {
+            m_silence.finish();
+            endSave("Not connected", "Nothing was saved. Please connect to a Gateway.");
         },
         SAVE_LIMIT);
 }
