@@ -38,6 +38,19 @@ struct WaitingScreen
     const char *unsent = BoundedWait::NOT_SENT;
 };
 
+/// A page of the gateway's settings, past the PIN that it may ask for.
+void openSettingsPage(Journey &journey, const QString &page)
+{
+    journey.tap("home > Menu");
+    journey.tap("Settings");
+    journey.tap("server_list > Home");
+    journey.tap(page);
+    if (journey.sees("pin_popup")) {
+        journey.type("pin_txt", sim::SAMPLE_PIN.toString());
+        journey.tap("OK");
+    }
+}
+
 /// A screen whose strip alone tells the wait, and hides once the answer has come.
 bool stripWaits(View &view)
 {
@@ -102,14 +115,7 @@ protected:
              true},
             {"network settings",
              [](Journey &journey) {
-                 journey.tap("home > Menu");
-                 journey.tap("Settings");
-                 journey.tap("server_list > Home");
-                 journey.tap("Network");
-                 if (journey.sees("pin_popup")) {
-                     journey.type("pin_txt", sim::SAMPLE_PIN.toString());
-                     journey.tap("OK");
-                 }
+                 openSettingsPage(journey, "Network");
                  journey.finishRequests();
                  journey.app->contentActiveView()->close();
                  journey.settle();
@@ -155,14 +161,7 @@ protected:
              stripWaits},
             {"security save",
              [](Journey &journey) {
-                 journey.tap("home > Menu");
-                 journey.tap("Settings");
-                 journey.tap("server_list > Home");
-                 journey.tap("Security");
-                 if (journey.sees("pin_popup")) {
-                     journey.type("pin_txt", sim::SAMPLE_PIN.toString());
-                     journey.tap("OK");
-                 }
+                 openSettingsPage(journey, "Security");
                  journey.type("email_name_ti", "sam@example.org");
              },
              "save_btn",
