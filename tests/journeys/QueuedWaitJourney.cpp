@@ -4,6 +4,7 @@
 #include "simulator/SampleHome.h"
 #include "ui/components/BoundedWait.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/components/popups/PinRequestPopup.h"
 #include "ui/navigation/View.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/devices/register/RegisterDevicesListView.h"
@@ -189,26 +190,31 @@ protected:
         return view->embeddedView() ? *view->embeddedView() : *view;
     }
 
-    void ask(const WaitingScreen &screen)
+    const zScene &scene()
     {
-        m_screen = &screen;
         if (!m_scene) {
             if (!communications().getScenes())
                 finishRequests();
             const std::optional<QList<zScene>> scenes = communications().getScenes();
-            ASSERT_TRUE(scenes && !scenes->isEmpty());
-            m_scene = scenes->first();
+            m_scene = scenes && !scenes->isEmpty() ? scenes->first() : zScene();
         }
+        return *m_scene;
+    }
+
+    void ask(const WaitingScreen &screen)
+    {
+        m_screen = &screen;
+        ASSERT_FALSE(scene().scnName.isEmpty());
         // A screen that asks as it opens is made of the devices that the link has read.
         if (!communications().getDevices())
             finishRequests();
         if (screen.ask) {
             screen.open(*this);
             finishRequests();
-            queueSlowCommands(*m_scene);
+            queueSlowCommands(scene());
             tap(screen.ask);
         } else {
-            queueSlowCommands(*m_scene);
+            queueSlowCommands(scene());
             screen.open(*this);
         }
         if (screen.question)
@@ -293,6 +299,29 @@ TEST_P(QueuedWaitJourney, AWaitWhoseRequestNeverLeftIsToldAsUnsent)
             EXPECT_THAT(told, testing::Not(testing::Contains(silence)));
         leave();
     }
+}
+
+// The PIN prompt tells its check in its own message.
+TEST_P(QueuedWaitJourney, APinCheckWhoseRequestNeverLeftIsToldAsUnsent)
+{
+    ASSERT_FALSE(scene().scnName.isEmpty());
+    tap("home > Menu");
+    tap("Settings");
+    tap("server_list > Home");
+    tap("Security");
+    ASSERT_TRUE(sees("pin_popup"));
+    // The same PIN again, which the app has to read anew.
+    communications().setPIN(sim::SAMPLE_PIN.toString());
+    finishRequests();
+    ASSERT_FALSE(communications().CachedPIN());
+    queueSlowCommands(scene());
+    type("pin_txt", sim::SAMPLE_PIN.toString());
+    tap("OK");
+    clock.advance(SLOW_COMMAND / 2);
+    EXPECT_TRUE(PinRequestPopup::Instance().isChecking());
+    loseTheGateway();
+    waitUntil([] { return !PinRequestPopup::Instance().isChecking(); }, 2min);
+    EXPECT_EQ(PinRequestPopup::Instance().message(), BoundedWait::NOT_SENT);
 }
 
 } // namespace
