@@ -96,6 +96,16 @@ protected:
              {"Ping Response"},
              false,
              stripWaits},
+            {"radio query",
+             [](Journey &journey) {
+                 journey.openDevice("Meridel radio");
+                 journey.tap("settings_btn");
+             },
+             "query_btn",
+             nullptr,
+             {},
+             false,
+             stripWaits},
             {"mail account",
              [](Journey &journey) {
                  journey.openArea();
