@@ -1,11 +1,17 @@
 #include "journeys/harness/Journey.h"
 #include "shared/controllers/CacheManager.h"
+#include "shared/controllers/DeviceDescriptorManager.h"
 #include "simulator/SampleHome.h"
 #include "ui/components/BoundedWait.h"
 #include "ui/components/popups/MessagePopup.h"
+#include "ui/components/popups/PinRequestPopup.h"
 #include "ui/navigation/View.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/settings/SecuritySettingsView.h"
+#include "ui/views/areas/devices/register/RegisterDevicesListView.h"
+#include "ui/views/bindings/BindingsView.h"
+#include "ui/views/settings/ServerSettingsView.h"
+#include "ui/views/settings/TopologyView.h"
 
 namespace {
 
@@ -20,6 +26,7 @@ struct WaitingScreen
     const char *name;
     /// Up to the tap; the list that the wait is for is forgotten, so that the screen waits for it.
     std::function<void(Journey &)> open;
+    /// None where the screen asks as it opens, which it then does behind the slow commands.
     const char *ask;
     /// What the tap asks about, answered with Yes; none when it asks nothing.
     const char *question = nullptr;
@@ -33,10 +40,30 @@ struct WaitingScreen
     const char *unsent = BoundedWait::NOT_SENT;
 };
 
+/// A page of the gateway's settings, past the PIN that it may ask for.
+void openSettingsPage(Journey &journey, const QString &page)
+{
+    journey.tap("home > Menu");
+    journey.tap("Settings");
+    journey.tap("server_list > Home");
+    journey.tap(page);
+    if (journey.sees("pin_popup")) {
+        journey.type("pin_txt", sim::SAMPLE_PIN.toString());
+        journey.tap("OK");
+    }
+}
+
 /// A screen whose strip alone tells the wait, and hides once the answer has come.
 bool stripWaits(View &view)
 {
     return view.strip()->isRaised() && view.strip()->isBusy() && !view.strip()->isAlert();
+}
+
+/// A page of the gateway's settings, which shows what it holds already while it reads them.
+bool settingsWait(View &view)
+{
+    const auto *settings = dynamic_cast<ServerSettingsView *>(&view);
+    return settings && settings->isReading();
 }
 
 /// A screen whose busy message tells the wait.
@@ -70,6 +97,16 @@ protected:
              {"Ping Response"},
              false,
              stripWaits},
+            {"radio query",
+             [](Journey &journey) {
+                 journey.openDevice("Meridel radio");
+                 journey.tap("settings_btn");
+             },
+             "query_btn",
+             nullptr,
+             {},
+             false,
+             stripWaits},
             {"mail account",
              [](Journey &journey) {
                  journey.openArea();
@@ -88,16 +125,55 @@ protected:
              nullptr,
              {},
              true},
+            {"network settings",
+             [](Journey &journey) {
+                 openSettingsPage(journey, "Network");
+                 journey.finishRequests();
+                 journey.app->contentActiveView()->close();
+                 journey.settle();
+                 CommunicationsController::Instance().forgetInfo(InfoKind::NWK_SETTINGS_INFO_ARRIVED);
+             },
+             "Network",
+             nullptr,
+             {},
+             false,
+             settingsWait},
+            {"registered devices",
+             [](Journey &journey) {
+                 journey.app->pushContentView<RegisterDevicesListView>(
+                     quint32(journey.gateway.device("Energy coordinator").node.address));
+                 journey.settle();
+             },
+             nullptr,
+             nullptr,
+             {},
+             false,
+             stripWaits},
+            {"binding table",
+             [](Journey &journey) {
+                 const quint32 address = journey.gateway.device("Ceiling light").node.address;
+                 journey.app->pushContentView<BindingsView>(
+                     DeviceDescriptorManager::Instance().extendDevice(communications().getDevice(address)));
+                 journey.settle();
+             },
+             nullptr,
+             nullptr,
+             {},
+             false,
+             stripWaits},
+            {"network topology",
+             [](Journey &journey) {
+                 journey.app->pushContentView<TopologyView>(quint32(sim::SAMPLE_COORDINATOR));
+                 journey.settle();
+             },
+             nullptr,
+             nullptr,
+             {},
+             false,
+             stripWaits},
             {"security save",
              [](Journey &journey) {
-                 journey.tap("home > Menu");
-                 journey.tap("Settings");
-                 journey.tap("server_list > Home");
-                 journey.tap("Security");
-                 if (journey.sees("pin_popup")) {
-                     journey.type("pin_txt", sim::SAMPLE_PIN.toString());
-                     journey.tap("OK");
-                 }
+                 openSettingsPage(journey, "Security");
                  journey.type("email_name_ti", "sam@example.org");
              },
              "save_btn",
@@ -125,20 +201,33 @@ protected:
         return view->embeddedView() ? *view->embeddedView() : *view;
     }
 
-    void ask(const WaitingScreen &screen)
+    const zScene &scene()
     {
-        m_screen = &screen;
         if (!m_scene) {
             if (!communications().getScenes())
                 finishRequests();
             const std::optional<QList<zScene>> scenes = communications().getScenes();
-            ASSERT_TRUE(scenes && !scenes->isEmpty());
-            m_scene = scenes->first();
+            m_scene = scenes && !scenes->isEmpty() ? scenes->first() : zScene();
         }
-        screen.open(*this);
-        finishRequests();
-        queueSlowCommands(*m_scene);
-        tap(screen.ask);
+        return *m_scene;
+    }
+
+    void ask(const WaitingScreen &screen)
+    {
+        m_screen = &screen;
+        ASSERT_FALSE(scene().scnName.isEmpty());
+        // A screen that asks as it opens is made of the devices that the link has read.
+        if (!communications().getDevices())
+            finishRequests();
+        if (screen.ask) {
+            screen.open(*this);
+            finishRequests();
+            queueSlowCommands(scene());
+            tap(screen.ask);
+        } else {
+            queueSlowCommands(scene());
+            screen.open(*this);
+        }
         if (screen.question)
             tap(screen.question);
         watch();
@@ -252,6 +341,29 @@ TEST_P(QueuedWaitJourney, ASecurityPageWhoseReadsNeverLeftSaysSo)
     ASSERT_TRUE(page);
     EXPECT_THAT(alerts, testing::Contains(QString(BoundedWait::NOT_SENT)));
     EXPECT_THAT(alerts, testing::Not(testing::Contains(QString(BoundedWait::NO_ANSWER))));
+}
+
+// The PIN prompt tells its check in its own message.
+TEST_P(QueuedWaitJourney, APinCheckWhoseRequestNeverLeftIsToldAsUnsent)
+{
+    ASSERT_FALSE(scene().scnName.isEmpty());
+    tap("home > Menu");
+    tap("Settings");
+    tap("server_list > Home");
+    tap("Security");
+    ASSERT_TRUE(sees("pin_popup"));
+    // The same PIN again, which the app has to read anew.
+    communications().setPIN(sim::SAMPLE_PIN.toString());
+    finishRequests();
+    ASSERT_FALSE(communications().CachedPIN());
+    queueSlowCommands(scene());
+    type("pin_txt", sim::SAMPLE_PIN.toString());
+    tap("OK");
+    clock.advance(SLOW_COMMAND / 2);
+    EXPECT_TRUE(PinRequestPopup::Instance().isChecking());
+    loseTheGateway();
+    waitUntil([] { return !PinRequestPopup::Instance().isChecking(); }, 2min);
+    EXPECT_EQ(PinRequestPopup::Instance().message(), BoundedWait::NOT_SENT);
 }
 
 } // namespace

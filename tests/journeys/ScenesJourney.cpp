@@ -377,8 +377,7 @@ TEST_P(ScenesJourney, AnAppliedRenameIsNotToldAsNoUpdate)
     finishRequests();
     EXPECT_EQ(scene().name, "Night");
     EXPECT_TRUE(sees("Night"));
-    if (isTablet())
-        EXPECT_FALSE(told);
+    EXPECT_FALSE(told);
 }
 
 TEST_P(ScenesJourney, TellsWhatTheCacheGaveAndClearsAListThatEmptied)

@@ -119,6 +119,8 @@ struct VelluneCommunicationEvent
     static constexpr Event<QString> NETWORK_TOPOLOGY_ERROR{"NetworkTopologyError"};
     /// The request for a table met silence: the gateway may still send it.
     static constexpr Event<> NETWORK_TOPOLOGY_UNANSWERED{"NetworkTopologyUnanswered"};
+    /// The request for a table never left, for want of a link: nothing was asked.
+    static constexpr Event<> NETWORK_TOPOLOGY_UNSENT{"NetworkTopologyUnsent"};
     /// None when the table is unreadable or its request failed.
     static constexpr Event<std::optional<RegisterTable>> REGISTER_DEVICES_LIST_ARRIVED{
         "registerDevicesListArrived"};

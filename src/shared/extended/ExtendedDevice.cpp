@@ -172,6 +172,8 @@ void ExtendedDevice::addListener()
     frames.subscribe(VelluneCommunicationEvent::CLUSTER_COMMAND_UNSENT, this,
                      [this](const ClusterObject &frame) {
                          const auto keepAlive = shared_from_this();
+                         if (m_sharedData.memory)
+                             m_sharedData.memory->unsent(frame);
                          for (const auto &component : m_components)
                              component->commandUnsent(frame);
                      });

@@ -61,6 +61,19 @@ void ServerSettings::getInitialState(bool useCache, Mode mode, bool force)
     }
 }
 
+QStringList ServerSettings::readRequests(Mode mode)
+{
+    switch (mode) {
+    case PING_CONTROLLER:
+        return {"Sys_Ping", "Sys_Ping_Ext"};
+    case NETWORK_SETTINGS:
+        return {"Sys_GetNetworkSettings", "Sys_GetDYNSettings"};
+    case TIME_SETTINGS:
+        return {"Sys_GetTimeSettings", "Sys_GetTimeVariables"};
+    }
+    return {};
+}
+
 void ServerSettings::removeListeners()
 {
     communications().unsubscribeAll(this);

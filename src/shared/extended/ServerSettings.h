@@ -4,6 +4,7 @@
 #include "shared/events/ControllerInfo.h"
 
 #include <QDateTime>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     /// Starts listening, and reads what `mode` needs. Except when it pings, it at once raises two events
     /// without data, whether or not values have come: ask `hasNetworkSettings` and the like.
     void getInitialState(bool useCache = true, Mode mode = PING_CONTROLLER, bool force = false);
+    /// The requests by which `getInitialState` reads what `mode` needs from the gateway.
+    static QStringList readRequests(Mode mode);
     void removeListeners();
     /// Makes the next `getInitialState` ask the gateway.
     void clearCache();

@@ -14,6 +14,8 @@ constexpr quint8 POKE = 0x29;
 constexpr quint8 PEEK = 0x2B;
 
 constexpr int HOUSE_COUNT = 16;
+/// How often a frame still queued is looked for in the link's queue.
+constexpr Milliseconds DEPARTURE_CHECK = 50ms;
 
 } // namespace
 
@@ -83,9 +85,25 @@ bool ModuleMemory::holdsBack(const ClusterObject &frame)
 // An overdue reply may still come. Replies keep their order, so none follows that to a later command.
 Command ModuleMemory::ask()
 {
-    m_timer.startOnce(PATIENCE, [this] { askAgain(); });
     m_awaiting = m_replyOverdue ? Awaiting::PageReply : Awaiting::PeekReply;
-    return m_replyOverdue ? selectFirstPage() : insteon::standard(PEEK, m_accesses.front().cell.address);
+    const Command command =
+        m_replyOverdue ? selectFirstPage() : insteon::standard(PEEK, m_accesses.front().cell.address);
+    const auto [component, cluster] = m_accesses.front().asker;
+    // Once the caller has sent it.
+    m_timer.startOnce(
+        0ms, [this, awaited = command.toFrame(component->deviceFacts().deviceAddress, component->EndPoint(),
+                                              cluster)] { countPatience(awaited); });
+    return command;
+}
+
+// A frame that waits in the link's queue behind slow requests has met no silence yet.
+void ModuleMemory::countPatience(const ClusterObject &awaited)
+{
+    if (!m_accesses.empty() && m_accesses.front().asker.component->isQueued(awaited)) {
+        m_timer.startOnce(DEPARTURE_CHECK, [this, awaited] { countPatience(awaited); });
+        return;
+    }
+    m_timer.startOnce(PATIENCE, [this] { askAgain(); });
 }
 
 void ModuleMemory::proceed(quint8 value)

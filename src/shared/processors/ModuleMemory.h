@@ -19,6 +19,7 @@ class ProcessorHost;
 class ModuleMemory
 {
 public:
+    /// Counts from when the frame leaves the link's queue.
     static constexpr Milliseconds PATIENCE = 4s;
     static constexpr int ATTEMPTS = 3;
 
@@ -62,6 +63,8 @@ public:
     /// The gateway refused a frame for the module. When it was the one that the access under way waits
     /// on, the module never got it: the access ends, rather than being tried again to land later.
     void refused(const ClusterObject &frame);
+    /// A frame for the module never left, as the link went first: the same, as the module never got it.
+    void unsent(const ClusterObject &frame) { refused(frame); }
 
 private:
     enum class Awaiting { Nothing, PageReply, PeekReply };
@@ -75,6 +78,7 @@ private:
     };
 
     Command ask();
+    void countPatience(const ClusterObject &awaited);
     void proceed(quint8 value);
     void askAgain();
     void send(const Command &command);

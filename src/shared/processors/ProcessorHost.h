@@ -59,6 +59,8 @@ public:
     virtual ProcessorSharedData &sharedData() = 0;
     /// An `Urgency::Own` frame is a read of the processor's own making.
     virtual void sendThroughDevice(const ClusterObject &frame, Urgency urgency) = 0;
+    /// The frame waits in the link's queue: it has not left for the gateway yet.
+    virtual bool isQueued(const ClusterObject &frame) const = 0;
 
     /// False only on a synchronized device whose current component is another one.
     virtual bool hasTurn() const = 0;

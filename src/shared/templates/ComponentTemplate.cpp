@@ -547,6 +547,12 @@ void ComponentTemplate::sendThroughDevice(const ClusterObject &frame, Urgency ur
     m_device.sendCluster(frame, urgency);
 }
 
+bool ComponentTemplate::isQueued(const ClusterObject &frame) const
+{
+    return CommunicationsController::hasInstance()
+           && CommunicationsController::Instance().isClusterQueued(frame);
+}
+
 bool ComponentTemplate::hasTurn() const
 {
     return !m_device.IsSynchronized() || m_device.CurrentSynchronizedComponent() == this;

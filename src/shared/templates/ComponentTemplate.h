@@ -218,6 +218,7 @@ private:
     DeviceFacts deviceFacts() const override;
     ProcessorSharedData &sharedData() override;
     void sendThroughDevice(const ClusterObject &frame, Urgency urgency) override;
+    bool isQueued(const ClusterObject &frame) const override;
     bool hasTurn() const override;
     void takeTurn() override;
 

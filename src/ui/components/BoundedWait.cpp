@@ -15,16 +15,6 @@ BoundedWait::Awaited BoundedWait::awaiting(const QStringList &methods)
     return [methods](const QString &method) { return methods.isEmpty() || methods.contains(method); };
 }
 
-void BoundedWait::startOnSending(const QStringList &methods, Timer::Callback onExpired, Milliseconds limit)
-{
-    startOnSending(awaiting(methods), std::move(onExpired), nullptr, limit);
-}
-
-void BoundedWait::startOnSending(Awaited awaited, Timer::Callback onExpired, Milliseconds limit)
-{
-    startOnSending(std::move(awaited), std::move(onExpired), nullptr, limit);
-}
-
 void BoundedWait::startOnSending(const QStringList &methods, Timer::Callback onExpired,
                                  Timer::Callback onUnsent, Milliseconds limit)
 {

@@ -29,14 +29,12 @@ public:
     void start(Timer::Callback onExpired, Milliseconds limit = LIMIT);
     /// The time starts once a request of `methods`, or any request when there are none, has left for the
     /// gateway; at once when there is no link to send it over, and once the link holds no request, as
-    /// when the wait's own was never queued.
-    void startOnSending(const QStringList &methods, Timer::Callback onExpired, Milliseconds limit = LIMIT);
-    /// The same for the requests whose method names `awaited` accepts.
-    void startOnSending(Awaited awaited, Timer::Callback onExpired, Milliseconds limit = LIMIT);
-    /// The same, and should the link go while none of the requests has left, so that nothing was sent and
-    /// nothing can have met silence, the wait ends with `onUnsent` in place of `onExpired`.
+    /// when the wait's own was never queued. Should the link go while none of the requests has left, so
+    /// that nothing was sent and nothing can have met silence, the wait ends with `onUnsent` in place of
+    /// `onExpired`: every caller says how it tells that, as it must never be told as a silence.
     void startOnSending(const QStringList &methods, Timer::Callback onExpired, Timer::Callback onUnsent,
                         Milliseconds limit = LIMIT);
+    /// The same for the requests whose method names `awaited` accepts.
     void startOnSending(Awaited awaited, Timer::Callback onExpired, Timer::Callback onUnsent,
                         Milliseconds limit = LIMIT);
     void finish();

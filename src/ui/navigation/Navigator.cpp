@@ -298,10 +298,12 @@ void Navigator::showTop()
     bool wasKept = m_stack.back().view != nullptr;
     if (!wasKept) {
         m_stack.back().view = m_stack.back().factory();
+        m_stack.back().view->m_builtAgain |= m_stack.back().shown;
         m_stack.back().record = m_stack.back().view->recordKey();
         wasKept = bringOlderViewOfRecordForward();
     }
     m_stack.back().heldForQuestion = false;
+    m_stack.back().shown = true;
     m_active = m_stack.back().view.get();
     m_active->m_navigator = this;
     if (wasKept)

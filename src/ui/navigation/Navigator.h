@@ -158,6 +158,8 @@ private:
         /// A view with changes came up over this one to ask its question: the view lives on until it is
         /// shown again.
         bool heldForQuestion = false;
+        /// The view has been shown before, so that one built now is built anew.
+        bool shown = false;
     };
 
     Entry *entryOf(const View *view);

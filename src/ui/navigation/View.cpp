@@ -129,6 +129,15 @@ void View::failWait(const QString &error)
     emit busyChanged();
 }
 
+std::function<std::unique_ptr<View>()> View::builtAgain(std::function<std::unique_ptr<View>()> factory)
+{
+    return [factory = std::move(factory)] {
+        std::unique_ptr<View> view = factory();
+        view->m_builtAgain = true;
+        return view;
+    };
+}
+
 const std::any &View::anyReturnedObject() const
 {
     Q_ASSERT(m_navigator);

@@ -119,6 +119,9 @@ protected:
     /// A covered view is destroyed and later built anew from its data. A kept one lives on without its
     /// skin, and keeps hearing its events.
     void setKeptWhenCovered(bool kept) { m_kept = kept; }
+    /// The view was covered and destroyed, and is built anew as the user comes back to it: the list that
+    /// it shows from the cache then is no news, as the user has seen it, or changed it, meanwhile.
+    bool isBuiltAgain() const { return m_builtAgain; }
 
     /// Shows `text` with the spinner and makes the view busy until `endWait` or `failWait`. After
     /// `limit` it fails by itself with `BoundedWait::NO_ANSWER` and calls `onExpired`. For a peer whose
@@ -141,6 +144,10 @@ protected:
     /// The pane or tab that holds the view; null until `opened`.
     Navigator *navigator() const { return m_navigator; }
 
+    /// Makes the views of `factory` built anew, as a view that is built anew builds those that it shows
+    /// within itself as they were.
+    static std::function<std::unique_ptr<View>()> builtAgain(std::function<std::unique_ptr<View>()> factory);
+
 private:
     void countCommand(int step);
     friend class Navigator;
@@ -156,6 +163,7 @@ private:
     Navigator *m_navigator = nullptr;
     std::function<void()> m_afterLeaving;
     bool m_kept = false;
+    bool m_builtAgain = false;
     bool m_saving = false;
     int m_commands = 0;
     Milliseconds m_lastCommand{}; ///< When the latest command was started.

@@ -51,7 +51,7 @@ void AutomationListView::listArrived()
     const bool stale = CacheManager::Instance().oldObject(m_cacheKey);
     if (m_servedFromCache && stale)
         strip()->showNotice("Items updated", NOTICE_TIME);
-    else if (m_servedFromCache && !m_empty)
+    else if (m_servedFromCache && !m_empty && !isBuiltAgain())
         strip()->showNotice("No items updated", NOTICE_TIME);
     else
         strip()->hide();

@@ -73,7 +73,7 @@ void AwaitedAnswer::start(const QStringList &methods, Outcome outcome, Milliseco
         });
     }
     m_limit.startOnSending(
-        methods, [this] { onSilence(); }, limit);
+        methods, [this] { onSilence(); }, [this] { onUnsent(); }, limit);
 }
 
 bool AwaitedAnswer::unsent() const

@@ -33,7 +33,8 @@ void GatewayListView::awaitList(const QString &methodPrefix)
     m_awaitedMethods = methodPrefix;
     m_listWait.startOnSending(
         [methodPrefix](const QString &method) { return method.startsWith(methodPrefix); },
-        [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+        [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
+        [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
 }
 
 void GatewayListView::onStateChange(const CommunicationStateChange &change)

@@ -15,15 +15,6 @@ CommunicationsController &controller()
     return CommunicationsController::Instance();
 }
 
-/// The address that the app tries first: the local one where it is set, else the remote one.
-std::pair<QString, int> firstAddress(const Connection &connection)
-{
-    const QString local = connection.LocalHostName.value_or(QString());
-    if (!local.isEmpty() && connection.LocalPort.value_or(0) > 0)
-        return {local, *connection.LocalPort};
-    return {connection.Hostname.value_or(QString()), connection.Port.value_or(0)};
-}
-
 void reconnectAfterReboot(const QString &news)
 {
     callLater(REBOOT_TIME, &Quenlith::Instance(), [news] {
@@ -35,6 +26,24 @@ void reconnectAfterReboot(const QString &news)
         else
             MessagePopup::show("Gateway restarted", news);
     });
+}
+
+// A connection without a local address reaches the gateway over its remote one only, which is then what
+// followed.
+QString followedText(const Connection &followed)
+{
+    const auto endpoint = [](const std::optional<QString> &host, const std::optional<int> &port) {
+        if (!host || host->isEmpty())
+            return QString();
+        return port && *port > 0 ? QString("%1, port %2").arg(*host).arg(*port) : *host;
+    };
+    QString at = endpoint(followed.LocalHostName, followed.LocalPort);
+    if (at.isEmpty())
+        at = endpoint(followed.Hostname, followed.Port);
+    if (at.isEmpty())
+        return QString("The connection \"%1\" now follows the gateway's new settings.")
+            .arg(followed.ConnectionName);
+    return QString("The connection \"%1\" now reaches the gateway at %2.").arg(followed.ConnectionName, at);
 }
 
 } // namespace
@@ -58,13 +67,8 @@ void GatewayRestart::reboot()
          .silent = [] { MessagePopup::finishBusy(AwaitedAnswer::TITLE, AwaitedAnswer::text(CHANGE)); }});
     // The saved connection follows new network settings as the gateway takes the restart, just before the
     // wait hears of it.
-    controller().subscribe(
-        VelluneCommunicationEvent::CONNECTION_FOLLOWED, wait, [news](const Connection &followed) {
-            const auto [host, port] = firstAddress(followed);
-            *news = QString("The connection \"%1\" now reaches the gateway at %2, port %3.")
-                        .arg(followed.ConnectionName, host)
-                        .arg(port);
-        });
+    controller().subscribe(VelluneCommunicationEvent::CONNECTION_FOLLOWED, wait,
+                           [news](const Connection &followed) { *news = followedText(followed); });
     MessagePopup::showBusy("Rebooting", "Please wait, gateway is restarting");
     controller().rebootController();
 }

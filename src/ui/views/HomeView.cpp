@@ -60,7 +60,7 @@ void HomeView::selectTab(Tab tab)
     });
 }
 
-void HomeView::showTab(Tab tab, bool clearsContent)
+void HomeView::showTab(Tab tab, bool clearsContent, bool restored)
 {
     Quenlith &app = Quenlith::Instance();
     // The areas overview makes the connection, so it lives on behind the other tabs.
@@ -75,7 +75,7 @@ void HomeView::showTab(Tab tab, bool clearsContent)
     if (isTablet() && tab == ACCOUNT_TAB && (clearsContent || app.ContentViewNavigator()->isResting()))
         app.replaceContentView(TABS[tab].view());
     else if (m_tabs[tab].depth() == 0)
-        m_tabs[tab].reset(TABS[tab].view());
+        m_tabs[tab].reset(restored ? builtAgain(TABS[tab].view()) : TABS[tab].view());
     emit tabChanged();
 }
 
@@ -120,7 +120,7 @@ void HomeView::opened()
             CacheManager::Instance().clearAll();
     });
     // What the tablet shows beside the home screen stays, as when the home screen comes with a new layout.
-    showTab(Tab(Quenlith::Instance().home_last_tab), false);
+    showTab(Tab(Quenlith::Instance().home_last_tab), false, isBuiltAgain());
     updateTitle();
 }
 

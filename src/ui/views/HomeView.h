@@ -47,7 +47,8 @@ protected:
 
 private:
     /// On a tablet, the content pane beside the home screen is cleared unless `clearsContent` is false.
-    void showTab(Tab tab, bool clearsContent = true);
+    /// `restored` when the home screen is built anew and shows the tab as it was.
+    void showTab(Tab tab, bool clearsContent = true, bool restored = false);
     void onStateChange(const CommunicationStateChange &change);
     void updateTitle();
 

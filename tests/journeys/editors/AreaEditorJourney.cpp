@@ -191,8 +191,8 @@ TEST_P(AreaEditorJourney, TheEditorClosesOnlyOnceTheGatewayHasTakenTheSave)
 }
 
 // Beside the editor, the home follows the list that brings the rename: reading it once more would find
-// nothing new, which is no news after an update. (A phone's home is built anew when it comes back, and
-// tells what its cache gave, as any view that is opened does.)
+// nothing new, which is no news after an update. A phone's home, built anew as the user comes back to it,
+// shows that list without telling that nothing was updated.
 TEST_P(AreaEditorJourney, AnAppliedRenameIsNotToldAsNoUpdate)
 {
     startInSampleHome();
@@ -205,8 +205,7 @@ TEST_P(AreaEditorJourney, AnAppliedRenameIsNotToldAsNoUpdate)
     EXPECT_FALSE(isShowing("EditAreaView"));
     EXPECT_TRUE(storedArea("Galley"));
     EXPECT_TRUE(sees("Galley"));
-    if (isTablet())
-        EXPECT_FALSE(told);
+    EXPECT_FALSE(told);
 }
 
 // The gateway keeps the name without the blanks at its ends, and the list that shows the save says so.

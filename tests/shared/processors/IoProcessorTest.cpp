@@ -119,6 +119,21 @@ TEST_F(IoProcessorTest, ALateReplyIsNotTakenForTheNextPeek)
     EXPECT_THAT(hear("2B 2B 01"), ElementsAre(flags({true, false, false, false})));
 }
 
+// On a slow link a peek may wait in the queue for longer than the patience, and meets no silence meanwhile.
+TEST_F(IoProcessorTest, ThePatienceCountsFromWhenThePeekLeaves)
+{
+    component.queued << "00 00: 2B 4A";
+    EXPECT_EQ(read(output), "00 00: 2B 4A");
+    clock.advance(ModuleMemory::PATIENCE * ModuleMemory::ATTEMPTS);
+    EXPECT_THAT(takeSent(), IsEmpty());
+
+    component.queued.clear();
+    clock.advance(ModuleMemory::PATIENCE - 100ms);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    clock.advance(200ms);
+    EXPECT_THAT(takeSent(), ElementsAre("00 00: 28 00"));
+}
+
 // The first frame of a read goes as the app's own, so its retries must too, or they overtake it and wait
 // in the queue beside it; a write's are the user's.
 TEST_F(IoProcessorTest, AReadsRetriesAreTheAppsOwnAndAWritesTheUsers)

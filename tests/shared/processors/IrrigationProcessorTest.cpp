@@ -175,10 +175,12 @@ TEST_F(PluvixProcessorTest, StatusAndReportsTellTheRunningZones)
     clock.advance(2min);
     EXPECT_EQ(frames(), "");
 
-    // Only zones that the controller has count.
+    // Only zones that the controller has count, and without one running no program is taken.
     EXPECT_EQ(hear(0x31, "00 00 00 10"), (IrrigationState{.value = "Active zone:", .percent = 100}));
     clock.advance(2min);
-    EXPECT_EQ(frames(), "12 16:") << "no remaining times and no poll";
+    EXPECT_EQ(frames(), "") << "no program, no remaining times and no poll";
+    hear(0x31, "00 00 00 00");
+    EXPECT_EQ(frames(), "");
 }
 
 // What a read and its replies call for, and the poll while zones run, are the app's own reads, which the

@@ -46,6 +46,7 @@ struct FakeComponent : ProcessorHost
         if (urgency == Urgency::Own)
             ownReads << wire(frame);
     }
+    bool isQueued(const ClusterObject &frame) const override { return queued.contains(wire(frame)); }
     bool hasTurn() const override { return turn; }
     void takeTurn() override { turn = true; }
 
@@ -56,6 +57,7 @@ struct FakeComponent : ProcessorHost
 
     QStringList sent;
     QStringList ownReads; ///< Those of `sent` that the processor sends as its own reads.
+    QStringList queued;   ///< Those of `sent` that still wait in the link's queue.
     QVariantList localValues;
     int descriptionUpdates = 0;
     std::vector<std::unique_ptr<ValueProcessor>> processors;

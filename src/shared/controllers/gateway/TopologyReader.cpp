@@ -59,11 +59,12 @@ void TopologyReader::ask(VelluneController &controller, quint32 coordinator)
 void TopologyReader::attach(VelluneController &controller)
 {
     m_silent = false;
+    m_unsent = false;
     // Neither a silence nor a request that never left for want of a link is a refusal of the gateway.
-    for (const Event<QString> unanswered : {ObjectEvent::REQUEST_UNANSWERED, ObjectEvent::REQUEST_UNSENT}) {
-        controller.subscribe(unanswered, this,
-                             [this](const QString &method) { m_silent |= method == TABLE_REQUEST; });
-    }
+    controller.subscribe(ObjectEvent::REQUEST_UNANSWERED, this,
+                         [this](const QString &method) { m_silent |= method == TABLE_REQUEST; });
+    controller.subscribe(ObjectEvent::REQUEST_UNSENT, this,
+                         [this](const QString &method) { m_unsent |= method == TABLE_REQUEST; });
     const QList<quint32> lost = std::exchange(m_awaitingStatus, {}) + std::exchange(m_awaitingTable, {});
     for (const quint32 coordinator : lost) {
         controller.subscribe(ObjectEvent::NWK_ACTIVE_NWK_TABLE, this, &TopologyReader::onAnswer);
@@ -76,13 +77,15 @@ void TopologyReader::onRequestFailed(const QString &method)
 {
     if (method != TABLE_REQUEST)
         return;
-    if (!std::exchange(m_silent, false)) {
+    const bool unsent = std::exchange(m_unsent, false);
+    if (!std::exchange(m_silent, false) && !unsent) {
         onStatus(NETWORK_FAILURE);
         return;
     }
     if (!m_awaitingStatus.isEmpty())
         m_awaitingStatus.removeFirst();
-    front().raise(VelluneCommunicationEvent::NETWORK_TOPOLOGY_UNANSWERED);
+    front().raise(unsent ? VelluneCommunicationEvent::NETWORK_TOPOLOGY_UNSENT
+                         : VelluneCommunicationEvent::NETWORK_TOPOLOGY_UNANSWERED);
 }
 
 void TopologyReader::onAnswer(const QString &text)

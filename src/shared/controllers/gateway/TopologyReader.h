@@ -25,4 +25,5 @@ private:
     QList<quint32> m_awaitingStatus;
     QList<quint32> m_awaitingTable;
     bool m_silent = false; ///< The request that fails next met silence.
+    bool m_unsent = false; ///< The request that fails next never left.
 };

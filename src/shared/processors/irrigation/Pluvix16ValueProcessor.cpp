@@ -181,11 +181,13 @@ void Pluvix16ValueProcessor::decode(const ClusterObject &frame)
     }
 }
 
+// The running program is taken only while a zone runs: asked otherwise, its answer would be dropped, and
+// every processor of the controller that hears the status would ask once more.
 void Pluvix16ValueProcessor::takeStatus(const PayloadReader &payload)
 {
     if (const auto pattern = payload.unsignedAt(0, 4)) {
         m_relayPattern = quint32(*pattern);
-        if (!m_programArrived)
+        if (!m_programArrived && !zonesIn(m_relayPattern).isEmpty())
             sendRead(command(GET_PROGRAM));
     }
     showZones();

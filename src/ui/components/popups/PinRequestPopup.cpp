@@ -79,7 +79,8 @@ QString PinRequestPopup::message() const
 void PinRequestPopup::check()
 {
     m_failure.clear();
-    m_check.startOnSending({"Sys_GetPin"}, [this] { fail(BoundedWait::NO_ANSWER); });
+    m_check.startOnSending(
+        {"Sys_GetPin"}, [this] { fail(BoundedWait::NO_ANSWER); }, [this] { fail(BoundedWait::NOT_SENT); });
     emit changed();
     controller().GetPin(true);
 }

@@ -289,7 +289,16 @@ void RadioView::awaitAnswer(InfoKind kind, const std::function<void(bool good)> 
         emit awaitingChanged();
         onSilence();
     };
-    m_answer.start({method}, silent, reread);
+    // A ping tells its outcome in the strip, so it tells there too that it never left; a reset's question
+    // about a silence becomes one about the link by itself.
+    std::function<void()> unsent;
+    if (kind == InfoKind::PING_RESPONSE) {
+        unsent = [this] {
+            emit awaitingChanged();
+            strip()->showAlert(BoundedWait::NOT_SENT);
+        };
+    }
+    m_answer.start({method}, {.silent = silent, .reread = reread, .unsent = unsent});
     emit awaitingChanged();
     communications.subscribe(Events::CONTROLLER_INFO_ARRIVED, &m_answer,
                              [=, this](const ControllerInfo &info) {

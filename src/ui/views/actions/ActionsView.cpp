@@ -142,7 +142,8 @@ void ActionsView::waitForDevices()
         return;
     strip()->showBusy("Loading Devices...");
     m_deviceWait.startOnSending([](const QString &method) { return method.startsWith("Node_Get"); },
-                                [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+                                [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
+                                [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
     communications.subscribe(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, this, [this] {
         m_deviceWait.finish();
         getActionsFromServer();

@@ -162,7 +162,7 @@ void AreaDeviceRelationView::reportList(bool isEmpty)
         strip()->showNotice("Items updated", NOTICE_TIME);
     else if (isEmpty)
         strip()->hide();
-    else if (m_hasCachedItems)
+    else if (m_hasCachedItems && !isBuiltAgain())
         strip()->showNotice("No items updated", NOTICE_TIME);
     m_loaded = true;
     emit changed();

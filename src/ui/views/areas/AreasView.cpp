@@ -230,7 +230,12 @@ void AreasView::checkCachedAreas(const QList<Area> &areas)
     fillAreasGroup(areas);
     if (m_hasCachedAreas) {
         const bool expired = CacheManager::Instance().oldObject(CommunicationsController::AREAS_KEY);
-        strip()->showNotice(expired ? "Items Updated" : "No items updated", NOTICE_TIME);
+        if (expired)
+            strip()->showNotice("Items Updated", NOTICE_TIME);
+        else if (isBuiltAgain())
+            strip()->hide();
+        else
+            strip()->showNotice("No items updated", NOTICE_TIME);
         // The reading has been answered: later lists follow edits, whose outcomes are told where they were
         // made.
         m_hasCachedAreas = expired || awaitsList();

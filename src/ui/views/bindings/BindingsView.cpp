@@ -226,7 +226,9 @@ void BindingsView::opened()
                                &BindingsView::onDevicesArrived);
     showWakeHint(*m_device);
     strip()->showBusy(LOADING);
-    m_tableWait.startOnSending({"Node_BindTableRequest"}, [this] { strip()->showAlert(NOT_GIVEN, 0ms); });
+    m_tableWait.startOnSending(
+        {"Node_BindTableRequest"}, [this] { strip()->showAlert(NOT_GIVEN, 0ms); },
+        [this] { strip()->showAlert(BoundedWait::NOT_SENT, 0ms); });
     checkTable();
 }
 

@@ -133,8 +133,9 @@ private:
         : LateAnswer("Sys_FactoryReset", ReplyRelay::FACTORY_RESET_ANSWERED, UNREADABLE_STATUS)
         , m_page(page)
     {
+        // A reset that never leaves is told by `onUnsent`, as the link fails it.
         m_deadline.startOnSending(
-            {"Sys_FactoryReset"}, [this] { onDeadline(); }, RESET_TIME);
+            {"Sys_FactoryReset"}, [this] { onDeadline(); }, [] {}, RESET_TIME);
     }
 
     // A refusal is told as soon as it comes; a confirmed reset ends the connection once its time is up.

@@ -173,6 +173,10 @@ void SecuritySettingsView::saveSettings()
             m_silence.finish();
             showSaveError();
         },
+        [this] {
+            m_silence.finish();
+            endSave("Not connected", "Nothing was saved. Please connect to a Gateway.");
+        },
         SAVE_LIMIT);
 }
 

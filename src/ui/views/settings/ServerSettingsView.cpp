@@ -119,8 +119,10 @@ void ServerSettingsView::concludeReadBack()
 void ServerSettingsView::read()
 {
     strip()->showBusy("Loading...");
-    // Each kind of settings has requests of its own.
-    m_reading.startOnSending(QStringList(), [this] { strip()->showAlert(BoundedWait::NO_ANSWER); });
+    // Each kind of settings has requests of its own, which may wait behind others in the link's queue.
+    m_reading.startOnSending(
+        ServerSettings::readRequests(m_mode), [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
+        [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
     m_settings->getInitialState(true, m_mode);
 }
 

@@ -20,6 +20,8 @@ public:
     ServerSettingsView(const QString &title, const QString &question, ServerSettings::Mode mode);
 
     bool isEditable() const { return m_editable; }
+    /// The settings are being read from the gateway, until they have all come or the wait has failed.
+    bool isReading() const { return m_reading.isActive(); }
 
 signals:
     void editableChanged();

@@ -24,6 +24,8 @@ void TopologyView::opened()
         strip()->showAlert(BoundedWait::NO_ANSWER);
         emit changed();
     });
+    communications.subscribe(VelluneCommunicationEvent::NETWORK_TOPOLOGY_UNSENT, this,
+                             [this] { onUnsent(); });
     if (const auto cached = communications.requestNetworkTopology(m_deviceAddress))
         drawTopology(*cached);
     else
@@ -47,10 +49,20 @@ void TopologyView::awaitTopology()
 {
     strip()->showBusy("Requesting Network topology, this may take several minutes...");
     // Only the spinner gives up: a large network's table is still drawn whenever it comes.
-    m_answerWait.startOnSending({"Nwk_GetTableFromController"}, [this] {
-        strip()->showAlert("No answer yet, the gateway may need more time.", 0ms);
-        emit changed();
-    });
+    m_answerWait.startOnSending(
+        {"Nwk_GetTableFromController"},
+        [this] {
+            strip()->showAlert("No answer yet, the gateway may need more time.", 0ms);
+            emit changed();
+        },
+        [this] { onUnsent(); });
+    emit changed();
+}
+
+void TopologyView::onUnsent()
+{
+    m_answerWait.finish();
+    strip()->showAlert(BoundedWait::NOT_SENT);
     emit changed();
 }
 

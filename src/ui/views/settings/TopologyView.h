@@ -36,6 +36,7 @@ private:
     void awaitTopology();
     void onTopologyArrived(const QString &text);
     void onTopologyError(const QString &message);
+    void onUnsent();
     bool drawTopology(const QString &text);
 
     std::optional<quint32> m_deviceAddress;

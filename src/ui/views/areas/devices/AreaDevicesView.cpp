@@ -122,7 +122,7 @@ void AreaDevicesView::checkCachedDevices(const QList<Device> &devices)
     const bool stale = CacheManager::Instance().oldObject(CommunicationsController::DEVICES_KEY);
     if (m_hasCachedDevices && stale)
         strip()->showNotice("Items updated", NOTICE_TIME);
-    else if (m_hasCachedDevices && !devices.isEmpty())
+    else if (m_hasCachedDevices && !devices.isEmpty() && !isBuiltAgain())
         strip()->showNotice("No items updated", NOTICE_TIME);
     else
         strip()->hide();

@@ -44,7 +44,13 @@ void RegisterDevicesListView::requestList()
         strip()->showAlert(BoundedWait::NO_ANSWER);
         emit tableChanged();
     };
-    m_tableTimeout.startOnSending({TABLE_REQUEST}, onSilence, ANSWER_LIMIT);
+    m_tableTimeout.startOnSending(
+        {TABLE_REQUEST}, onSilence,
+        [this] {
+            strip()->showAlert(BoundedWait::NOT_SENT);
+            emit tableChanged();
+        },
+        ANSWER_LIMIT);
     emit tableChanged();
 
     CommunicationsController &communications = CommunicationsController::Instance();
