@@ -1,5 +1,6 @@
 #include "journeys/harness/Journey.h"
 #include "ui/components/BoundedWait.h"
+#include "ui/components/ListReadWait.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
 
 namespace {
@@ -17,8 +18,8 @@ protected:
 };
 
 // Another app adds an area while the read of the areas meets a freeze of 13 s, or is refused for 40 s:
-// the list tells that no answer came. The link stays up, and once the gateway answers again the list
-// must show the new area, without a word from the user.
+// the list tells that no answer came, or that the gateway refused it. The link stays up, and once the gateway
+// answers again the list must show the new area, without a word from the user.
 TEST_P(ListsAfterSilenceJourney, TheAreasReadAgainOnceTheGatewayAnswers)
 {
     sim::Server &server = gateway.server;
@@ -28,13 +29,14 @@ TEST_P(ListsAfterSilenceJourney, TheAreasReadAgainOnceTheGatewayAnswers)
         std::function<void()> begin;
         Milliseconds lasting;
         std::function<void()> end;
+        const char *told;
     } cases[] = {
-        {"freeze", [&] { server.freeze(); }, 13s, [&] { server.thaw(); }},
+        {"freeze", [&] { server.freeze(); }, 13s, [&] { server.thaw(); }, BoundedWait::NO_ANSWER},
         {"refusal", [&] { server.faults.refuse("Areas_GetAreas", sim::ALWAYS); }, 40s,
-         [&] { server.faults.clear(); }},
+         [&] { server.faults.clear(); }, ListReadWait::REFUSED},
     };
     startInSampleHome();
-    for (const auto &[outage, begin, lasting, end] : cases) {
+    for (const auto &[outage, begin, lasting, end, told] : cases) {
         SCOPED_TRACE(outage);
         const QString added = QString("Attic after a %1").arg(outage);
         gateway.home.areas.add({.name = added});
@@ -42,13 +44,13 @@ TEST_P(ListsAfterSilenceJourney, TheAreasReadAgainOnceTheGatewayAnswers)
         refreshHome();
         clock.advance(lasting);
         settle();
-        EXPECT_TRUE(sees(BoundedWait::NO_ANSWER));
+        EXPECT_TRUE(sees(told));
         end();
         clock.advance(10s);
         settle();
         EXPECT_TRUE(communications().IsConnected());
         EXPECT_TRUE(sees("tile_group > " + added));
-        EXPECT_FALSE(sees(BoundedWait::NO_ANSWER));
+        EXPECT_FALSE(sees(told));
     }
 }
 

@@ -27,6 +27,9 @@ public:
     static constexpr auto DEVICES_KEY = "devices";
     static constexpr auto ACTIONS_KEY = "actions";
     static constexpr auto SCENES_KEY = "scenes";
+    /// What `getDevices` may send: all at once, or a walk node by node on a gateway without that feature.
+    static inline const QStringList DEVICE_READS{"Node_GetAllNodesJson", "Sys_GetUnusedCtrlList",
+                                                 "Node_GetNumNodes", "Node_GetNode"};
 
     CommunicationsController();
     ~CommunicationsController() override;

@@ -18,7 +18,6 @@ void GatewayListView::connectOrLoad()
 {
     auto &controller = CommunicationsController::Instance();
     m_connection.emplace(std::bind_front(&GatewayListView::onStateChange, this));
-    controller.subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this, &GatewayListView::onRequestFailed);
     if (controller.IsConnected()) {
         load();
         return;
@@ -28,13 +27,9 @@ void GatewayListView::connectOrLoad()
     controller.connectToAvailableConnections();
 }
 
-void GatewayListView::awaitList(const QString &methodPrefix)
+void GatewayListView::awaitList(const QStringList &reads)
 {
-    m_awaitedMethods = methodPrefix;
-    m_listWait.startOnSending(
-        [methodPrefix](const QString &method) { return method.startsWith(methodPrefix); },
-        [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
-        [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
+    m_listWait.start(reads, [this](const char *outcome) { strip()->showAlert(outcome); });
 }
 
 void GatewayListView::onStateChange(const CommunicationStateChange &change)
@@ -48,7 +43,7 @@ void GatewayListView::onStateChange(const CommunicationStateChange &change)
         break;
     case CommunicationState::ON_AUTHENTICATIONSUCCESS:
         strip()->Label("Authentication successful.");
-        awaitList("Sys_GetFWVersion");
+        awaitList({"Sys_GetFWVersion"});
         break;
     case CommunicationState::ON_SERVER_READY:
         endListWait();
@@ -60,12 +55,4 @@ void GatewayListView::onStateChange(const CommunicationStateChange &change)
         onConnectionFailed();
         break;
     }
-}
-
-void GatewayListView::onRequestFailed(const QString &method)
-{
-    if (!m_listWait.isActive() || !method.startsWith(m_awaitedMethods))
-        return;
-    endListWait();
-    strip()->showAlert(BoundedWait::NO_ANSWER);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/ListReadWait.h"
 #include "ui/navigation/View.h"
 #include "ui/views/ConnectionWatch.h"
 
@@ -22,18 +23,16 @@ protected:
     /// The whole cycle of attempts has failed, and the strip says so.
     virtual void onConnectionFailed() {}
 
-    /// Until `endListWait`, a failure of a request whose name starts with `methodPrefix`, or 20 s of
-    /// waiting once the first of them has left, puts an error into the strip.
-    void awaitList(const QString &methodPrefix);
+    /// Until `endListWait`, a refusal of one of the requests `reads`, its silence, or 20 s of waiting once
+    /// the first of them has left, puts into the strip what became of it.
+    void awaitList(const QStringList &reads);
     void endListWait() { m_listWait.finish(); }
     bool awaitsList() const { return m_listWait.isActive(); }
 
 private:
     void onStateChange(const CommunicationStateChange &change);
-    void onRequestFailed(const QString &method);
 
     QString m_wrongPasswordText;
     std::optional<ConnectionWatch> m_connection;
-    QString m_awaitedMethods;
-    BoundedWait m_listWait;
+    ListReadWait m_listWait;
 };

@@ -141,9 +141,8 @@ void ActionsView::waitForDevices()
     if (communications.getDevicesCount() > 0 || communications.getDevices())
         return;
     strip()->showBusy("Loading Devices...");
-    m_deviceWait.startOnSending([](const QString &method) { return method.startsWith("Node_Get"); },
-                                [this] { strip()->showAlert(BoundedWait::NO_ANSWER); },
-                                [this] { strip()->showAlert(BoundedWait::NOT_SENT); });
+    m_deviceWait.start(CommunicationsController::DEVICE_READS,
+                       [this](const char *outcome) { strip()->showAlert(outcome); });
     communications.subscribe(VelluneCommunicationEvent::ON_GET_DEVICES_SUCCEEDED, this, [this] {
         m_deviceWait.finish();
         getActionsFromServer();

@@ -2,6 +2,7 @@
 
 #include "qkFramework/BusinessObjects/Action.h"
 #include "shared/controllers/CommunicationsController.h"
+#include "ui/components/ListReadWait.h"
 #include "ui/models/RowModel.h"
 #include "ui/views/AutomationListView.h"
 #include "ui/views/ConfirmedDeletion.h"
@@ -33,7 +34,7 @@ private:
 
     RowModel<Action> m_rows;
     QList<Action> m_lastList;
-    BoundedWait m_deviceWait;
+    ListReadWait m_deviceWait;
     ConfirmedDeletion m_deletion{"Wizard", 2, [] { CommunicationsController::Instance().getActions(true); }};
     AwaitedCommand m_switching{*this};
     struct Switch

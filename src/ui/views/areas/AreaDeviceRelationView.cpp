@@ -110,7 +110,7 @@ void AreaDeviceRelationView::loadItems()
     auto &communications = CommunicationsController::Instance();
     if (m_isDevicesList)
         loadItems(Events::ON_GET_DEVICES_SUCCEEDED, communications.getDevices(),
-                  {"Node_GetNumNodes", "Node_GetAllNodesJson", "Node_GetNode"});
+                  CommunicationsController::DEVICE_READS);
     else
         loadItems(Events::ON_GET_AREAS_SUCCEEDED, communications.getAreas(),
                   {"Areas_GetAreas", "Areas_GetArea"});
@@ -129,7 +129,14 @@ void AreaDeviceRelationView::loadItems(Event<QList<Item>> arrived, const std::op
     if (cached)
         show(*cached);
     else
-        beginWaitForGateway("Loading...", reads);
+        awaitItems(reads);
+}
+
+void AreaDeviceRelationView::awaitItems(const QStringList &reads)
+{
+    beginWaitForGateway("Loading...", reads);
+    // The view is busy meanwhile; the read's own wait tells a refusal at once, as well as silence.
+    m_readWait.start(reads, [this](const char *outcome) { failWait(outcome); });
 }
 
 void AreaDeviceRelationView::fillRows(const QList<Device> &devices)
@@ -154,6 +161,7 @@ void AreaDeviceRelationView::fillRows(const QList<Area> &areas)
 
 void AreaDeviceRelationView::reportList(bool isEmpty)
 {
+    m_readWait.finish();
     endWait();
     const auto key =
         m_isDevicesList ? CommunicationsController::DEVICES_KEY : CommunicationsController::AREAS_KEY;

@@ -2,6 +2,7 @@
 
 #include "qkFramework/BusinessObjects/Area.h"
 #include "qkFramework/BusinessObjects/Device.h"
+#include "ui/components/ListReadWait.h"
 #include "ui/models/RowModel.h"
 #include "ui/navigation/View.h"
 #include "ui/views/AwaitedAnswer.h"
@@ -66,6 +67,7 @@ private:
     template<typename Item>
     void loadItems(Event<QList<Item>> arrived, const std::optional<QList<Item>> &cached,
                    const QStringList &reads);
+    void awaitItems(const QStringList &reads);
     void fillRows(const QList<Device> &devices);
     void fillRows(const QList<Area> &areas);
     void reportList(bool isEmpty);
@@ -84,6 +86,7 @@ private:
     bool m_hasCachedItems = false;
     bool m_loaded = false;
     RowModel<Pair> m_items;
+    ListReadWait m_readWait;
     std::optional<Change> m_change;
     AwaitedAnswer m_changeWait;
     /// A change that went unanswered, until a list shows that the gateway has carried it out.

@@ -210,7 +210,7 @@ void AreasView::getAreasFromServer(bool force)
     strip()->setBusyIndicatorVisible(true);
     strip()->Label(areas ? "Updating..." : "Loading...");
     if (force || !areas)
-        awaitList("Areas_GetArea");
+        awaitList({"Areas_GetAreas", "Areas_GetArea"});
     if (areas)
         checkCachedAreas(*areas);
 }
@@ -259,7 +259,7 @@ void AreasView::preFetchDevices()
         updateDevicesCount(*devices);
     } else {
         strip()->showBusy("Loading Devices...");
-        awaitList("Node_Get");
+        awaitList(CommunicationsController::DEVICE_READS);
     }
 }
 

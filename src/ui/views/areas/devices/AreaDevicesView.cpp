@@ -103,7 +103,7 @@ void AreaDevicesView::getDevicesFromServer()
     } else {
         strip()->setBusyIndicatorVisible(true);
         strip()->Label("Loading...");
-        awaitList("Node_Get");
+        awaitList(CommunicationsController::DEVICE_READS);
     }
 }
 
