@@ -298,6 +298,18 @@ void Screen::taps(const QString &target, int count, Milliseconds interval)
     m_hasty = false;
 }
 
+void Screen::taps(QPoint at, const QList<Milliseconds> &gaps)
+{
+    waitForViewsInPlace();
+    m_hasty = true;
+    click(at);
+    for (const Milliseconds gap : gaps) {
+        m_clock.advance(gap);
+        click(at);
+    }
+    m_hasty = false;
+}
+
 void Screen::tapAt(const QString &target, double share)
 {
     click(pointOn(find(target), share));
