@@ -426,13 +426,22 @@ protected:
             gaps.append(Milliseconds(dice.between(40, 150)));
             told.append(QString::number(gaps.last().count()));
         }
-        taps(at, gaps);
-        return QString("%1 taps \"%2\"%3 at %4,%5, %6 ms apart")
+        // The later taps are as deliberate as the first, on whatever lies there by then.
+        QStringList landed;
+        taps(at, gaps, [&] {
+            if (QQuickItem *there = inputAt(window().contentItem(), at); there && there != item) {
+                const QString of = noteDeliberate(*there);
+                if (!of.isEmpty())
+                    landed.append(nameOf(*there) + of);
+            }
+        });
+        return QString("%1 taps \"%2\"%3 at %4,%5, %6 ms apart%7")
             .arg(count)
             .arg(name, owner)
             .arg(at.x())
             .arg(at.y())
-            .arg(told.join(" and "));
+            .arg(told.join(" and "),
+                 landed.isEmpty() ? QString() : ", landing on \"" + landed.join("\", \"") + '"');
     }
 
     QString typeSomewhere(const QList<QQuickItem *> &controls)
@@ -1577,7 +1586,8 @@ protected:
         if (request.method == "Node_ClusterCommand") {
             const Command command = Command::of(request.values);
             const auto touch = touches.find(command.address);
-            if (touch != touches.end() && uptime(touch->at, request.queued) <= TOUCH_REACH)
+            if (!automatic.contains(command.signature()) && touch != touches.end()
+                && uptime(touch->at, request.queued) <= TOUCH_REACH)
                 request.step = touch->step;
         } else if (afterStep && savedAt == step) {
             request.step = step;
@@ -1779,7 +1789,8 @@ protected:
             return;
         observeLink();
         for (const auto &[command, received, read] : std::exchange(commands, {})) {
-            if (read)
+            // Some frames that the app sends by itself, as it shows its rows, it marks as asked.
+            if (read || automatic.contains(command.signature()))
                 continue;
             const auto touch = touches.find(command.address);
             const bool explained = touch != touches.end() && uptime(touch->at, received) <= TOUCH_REACH;
