@@ -1572,6 +1572,13 @@ protected:
             return;
         if (deed->until && Clock::elapsed() > *deed->until)
             return;
+        // A control that waits for the finger to rest sends what an earlier step's touch asked for.
+        if (request.method == "Node_ClusterCommand") {
+            const auto touch = touches.constFind(Command::of(request.values).address);
+            if (touch != touches.cend() && touch->step < deed->step
+                && uptime(touch->at, Clock::elapsed()) <= TOUCH_REACH)
+                return;
+        }
         // As a failure tells it, without what may be a secret.
         const QString told = QString::fromStdString(request.told());
         ++deed->sent[told];
