@@ -11,6 +11,7 @@
 #include "ui/devices/network/Dev_MessengerView.h"
 #include "ui/devices/templates/Tmpl_Calibration.h"
 #include "ui/navigation/EditorView.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/views/AwaitedAnswer.h"
 #include "ui/views/areas/devices/AreaDevicesView.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
@@ -37,8 +38,8 @@ using namespace std::chrono_literals;
 /// What a run is asked to do, as `scripts/soak` and `.ci/run` say it in the environment:
 /// VELLUNE_SOAK_MINUTES of driving (without it the soak is skipped), VELLUNE_SOAK_SEED (else a new one),
 /// VELLUNE_SOAK_STEPS to stop after that many steps, as a replay does, VELLUNE_SOAK_LEAVE_OUT as a comma
-/// list of the `Kinds` of actions, troubles and checks to leave out, and VELLUNE_SOAK_OUTAGE, the longest
-/// freeze or kill in seconds.
+/// list of the `Kinds` of actions, troubles and checks to leave out, VELLUNE_SOAK_WITH as one of the checks
+/// that run only when asked for, and VELLUNE_SOAK_OUTAGE, the longest freeze or kill in seconds.
 struct Plan
 {
     bool asked = false;
@@ -46,6 +47,8 @@ struct Plan
     quint64 seed = 0;
     std::optional<qint64> steps;
     QStringList leftOut;
+    /// What runs only when asked for, in VELLUNE_SOAK_WITH: a check of what is still to come.
+    QStringList added;
     std::chrono::seconds longestOutage{60};
 
     static Plan fromEnvironment()
@@ -60,12 +63,17 @@ struct Plan
         if (const qint64 steps = qEnvironmentVariableIntValue("VELLUNE_SOAK_STEPS"); steps > 0)
             plan.steps = steps;
         plan.leftOut = qEnvironmentVariable("VELLUNE_SOAK_LEAVE_OUT").split(',', Qt::SkipEmptyParts);
+        plan.added = qEnvironmentVariable("VELLUNE_SOAK_WITH").split(',', Qt::SkipEmptyParts);
         if (const int outage = qEnvironmentVariableIntValue("VELLUNE_SOAK_OUTAGE"); outage > 0)
             plan.longestOutage = std::chrono::seconds(outage);
         return plan;
     }
 
-    bool includes(const QString &kind) const { return !leftOut.contains(kind); }
+    bool includes(const QString &kind) const
+    {
+        static const QStringList askedFor = {"list-moves"};
+        return !leftOut.contains(kind) && (!askedFor.contains(kind) || added.contains(kind));
+    }
 };
 
 /// The only source of chance, so that a seed gives the same run again.
@@ -198,6 +206,21 @@ struct TypedEdit
     bool afterSave = false; ///< The editor was saving already.
 };
 
+/// A deliberate tap, once or twice or thrice on one point, or a drag that starts on a row of a list: the
+/// user's requests that it sent, and the pages that it opened.
+struct Deed
+{
+    qint64 step = 0;
+    bool rowDrag = false;
+    QString what;
+    QHash<QString, int> sent;                   ///< By the request as a failure tells it, how many times.
+    QStringList told;                           ///< Each of them, and when it was queued.
+    QHash<const QObject *, QStringList> opened; ///< By navigator, the views.
+    QHash<const QObject *, std::pair<qsizetype, const QObject *>> before; ///< Its depth and view.
+    bool pagesDone = false;            ///< The input is over: what comes now is not its page.
+    std::optional<Milliseconds> until; ///< What is queued later is not its.
+};
+
 /// A random user on every screen that the home screen leads to, while the gateway freezes, dies, slows
 /// down, crawls for minutes and refuses. After each step it checks what must always hold, at every moment
 /// what the link's queue and the waits on screen must keep to, and now and then, with the gateway back and
@@ -209,6 +232,8 @@ protected:
     // The kinds, as `Plan::leftOut` names them.
     static constexpr auto TAP = "tap", TYPE = "type", SLIDE = "slide", SCROLL = "scroll", FLICK = "flick",
                           WHEEL = "wheel", KEY = "key", RESIZE = "resize", GATEWAY_FORMS = "gateway-forms";
+    /// Double and triple taps on one point, and mouse drags that start on a row of a list.
+    static constexpr auto MULTI_TAP = "multi-tap", ROW_DRAG = "row-drag";
     /// What `type` now and then enters in place of plain letters.
     static constexpr auto ODD_TEXT = "odd-text";
     static constexpr auto FREEZE = "freeze", KILL = "kill", SLOW = "slow", SLOW_SPELL = "slow-spell",
@@ -217,7 +242,7 @@ protected:
                           LISTS = "lists", WAITS = "waits", SPINNERS = "spinners", LATE_EDITS = "late-edits",
                           RECONNECTION = "reconnection", LINES = "lines", NAMES = "names", ROWS = "rows",
                           QUEUE = "queue", REPEATS = "repeats", UNSENT = "unsent",
-                          WAIT_LIMITS = "wait-limits";
+                          WAIT_LIMITS = "wait-limits", ONCE = "once", LIST_MOVES = "list-moves";
 
     /// A step's input and settling, in real time.
     static constexpr auto ANSWER_TIME = 1s;
@@ -304,6 +329,7 @@ protected:
         const QString done = act();
         observeLink(true);
         pause();
+        checkDeed();
         checkCommands();
         checkQuestion();
         checkLines();
@@ -324,11 +350,15 @@ protected:
                                        {WHEEL, 10},
                                        {KEY, 16},
                                        {RESIZE, 2},
-                                       {GATEWAY_FORMS, 2}});
+                                       {GATEWAY_FORMS, 2},
+                                       {MULTI_TAP, 8},
+                                       {ROW_DRAG, 6}});
         if (kind.isEmpty())
             return {};
 
         const WallClock::time_point start = WallClock::now();
+        if (kind == TAP || kind == MULTI_TAP || kind == ROW_DRAG)
+            beginAct(kind == ROW_DRAG);
         watchdog.arm(HANG_TIME, "step " + std::to_string(step) + " (" + kind.toStdString() + ")");
         QString done;
         try {
@@ -337,6 +367,10 @@ protected:
             ADD_FAILURE() << "Step " << step << " (" << kind.toStdString() << ") threw: " << error.what();
         }
         watchdog.disarm();
+        if (deed) {
+            deed->pagesDone = true;
+            deed->until = Clock::elapsed() + 1s;
+        }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start);
         if (plan.includes(ANSWERS) && took > ANSWER_TIME)
             ADD_FAILURE() << "The window took " << took.count() << " ms to answer step " << step << ": "
@@ -348,6 +382,10 @@ protected:
     {
         if (kind == TAP)
             return tapSomething(controls);
+        if (kind == MULTI_TAP)
+            return tapSomething(controls, dice.between(2, 3));
+        if (kind == ROW_DRAG)
+            return dragARow();
         if (kind == TYPE)
             return typeSomewhere(controls);
         if (kind == SLIDE)
@@ -363,7 +401,8 @@ protected:
         return changeTheSize();
     }
 
-    QString tapSomething(const QList<QQuickItem *> &controls)
+    /// Taps one control `count` times on the same point, 40 to 150 ms apart, as a hasty finger does.
+    QString tapSomething(const QList<QQuickItem *> &controls, int count = 1)
     {
         QList<QQuickItem *> allowed = controls;
         allowed.removeIf([](QQuickItem *item) { return isForbidden(*item); });
@@ -375,8 +414,34 @@ protected:
         const QString owner = noteDeliberate(*item);
         if (isSave(*item) || (MessagePopup::Instance().isYesNo() && item->objectName() == "ok_button"))
             noteSave(*item);
-        tapAt(at);
-        return QString("tap \"%1\"%2 at %3,%4").arg(name, owner).arg(at.x()).arg(at.y());
+        if (deed)
+            deed->what = QString("the %1 on \"%2\"").arg(count == 1 ? "tap" : "taps", name);
+        if (count == 1) {
+            tapAt(at);
+            return QString("tap \"%1\"%2 at %3,%4").arg(name, owner).arg(at.x()).arg(at.y());
+        }
+        QList<Milliseconds> gaps;
+        QStringList told;
+        for (int i = 1; i < count; ++i) {
+            gaps.append(Milliseconds(dice.between(40, 150)));
+            told.append(QString::number(gaps.last().count()));
+        }
+        // The later taps are as deliberate as the first, on whatever lies there by then.
+        QStringList landed;
+        taps(at, gaps, [&] {
+            if (QQuickItem *there = inputAt(window().contentItem(), at); there && there != item) {
+                const QString of = noteDeliberate(*there);
+                if (!of.isEmpty())
+                    landed.append(nameOf(*there) + of);
+            }
+        });
+        return QString("%1 taps \"%2\"%3 at %4,%5, %6 ms apart%7")
+            .arg(count)
+            .arg(name, owner)
+            .arg(at.x())
+            .arg(at.y())
+            .arg(told.join(" and "),
+                 landed.isEmpty() ? QString() : ", landing on \"" + landed.join("\", \"") + '"');
     }
 
     QString typeSomewhere(const QList<QQuickItem *> &controls)
@@ -499,6 +564,94 @@ protected:
             .arg(from.y())
             .arg(to.x())
             .arg(to.y());
+    }
+
+    /// With the mouse, from a row of a list, its switch or the margin of its card, 100 to 400 px along
+    /// the list. It works no control and opens no page: it moves the list.
+    QString dragARow()
+    {
+        static const QStringList lists = {"device_list",  "tile_group",      "scenes_list",
+                                          "actions_list", "conditions_list", "effects_list"};
+        if (MessagePopup::Instance().isOpen())
+            return {};
+        struct Start
+        {
+            QQuickItem *list;
+            QPoint at;
+            QString where;
+        };
+        QList<Start> starts;
+        const QRect inView(QPoint(), window().size());
+        for (QQuickItem *item : itemsUnder(window().contentItem())) {
+            if (!lists.contains(item->objectName()) || !item->isVisible() || isInPopup(*item))
+                continue;
+            const auto *content = item->property("contentItem").value<QQuickItem *>();
+            const QRectF shown = item->mapRectToScene(item->boundingRect());
+            for (QQuickItem *row : content ? content->childItems() : QList<QQuickItem *>()) {
+                if (!row->isVisible() || row->width() < 8 || row->height() < 8)
+                    continue;
+                const QRectF box = row->mapRectToScene(row->boundingRect());
+                const QPoint margin = QPointF(box.left() + 2, box.center().y()).toPoint();
+                QList<std::pair<QPoint, QString>> points = {{box.center().toPoint(), "row"},
+                                                            {margin, "margin"}};
+                for (const QQuickItem *part : itemsUnder(row)) {
+                    if (part->objectName() == "switch" && part->isVisible())
+                        points.append({middleOf(*part), "switch"});
+                }
+                for (const auto &[at, where] : points) {
+                    // Not where something lies over the list, such as the notifications' callout.
+                    const QQuickItem *hit = inputAt(window().contentItem(), at);
+                    const bool onRow = hit == item || (hit && row->isAncestorOf(hit)) || hit == row;
+                    if (shown.contains(at) && inView.contains(at) && onRow)
+                        starts.append({item, at, where + " of " + item->objectName()});
+                }
+            }
+        }
+        if (starts.isEmpty())
+            return {};
+        const Start &start = dice.pick(starts);
+        const int reach = dice.between(100, 400) * (dice.chance(50) ? 1 : -1);
+        const QPoint to = inside(start.at + QPoint(dice.between(-8, 8), reach));
+        const QPointer<QQuickItem> list = start.list;
+        const double before = list->property("contentY").toDouble();
+        if (deed)
+            deed->what = "the drag from the " + start.where;
+        drag(start.at, to, dice.between(4, 12));
+        const double moved = list ? list->property("contentY").toDouble() - before : 0;
+        QString done = QString("drag from the %1 at %2,%3 to %4,%5, which moved it %6 px")
+                           .arg(start.where)
+                           .arg(start.at.x())
+                           .arg(start.at.y())
+                           .arg(to.x())
+                           .arg(to.y())
+                           .arg(qRound(moved));
+        const double room = list ? list->property("contentHeight").toDouble() - list->height() : 0;
+        if (plan.includes(LIST_MOVES) && list && room > 1 && moved == 0) {
+            const double top = list->property("originY").toDouble();
+            const bool atEnd = reach > 0 ? before <= top + 1 : before >= top + room - 1;
+            if (!atEnd)
+                ADD_FAILURE() << "At step " << step << ", the " << done.toStdString()
+                              << " did not move the list";
+        }
+        return done;
+    }
+
+    /// The topmost item under that point of the window that takes the pointer, as a press there finds it.
+    static QQuickItem *inputAt(QQuickItem *item, QPoint at)
+    {
+        const QPointF inside = item->mapFromScene(at);
+        if (item->clip() && !item->contains(inside))
+            return nullptr;
+        QList<QQuickItem *> children = item->childItems();
+        std::ranges::stable_sort(children, std::greater(), &QQuickItem::z);
+        for (QQuickItem *child : children) {
+            if (!child->isVisible() || child->opacity() == 0)
+                continue;
+            if (QQuickItem *found = inputAt(child, at))
+                return found;
+        }
+        const bool takes = item->isEnabled() && item->acceptedMouseButtons() != Qt::NoButton;
+        return takes && item->contains(inside) ? item : nullptr;
     }
 
     QString turnTheWheel(const QList<QQuickItem *> &controls)
@@ -843,6 +996,66 @@ protected:
         return kinds.isEmpty() ? QString() : dice.pick(kinds);
     }
 
+    /// Follows a deliberate tap, or a drag from a row: the pages that its input opens, and the user's
+    /// requests that are queued from now until a second after the input, such as those of a control that
+    /// waits for the finger to rest.
+    void beginAct(bool rowDrag)
+    {
+        deed = Deed{.step = step, .rowDrag = rowDrag};
+        deedListener = std::make_unique<QObject>();
+        for (Navigator *navigator : {app->ContentViewNavigator(), app->MenuViewNavigator()}) {
+            if (!navigator)
+                continue;
+            deed->before.insert(navigator, {navigator->depth(), navigator->activeView()});
+            QObject::connect(navigator, &Navigator::activeViewChanged, deedListener.get(),
+                             [this, navigator] { notePage(*navigator); });
+        }
+    }
+
+    /// A page opens as a view goes onto its navigator, or takes the place of the one on display.
+    void notePage(const Navigator &navigator)
+    {
+        if (!deed || deed->pagesDone)
+            return;
+        auto &[depth, view] = deed->before[&navigator];
+        const qsizetype now = navigator.depth();
+        if (navigator.activeView() && navigator.activeView() != view && now >= depth) {
+            const QString name = navigator.activeView()->metaObject()->className();
+            for (qsizetype i = 0; i < std::max<qsizetype>(now - depth, 1); ++i)
+                deed->opened[&navigator].append(name);
+        }
+        depth = now;
+        view = navigator.activeView();
+    }
+
+    /// A deliberate tap, however many times the finger came down, sends each of the user's requests once
+    /// and opens one page at most; a drag from a row sends nothing and opens nothing.
+    void checkDeed()
+    {
+        std::optional<Deed> done = std::exchange(deed, std::nullopt);
+        deedListener.reset();
+        if (!done || done->what.isEmpty() || !plan.includes(ONCE) || HasFailure())
+            return;
+        const std::string what = done->what.toStdString();
+        QStringList pages;
+        for (const QStringList &views : std::as_const(done->opened)) {
+            if (views.size() > (done->rowDrag ? 0 : 1))
+                pages += views;
+        }
+        if (!pages.isEmpty())
+            ADD_FAILURE() << "At step " << done->step << ", " << what << " opened " << pages.size()
+                          << " pages: " << pages.join(", ").toStdString();
+        if (done->rowDrag && !done->sent.isEmpty())
+            ADD_FAILURE() << "At step " << done->step << ", " << what << " sent "
+                          << done->told.join(", ").toStdString();
+        for (auto each = done->sent.cbegin(); !done->rowDrag && each != done->sent.cend(); ++each) {
+            if (each.value() > 1)
+                ADD_FAILURE() << "At step " << done->step << ", " << what << " sent "
+                              << each.key().toStdString() << " " << each.value()
+                              << " times: " << done->told.join(", ").toStdString();
+        }
+    }
+
     /// Time that a user takes between steps: mostly a moment, now and then a while.
     void pause()
     {
@@ -1151,6 +1364,8 @@ protected:
         QString method;
         QStringList values;
         bool read = false; ///< The app's own: a state read, a poll, a read-back or a step of a list walk.
+        /// As the app marked it, when the soak saw it in the link; else `read` is told from the frame.
+        std::optional<Urgency> urgency;
         Milliseconds queued{0};
         /// The step whose deliberate command or save it is.
         std::optional<qint64> step;
@@ -1194,7 +1409,8 @@ protected:
         bool sent = false;
     };
 
-    /// A ZigBee cluster's own command is a read only when the app sends it by itself.
+    /// Whether a request is the app's own, as its frame tells, for one that the soak did not see the app
+    /// mark: a ZigBee cluster's own command is a read only when the app sends it by itself.
     bool isRead(const QString &method, const QStringList &values) const
     {
         if (method == "Node_ClusterCommand") {
@@ -1204,14 +1420,41 @@ protected:
         return method.contains("_Get") || method.startsWith("Sys_Ping") || method == "Node_BindTableRequest";
     }
 
-    Queued queuedFrom(const QString &method, const QStringList &values)
+    Queued queuedFrom(const QString &method, const QStringList &values, std::optional<Urgency> urgency)
     {
         return {.id = ++queuedCount,
                 .method = method,
                 .values = values,
-                .read = isRead(method, values),
+                .read = urgency ? *urgency != Urgency::Asked : isRead(method, values),
+                .urgency = urgency,
                 .queued = Clock::elapsed(),
                 .login = method == "Sys_Authenticate"};
+    }
+
+    /// A request that the link sent, and whom the app marked it for.
+    struct Sent
+    {
+        QString id;
+        QString method;
+        QStringList values;
+        Urgency urgency;
+        /// As the soak last saw it in the queue, if it did: on its way it is in neither.
+        std::optional<Queued> queued;
+    };
+
+    /// The request as the link sent it, and whom the app sent it for.
+    std::optional<Sent> sentAs(const sim::Request &request)
+    {
+        const auto same = std::ranges::find_if(sentLog, [&](const Sent &sent) {
+            return sent.id == request.id.value_or(QString()) && sent.method == request.method
+                   && sent.values == request.values();
+        });
+        if (same == sentLog.end())
+            return std::nullopt;
+        Sent sent = std::move(*same);
+        // The gateway gets them in the order sent; those before it were lost with their link.
+        sentLog.erase(sentLog.begin(), same + 1);
+        return sent;
     }
 
     /// Follows what the link says of its requests' sending and answers: it sends one at a time.
@@ -1222,7 +1465,25 @@ protected:
         // Ahead of the views, which may tell of a silence as they hear of it.
         const Delivery first{.priority = 1000};
         link.subscribe(
-            Events::REQUEST_SENT, &listener, [this](const QString &method) { inFlight = method; }, first);
+            Events::REQUEST_SENT, &listener,
+            [this](const QString &method) {
+                inFlight = method;
+                const auto sent = communications().requestInFlight();
+                const std::optional<sim::Request> request =
+                    sent ? sim::Request::parse(sent->first.toUtf8()) : std::nullopt;
+                if (!request)
+                    return;
+                Sent left{request->id.value_or(QString()), request->method, request->values(), sent->second};
+                const auto seen = std::ranges::find_if(queued, [&](const Queued &each) {
+                    return each.method == left.method && each.values == left.values;
+                });
+                if (seen != queued.end()) {
+                    left.queued = *seen;
+                    queued.erase(seen);
+                }
+                sentLog.append(std::move(left));
+            },
+            first);
         for (const Event<QString> end : {Events::REQUEST_ANSWERED, Events::REQUEST_FAILED}) {
             link.subscribe(
                 end, &listener,
@@ -1270,26 +1531,58 @@ protected:
         for (const sim::Request &request : received) {
             const QStringList values = request.values();
             // Else it was queued and sent between two looks, as in a turn of the wheel, at a time unknown.
-            std::optional<Queued> sent = take(request.method, values);
+            std::optional<Sent> left = sentAs(request);
+            const std::optional<Urgency> urgency = left ? std::optional(left->urgency) : std::nullopt;
+            std::optional<Queued> sent = left && left->queued ? left->queued : take(request.method, values);
             if (!sent) {
-                sent = queuedFrom(request.method, values);
+                sent = queuedFrom(request.method, values, urgency);
                 sent->queued = -1ms;
+                noteDeed(*sent);
+            } else if (urgency && !sent->urgency) {
+                sent->urgency = urgency;
+                sent->read = *urgency != Urgency::Asked;
             }
+            if (request.method == "Node_ClusterCommand")
+                commands.append({Command::of(request), request.received, sent->read});
             noteSent(*sent, request.received);
         }
-        for (const QString &text : communications().queuedRequests()) {
-            const std::optional<sim::Request> request = sim::Request::parse(text.toUtf8());
+        const QStringList texts = communications().queuedRequests();
+        const QList<Urgency> urgencies = communications().queuedUrgencies();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const std::optional<sim::Request> request = sim::Request::parse(texts[i].toUtf8());
             if (!request)
                 continue;
             std::optional<Queued> waiting = take(request->method, request->values());
             if (!waiting) {
-                waiting = queuedFrom(request->method, request->values());
+                waiting = queuedFrom(request->method, request->values(),
+                                     i < urgencies.size() ? std::optional(urgencies[i]) : std::nullopt);
                 noteDeliberate(*waiting, afterStep);
+                noteDeed(*waiting);
             }
             queued.append(*waiting);
         }
         checkRepeats();
         checkWaitLimits();
+    }
+
+    /// The user's own request, queued in the step that a deed is followed in, or within a second after.
+    void noteDeed(const Queued &request)
+    {
+        if (!deed || request.read || request.login)
+            return;
+        if (deed->until && Clock::elapsed() > *deed->until)
+            return;
+        // A control that waits for the finger to rest sends what an earlier step's touch asked for.
+        if (request.method == "Node_ClusterCommand") {
+            const auto touch = touches.constFind(Command::of(request.values).address);
+            if (touch != touches.cend() && touch->step < deed->step
+                && uptime(touch->at, Clock::elapsed()) <= TOUCH_REACH)
+                return;
+        }
+        // As a failure tells it, without what may be a secret.
+        const QString told = QString::fromStdString(request.told());
+        ++deed->sent[told];
+        deed->told.append(told + " at " + seconds(Clock::elapsed()));
     }
 
     /// A command that a deliberate touch explains, or what a save tapped in this step sends.
@@ -1331,14 +1624,18 @@ protected:
         lastSentAt = at;
     }
 
-    /// No read waits in the queue twice with the same arguments.
+    /// No read waits in the queue twice with the same arguments, unless a request that it may not join lies
+    /// between, such as one that the app marks as never joined, whose answer may change what the read reads.
     void checkRepeats()
     {
         if (!plan.includes(REPEATS) || HasFailure())
             return;
         QHash<QString, int> reads;
         for (const Queued &request : queued) {
-            if (request.read && ++reads[request.key()] == 2) {
+            const bool joins = request.urgency ? *request.urgency == Urgency::Own : request.read;
+            if (!joins)
+                reads.clear();
+            if (joins && ++reads[request.key()] == 2) {
                 const qsizetype times = std::ranges::count_if(
                     queued, [&](const Queued &each) { return each.key() == request.key(); });
                 std::string all;
@@ -1497,20 +1794,19 @@ protected:
     {
         if (!plan.includes(COMMANDS))
             return;
-        for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand")) {
-            const Command command = Command::of(request);
-            if (command.isRead() || automatic.contains(command.signature()))
+        observeLink();
+        for (const auto &[command, received, read] : std::exchange(commands, {})) {
+            // Some frames that the app sends by itself, as it shows its rows, it marks as asked.
+            if (read || automatic.contains(command.signature()))
                 continue;
             const auto touch = touches.find(command.address);
-            const bool explained =
-                touch != touches.end() && uptime(touch->at, request.received) <= TOUCH_REACH;
+            const bool explained = touch != touches.end() && uptime(touch->at, received) <= TOUCH_REACH;
             if (!explained) {
                 const sim::Device *device = gateway.findDevice(command.address);
                 ADD_FAILURE() << "After step " << step << ", \""
                               << (device ? device->node.name : QString()).toStdString()
                               << "\" got a command that no deliberate step explains at "
-                              << seconds(request.received).toStdString() << ": "
-                              << command.text().toStdString()
+                              << seconds(received).toStdString() << ": " << command.text().toStdString()
                               << (touch == touches.end()
                                       ? std::string(", and was never touched")
                                       : ", touched last at step " + std::to_string(touch->step) + ", "
@@ -1526,6 +1822,7 @@ protected:
         observeLink();
         gateway.server.forgetRequests();
         requestsSeen = 0;
+        commands.clear();
     }
 
     void checkQuestion()
@@ -1793,11 +2090,12 @@ protected:
 
     QString replay() const
     {
-        return QString("scripts/soak --seed %1 --steps %2 --layout %3%4")
+        return QString("scripts/soak --seed %1 --steps %2 --layout %3%4%5")
             .arg(plan.seed)
             .arg(step)
             .arg(isTablet() ? "tablet" : "phone")
-            .arg(plan.leftOut.isEmpty() ? QString() : " --leave-out " + plan.leftOut.join(','));
+            .arg(plan.leftOut.isEmpty() ? QString() : " --leave-out " + plan.leftOut.join(','),
+                 plan.added.isEmpty() ? QString() : " --with " + plan.added.join(','));
     }
 
     std::string report() const
@@ -1825,6 +2123,12 @@ protected:
     QList<Queued> queued; ///< In the link's queue, at the last look.
     qint64 queuedCount = 0;
     qsizetype requestsSeen = 0; ///< Of what the gateway has received.
+    QList<Sent> sentLog;        ///< Sent, and not yet seen at the gateway.
+    /// The ZigBee and Insteon frames that the gateway received since the last check, and whether each is a
+    /// read.
+    QList<std::tuple<Command, Milliseconds, bool>> commands;
+    std::optional<Deed> deed;
+    std::unique_ptr<QObject> deedListener; ///< Hears the navigators while a deed is followed.
     std::optional<Queued> lastSent;
     Milliseconds lastSentAt{0};
     std::optional<QString> inFlight;

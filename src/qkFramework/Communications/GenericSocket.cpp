@@ -160,6 +160,21 @@ QStringList GenericSocket::queuedRequests() const
     return texts;
 }
 
+QList<Urgency> GenericSocket::queuedUrgencies() const
+{
+    QList<Urgency> urgencies;
+    for (const CommunicationsNode &request : m_queue)
+        urgencies.append(request.urgency);
+    return urgencies;
+}
+
+std::optional<std::pair<QString, Urgency>> GenericSocket::requestInFlight() const
+{
+    if (!m_inFlight)
+        return std::nullopt;
+    return std::pair(Request::wireText(m_inFlight->packet), m_inFlight->urgency);
+}
+
 bool GenericSocket::isQueued(const QString &request) const
 {
     return std::ranges::any_of(

@@ -36,6 +36,10 @@ public:
     /// The texts of the requests that wait to be sent, in the order in which they are to go, without the
     /// id that each gets as it leaves.
     QStringList queuedRequests() const;
+    /// Whom each of `queuedRequests` serves, in the same order.
+    QList<Urgency> queuedUrgencies() const;
+    /// The text of the request that awaits its reply, with its id, and whom it serves.
+    std::optional<std::pair<QString, Urgency>> requestInFlight() const;
     /// A request of this text, as it was asked, waits to be sent: it has not left yet.
     bool isQueued(const QString &request) const;
 

@@ -56,6 +56,16 @@ QStringList VelluneController::queuedRequests() const
     return m_parts->link.queuedRequests();
 }
 
+QList<Urgency> VelluneController::queuedUrgencies() const
+{
+    return m_parts->link.queuedUrgencies();
+}
+
+std::optional<std::pair<QString, Urgency>> VelluneController::requestInFlight() const
+{
+    return m_parts->link.requestInFlight();
+}
+
 bool VelluneController::Authenticated() const
 {
     return m_parts->session.authenticated;

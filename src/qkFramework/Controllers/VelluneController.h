@@ -41,6 +41,8 @@ public:
     bool isIdle() const;
     /// What the link holds back for now, as `GenericSocket::queuedRequests` tells it.
     QStringList queuedRequests() const;
+    QList<Urgency> queuedUrgencies() const;
+    std::optional<std::pair<QString, Urgency>> requestInFlight() const;
 
     /// Goes out ahead of whatever is queued.
     void Authenticate(const QString &passwordDigest, const std::optional<QString> &gatewayId = std::nullopt);

@@ -86,6 +86,16 @@ QStringList CommunicationsController::queuedRequests() const
     return gateway() ? gateway()->queuedRequests() : QStringList();
 }
 
+QList<Urgency> CommunicationsController::queuedUrgencies() const
+{
+    return gateway() ? gateway()->queuedUrgencies() : QList<Urgency>();
+}
+
+std::optional<std::pair<QString, Urgency>> CommunicationsController::requestInFlight() const
+{
+    return gateway() ? gateway()->requestInFlight() : std::nullopt;
+}
+
 void CommunicationsController::readAgainWhenHeard(QObject *owner, std::function<void()> reread,
                                                   bool readingNow)
 {

@@ -65,6 +65,10 @@ public:
     /// The requests that wait in the open link's queue, as `GenericSocket::queuedRequests` tells them;
     /// none without a link.
     QStringList queuedRequests() const;
+    /// Whom each of `queuedRequests` serves, as the app marked it when it asked: the user, or itself.
+    QList<Urgency> queuedUrgencies() const;
+    /// The request that awaits the gateway's reply, with its id, and whom it serves.
+    std::optional<std::pair<QString, Urgency>> requestInFlight() const;
     /// For what a request that met silence leaves unknown: runs `reread` each time the gateway is heard
     /// from again, and a last time when the next login succeeds. Until then `owner` ends the wait, and a
     /// later one for the same owner takes its place. A caller that is `readingNow` as well has the answer

@@ -298,6 +298,20 @@ void Screen::taps(const QString &target, int count, Milliseconds interval)
     m_hasty = false;
 }
 
+void Screen::taps(QPoint at, const QList<Milliseconds> &gaps, const std::function<void()> &beforeEach)
+{
+    waitForViewsInPlace();
+    m_hasty = true;
+    click(at);
+    for (const Milliseconds gap : gaps) {
+        m_clock.advance(gap);
+        if (beforeEach)
+            beforeEach();
+        click(at);
+    }
+    m_hasty = false;
+}
+
 void Screen::tapAt(const QString &target, double share)
 {
     click(pointOn(find(target), share));

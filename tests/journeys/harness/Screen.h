@@ -69,6 +69,9 @@ public:
     /// Taps `count` times on `target`, `interval` apart, as a hasty finger does: the later taps
     /// land on whatever is there by then. Other input comes once a view that came stands in place.
     void taps(const QString &target, int count, Milliseconds interval);
+    /// Taps that point once, and again after each of `gaps`, whatever lies there by then. `beforeEach` runs
+    /// before each tap but the first.
+    void taps(QPoint at, const QList<Milliseconds> &gaps, const std::function<void()> &beforeEach = {});
     /// `share` runs from 0 at the item's left edge to 1 at its right.
     void tapAt(const QString &target, double share);
     /// Replaces the text of a field.
