@@ -20,6 +20,7 @@ Page {
     required property string upload
     property int section: 0
     property list<string> log
+    property bool lastAvailable: true
 
     anchors.fill: parent
     frameOf: view
@@ -32,6 +33,7 @@ Page {
         MenuEntry { text: "Rename"; iconName: "edit"; onTriggered: root.log.push("rename") }
         MenuEntry { text: "Left out"; available: false }
         MenuEntry { text: "Remove"; iconName: "delete"; onTriggered: root.log.push("remove") }
+        MenuEntry { text: "Last"; available: root.lastAvailable }
     }
 
     Segments {

@@ -135,6 +135,15 @@ TEST_P(KitJourney, ButtonsTakePointerAndKeyboard)
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_EQ(log().last(), "remove");
+
+    // An entry that goes while it has the focus gives the focus up without a warning.
+    tap("content_pane > Menu");
+    QQuickItem &last = find("Last");
+    last.forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(last.hasActiveFocus());
+    gallery->setProperty("lastAvailable", false);
+    clock.advance(100ms);
+    EXPECT_FALSE(last.hasActiveFocus());
 }
 
 TEST_P(KitJourney, AnUploadedPictureFallsBackWhenItCannotBeHad)

@@ -13,7 +13,13 @@ T.MenuItem {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: available ? Theme.touch : 0
     visible: available
-    focusPolicy: available ? Qt.StrongFocus : Qt.NoFocus
+    // Qt refuses to take the focus policy from the item under the focus: an entry that goes while it has
+    // the focus gives it up to its menu first, lest a key work what is no longer offered.
+    focusPolicy: available || activeFocus ? Qt.StrongFocus : Qt.NoFocus
+    onAvailableChanged: {
+        if (!available && activeFocus)
+            focus = false
+    }
     horizontalPadding: Theme.margin
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
