@@ -7,9 +7,9 @@
 #include "ui/components/popups/PinRequestPopup.h"
 #include "ui/navigation/View.h"
 #include "ui/views/AwaitedAnswer.h"
-#include "ui/views/settings/SecuritySettingsView.h"
 #include "ui/views/areas/devices/register/RegisterDevicesListView.h"
 #include "ui/views/bindings/BindingsView.h"
+#include "ui/views/settings/SecuritySettingsView.h"
 #include "ui/views/settings/ServerSettingsView.h"
 #include "ui/views/settings/TopologyView.h"
 
