@@ -104,8 +104,10 @@ Command QKFloraValueProcessor::zoneCommand(IrrigationSwitch zone) const
 
 void QKFloraValueProcessor::switchingProgram(IrrigationSwitch program)
 {
-    send(programCommand({program.id, false}));
-    if (!program.enable)
+    // A program starts stopped. Switched off, the command itself is the stop frame: it goes once.
+    if (program.enable)
+        send(programCommand({program.id, false}));
+    else
         state().program = 0;
 }
 
