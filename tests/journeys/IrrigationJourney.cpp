@@ -225,8 +225,8 @@ TEST_P(IrrigationJourney, AFlorasProgramSkipsZones)
     waitUntil([&] { return flora().watering.zone() == 1; }, 1s);
 }
 
-// A program is switched by one change per gesture, however hasty the taps and fast the controller: switched
-// on, it is stopped first; switched off, its stop frame goes once.
+// A program is switched by one change per gesture, however hasty the taps and fast the controller. Each
+// change sends the stop frame first, so that either way it takes two frames.
 TEST_P(IrrigationJourney, AFlorasProgramIsSwitchedOncePerGesture)
 {
     const auto switches = [&] {
@@ -245,7 +245,7 @@ TEST_P(IrrigationJourney, AFlorasProgramIsSwitchedOncePerGesture)
             waitUntilEnabled("p1");
             EXPECT_EQ(isChecked("p2"), on);
             EXPECT_EQ(flora().watering.program(), on ? 2 : 0);
-            EXPECT_EQ(switches() - before, on ? 2 : 1);
+            EXPECT_EQ(switches() - before, 2);
         }
     }
 }

@@ -264,7 +264,7 @@ TEST_F(FloraProcessorTest, ReadsAndChanges)
     EXPECT_EQ(read(controller, {"zone_timers", 1}), "00 00: 45 01");
     for (const auto &[value, expected] : {
              std::pair{switched("program", 3, true), "00 00: 43 02|00 00: 42 02"},
-             {switched("program", 3, false), "00 00: 43 02"},
+             {switched("program", 3, false), "00 00: 43 02|00 00: 43 02"},
              {switched("zone", 8, true), "00 00: 40 07"},
              {switched("zone", 1, false), "00 00: 41 00"},
              {switched("pump_control", 2, true), "00 00: 44 07"},

@@ -104,10 +104,8 @@ Command QKFloraValueProcessor::zoneCommand(IrrigationSwitch zone) const
 
 void QKFloraValueProcessor::switchingProgram(IrrigationSwitch program)
 {
-    // A program starts stopped. Switched off, the command itself is the stop frame: it goes once.
-    if (program.enable)
-        send(programCommand({program.id, false}));
-    else
+    send(programCommand({program.id, false}));
+    if (!program.enable)
         state().program = 0;
 }
 
