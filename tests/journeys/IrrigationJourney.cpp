@@ -225,6 +225,31 @@ TEST_P(IrrigationJourney, AFlorasProgramSkipsZones)
     waitUntil([&] { return flora().watering.zone() == 1; }, 1s);
 }
 
+// A program is switched by one change per gesture, however hasty the taps and fast the controller. Each
+// change sends the stop frame first, so that either way it takes two frames.
+TEST_P(IrrigationJourney, AFlorasProgramIsSwitchedOncePerGesture)
+{
+    const auto switches = [&] {
+        return std::ranges::count_if(flora().frames(), [](const sim::Frame &frame) {
+            return frame.payload.size() == 2 && (frame.payload[0] == 0x42 || frame.payload[0] == 0x43);
+        });
+    };
+    openController("Flower beds");
+    for (const int taps : {1, 2, 3}) {
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(testing::Message() << taps << " taps, switching " << (on ? "on" : "off"));
+            const auto before = switches();
+            this->taps("p2", taps, 60ms);
+            clock.advance(2s);
+            finishRequests();
+            waitUntilEnabled("p1");
+            EXPECT_EQ(isChecked("p2"), on);
+            EXPECT_EQ(flora().watering.program(), on ? 2 : 0);
+            EXPECT_EQ(switches() - before, 2);
+        }
+    }
+}
+
 TEST_P(IrrigationJourney, AFlorasSettingsAreSet)
 {
     flora().gallons = 300;

@@ -522,6 +522,35 @@ TEST_P(WizardsJourney, SwitchesAndDeletesAWizard)
     expectEmpty();
 }
 
+// A hasty double or triple tap on a command of a wizard's row, in the list or in the editor, sends it once:
+// the page takes no tap until the answer, nor within the gesture when a fast gateway answers between its
+// taps.
+TEST_P(WizardsJourney, AFastTripleTapOnARowsCommandSendsOnce)
+{
+    const sim::Wizard original = wizard();
+    for (const Milliseconds link : {700ms, 0ms}) {
+        for (const auto &[target, after, method, inEditor] :
+             {std::tuple{"enabled_button", "enabled_button", "Action_EnableDisableAction", false},
+              {"toggle_active", "toggle_active", "Action_EnableDisableEffect", true},
+              {"Enabled", "Disabled", "Action_EnableDisableCondition", true}}) {
+            SCOPED_TRACE(testing::Message() << method << ", replies after " << link.count() << " ms");
+            wizard() = original;
+            if (inEditor)
+                openEvening();
+            else
+                showList();
+            rest();
+            gateway.server.faults.clear();
+            gateway.server.faults.delay(method, link);
+            const qsizetype before = sent(method).size();
+            taps(target, 3, 60ms);
+            rest();
+            EXPECT_EQ(sent(method).size(), before + 1);
+            EXPECT_TRUE(isEnabled(after));
+        }
+    }
+}
+
 // The list read once the gateway is heard from shows the switch, and withdraws what was said of the silence.
 TEST_P(WizardsJourney, ASwitchMadeInASilenceShowsOnceTheGatewayIsHeardAgain)
 {
