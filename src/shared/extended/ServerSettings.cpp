@@ -5,6 +5,7 @@
 #include "shared/controllers/CacheManager.h"
 #include "shared/controllers/CommunicationsController.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -21,6 +22,35 @@ CommunicationsController &communications()
     return CommunicationsController::Instance();
 }
 
+/// The settings objects that listen, in the order they began to.
+QList<ServerSettings *> &listening()
+{
+    static auto *objects = new QList<ServerSettings *>;
+    return *objects;
+}
+
+/// Owns the one subscription that answers a ping or a reset by starting the network, and knows the
+/// coordinators whose start, so sent, awaits its answer. It goes with the communications controller.
+class NetworkStarter : public QObject
+{
+public:
+    using QObject::QObject;
+    QList<quint32> awaited;
+};
+
+NetworkStarter &networkStarter()
+{
+    static QPointer<NetworkStarter> one;
+    if (!one)
+        one = new NetworkStarter(&communications());
+    return *one;
+}
+
+bool isStart(const QString &method)
+{
+    return method == u"Nwk_Start" || method == u"Nwk_Start_Ext";
+}
+
 } // namespace
 
 ServerSettings::ServerSettings(quint32 coordinatorAddress)
@@ -28,12 +58,16 @@ ServerSettings::ServerSettings(quint32 coordinatorAddress)
     , m_channel(DEFAULT_CHANNEL)
 {}
 
-ServerSettings::~ServerSettings() = default;
+ServerSettings::~ServerSettings()
+{
+    stopListening();
+}
 
 void ServerSettings::getInitialState(bool useCache, Mode mode, bool force)
 {
     m_networkStarted = false;
     m_awaited = {SETTINGS_KINDS.begin(), SETTINGS_KINDS.end()};
+    startListening();
     communications().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, this,
                                &ServerSettings::onControllerInfoArrived);
 
@@ -77,6 +111,63 @@ QStringList ServerSettings::readRequests(Mode mode)
 void ServerSettings::removeListeners()
 {
     communications().unsubscribeAll(this);
+    stopListening();
+}
+
+// The starter subscribes ahead of every object that listens, so that it hears each answer whatever
+// those objects' own listeners do on it.
+void ServerSettings::startListening()
+{
+    communications().subscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, &networkStarter(),
+                               &ServerSettings::startNetworkOnAnswer);
+    if (!listening().contains(this))
+        listening().append(this);
+}
+
+void ServerSettings::stopListening()
+{
+    if (listening().removeOne(this) && listening().isEmpty())
+        communications().unsubscribe(VelluneCommunicationEvent::CONTROLLER_INFO_ARRIVED, &networkStarter());
+}
+
+// A ping or reset answer that reports a running network makes one start of that coordinator's network,
+// however many of its settings objects listen, and none while such a start awaits its answer, which
+// brings them all the channel in use: the answers of pings that waited together come at once. The
+// channel is one that an object has learnt where one has.
+void ServerSettings::startNetworkOnAnswer(const ControllerInfo &info)
+{
+    NetworkStarter &starter = networkStarter();
+    if (!startsNetwork(info) || starter.awaited.contains(info.address))
+        return;
+    const ServerSettings *chosen = nullptr;
+    for (const ServerSettings *settings : std::as_const(listening())) {
+        if (settings->m_address == info.address
+            && (!chosen || (settings->m_channelKnown && !chosen->m_channelKnown)))
+            chosen = settings;
+    }
+    if (!chosen)
+        return;
+    if (starter.awaited.isEmpty()) {
+        // The gateway answers one request after another, so the oldest start is the one that ended.
+        const auto ended = [&starter](const QString &method) {
+            if (isStart(method) && !starter.awaited.isEmpty())
+                starter.awaited.removeFirst();
+        };
+        communications().subscribe(VelluneCommunicationEvent::REQUEST_ANSWERED, &starter, ended);
+        communications().subscribe(VelluneCommunicationEvent::REQUEST_FAILED, &starter, ended);
+        // A link that goes or comes takes what was waiting with it.
+        communications().subscribe(VelluneCommunicationEvent::ON_COMMUNICATION_STATE_CHANGE, &starter,
+                                   [&starter] { starter.awaited.clear(); });
+    }
+    starter.awaited.append(info.address);
+    communications().startControllerNetwork(chosen->m_channel.toInt(), info.address);
+}
+
+bool ServerSettings::startsNetwork(const ControllerInfo &info)
+{
+    const auto *ping = info.as<PingInfo>();
+    return ping && (info.State == InfoKind::PING_RESPONSE || info.State == InfoKind::RESET_RESPONSE)
+           && wholeInteger(ping->status, 16) == 0 && ping->networkStarted();
 }
 
 void ServerSettings::clearCache()
@@ -109,13 +200,12 @@ void ServerSettings::onControllerInfoArrived(const ControllerInfo &info)
 
 void ServerSettings::take(const ControllerInfo &info)
 {
-    if (const auto *ping = info.as<PingInfo>()) {
-        if (wholeInteger(ping->status, 16) == 0 && ping->networkStarted()) {
+    if (info.as<PingInfo>()) {
+        if (info.address == m_address && startsNetwork(info))
             m_networkStarted = true;
-            communications().startControllerNetwork(m_channel.toInt(), m_address);
-        }
     } else if (const auto *start = info.as<StartNetworkInfo>()) {
         m_channel = start->channel.isEmpty() ? DEFAULT_CHANNEL : start->channel;
+        m_channelKnown = true;
         m_networkStarted = m_channel != NO_CHANNEL;
     } else if (const auto *network = info.as<NetworkSettings>()) {
         m_network = *network;

@@ -14,8 +14,10 @@ class GeoLocationService;
 /// The settings of one coordinator. While it listens it takes every answer of the gateway, whoever asked,
 /// and then raises it as its own `CONTROLLER_INFO_ARRIVED`.
 ///
-/// It answers each ping that reports a running network by starting that network, which is how it learns
-/// the channel. So call `removeListeners`, or destroy it, as soon as it isn't shown.
+/// A ping or reset answer of its coordinator that reports a running network starts that network once,
+/// however many settings objects of the coordinator listen, on the channel that one of them has learnt
+/// ("11" while none has): that start's answer is how they learn the channel in use. So call
+/// `removeListeners`, or destroy it, as soon as it isn't shown.
 class ServerSettings : public EventSource
 {
 public:
@@ -37,7 +39,11 @@ public:
     void clearCache();
 
     QString Channel() const { return m_channel; }
-    void setChannel(const QString &channel) { m_channel = channel; }
+    void setChannel(const QString &channel)
+    {
+        m_channel = channel;
+        m_channelKnown = true;
+    }
     bool NetworkStarted() const { return m_networkStarted; }
     void setNetworkStarted(bool started) { m_networkStarted = started; }
 
@@ -79,6 +85,10 @@ public:
 private:
     void onControllerInfoArrived(const ControllerInfo &info);
     void take(const ControllerInfo &info);
+    void startListening();
+    void stopListening();
+    static void startNetworkOnAnswer(const ControllerInfo &info);
+    static bool startsNetwork(const ControllerInfo &info);
     void readNetworkSettings();
     void readTimeSettings();
     void readTimeVars();
@@ -89,6 +99,7 @@ private:
 
     quint32 m_address;
     QString m_channel;
+    bool m_channelKnown = false; ///< A start's answer, or the owner, has given `m_channel`.
     bool m_networkStarted = false;
     std::optional<NetworkSettings> m_network;
     std::optional<DynamicDnsSettings> m_dynamicDns;

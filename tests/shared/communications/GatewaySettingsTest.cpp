@@ -287,6 +287,36 @@ TEST_F(GatewaySettingsTest, ServerSettingsLearnTheChannelThroughAPing)
     EXPECT_FALSE(settings.NetworkStarted());
 }
 
+// Pages of one coordinator, one of them fresh, and another coordinator's settings listen together: two pings
+// of the one coordinator that wait together, and then its reset, each start its network once, on the
+// channel learnt.
+TEST_F(GatewaySettingsTest, AnAnswerStartsOnlyItsCoordinatorsNetworkAndOnlyOnce)
+{
+    ServerSettings learnt(5);
+    learnt.getInitialState();
+    finishRequests();
+    ASSERT_EQ(learnt.Channel(), "15");
+    ServerSettings fresh(5);
+    ServerSettings other(0);
+    fresh.getInitialState(false, ServerSettings::NETWORK_SETTINGS);
+    other.getInitialState(false, ServerSettings::NETWORK_SETTINGS);
+    finishRequests();
+    gateway.server.forgetRequests();
+
+    app.pingController(5);
+    app.pingController(5);
+    finishRequests();
+    app.softReset(5);
+    finishRequests();
+    app.pingController(0, true);
+    finishRequests();
+
+    EXPECT_THAT(sent("Nwk_Start_Ext"), ElementsAre(ElementsAre("5", "15"), ElementsAre("5", "15")));
+    EXPECT_THAT(sent("Nwk_Start"), ElementsAre(ElementsAre("15")));
+    EXPECT_EQ(fresh.Channel(), "15");
+    EXPECT_TRUE(fresh.NetworkStarted());
+}
+
 TEST_F(GatewaySettingsTest, ServerSettingsCollectAllFourAndThenStopListening)
 {
     gateway.settings.location.timeZone = "+05:30";
