@@ -4,6 +4,7 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
+#include "simulator/devices/irrigation/Flora.h"
 #include "ui/components/BoundedWait.h"
 #include "ui/components/popups/MessagePopup.h"
 #include "ui/devices/ControlHost.h"
@@ -214,6 +215,7 @@ struct Deed
     bool rowDrag = false;
     QString what;
     QHash<QString, int> sent;                   ///< By the request as a failure tells it, how many times.
+    QSet<QString> twice;                        ///< Those that one change sends twice.
     QStringList told;                           ///< Each of them, and when it was queued.
     QHash<const QObject *, QStringList> opened; ///< By navigator, the views.
     QHash<const QObject *, std::pair<qsizetype, const QObject *>> before; ///< Its depth and view.
@@ -1049,7 +1051,7 @@ protected:
             ADD_FAILURE() << "At step " << done->step << ", " << what << " sent "
                           << done->told.join(", ").toStdString();
         for (auto each = done->sent.cbegin(); !done->rowDrag && each != done->sent.cend(); ++each) {
-            if (each.value() > 1)
+            if (each.value() > (done->twice.contains(each.key()) ? 2 : 1))
                 ADD_FAILURE() << "At step " << done->step << ", " << what << " sent "
                               << each.key().toStdString() << " " << each.value()
                               << " times: " << done->told.join(", ").toStdString();
@@ -1581,8 +1583,22 @@ protected:
         }
         // As a failure tells it, without what may be a secret.
         const QString told = QString::fromStdString(request.told());
+        if (isProgramStop(request))
+            deed->twice.insert(told);
         ++deed->sent[told];
         deed->told.append(told + " at " + seconds(Clock::elapsed()));
+    }
+
+    /// A QKFlora controller's program change sends the program's stop frame first in both directions, so
+    /// that switching a program off sends it twice.
+    bool isProgramStop(const Queued &request) const
+    {
+        constexpr int PROGRAM_OFF = 0x43;
+        if (request.method != "Node_ClusterCommand")
+            return false;
+        const Command command = Command::of(request.values);
+        return dynamic_cast<const sim::Flora *>(gateway.findDevice(command.address))
+               && command.payload.startsWith(QString("[%1,").arg(PROGRAM_OFF));
     }
 
     /// A command that a deliberate touch explains, or what a save tapped in this step sends.
