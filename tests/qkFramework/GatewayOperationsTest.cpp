@@ -89,7 +89,9 @@ TEST_F(GatewayOperations, AHistoryIsGivenOnceItIsRecorded)
     const auto recorded = listen(ObjectEvent::REG_NODE_HISTORY_RESPONSE);
     const auto histories = listen(ObjectEvent::GET_NODE_HISTORY_RESPONSE);
     gateway.addDevice({.address = 5, .model = "QK-Switch"});
+    // Answered before the registration is queued, which a read still waiting would go behind.
     controller->NodeGetNodeHistory(5, 1, 6, 0, 0, 100);
+    run();
     controller->NodeRegNodeHistory(9, 1, 6, 0);
     controller->NodeRegNodeHistory(5, 1, 6, 0);
     controller->NodeGetNodeHistory(5, 1, 6, 0, 0, 100);

@@ -115,18 +115,23 @@ TEST_F(Queue, CommandsAndReadsInFlightAreNeverJoined)
 }
 
 // The app registers a meter's history by itself, and a read of the history asked after that must not take
-// the answer of one asked before.
-TEST_F(Queue, AReadAfterAChangeOfTheAppsOwnJoinsNoneBeforeIt)
+// the answer of one asked before; nor may the same read wait twice, whichever request of the app's own
+// stands between. The one asked before goes behind the last of them, and answers every asker.
+TEST_F(Queue, AReadAskedAgainAfterAChangeOfTheAppsOwnWaitsOnceBehindIt)
 {
+    const auto answered = listen(ObjectEvent::CLUSTER_COMMAND_ANSWERED);
     sendFirst([&] { controller->Ping(); });
     controller->NodeGetNodeHistory(0x1A, 1, 6, 0, 0, 100);
-    controller->NodeRegNodeHistory(0x1A, 1, 6, 0);
-    controller->NodeGetNodeHistory(0x1A, 1, 6, 0, 0, 100);
-    controller->NodeGetNodeHistory(0x1A, 1, 6, 0, 0, 100);
+    EXPECT_FALSE(controller->WriteCluster(LAMP_READ, Urgency::Own));
+    controller->NodeRegNodeHistory(0x2B, 1, 6, 0);
     controller->Ping();
+    controller->NodeGetNodeHistory(0x1A, 1, 6, 0, 0, 100);
+    EXPECT_TRUE(controller->WriteCluster(LAMP_READ, Urgency::Own));
+    controller->NodeGetNodeHistory(0x1A, 1, 6, 0, 0, 100);
     runAll();
-    EXPECT_THAT(wireOrder(), ElementsAre("Sys_Ping", "Node_GetNodeHistory", "Node_RegNodeHistory",
-                                         "Node_GetNodeHistory", "Sys_Ping"));
+    EXPECT_THAT(wireOrder(),
+                ElementsAre("Sys_Ping", "Node_RegNodeHistory", "Sys_Ping", "Node_GetNodeHistory", "read"));
+    EXPECT_EQ(answered.count(), 2);
 }
 
 /// The link alone, logged in to the gateway, with a log of what it tells.

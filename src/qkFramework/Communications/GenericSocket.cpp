@@ -116,8 +116,17 @@ bool GenericSocket::writeToSocket(const QString &request, Urgency urgency, Conti
 {
     Asker asker{std::move(continuation), std::move(unanswered), std::move(unsent)};
     if (urgency == Urgency::Own) {
-        if (CommunicationsNode *waiting = joinable(request, bool(asker.continuation))) {
+        if (const auto waiting = joinable(request, bool(asker.continuation)); waiting != m_queue.end()) {
             waiting->askers.push_back(std::move(asker));
+            // Queued before a change of the app's own, it waits behind that now, so that no asker takes an
+            // answer from before what it asked after; its first askers get a later one.
+            if (std::any_of(std::next(waiting), m_queue.end(), [](const CommunicationsNode &queued) {
+                    return queued.urgency != Urgency::Own;
+                })) {
+                CommunicationsNode moved = std::move(*waiting);
+                m_queue.erase(waiting);
+                m_queue.insert(placeFor(moved), std::move(moved));
+            }
             return true;
         }
     }
@@ -140,16 +149,13 @@ GenericSocket::placeFor(const CommunicationsNode &request)
     return m_queue.end();
 }
 
-// The one in flight may have left before what the new asker waits for, so only a queued one is joined; nor
-// one queued before a request of the app's that it may not join, which may change what the read reads.
-GenericSocket::CommunicationsNode *GenericSocket::joinable(const QString &text, bool continued)
+// The one in flight may have left before what the new asker waits for, so only a queued one is joined.
+std::deque<GenericSocket::CommunicationsNode>::iterator GenericSocket::joinable(const QString &text,
+                                                                                bool continued)
 {
-    for (auto queued = m_queue.rbegin(); queued != m_queue.rend() && queued->urgency == Urgency::Own;
-         ++queued) {
-        if (queued->text == text && queued->isContinued() == continued)
-            return &*queued;
-    }
-    return nullptr;
+    return std::ranges::find_if(m_queue, [&](const CommunicationsNode &queued) {
+        return queued.urgency == Urgency::Own && queued.text == text && queued.isContinued() == continued;
+    });
 }
 
 QStringList GenericSocket::queuedRequests() const

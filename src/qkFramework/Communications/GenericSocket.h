@@ -50,7 +50,9 @@ public:
     ///
     /// An `Own` request of the same text as one still queued, both with or both without a continuation,
     /// joins it and gives true: it is sent once, and its events are raised once, but each caller's
-    /// `unanswered` and continuation are called, in the order of asking.
+    /// `unanswered` and continuation are called, in the order of asking. So the same read never waits
+    /// twice, whoever asks it. One that waits before an `OwnUnshared` request goes to the end of the queue
+    /// as it is joined, so that it answers all its askers from after that.
     bool writeToSocket(const QString &request, Urgency urgency, Continuation continuation = {},
                        std::function<void()> unanswered = {}, std::function<void()> unsent = {});
 
@@ -77,8 +79,8 @@ private:
 
     /// The place of a new request: after the requests that go before it.
     std::deque<CommunicationsNode>::iterator placeFor(const CommunicationsNode &request);
-    /// The queued `Own` request that a new one of this text joins, if any.
-    CommunicationsNode *joinable(const QString &text, bool continued);
+    /// The queued `Own` request that a new one of this text joins, or the queue's end.
+    std::deque<CommunicationsNode>::iterator joinable(const QString &text, bool continued);
 
     void onConnected();
     void onConnectFailed(const QString &reason);

@@ -10,7 +10,7 @@ enum class Urgency {
     /// effect on the gateway, so one that is already queued as it stands answers a second asker as well.
     Own,
     /// The same, but never joined: a change that the app makes by itself, or a request whose replies don't
-    /// say which they answer, so that its asker counts them. A read asked after it never joins one asked
-    /// before it, whose answer may be older than what it does.
+    /// say which they answer, so that its asker counts them. A read asked after it that is waiting
+    /// before it already moves behind it, so that no asker gets an answer older than what it does.
     OwnUnshared,
 };
