@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStyleHints>
 
 namespace {
 
@@ -53,6 +54,7 @@ const View *addresseeOf(const QQuickWindow &window, const QEvent &event)
 AppWindow::AppWindow(QSize size, bool animated)
     : QQuickView(installFonts())
     , m_size(size)
+    , m_gestureInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval())
 {
     resize(size);
     setResizeMode(SizeRootObjectToView);
@@ -100,8 +102,32 @@ bool AppWindow::event(QEvent *event)
     }
     if (!event->isInputEvent())
         return QQuickView::event(event);
+    noteGesture(*event);
     const UserInput input(addresseeOf(*this, *event));
     return QQuickView::event(event);
+}
+
+// A tap counts as the finger or the button lifts, as a button takes it then.
+void AppWindow::noteGesture(const QEvent &event)
+{
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    switch (event.type()) {
+    case QEvent::MouseButtonRelease:
+        // A touch that no item took comes again as the mouse: it is the same tap.
+        if (static_cast<const QMouseEvent &>(event).source() == Qt::MouseEventNotSynthesized)
+            UserInput::noteTap(static_cast<const QMouseEvent &>(event).scenePosition(),
+                               hints->mouseDoubleClickDistance(), m_gestureInterval);
+        break;
+    case QEvent::TouchEnd:
+        UserInput::noteTap(static_cast<const QTouchEvent &>(event).points().value(0).scenePosition(),
+                           hints->touchDoubleTapDistance(), m_gestureInterval);
+        break;
+    case QEvent::KeyPress:
+        UserInput::endGesture();
+        break;
+    default:
+        break;
+    }
 }
 
 void AppWindow::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QQuickView>
 
 /// The app's window and QML engine, with the embedded fonts. It reports the input that concerns the
@@ -32,5 +34,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// The taps of a fast double or triple tap make one gesture, which navigates once.
+    void noteGesture(const QEvent &event);
+
     QSize m_size;
+    /// As long apart as a double click's clicks may be, the taps of one gesture are.
+    Milliseconds m_gestureInterval;
 };

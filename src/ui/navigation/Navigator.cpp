@@ -13,6 +13,32 @@ UserInput::~UserInput()
     s_addressee = m_previous;
 }
 
+UserInput::Gesture UserInput::s_gesture;
+
+void UserInput::noteTap(QPointF at, qreal reach, Milliseconds interval)
+{
+    const Milliseconds now = Clock::elapsed();
+    const QPointF moved = at - s_gesture.at;
+    if (s_gesture.open && now - s_gesture.tappedAt <= interval
+        && moved.x() * moved.x() + moved.y() * moved.y() <= reach * reach)
+        ++s_gesture.tap;
+    else
+        s_gesture = {.open = true};
+    s_gesture.at = at;
+    s_gesture.tappedAt = now;
+}
+
+bool UserInput::repeatsGesture()
+{
+    return isActive() && s_gesture.open && s_gesture.navigated && *s_gesture.navigated < s_gesture.tap;
+}
+
+void UserInput::noteNavigation()
+{
+    if (isActive() && s_gesture.open && !s_gesture.navigated)
+        s_gesture.navigated = s_gesture.tap;
+}
+
 Navigator::Navigator(Role role)
     : m_role(role)
 {}
@@ -24,7 +50,10 @@ Navigator::~Navigator()
 
 void Navigator::push(ViewFactory factory, Layer layer)
 {
-    if (!factory || waitsForChanges(depth(), [this, factory, layer] { push(factory, layer); }))
+    if (!factory || UserInput::repeatsGesture())
+        return;
+    UserInput::noteNavigation();
+    if (waitsForChanges(depth(), [this, factory, layer] { push(factory, layer); }))
         return;
     m_stack.push_back({.factory = std::move(factory), .within = recordOnTop(), .layer = layer});
     scheduleCommit();
@@ -40,7 +69,10 @@ QString Navigator::recordOnTop() const
 
 void Navigator::replace(ViewFactory factory, Layer layer)
 {
-    if (!factory || waitsForChanges(depth() - 1, [this, factory, layer] { replace(factory, layer); }))
+    if (!factory || UserInput::repeatsGesture())
+        return;
+    UserInput::noteNavigation();
+    if (waitsForChanges(depth() - 1, [this, factory, layer] { replace(factory, layer); }))
         return;
     const bool keepChanges = !UserInput::isActive();
     if (keepChanges && !m_stack.empty() && holdsChanges(m_stack.back()))
@@ -51,6 +83,9 @@ void Navigator::replace(ViewFactory factory, Layer layer)
 
 void Navigator::pop()
 {
+    if (UserInput::repeatsGesture())
+        return;
+    UserInput::noteNavigation();
     m_activeWasPopped |= isOnTop(m_active);
     dropDownTo(depth() - 1, false);
     if (m_stack.empty())
@@ -59,6 +94,9 @@ void Navigator::pop()
 
 void Navigator::popToFirstView(ViewFactory cover)
 {
+    if (UserInput::repeatsGesture())
+        return;
+    UserInput::noteNavigation();
     if (waitsForChanges(1, [this, cover] { popToFirstView(cover); }))
         return;
     dropDownTo(1, !UserInput::isActive());
@@ -68,6 +106,9 @@ void Navigator::popToFirstView(ViewFactory cover)
 
 void Navigator::reset(ViewFactory factory)
 {
+    if (UserInput::repeatsGesture())
+        return;
+    UserInput::noteNavigation();
     if (factory && waitsForChanges(0, [this, factory] { reset(factory); }))
         return;
     m_restingView = std::move(factory);

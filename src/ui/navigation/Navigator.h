@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "ui/navigation/View.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -21,11 +23,35 @@ public:
     static bool isActive() { return s_depth > 0; }
     static const View *addressee() { return s_addressee; }
 
+    /// A tap of the pointer at `at`, as it lifts. One within `reach` of the tap before and within `interval`
+    /// of it goes on the same gesture, as the taps of a fast double or triple tap do.
+    static void noteTap(QPointF at, qreal reach, Milliseconds interval);
+    /// The next tap begins a gesture of its own, however soon and wherever it comes: a key was pressed, or
+    /// the user has paused.
+    static void endGesture() { s_gesture.open = false; }
+    /// The input being handled is a later tap of a gesture whose earlier tap navigated already: one
+    /// gesture, one action, so that navigation asked for now does nothing.
+    static bool repeatsGesture();
+    /// Navigation by the input being handled.
+    static void noteNavigation();
+
 private:
     friend class AppNavigation;
 
+    struct Gesture
+    {
+        /// The next tap may go on it.
+        bool open = false;
+        int tap = 0;
+        QPointF at;
+        Milliseconds tappedAt{};
+        /// The tap of this gesture that navigated, if any.
+        std::optional<int> navigated;
+    };
+
     static inline int s_depth = 0;
     static inline const View *s_addressee = nullptr;
+    static Gesture s_gesture;
     const View *m_previous;
 };
 
@@ -56,6 +82,9 @@ private:
 /// view that holds changes on the stack, above the rest. Asked for by the user, those operations wait
 /// until the view has asked its question and left; the operations that follow in the same handler wait
 /// with them. Popping the top view, which is how a view leaves, asks nothing.
+///
+/// One gesture navigates once: where a tap of a fast double or triple tap has changed a stack, what the
+/// later taps of that gesture ask of any navigator does nothing, as they were meant for the same thing.
 class Navigator : public QObject
 {
     Q_OBJECT

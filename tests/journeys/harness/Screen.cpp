@@ -578,7 +578,9 @@ void Screen::point(QEventPoint::State state, QPoint at)
 
 void Screen::waitForViewsInPlace()
 {
-    // A patient user: the views stand in place, and the clock of the journey stays where it is.
+    // A patient user: the views stand in place, the next tap begins a gesture of its own, and the clock of
+    // the journey stays where it is.
+    UserInput::endGesture();
     QList<QQuickItem *> items{window().contentItem()};
     for (qsizetype index = 0; index < items.size(); ++index) {
         if (auto *host = qobject_cast<ViewHost *>(items[index]))

@@ -1,0 +1,122 @@
+#include "journeys/harness/Journey.h"
+#include "ui/views/HomeView.h"
+
+namespace {
+
+/// The pages that come on display from now on: a view that goes onto a pane or takes the place of the one
+/// shown there, or that the home screen shows in its tab.
+class Pages
+{
+public:
+    explicit Pages(Quenlith &app)
+    {
+        for (Navigator *navigator : {app.ContentViewNavigator(), app.MenuViewNavigator()}) {
+            if (!navigator)
+                continue;
+            QObject::connect(navigator, &Navigator::activeViewChanged, &m_listener,
+                             [this, navigator, depth = navigator->depth(),
+                              shown = QPointer(navigator->activeView())]() mutable {
+                                 note(navigator->activeView(), navigator->depth() >= depth, shown);
+                                 depth = navigator->depth();
+                             });
+        }
+        if (HomeView *home = HomeView::shown()) {
+            QObject::connect(home, &View::embeddedViewChanged, &m_listener,
+                             [this, home, shown = QPointer(home->embeddedView())]() mutable {
+                                 note(home->embeddedView(), true, shown);
+                             });
+        }
+    }
+
+    QStringList opened;
+
+private:
+    void note(View *view, bool deeper, QPointer<View> &shown)
+    {
+        if (!view || view == shown)
+            return;
+        if (deeper && !view->inherits("EmptyView"))
+            opened.append(view->metaObject()->className());
+        shown = view;
+    }
+
+    QObject m_listener;
+};
+
+/// Where a fast double or triple tap lands, the page that one tap there opens, and the way back from it.
+struct HastyTap
+{
+    const char *name;
+    std::function<void(Journey &)> prepare;
+    QString target;
+    QString page;
+    /// Brings the target on screen, before each tap or gesture.
+    std::function<void(Journey &)> reach = [](Journey &) {};
+    /// Deliberate input, after which a tap on the target opens the page again.
+    std::function<void(Journey &)> back = [](Journey &journey) { journey.press(Qt::Key_Escape); };
+};
+
+const HastyTap CASES[] = {
+    {"the gateway list's add button", [](Journey &) {}, "add_server_button", "EditSettingsView",
+     [](Journey &journey) {
+         journey.tap("home > Menu");
+         journey.tap("Settings");
+         journey.tap("gateway_list > menu_callout");
+     }},
+    {"a wizard's row",
+     [](Journey &journey) {
+         journey.tap("wizards_tab");
+         journey.finishRequests();
+     },
+     "actions_list > Weekday wake-up", "EditActionView"},
+    {"a scene's row",
+     [](Journey &journey) {
+         journey.tap("scenes_tab");
+         journey.finishRequests();
+     },
+     "scenes_list > Good night", "EditSceneView"},
+    {"an area's tile", [](Journey &) {}, "tile_group > Kitchen", "AreaDevicesView"},
+    {"the account tab", [](Journey &) {}, "account_tab", "AccountView", [](Journey &) {},
+     [](Journey &journey) { journey.tap("areas_tab"); }},
+    {"a device's row in All Devices",
+     [](Journey &journey) {
+         journey.openArea();
+         journey.showDevice("Ceiling light");
+     },
+     "device_list > Ceiling light", "Dev_DimmerView"},
+};
+
+class HastyTapJourney : public Journey
+{};
+
+// However fast the finger comes down again on what opened a page, and whether that stays on screen beside
+// the page or not, the gesture opens the page once; the next deliberate tap opens it again.
+TEST_P(HastyTapJourney, ADoubleOrTripleTapOpensOnePage)
+{
+    for (const HastyTap &hasty : CASES) {
+        SCOPED_TRACE(hasty.name);
+        startInSampleHome();
+        hasty.prepare(*this);
+        for (const int count : {2, 3}) {
+            SCOPED_TRACE(std::to_string(count) + " taps");
+            hasty.reach(*this);
+            const Pages pages(*app);
+            taps(hasty.target, count, 60ms);
+            finishRequests();
+            waitForViewsInPlace();
+            EXPECT_EQ(pages.opened, QStringList{hasty.page});
+            hasty.back(*this);
+            finishRequests();
+            settle();
+        }
+        hasty.reach(*this);
+        const Pages pages(*app);
+        tap(hasty.target);
+        finishRequests();
+        EXPECT_EQ(pages.opened, QStringList{hasty.page});
+    }
+}
+
+IN_BOTH_LAYOUTS(HastyTapJourney);
+
+} // namespace
