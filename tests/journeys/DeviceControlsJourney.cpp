@@ -260,6 +260,24 @@ TEST_P(DeviceControlsJourney, AFanAndAnX10LampAreStepped)
     screenshot("bedroom-rows");
 }
 
+// A hasty double or triple tap on a row's switch works it once, though the device answers between the taps.
+TEST_P(DeviceControlsJourney, AHastyTapOnARowsSwitchWorksItOnce)
+{
+    showRow("Living Room", "Floor lamp");
+    const QString row = "device_list > Floor lamp > ";
+    auto &lamp = gateway.device("Floor lamp");
+    pass(2s);
+    for (const int count : {2, 3}) {
+        SCOPED_TRACE(count);
+        const bool wasOn = isChecked(row + "toggle_button_device");
+        const qsizetype before = commandsTo(lamp).size();
+        taps(row + "toggle_button_device", count, 60ms);
+        pass(2s);
+        EXPECT_EQ(commandsTo(lamp).size() - before, 1);
+        EXPECT_NE(isChecked(row + "toggle_button_device"), wasOn);
+    }
+}
+
 // An X10 lamp module that is off comes on at a dim or bright step. It answers nothing, so its row tells what
 // the app commanded last, the step's turning on included.
 TEST_P(DeviceControlsJourney, AnX10LampSteppedWhileOffIsToldOn)

@@ -86,7 +86,8 @@ TEST_P(DeviceListJourney, TheDevicesFollowTheirRowsAndTheRowsTheirDevices)
     tap("Floor lamp > component_holder");
     waitFor("Floor lamp > Off");
     EXPECT_FALSE(lamp().isOn());
-    EXPECT_TRUE(isEnabled(LAMP_SWITCH));
+    // Once the rest of a hasty gesture would have come.
+    waitUntil([&] { return isEnabled(LAMP_SWITCH); });
     EXPECT_EQ(opened.count(), 0);
 
     slide("Ceiling light", 0.2);

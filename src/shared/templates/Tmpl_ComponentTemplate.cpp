@@ -1,6 +1,11 @@
 #include "shared/templates/Tmpl_ComponentTemplate.h"
 
+#include "platform/Clock.h"
+#include "platform/Timer.h"
 #include "shared/extended/ExtendedDevice.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include <utility>
 
@@ -132,8 +137,23 @@ void Tmpl_ComponentTemplate::storeEdited(const ControlValue &value, const Proces
 
 void Tmpl_ComponentTemplate::setEnabled(bool enabled)
 {
+    const quint64 enabling = ++m_enablings;
+    const Milliseconds left = m_gestureEnd - Clock::elapsed();
+    if (enabled && !m_enabled && left > 0ms) {
+        callLater(left, this, [this, enabling] {
+            if (enabling == m_enablings)
+                setEnabled(true);
+        });
+        return;
+    }
     if (std::exchange(m_enabled, enabled) != enabled)
         emit enabledChanged();
+}
+
+void Tmpl_ComponentTemplate::holdForGesture()
+{
+    m_gestureEnd = Clock::elapsed() + Milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    setEnabled(false);
 }
 
 void Tmpl_ComponentTemplate::setVisible(bool visible)

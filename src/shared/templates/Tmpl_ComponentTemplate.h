@@ -114,6 +114,11 @@ protected:
     /// Writes a value into the record that the current view state edits, and redraws.
     void storeEdited(const ControlValue &value, const ProcessorName &name = {});
 
+    /// A tap has sent a command: the control takes no input until it is enabled again, and then no sooner
+    /// than a double click's interval after the tap, since a fast device may answer between the taps of one
+    /// hasty gesture.
+    void holdForGesture();
+
 private:
     void onClusterDataArrived();
     void enterFirstState();
@@ -127,4 +132,6 @@ private:
     bool m_created = false;
     bool m_enabled = true;
     bool m_visible = true;
+    Milliseconds m_gestureEnd{0};
+    quint64 m_enablings = 0; ///< Counts the changes of `enabled`, so that a later one overrides one put off.
 };

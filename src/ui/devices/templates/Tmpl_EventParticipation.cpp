@@ -8,6 +8,7 @@ void Tmpl_EventParticipation::flip(bool optedOut)
         return;
     m_optedOut = optedOut;
     emit changed();
+    holdForGesture();
     if (!Component().updateValue({optedOut ? SwitchValueProcessor::OFF : SwitchValueProcessor::ON}))
         update();
 }

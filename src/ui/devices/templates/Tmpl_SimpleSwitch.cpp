@@ -50,7 +50,7 @@ void Tmpl_SimpleSwitch::flip(bool on)
     // The switch goes back to the device's state, which it shows until the device tells another: a
     // lock asks for the PIN before anything moves, and a device that never answers was never switched.
     emit changed();
-    setEnabled(false);
+    holdForGesture();
 
     const ControlValue value{on ? SwitchValueProcessor::ON : SwitchValueProcessor::OFF};
     if (Component().updateValue(value))
