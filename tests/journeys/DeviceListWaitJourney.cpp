@@ -134,11 +134,6 @@ protected:
         app->popToHome();
     }
 
-    std::optional<Milliseconds> m_left;
-    Milliseconds m_opened{0};
-    Milliseconds m_ended{0};
-
-private:
     void watch()
     {
         m_opened = Clock::elapsed();
@@ -153,6 +148,11 @@ private:
         m_watch = QObject::connect(&strip, &BusyNotificator::changed, note);
     }
 
+    std::optional<Milliseconds> m_left;
+    Milliseconds m_opened{0};
+    Milliseconds m_ended{0};
+
+private:
     static constexpr char LOADING_DEVICES[] = "Loading Devices...";
 
     QObject m_probe;
@@ -213,6 +213,34 @@ TEST_P(DeviceListWaitJourney, ADeviceListThatNeverLeftIsToldAsUnsent)
             EXPECT_FALSE(told.isEmpty());
         EXPECT_FALSE(told.contains(BoundedWait::NO_ANSWER));
         EXPECT_FALSE(told.contains(ListReadWait::REFUSED));
+        leave();
+    }
+}
+
+// The wizards and scenes tabs wait for their own lists the same way.
+TEST_P(DeviceListWaitJourney, ARefusedWizardOrSceneListIsToldAsRefusedAtOnce)
+{
+    const struct
+    {
+        Tab tab;
+        const char *cacheKey;
+        const char *read;
+    } lists[] = {
+        {TABS[1], CommunicationsController::ACTIONS_KEY, "Action_GetActions"},
+        {TABS[2], CommunicationsController::SCENES_KEY, "Scene_GetScenes"},
+    };
+    for (const auto &[tab, cacheKey, read] : lists) {
+        SCOPED_TRACE(tab.name);
+        tap(tab.from);
+        finishRequests();
+        gateway.server.faults.refuse(read, sim::ALWAYS);
+        CacheManager::Instance().clearCache(cacheKey);
+        tap(tab.name);
+        watch();
+        // Its devices are at hand.
+        EXPECT_EQ(toldUntilDone({.name = tab.name, .needsDevices = false}),
+                  QStringList{ListReadWait::REFUSED});
+        EXPECT_LT(m_ended - m_opened, ListWalk::RETRY_AFTER_REFUSAL + 1s);
         leave();
     }
 }

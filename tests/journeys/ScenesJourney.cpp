@@ -320,7 +320,7 @@ TEST_P(ScenesJourney, ShowsWhatARefusingGatewayKept)
     CacheManager::Instance().clearAll();
     gateway.server.faults.fail("Scene_GetScenes");
     tap("scenes_tab");
-    waitFor(BoundedWait::NO_ANSWER, 5s);
+    waitFor(ListReadWait::REFUSED, 5s);
 }
 
 // An error reply is as much a refusal as a status is, and is told as soon.

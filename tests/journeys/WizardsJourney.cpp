@@ -609,7 +609,7 @@ TEST_P(WizardsJourney, TheListOutlastsAGatewayThatFails)
     gateway.server.faults.fail("Action_GetActions");
     tap("areas_tab");
     tap("wizards_tab");
-    waitFor(BoundedWait::NO_ANSWER);
+    waitFor(ListReadWait::REFUSED);
 
     gateway.server.setOnline(false);
     communications().closeConnection();

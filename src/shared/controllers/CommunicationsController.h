@@ -30,6 +30,11 @@ public:
     /// What `getDevices` may send: all at once, or a walk node by node on a gateway without that feature.
     static inline const QStringList DEVICE_READS{"Node_GetAllNodesJson", "Sys_GetUnusedCtrlList",
                                                  "Node_GetNumNodes", "Node_GetNode"};
+    /// What `getActions` sends: the list, then each wizard with its conditions and effects, one by one.
+    static inline const QStringList ACTION_READS{"Action_GetActions", "Action_GetAction",
+                                                 "Action_GetActionCondition", "Action_GetActionEffect"};
+    /// What `getScenes` sends: the list, then each scene.
+    static inline const QStringList SCENE_READS{"Scene_GetScenes", "Scene_GetScene"};
 
     CommunicationsController();
     ~CommunicationsController() override;

@@ -47,6 +47,7 @@ void View::leave(std::function<void()> then)
 
 void View::beginWait(const QString &text, std::function<void()> onExpired, Milliseconds limit)
 {
+    m_listWait.finish();
     m_wait.start(failing(BoundedWait::NO_ANSWER, std::move(onExpired)), limit);
     showWait(text);
 }
@@ -54,8 +55,20 @@ void View::beginWait(const QString &text, std::function<void()> onExpired, Milli
 void View::beginWaitForGateway(const QString &text, const QStringList &methods,
                                std::function<void()> onExpired)
 {
+    m_listWait.finish();
     m_wait.startOnSending(methods, failing(BoundedWait::NO_ANSWER, onExpired),
                           failing(BoundedWait::NOT_SENT, onExpired));
+    showWait(text);
+}
+
+void View::beginWaitForList(const QString &text, const QStringList &reads, std::function<void()> onFailed)
+{
+    m_wait.finish();
+    m_listWait.start(reads, [this, onFailed = std::move(onFailed)](const char *outcome) {
+        failWait(outcome);
+        if (onFailed)
+            onFailed();
+    });
     showWait(text);
 }
 
@@ -118,6 +131,7 @@ void View::endWait()
     if (!isBusy())
         return m_strip.withdraw(BoundedWait::NO_ANSWER);
     m_wait.finish();
+    m_listWait.finish();
     m_strip.hide();
     emit busyChanged();
 }
@@ -125,6 +139,7 @@ void View::endWait()
 void View::failWait(const QString &error)
 {
     m_wait.finish();
+    m_listWait.finish();
     m_strip.showAlert(error);
     emit busyChanged();
 }

@@ -3,6 +3,7 @@
 #include "platform/EventSource.h"
 #include "ui/components/BoundedWait.h"
 #include "ui/components/BusyNotificator.h"
+#include "ui/components/ListReadWait.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -39,7 +40,7 @@ public:
     BusyNotificator *strip() { return &m_strip; }
 
     /// Between `beginWait` and its end. The page's content and actions are disabled meanwhile.
-    bool isBusy() const { return m_wait.isActive(); }
+    bool isBusy() const { return m_wait.isActive() || m_listWait.isActive(); }
     /// While a wait runs or a save is on its way, the page takes no input: what was typed meanwhile would
     /// be lost when the save closes the view.
     bool refusesInput() const { return isBusy() || m_saving || m_commands > 0; }
@@ -133,6 +134,9 @@ protected:
     /// `BoundedWait::NOT_SENT` instead, and calls `onExpired` as well.
     void beginWaitForGateway(const QString &text, const QStringList &methods,
                              std::function<void()> onExpired = {});
+    /// The same for a list that the gateway sends with the requests `reads`, which may already be under
+    /// way when the wait begins: it fails as `ListReadWait` tells, and then calls `onFailed`.
+    void beginWaitForList(const QString &text, const QStringList &reads, std::function<void()> onFailed = {});
     /// Of a request of the wait that the link reports failed: no answer, or nothing sent if it was still
     /// queued when the link went. Nothing happens once the wait is over.
     void failWaitUnanswered();
@@ -160,6 +164,7 @@ private:
     QString m_title;
     BusyNotificator m_strip;
     BoundedWait m_wait;
+    ListReadWait m_listWait;
     Navigator *m_navigator = nullptr;
     std::function<void()> m_afterLeaving;
     bool m_kept = false;

@@ -1,7 +1,6 @@
 #include "ui/views/AutomationListView.h"
 
 #include "shared/controllers/CacheManager.h"
-#include "shared/controllers/CommunicationsController.h"
 #include "ui/Quenlith.h"
 
 namespace {
@@ -12,17 +11,11 @@ constexpr Milliseconds NOTICE_TIME = 600ms;
 } // namespace
 
 AutomationListView::AutomationListView(const QString &title, const QString &cacheKey,
-                                       const QString &readMethod)
+                                       const QStringList &reads)
     : View(title)
     , m_cacheKey(cacheKey)
-    , m_readMethod(readMethod)
+    , m_reads(reads)
 {}
-
-void AutomationListView::opened()
-{
-    CommunicationsController::Instance().subscribe(VelluneCommunicationEvent::REQUEST_FAILED, this,
-                                                   &AutomationListView::onRequestFailed);
-}
 
 void AutomationListView::awaitList(Timer::Callback applyCached)
 {
@@ -62,13 +55,7 @@ void AutomationListView::listArrived()
 void AutomationListView::beginListWait(const QString &text)
 {
     m_pendingFill.stop();
-    beginWaitForGateway(text, {m_readMethod + "s", m_readMethod}, [this] { showLastList(); });
-}
-
-void AutomationListView::onRequestFailed(const QString &method)
-{
-    if (!isBusy() || !method.startsWith(m_readMethod))
-        return;
-    failWaitUnanswered();
-    showLastList();
+    // Each of the list's requests counts, as the list asked for may join a reading under way, of which
+    // only the later steps are still to come.
+    beginWaitForList(text, m_reads, [this] { showLastList(); });
 }

@@ -20,10 +20,8 @@ signals:
     void emptyChanged();
 
 protected:
-    /// The names of the requests that read the list start with `readMethod`.
-    AutomationListView(const QString &title, const QString &cacheKey, const QString &readMethod);
-
-    void opened() override;
+    /// `reads` are the names of the requests that read the list.
+    AutomationListView(const QString &title, const QString &cacheKey, const QStringList &reads);
 
     /// Fills the rows from the list received last. That also comes back when the next one doesn't.
     virtual void showLastList() = 0;
@@ -37,10 +35,8 @@ protected:
 
 private:
     void beginListWait(const QString &text);
-    void onRequestFailed(const QString &method);
-
     QString m_cacheKey;
-    QString m_readMethod;
+    QStringList m_reads;
     bool m_empty = false;
     bool m_servedFromCache = false;
     Timer m_pendingFill;

@@ -36,7 +36,8 @@ QString effectsSummary(const Action &wizard)
 } // namespace
 
 ActionsView::ActionsView()
-    : AutomationListView("Wizards", CommunicationsController::ACTIONS_KEY, "Action_GetAction")
+    : AutomationListView("Wizards", CommunicationsController::ACTIONS_KEY,
+                         CommunicationsController::ACTION_READS)
     , m_rows{{"wizardId", &Action::actionID},
              {"name", &Action::actionName},
              {"switchedOn", &Action::actionActive},

@@ -24,7 +24,8 @@ void openGatewayList()
 } // namespace
 
 ScenesView::ScenesView()
-    : AutomationListView("Scenes", CommunicationsController::SCENES_KEY, "Scene_GetScene")
+    : AutomationListView("Scenes", CommunicationsController::SCENES_KEY,
+                         CommunicationsController::SCENE_READS)
     , m_rows{{"sceneId", &zScene::scnID}, {"name", &zScene::scnName}, {"summary", responderCount}}
 {}
 
