@@ -132,10 +132,9 @@ void ModuleMemory::askAgain()
         send(ask());
         return;
     }
-    releaseHeldFrames();
-    m_accesses.clear();
-    m_awaiting = Awaiting::Nothing;
-    m_failures = 0;
+    // Only this access met silence, which its asker's own wait tells: those behind it were never sent, and
+    // go on. The first of them begins by moving the page, as a reply may still come.
+    endAccess();
 }
 
 void ModuleMemory::refused(const ClusterObject &frame)
@@ -145,16 +144,18 @@ void ModuleMemory::refused(const ClusterObject &frame)
     const Command awaited = m_awaiting == Awaiting::PageReply
                                 ? selectFirstPage()
                                 : insteon::standard(PEEK, m_accesses.front().cell.address);
-    if (frame.cmdID == awaited.id && frame.payload == awaited.payload)
+    if (frame.cmdID == awaited.id && frame.payload == awaited.payload) {
+        m_replyOverdue = false;
         endAccess();
+    }
 }
 
-// The next access may begin at once: a refused frame brings no reply that it could take for its own.
+// The next access begins at once. After a refusal it may peek at once, as a refused frame brings no reply
+// that it could take for its own; after a silence it moves the page first, as `ask` does then.
 void ModuleMemory::endAccess()
 {
     m_timer.stop();
     m_awaiting = Awaiting::Nothing;
-    m_replyOverdue = false;
     m_failures = 0;
     releaseHeldFrames();
     m_accesses.pop_front();

@@ -119,6 +119,22 @@ TEST_F(IoProcessorTest, ALateReplyIsNotTakenForTheNextPeek)
     EXPECT_THAT(hear("2B 2B 01"), ElementsAre(flags({true, false, false, false})));
 }
 
+// A save writes byte by byte: when one byte's access meets silence, only it ends, and the writes waiting
+// behind it, which were never sent, still go out.
+TEST_F(IoProcessorTest, AnAccessThatMeetsSilenceEndsAloneAndTheNextGoesOn)
+{
+    EXPECT_EQ(change(house, {"C"}), "00 00: 2B 08");
+    EXPECT_EQ(change(items, setting(Items::GROUP, 1, "1F")), "none");
+    clock.advance(ModuleMemory::PATIENCE * ModuleMemory::ATTEMPTS);
+    EXPECT_THAT(takeSent(), ElementsAre("00 00: 28 00", "00 00: 28 00", "00 00: 28 00"));
+
+    hear("2B 28 00");
+    EXPECT_THAT(takeSent(), ElementsAre("00 00: 2B 41"));
+    EXPECT_THAT(hear("2B 2B 05"), IsEmpty());
+    EXPECT_THAT(takeSent(), ElementsAre("00 00: 29 1F", "00 00: 2B 41"));
+    EXPECT_EQ(hear("2B 2B 1F").size(), 1);
+}
+
 // On a slow link a peek may wait in the queue for longer than the patience, and meets no silence meanwhile.
 TEST_F(IoProcessorTest, ThePatienceCountsFromWhenThePeekLeaves)
 {
