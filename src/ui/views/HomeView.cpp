@@ -38,6 +38,14 @@ HomeView::HomeView()
     connect(this, &HomeView::tabChanged, this, &View::embeddedViewChanged);
 }
 
+// The tabs' navigators take their views off as they go, after this body: the home tells nothing of that,
+// as its tabs are gone by then.
+HomeView::~HomeView()
+{
+    for (Navigator &tab : m_tabs)
+        disconnect(&tab, nullptr, this, nullptr);
+}
+
 HomeView *HomeView::shown()
 {
     const Quenlith &app = Quenlith::Instance();

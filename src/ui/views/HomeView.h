@@ -22,6 +22,7 @@ public:
     Q_ENUM(Tab)
 
     HomeView();
+    ~HomeView() override;
 
     /// The home screen on display in either layout, or null.
     static HomeView *shown();
