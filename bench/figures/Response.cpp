@@ -3,14 +3,24 @@
 #include "bench/figures/Figures.h"
 #include "qkFramework/BusinessObjects/Connection.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
+
+#include <algorithm>
 
 namespace bench {
 namespace {
 
 constexpr int ROUNDS = 10;
-/// Outlasts the switch's animation. Each round adds a millisecond, to meet the tick at every phase.
-constexpr Milliseconds PAUSE = 250ms;
+
+/// Outlasts the switch's animation, and a double click's interval, within which a second tap on the same
+/// point would be the rest of one hasty gesture. Each round adds a millisecond, to meet the tick at every
+/// phase.
+Milliseconds pause()
+{
+    return std::max(250ms, Milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 50ms);
+}
 
 double timeToWire(App &app, Home &home, const QQuickItem &toggle, Milliseconds pause)
 {
@@ -30,7 +40,7 @@ double timeToRedraw(App &app, Home &home, const QQuickItem &toggle)
     const double start = home.flipLamp();
     app.waitUntil("the report", [&] { return toggle.property("checked") != before; });
     const double time = app.waitForFrame() - start;
-    app.rest(PAUSE);
+    app.rest(pause());
     return time;
 }
 
@@ -85,7 +95,7 @@ void measureResponse(App &app, Home &home)
 
     Samples taps, reports;
     for (int round = 0; round < ROUNDS; ++round)
-        taps.push_back(timeToWire(app, home, *toggle, PAUSE + Milliseconds(round)));
+        taps.push_back(timeToWire(app, home, *toggle, pause() + Milliseconds(round)));
     for (int round = 0; round < ROUNDS; ++round)
         reports.push_back(timeToRedraw(app, home, *toggle));
     print({"tap to command on the wire (9 in 10)", "ms", percentile(taps, 90), "a tick and a frame",
