@@ -676,6 +676,8 @@ TEST_P(CoordinatorsJourney, ARestartWaitsForAGatewayThatGoesAwayAndTellsWhetherI
         clock.advance(2s);
         EXPECT_FALSE(isEnabled("soft_reset"));
         waitFor(told, 40s);
+        if (!away)
+            screenshot("restart-not-back");
         EXPECT_THAT(sent("Sys_Reset_Ext"), SizeIs(1));
         communications().unsubscribeAll(&watch);
         gateway.server.setOnline(true);

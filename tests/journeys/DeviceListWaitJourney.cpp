@@ -169,6 +169,7 @@ TEST_P(DeviceListWaitJourney, ARefusedDeviceListIsToldAsRefusedAtOnce)
         const QStringList told = toldUntilDone(tab);
         if (tab.needsDevices) {
             EXPECT_EQ(told, QStringList{ListReadWait::REFUSED});
+            screenshot("device-list-refused-" + QString(tab.name).toLower());
             // A refused walk is tried again after a pause: the first refusal ends the wait.
             EXPECT_LT(m_ended - m_opened, ListWalk::RETRY_AFTER_REFUSAL + 1s);
         } else {
