@@ -246,6 +246,36 @@ TEST_P(DeviceListWaitJourney, ARefusedWizardOrSceneListIsToldAsRefusedAtOnce)
     }
 }
 
+// A list is read request by request on a gateway slow to answer each, for longer than one limit in all.
+TEST_P(DeviceListWaitJourney, ALongReadingOfAWizardOrSceneListIsNotToldUnansweredWhileTheGatewayAnswers)
+{
+    const struct
+    {
+        Tab tab;
+        const char *cacheKey;
+        const QStringList &reads;
+        /// Each of the reads' replies: the home has fewer scenes than wizards to read.
+        Milliseconds reply;
+    } lists[] = {
+        {TABS[1], CommunicationsController::ACTIONS_KEY, CommunicationsController::ACTION_READS, 2s},
+        {TABS[2], CommunicationsController::SCENES_KEY, CommunicationsController::SCENE_READS, 5s},
+    };
+    for (const auto &[tab, cacheKey, reads, reply] : lists) {
+        SCOPED_TRACE(tab.name);
+        tap(tab.from);
+        finishRequests();
+        for (const QString &read : reads)
+            gateway.server.faults.delay(read, reply, sim::ALWAYS);
+        CacheManager::Instance().clearCache(cacheKey);
+        tap(tab.name);
+        watch();
+        EXPECT_EQ(toldUntilDone({.name = tab.name, .needsDevices = false}), QStringList());
+        EXPECT_GT(m_ended - m_opened, BoundedWait::LIMIT + reply);
+        EXPECT_TRUE(CacheManager::Instance().retriveObject(cacheKey).isValid());
+        leave();
+    }
+}
+
 } // namespace
 
 IN_BOTH_LAYOUTS(DeviceListWaitJourney);

@@ -117,6 +117,73 @@ TEST_P(HastyTapJourney, ADoubleOrTripleTapOpensOnePage)
     }
 }
 
+/// A switch that sends a command as it is toggled, on the page that shows it.
+struct HastySwitch
+{
+    const char *name;
+    std::function<void(Journey &)> open;
+    QString target;
+    /// What carries its command.
+    QString method = "Node_ClusterCommand";
+};
+
+const HastySwitch SWITCHES[] = {
+    {"an I/O module's output",
+     [](Journey &journey) {
+         journey.openDevice("Workshop I/O");
+         journey.waitUntil([&] { return journey.isEnabled("Switch Output 3"); });
+     },
+     "Switch Output 3"},
+    {"a sprinkler zone",
+     [](Journey &journey) {
+         journey.openDevice("Lawn sprinklers");
+         journey.waitUntil([&] { return journey.isEnabled("Water Zone 2"); });
+     },
+     "Water Zone 2"},
+    {"a wizard's row",
+     [](Journey &journey) {
+         journey.tap("wizards_tab");
+         journey.finishRequests();
+     },
+     "actions_list > Weekday wake-up > enabled_button", "Action_EnableDisableAction"},
+};
+
+// However fast the finger comes down again on a switch, and however fast its device answers, the gesture
+// toggles it once and sends what one tap sends.
+TEST_P(HastyTapJourney, ADoubleOrTripleTapTogglesASwitchOnce)
+{
+    for (const HastySwitch &hasty : SWITCHES) {
+        SCOPED_TRACE(hasty.name);
+        startInSampleHome();
+        hasty.open(*this);
+        const bool wasOn = isChecked(hasty.target);
+        // What the switch sends, and its state after, each time from the same state.
+        const auto toggle = [&](int count) {
+            gateway.server.forgetRequests();
+            if (count == 1)
+                tap(hasty.target);
+            else
+                taps(hasty.target, count, 60ms);
+            clock.advance(3s);
+            finishRequests();
+            waitUntil([&] { return isEnabled(hasty.target); });
+            const auto outcome =
+                std::pair(gateway.server.requests(hasty.method).size(), isChecked(hasty.target));
+            tap(hasty.target);
+            clock.advance(3s);
+            finishRequests();
+            waitUntil([&] { return isEnabled(hasty.target) && isChecked(hasty.target) == wasOn; });
+            return outcome;
+        };
+        const auto once = toggle(1);
+        EXPECT_NE(once.second, wasOn);
+        for (const int count : {2, 3}) {
+            SCOPED_TRACE(std::to_string(count) + " taps");
+            EXPECT_EQ(toggle(count), once);
+        }
+    }
+}
+
 IN_BOTH_LAYOUTS(HastyTapJourney);
 
 } // namespace

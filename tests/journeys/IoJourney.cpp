@@ -129,6 +129,13 @@ TEST_P(IoJourney, AnOutputsPageSavesItsTimerAndAnUnreadPageOnlyItsName)
     EXPECT_EQ(textOf("timer_tf"), "45");
     communications().connectToAvailableConnections();
     waitUntil([&] { return communications().IsConnected(); });
+    // A timer is a byte: a greater one would be kept otherwise than typed, and never read back as saved.
+    type("timer_tf", "300");
+    tap("save_btn");
+    EXPECT_TRUE(sees("Timer: please enter a whole number between 0 and 255."));
+    tap("OK");
+    EXPECT_EQ(textOf("timer_tf"), "300");
+    type("timer_tf", "45");
     tap("save_btn");
     waitUntilGone("timer_tf");
     EXPECT_EQ(module().memory[IoModule::OutputTimers + 1], 45);

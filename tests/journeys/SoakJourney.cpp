@@ -4,6 +4,7 @@
 #include "shared/controllers/DeviceDescriptorManager.h"
 #include "shared/controllers/PersistenceController.h"
 #include "simulator/SampleHome.h"
+#include "simulator/devices/insteon/MemoryDevice.h"
 #include "simulator/devices/irrigation/Flora.h"
 #include "ui/components/BoundedWait.h"
 #include "ui/components/popups/MessagePopup.h"
@@ -14,8 +15,13 @@
 #include "ui/navigation/EditorView.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/views/AwaitedAnswer.h"
+#include "ui/views/GatewayListView.h"
+#include "ui/views/actions/ActionsView.h"
+#include "ui/views/actions/EditActionView.h"
+#include "ui/views/areas/AreaDeviceRelationView.h"
 #include "ui/views/areas/devices/AreaDevicesView.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
+#include "ui/views/scenes/ScenesView.h"
 #include "ui/views/settings/EditSettingsView.h"
 #include "ui/views/settings/NetworkSettingsView.h"
 #include "ui/views/settings/SecuritySettingsView.h"
@@ -248,6 +254,11 @@ protected:
 
     /// A step's input and settling, in real time.
     static constexpr auto ANSWER_TIME = 1s;
+    /// How long after its input what a deliberate tap asks for is its own: a control may wait for the finger
+    /// to rest, and a wizard condition's logic is saved 1.5 s after its tap.
+    static constexpr Milliseconds DEED_REACH = 2s;
+    /// How long after a resize the app may still lay out its panes for the new layout.
+    static constexpr Milliseconds LAYOUT_SETTLING = 500ms;
     /// Beyond this a step has hung, and the watchdog ends the run.
     static constexpr auto HANG_TIME = 20s;
     /// How long, in time that the gateway is up, a deliberate touch explains its device's commands: a
@@ -306,6 +317,7 @@ protected:
         }
         if (!HasFailure())
             checkAtRest();
+        checkDeed();
         watchdog.disarm();
         const QString steps =
             QDir(SCREENS_FOLDER)
@@ -331,7 +343,8 @@ protected:
         const QString done = act();
         observeLink(true);
         pause();
-        checkDeed();
+        if (deed && deed->until && *deed->until <= Clock::elapsed())
+            checkDeed();
         checkCommands();
         checkQuestion();
         checkLines();
@@ -343,7 +356,6 @@ protected:
     /// One user action, timed. It names what it did, or nothing if it found nothing to do.
     QString act()
     {
-        const QList<QQuickItem *> controls = reachableControls();
         const QString kind = pickKind({{TAP, 40},
                                        {TYPE, 8},
                                        {SLIDE, 6},
@@ -355,11 +367,22 @@ protected:
                                        {GATEWAY_FORMS, 2},
                                        {MULTI_TAP, 8},
                                        {ROW_DRAG, 6}});
+        const bool deliberate = kind == TAP || kind == MULTI_TAP || kind == ROW_DRAG;
+        // What the deed before asks for within its reach is its own, however soon a deed comes after it;
+        // what another kind of step makes the app send is nobody's.
+        if (deliberate && deed && deed->until && *deed->until > Clock::elapsed())
+            idle(*deed->until - Clock::elapsed());
+        // Nor are the pages that a new layout lays out a moment after the window takes its size.
+        if (deliberate && resizedAt && *resizedAt + LAYOUT_SETTLING > Clock::elapsed())
+            idle(*resizedAt + LAYOUT_SETTLING - Clock::elapsed());
+        checkDeed();
         if (kind.isEmpty())
             return {};
 
+        // Found after any wait, as a control may go while time passes.
+        const QList<QQuickItem *> controls = reachableControls();
         const WallClock::time_point start = WallClock::now();
-        if (kind == TAP || kind == MULTI_TAP || kind == ROW_DRAG)
+        if (deliberate)
             beginAct(kind == ROW_DRAG);
         watchdog.arm(HANG_TIME, "step " + std::to_string(step) + " (" + kind.toStdString() + ")");
         QString done;
@@ -371,7 +394,7 @@ protected:
         watchdog.disarm();
         if (deed) {
             deed->pagesDone = true;
-            deed->until = Clock::elapsed() + 1s;
+            deed->until = Clock::elapsed() + DEED_REACH;
         }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start);
         if (plan.includes(ANSWERS) && took > ANSWER_TIME)
@@ -718,6 +741,7 @@ protected:
     {
         const QSize size = window().size() == TABLET_SIZE ? PHONE_SIZE : TABLET_SIZE;
         resize(size);
+        resizedAt = Clock::elapsed();
         return QString("resize to %1x%2").arg(size.width()).arg(size.height());
     }
 
@@ -999,8 +1023,7 @@ protected:
     }
 
     /// Follows a deliberate tap, or a drag from a row: the pages that its input opens, and the user's
-    /// requests that are queued from now until a second after the input, such as those of a control that
-    /// waits for the finger to rest.
+    /// requests that are queued from now until `DEED_REACH` after the input, or until a step of another kind.
     void beginAct(bool rowDrag)
     {
         deed = Deed{.step = step, .rowDrag = rowDrag};
@@ -1019,9 +1042,12 @@ protected:
     {
         if (!deed || deed->pagesDone)
             return;
+        // Between a view's going and the one beneath coming back there is none.
+        if (!navigator.activeView())
+            return;
         auto &[depth, view] = deed->before[&navigator];
         const qsizetype now = navigator.depth();
-        if (navigator.activeView() && navigator.activeView() != view && now >= depth) {
+        if (navigator.activeView() != view && now >= depth) {
             const QString name = navigator.activeView()->metaObject()->className();
             for (qsizetype i = 0; i < std::max<qsizetype>(now - depth, 1); ++i)
                 deed->opened[&navigator].append(name);
@@ -1401,6 +1427,8 @@ protected:
         QString where;
         Milliseconds limit{0};
         std::optional<quint16> device;
+        /// What a list's page reads its list with, one request after the answer to the one before.
+        QStringList reads;
     };
 
     /// A request that the link failed as unanswered.
@@ -1567,7 +1595,7 @@ protected:
         checkWaitLimits();
     }
 
-    /// The user's own request, queued in the step that a deed is followed in, or within a second after.
+    /// The user's own request, queued while a deed is followed: from its input until `DEED_REACH` after it.
     void noteDeed(const Queued &request)
     {
         if (!deed || request.read || request.login)
@@ -1583,22 +1611,25 @@ protected:
         }
         // As a failure tells it, without what may be a secret.
         const QString told = QString::fromStdString(request.told());
-        if (isProgramStop(request))
+        if (isSentTwiceByDesign(request))
             deed->twice.insert(told);
         ++deed->sent[told];
         deed->told.append(told + " at " + seconds(Clock::elapsed()));
     }
 
     /// A QKFlora controller's program change sends the program's stop frame first in both directions, so
-    /// that switching a program off sends it twice.
-    bool isProgramStop(const Queued &request) const
+    /// that switching a program off sends it twice. A write to a module's memory peeks its cell twice: to
+    /// address the poke, and to read the byte back.
+    bool isSentTwiceByDesign(const Queued &request) const
     {
-        constexpr int PROGRAM_OFF = 0x43;
+        constexpr int PROGRAM_OFF = 0x43, PEEK = 0x2B;
         if (request.method != "Node_ClusterCommand")
             return false;
         const Command command = Command::of(request.values);
-        return dynamic_cast<const sim::Flora *>(gateway.findDevice(command.address))
-               && command.payload.startsWith(QString("[%1,").arg(PROGRAM_OFF));
+        const sim::Device *device = gateway.findDevice(command.address);
+        const auto starts = [&](int code) { return command.payload.startsWith(QString("[%1,").arg(code)); };
+        return (dynamic_cast<const sim::Flora *>(device) && starts(PROGRAM_OFF))
+               || (dynamic_cast<const sim::MemoryDevice *>(device) && starts(PEEK));
     }
 
     /// A command that a deliberate touch explains, or what a save tapped in this step sends.
@@ -1750,7 +1781,8 @@ protected:
             // is read again and again, and its spinner waits for the latest.
             const Milliseconds upTo = spell.since + SPINNER_LAG;
             const bool waiting = std::ranges::any_of(queued, [&](const Queued &request) {
-                return spell.device ? request.device() == spell.device : request.queued <= upTo;
+                return spell.device ? request.device() == spell.device
+                                    : request.queued <= upTo || spell.reads.contains(request.method);
             });
             if (waiting || now < upTo) {
                 spell.sent.reset();
@@ -1786,7 +1818,21 @@ protected:
         // Its save waits that long for the gateway's answers.
         if (qobject_cast<const SecuritySettingsView *>(view))
             spell.limit = 31s;
+        spell.reads = listReadsOf(view);
         return spell;
+    }
+
+    /// A list's page waits for each of its list's reads from its sending, the next one asked only once the
+    /// gateway has answered the one before.
+    static QStringList listReadsOf(const View *view)
+    {
+        if (qobject_cast<const ActionsView *>(view) || qobject_cast<const EditActionView *>(view))
+            return CommunicationsController::ACTION_READS;
+        if (qobject_cast<const ScenesView *>(view))
+            return CommunicationsController::SCENE_READS;
+        if (qobject_cast<const GatewayListView *>(view) || qobject_cast<const AreaDeviceRelationView *>(view))
+            return CommunicationsController::DEVICE_READS;
+        return {};
     }
 
     /// What a spinner's strip or popup says beside it.
@@ -1961,6 +2007,7 @@ protected:
     {
         watchdog.arm(HANG_TIME + RECONNECTION_TIME + QUIET_TIME,
                      "the check at rest at step " + std::to_string(step));
+        checkDeed();
         mend();
         log.add(QString("#%1 %2 at rest").arg(step).arg(seconds(Clock::elapsed())));
         const auto connected = [this] {
@@ -2130,8 +2177,9 @@ protected:
     std::optional<TypedEdit> edit;
     QPointer<EditorView> saving; ///< The editor whose save was tapped last.
     QList<std::pair<Milliseconds, std::optional<Milliseconds>>>
-        outages;               ///< Freezes, kills and slow times, from and to.
-    bool gatewayAway = false;  ///< Frozen or killed, until mended.
+        outages;              ///< Freezes, kills and slow times, from and to.
+    bool gatewayAway = false; ///< Frozen or killed, until mended.
+    std::optional<Milliseconds> resizedAt;
     Milliseconds replyTime{0}; ///< What the gateway adds to every reply, and since when.
     Milliseconds replyTimeSince{0};
     qint64 savedAt = -1; ///< The step that tapped a save last.

@@ -9,9 +9,15 @@ void ListReadWait::start(const QStringList &reads, Told told)
     finish();
     m_reads = reads;
     m_told = std::move(told);
-    m_limit.startOnSending(
-        reads, [this] { conclude(BoundedWait::NO_ANSWER); }, [this] { conclude(BoundedWait::NOT_SENT); });
+    m_limit.startOnSending(reads, silent(), [this] { conclude(BoundedWait::NOT_SENT); });
     auto &communications = CommunicationsController::Instance();
+    // A list is read request by request, each asked once the one before is answered: every one that
+    // leaves has its own limit, so that a long reading on a slow link is not told unanswered while the
+    // gateway answers all along.
+    communications.subscribe(Events::REQUEST_SENT, &m_failures, [this](const QString &method) {
+        if (m_reads.contains(method) && !m_limit.isQueued())
+            m_limit.start(silent());
+    });
     // The link tells silence, or a request that never left, before it fails the request: what fails
     // without either was answered, with an error.
     const auto failing = [this](const char *outcome) {
@@ -23,6 +29,11 @@ void ListReadWait::start(const QStringList &reads, Told told)
     communications.subscribe(Events::REQUEST_UNANSWERED, &m_failures, failing(BoundedWait::NO_ANSWER));
     communications.subscribe(Events::REQUEST_UNSENT, &m_failures, failing(BoundedWait::NOT_SENT));
     communications.subscribe(Events::REQUEST_FAILED, &m_failures, failing(REFUSED));
+}
+
+Timer::Callback ListReadWait::silent()
+{
+    return [this] { conclude(BoundedWait::NO_ANSWER); };
 }
 
 void ListReadWait::finish()

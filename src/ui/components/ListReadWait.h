@@ -3,8 +3,8 @@
 #include "ui/components/BoundedWait.h"
 
 /// A wait for a list that the gateway is asked for, which ends by its limit and tells how it ended: a
-/// refusal at once, silence once the link reports it or the limit has passed from when one of the list's
-/// own requests left, and nothing sent should the link go before any did. The list itself, which the
+/// refusal at once, silence once the link reports it or the limit has passed from when the latest of the
+/// list's own requests left, and nothing sent should the link go before any did. The list itself, which the
 /// caller hears, ends the wait with `finish`.
 class ListReadWait
 {
@@ -21,6 +21,7 @@ public:
     bool isActive() const { return m_limit.isActive(); }
 
 private:
+    Timer::Callback silent();
     void conclude(const char *outcome);
 
     BoundedWait m_limit;

@@ -1,5 +1,7 @@
 #include "ui/components/TapGuard.h"
 
+#include "ui/navigation/Navigator.h"
+
 #include <QGuiApplication>
 #include <QStyleHints>
 
@@ -14,13 +16,24 @@ void TapGuard::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change != ItemParentHasChanged || data.item == m_button)
         return;
-    if (m_button)
+    if (m_button) {
         m_button->removeEventFilter(this);
+        disconnect(m_toggleWatch);
+    }
     m_button = data.item;
     m_pressed = m_canceled = m_letGo = false;
     endPress();
-    if (m_button)
+    if (m_button) {
         m_button->installEventFilter(this);
+        // A button that is no switch has no such signal, and the connection fails quietly.
+        if (m_button->metaObject()->indexOfSignal("toggled()") >= 0)
+            m_toggleWatch = connect(m_button, SIGNAL(toggled()), this, SLOT(noteToggle()));
+    }
+}
+
+void TapGuard::noteToggle()
+{
+    UserInput::noteToggle();
 }
 
 bool TapGuard::eventFilter(QObject *watched, QEvent *event)
@@ -67,6 +80,11 @@ bool TapGuard::follow(QQuickItem &button, QPointerEvent &event)
         m_pressed = false;
         if (std::exchange(m_letGo, false))
             letGo(button, event);
+        // Let go before it lifts, the button takes no click from the rest of a gesture that toggled a switch.
+        else if (!m_canceled && m_holding && UserInput::repeatsToggle()) {
+            letGo(button, event);
+            m_canceled = true;
+        }
         endPress();
         return std::exchange(m_canceled, false);
     case QEvent::TouchCancel:

@@ -9,6 +9,9 @@
 /// (it stands at its end, or is swiped across) leaves the press with the button, which then lets it go,
 /// since its release on the button would otherwise be a click.
 ///
+/// Of a hasty double or triple tap, only the first may toggle a switch: the button lets the later taps go
+/// before they lift, whether it is that switch or what lies beneath.
+///
 /// It also tells when the button loses a press without its release, to the guard or to a list. The button's
 /// own `canceled` misses that when the pointer was no longer over it, as when the list moved it away.
 class TapGuard : public QQuickItem
@@ -25,6 +28,9 @@ signals:
 protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void noteToggle();
 
 private:
     /// Whether the event ends a press that the guard has taken away, and so goes no further.
@@ -43,4 +49,5 @@ private:
     bool m_holding = false; ///< From the press until its release or its loss.
     int m_pointId = 0;      ///< The finger, or the mouse, that pressed.
     QMetaObject::Connection m_grabWatch;
+    QMetaObject::Connection m_toggleWatch;
 };

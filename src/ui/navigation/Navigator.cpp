@@ -39,6 +39,17 @@ void UserInput::noteNavigation()
         s_gesture.navigated = s_gesture.tap;
 }
 
+void UserInput::noteToggle()
+{
+    if (isActive() && s_gesture.open && !s_gesture.toggled)
+        s_gesture.toggled = s_gesture.tap;
+}
+
+bool UserInput::repeatsToggle()
+{
+    return isActive() && s_gesture.open && s_gesture.toggled && *s_gesture.toggled < s_gesture.tap;
+}
+
 Navigator::Navigator(Role role)
     : m_role(role)
 {}

@@ -34,6 +34,11 @@ public:
     static bool repeatsGesture();
     /// Navigation by the input being handled.
     static void noteNavigation();
+    /// The input being handled toggled a switch.
+    static void noteToggle();
+    /// The input being handled is a later tap of a gesture whose earlier tap toggled a switch: one gesture,
+    /// one toggle, so that the tap works nothing, on the switch or on what lies beneath it.
+    static bool repeatsToggle();
 
 private:
     friend class AppNavigation;
@@ -47,6 +52,8 @@ private:
         Milliseconds tappedAt{};
         /// The tap of this gesture that navigated, if any.
         std::optional<int> navigated;
+        /// The tap of this gesture that toggled a switch, if any.
+        std::optional<int> toggled;
     };
 
     static inline int s_depth = 0;

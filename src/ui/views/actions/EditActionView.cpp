@@ -251,13 +251,9 @@ void EditActionView::waitForList()
 
 void EditActionView::limitWait()
 {
-    const auto fail = [this](const char *error) {
-        return [this, error] {
-            m_conditions.fill();
-            m_effects.fill();
-            strip()->showAlert(error);
-        };
-    };
-    m_listWait.startOnSending([](const QString &method) { return method.startsWith("Action_Get"); },
-                              fail(BoundedWait::NO_ANSWER), fail(BoundedWait::NOT_SENT));
+    m_listWait.start(CommunicationsController::ACTION_READS, [this](const char *outcome) {
+        m_conditions.fill();
+        m_effects.fill();
+        strip()->showAlert(outcome);
+    });
 }

@@ -85,6 +85,6 @@ private:
     FormField *const m_name = new FormField(this, m_wizard.actionName);
     ConditionList m_conditions{*this, m_wizard};
     EffectList m_effects{*this, m_wizard};
-    BoundedWait m_listWait;
+    ListReadWait m_listWait;
     AwaitedSave m_answer{*this};
 };
