@@ -219,6 +219,7 @@ struct Deed
 {
     qint64 step = 0;
     bool rowDrag = false;
+    Milliseconds from{0}; ///< What was sent before is not its.
     QString what;
     QHash<QString, int> sent;                   ///< By the request as a failure tells it, how many times.
     QSet<QString> twice;                        ///< Those that one change sends twice.
@@ -636,7 +637,11 @@ protected:
             return {};
         const Start &start = dice.pick(starts);
         const int reach = dice.between(100, 400) * (dice.chance(50) ? 1 : -1);
-        const QPoint to = inside(start.at + QPoint(dice.between(-8, 8), reach));
+        const int across = dice.between(-8, 8);
+        QPoint to = inside(start.at + QPoint(across, reach));
+        // Cut short by the window's edge, a drag could be a tap: it goes the other way.
+        if (qAbs(to.y() - start.at.y()) < qAbs(reach) / 2)
+            to = inside(start.at + QPoint(across, -reach));
         const QPointer<QQuickItem> list = start.list;
         const double before = list->property("contentY").toDouble();
         if (deed)
@@ -1026,7 +1031,7 @@ protected:
     /// requests that are queued from now until `DEED_REACH` after the input, or until a step of another kind.
     void beginAct(bool rowDrag)
     {
-        deed = Deed{.step = step, .rowDrag = rowDrag};
+        deed = Deed{.step = step, .rowDrag = rowDrag, .from = Clock::elapsed()};
         deedListener = std::make_unique<QObject>();
         for (Navigator *navigator : {app->ContentViewNavigator(), app->MenuViewNavigator()}) {
             if (!navigator)
@@ -1470,6 +1475,7 @@ protected:
         Urgency urgency;
         /// As the soak last saw it in the queue, if it did: on its way it is in neither.
         std::optional<Queued> queued;
+        Milliseconds at{0};
     };
 
     /// The request as the link sent it, and whom the app sent it for.
@@ -1503,7 +1509,11 @@ protected:
                     sent ? sim::Request::parse(sent->first.toUtf8()) : std::nullopt;
                 if (!request)
                     return;
-                Sent left{request->id.value_or(QString()), request->method, request->values(), sent->second};
+                Sent left{.id = request->id.value_or(QString()),
+                          .method = request->method,
+                          .values = request->values(),
+                          .urgency = sent->second,
+                          .at = Clock::elapsed()};
                 const auto seen = std::ranges::find_if(queued, [&](const Queued &each) {
                     return each.method == left.method && each.values == left.values;
                 });
@@ -1567,7 +1577,8 @@ protected:
             if (!sent) {
                 sent = queuedFrom(request.method, values, urgency);
                 sent->queued = -1ms;
-                noteDeed(*sent);
+                // A frozen gateway gets what was sent meanwhile only as it thaws.
+                noteDeed(*sent, left ? left->at : Clock::elapsed());
             } else if (urgency && !sent->urgency) {
                 sent->urgency = urgency;
                 sent->read = *urgency != Urgency::Asked;
@@ -1595,18 +1606,18 @@ protected:
         checkWaitLimits();
     }
 
-    /// The user's own request, queued while a deed is followed: from its input until `DEED_REACH` after it.
-    void noteDeed(const Queued &request)
+    /// The user's own request, queued or sent `at` a time while a deed is followed: from its input until
+    /// `DEED_REACH` after it.
+    void noteDeed(const Queued &request, Milliseconds at = Clock::elapsed())
     {
         if (!deed || request.read || request.login)
             return;
-        if (deed->until && Clock::elapsed() > *deed->until)
+        if (at < deed->from || (deed->until && at > *deed->until))
             return;
         // A control that waits for the finger to rest sends what an earlier step's touch asked for.
         if (request.method == "Node_ClusterCommand") {
             const auto touch = touches.constFind(Command::of(request.values).address);
-            if (touch != touches.cend() && touch->step < deed->step
-                && uptime(touch->at, Clock::elapsed()) <= TOUCH_REACH)
+            if (touch != touches.cend() && touch->step < deed->step && uptime(touch->at, at) <= TOUCH_REACH)
                 return;
         }
         // As a failure tells it, without what may be a secret.
@@ -1614,7 +1625,7 @@ protected:
         if (isSentTwiceByDesign(request))
             deed->twice.insert(told);
         ++deed->sent[told];
-        deed->told.append(told + " at " + seconds(Clock::elapsed()));
+        deed->told.append(told + " at " + seconds(at));
     }
 
     /// A QKFlora controller's program change sends the program's stop frame first in both directions, so
