@@ -19,6 +19,7 @@
 #include "ui/views/actions/ActionsView.h"
 #include "ui/views/actions/EditActionView.h"
 #include "ui/views/areas/AreaDeviceRelationView.h"
+#include "ui/views/areas/AreasView.h"
 #include "ui/views/areas/devices/AreaDevicesView.h"
 #include "ui/views/areas/devices/DeviceItemRenderer.h"
 #include "ui/views/scenes/ScenesView.h"
@@ -1573,7 +1574,8 @@ protected:
             // Else it was queued and sent between two looks, as in a turn of the wheel, at a time unknown.
             std::optional<Sent> left = sentAs(request);
             const std::optional<Urgency> urgency = left ? std::optional(left->urgency) : std::nullopt;
-            std::optional<Queued> sent = left && left->queued ? left->queued : take(request.method, values);
+            // One that went between two looks is none of those seen queued, which may hold its twin.
+            std::optional<Queued> sent = left ? left->queued : take(request.method, values);
             if (!sent) {
                 sent = queuedFrom(request.method, values, urgency);
                 sent->queued = -1ms;
@@ -1792,8 +1794,9 @@ protected:
             // is read again and again, and its spinner waits for the latest.
             const Milliseconds upTo = spell.since + SPINNER_LAG;
             const bool waiting = std::ranges::any_of(queued, [&](const Queued &request) {
-                return spell.device ? request.device() == spell.device
-                                    : request.queued <= upTo || spell.reads.contains(request.method);
+                return request.queued <= upTo
+                       || (spell.device ? request.device() == spell.device
+                                        : spell.reads.contains(request.method));
             });
             if (waiting || now < upTo) {
                 spell.sent.reset();
@@ -1837,12 +1840,18 @@ protected:
     /// gateway has answered the one before.
     static QStringList listReadsOf(const View *view)
     {
+        if (view && view->embeddedView())
+            view = view->embeddedView();
         if (qobject_cast<const ActionsView *>(view) || qobject_cast<const EditActionView *>(view))
             return CommunicationsController::ACTION_READS;
         if (qobject_cast<const ScenesView *>(view))
             return CommunicationsController::SCENE_READS;
+        // The areas come first, after the gateway's version once the link is made, and then the devices.
+        if (qobject_cast<const AreasView *>(view))
+            return QStringList{"Sys_GetFWVersion", "Areas_GetAreas", "Areas_GetArea"}
+                   + CommunicationsController::DEVICE_READS;
         if (qobject_cast<const GatewayListView *>(view) || qobject_cast<const AreaDeviceRelationView *>(view))
-            return CommunicationsController::DEVICE_READS;
+            return QStringList{"Sys_GetFWVersion"} + CommunicationsController::DEVICE_READS;
         return {};
     }
 
