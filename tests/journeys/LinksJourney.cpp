@@ -142,6 +142,19 @@ TEST_P(LinksJourney, BuildsChangesAndDeletesALink)
     EXPECT_FALSE(sees("bindings_list"));
 }
 
+// Two rows turned into the same link make it once, and the save ends as the gateway takes it.
+TEST_P(LinksJourney, TwoRowsMadeAlikeBindOnce)
+{
+    links = {{HALL, 1, 6, LAMP, 1}, {HALL, 1, 6, FAN, 1}};
+    showLinks();
+    retarget("Switch to Lamp", "Porch");
+    retarget("Switch to Fan", "Porch");
+    gateway.server.forgetRequests();
+    saveLinks();
+    EXPECT_THAT(sent("Node_BindCommand"), testing::SizeIs(1));
+    EXPECT_THAT(links, ElementsAre(Binding{HALL, 1, 6, PORCH, 1}));
+}
+
 TEST_P(LinksJourney, ReadsBothFormsOfTheTable)
 {
     links += {{HALL, 1, 6, LAMP, 1},   {HALL, 1, 6, 0x7777, 1}, {HALL, 1, 6, FAN, 1, true},

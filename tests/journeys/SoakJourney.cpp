@@ -1632,17 +1632,17 @@ protected:
 
     /// A QKFlora controller's program change sends the program's stop frame first in both directions, so
     /// that switching a program off sends it twice. A write to a module's memory peeks its cell twice: to
-    /// address the poke, and to read the byte back.
+    /// address the poke, and to read the byte back; and each access of a tap may set the memory's page first.
     bool isSentTwiceByDesign(const Queued &request) const
     {
-        constexpr int PROGRAM_OFF = 0x43, PEEK = 0x2B;
+        constexpr int PROGRAM_OFF = 0x43, SET_PAGE = 0x28, PEEK = 0x2B;
         if (request.method != "Node_ClusterCommand")
             return false;
         const Command command = Command::of(request.values);
         const sim::Device *device = gateway.findDevice(command.address);
         const auto starts = [&](int code) { return command.payload.startsWith(QString("[%1,").arg(code)); };
         return (dynamic_cast<const sim::Flora *>(device) && starts(PROGRAM_OFF))
-               || (dynamic_cast<const sim::MemoryDevice *>(device) && starts(PEEK));
+               || (dynamic_cast<const sim::MemoryDevice *>(device) && (starts(PEEK) || starts(SET_PAGE)));
     }
 
     /// A command that a deliberate touch explains, or what a save tapped in this step sends.

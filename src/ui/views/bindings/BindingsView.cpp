@@ -199,8 +199,19 @@ void BindingsView::save()
     // table is read again only when the outcome is unknown.
     QList<Link> changed = m_links;
     changed.removeIf(std::not_fn(&Link::isChanged));
+    // Two rows may now name one binding, which is made once.
+    QList<BindingObject> binds;
+    for (const Link &link : std::as_const(changed)) {
+        const BindingObject bind{.srcDeviceAddress = m_device->deviceAddress,
+                                 .srcEndPoint = link.end_point,
+                                 .clusterID = link.cluster_id,
+                                 .dstDeviceAddress = link.target->deviceAddress,
+                                 .dstEndPoint = link.target_end_point};
+        if (!binds.contains(bind))
+            binds.append(bind);
+    }
     m_save.start(
-        {"Node_BindCommand", "Node_UnbindCommand"}, ReplyRelay::BIND_ANSWERED, int(changed.size()),
+        {"Node_BindCommand", "Node_UnbindCommand"}, ReplyRelay::BIND_ANSWERED, int(binds.size()),
         "The links could not be saved, please try again.", [this] { close(); },
         [this] { communications().getBindingTable(m_device->deviceAddress); });
     // All the old bindings go first, since one row may now show what another was read as.
@@ -208,13 +219,8 @@ void BindingsView::save()
         if (link.binding_object)
             communications().remove(*link.binding_object);
     }
-    for (const Link &link : std::as_const(changed)) {
-        communications().sendBindingRequest({.srcDeviceAddress = m_device->deviceAddress,
-                                             .srcEndPoint = link.end_point,
-                                             .clusterID = link.cluster_id,
-                                             .dstDeviceAddress = link.target->deviceAddress,
-                                             .dstEndPoint = link.target_end_point});
-    }
+    for (const BindingObject &bind : std::as_const(binds))
+        communications().sendBindingRequest(bind);
     showWakeHint(*m_device);
 }
 
