@@ -370,10 +370,10 @@ protected:
                                        {MULTI_TAP, 8},
                                        {ROW_DRAG, 6}});
         const bool deliberate = kind == TAP || kind == MULTI_TAP || kind == ROW_DRAG;
-        // What the deed before asks for within its reach is its own, however soon a deed comes after it;
-        // what another kind of step makes the app send is nobody's.
-        if (deliberate && deed && deed->until && *deed->until > Clock::elapsed())
-            idle(*deed->until - Clock::elapsed());
+        // What the deed before asks for within its reach is its own, however soon a deed comes after it,
+        // and whatever steps of another kind came between; what such a step makes the app send is nobody's.
+        if (deliberate && reachOfLastDeed > Clock::elapsed())
+            idle(reachOfLastDeed - Clock::elapsed());
         // Nor are the pages that a new layout lays out a moment after the window takes its size.
         if (deliberate && resizedAt && *resizedAt + LAYOUT_SETTLING > Clock::elapsed())
             idle(*resizedAt + LAYOUT_SETTLING - Clock::elapsed());
@@ -396,7 +396,7 @@ protected:
         watchdog.disarm();
         if (deed) {
             deed->pagesDone = true;
-            deed->until = Clock::elapsed() + DEED_REACH;
+            deed->until = reachOfLastDeed = Clock::elapsed() + DEED_REACH;
         }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start);
         if (plan.includes(ANSWERS) && took > ANSWER_TIME)
@@ -2200,6 +2200,7 @@ protected:
         outages;              ///< Freezes, kills and slow times, from and to.
     bool gatewayAway = false; ///< Frozen or killed, until mended.
     std::optional<Milliseconds> resizedAt;
+    Milliseconds reachOfLastDeed{0};
     Milliseconds replyTime{0}; ///< What the gateway adds to every reply, and since when.
     Milliseconds replyTimeSince{0};
     qint64 savedAt = -1; ///< The step that tapped a save last.
