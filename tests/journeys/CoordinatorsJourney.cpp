@@ -653,6 +653,32 @@ TEST_P(CoordinatorsJourney, AHastyTripleTapStartsTheNetworkOnce)
     }
 }
 
+// However fast the finger comes down again while the query waits for its answer, it queries once, and so
+// starts the network once.
+TEST_P(CoordinatorsJourney, AHastyTripleTapQueriesOnce)
+{
+    for (const Milliseconds link : {0ms, 700ms}) {
+        SCOPED_TRACE(link.count());
+        openSettings("Gateway");
+        // The page's own first ping, which it sends once it stands.
+        clock.advance(3s);
+        finishRequests();
+        gateway.server.faults.delay("Sys_Ping", link);
+        gateway.server.faults.delay("Sys_Ping_Ext", link);
+        gateway.server.forgetRequests();
+        taps("query_btn", 3, 60ms);
+        waitFor("Ping Response");
+        clock.advance(3s);
+        finishRequests();
+        EXPECT_EQ(sent("Sys_Ping").size() + sent("Sys_Ping_Ext").size(), 1);
+        EXPECT_LE(sent("Nwk_Start").size() + sent("Nwk_Start_Ext").size(), 1);
+        tap("OK");
+        gateway.server.faults.clear();
+        tap("back_button");
+        tap("back_button");
+    }
+}
+
 // A gateway that goes away as it restarts is back once the app has logged in to it again; one that stays away
 // ends the wait at its limit, which says so.
 TEST_P(CoordinatorsJourney, ARestartWaitsForAGatewayThatGoesAwayAndTellsWhetherItCameBack)

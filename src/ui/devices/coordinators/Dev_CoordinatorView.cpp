@@ -357,9 +357,10 @@ void Dev_CoordinatorView::discover()
                      deviceWord() + " is currently discovering devices. Do you want to stop the process?"});
 }
 
+// One query at a time: the answer to a ping starts the network, once for each that asked.
 void Dev_CoordinatorView::query()
 {
-    if (!coordinator())
+    if (!coordinator() || m_pinging.isActive())
         return;
     m_showVersion = true;
     ping();
