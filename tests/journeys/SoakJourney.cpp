@@ -35,6 +35,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <time.h>
+
 #include <mutex>
 #include <random>
 
@@ -42,6 +44,14 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+
+/// The processor time that the calling thread has spent so far.
+std::chrono::nanoseconds threadTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 /// What a run is asked to do, as `scripts/soak` and `.ci/run` say it in the environment:
 /// VELLUNE_SOAK_MINUTES of driving (without it the soak is skipped), VELLUNE_SOAK_SEED (else a new one),
@@ -254,8 +264,12 @@ protected:
                           QUEUE = "queue", REPEATS = "repeats", UNSENT = "unsent",
                           WAIT_LIMITS = "wait-limits", ONCE = "once", LIST_MOVES = "list-moves";
 
-    /// A step's input and settling, in real time.
+    /// A step's input and settling, as time that the window's own thread spends on it: what else the machine
+    /// runs beside does not count against the app.
     static constexpr auto ANSWER_TIME = 1s;
+    /// A step's input and settling in real time, which also counts what the window's thread waits for, such
+    /// as a file or a lock, and the machine's load.
+    static constexpr auto ANSWER_WALL_TIME = 3s;
     /// How long after its input what a deliberate tap asks for is its own: a control may wait for the finger
     /// to rest, and a wizard condition's logic is saved 1.5 s after its tap.
     static constexpr Milliseconds DEED_REACH = 2s;
@@ -384,6 +398,7 @@ protected:
         // Found after any wait, as a control may go while time passes.
         const QList<QQuickItem *> controls = reachableControls();
         const WallClock::time_point start = WallClock::now();
+        const std::chrono::nanoseconds startSpent = threadTime();
         if (deliberate)
             beginAct(kind == ROW_DRAG);
         watchdog.arm(HANG_TIME, "step " + std::to_string(step) + " (" + kind.toStdString() + ")");
@@ -399,8 +414,10 @@ protected:
             deed->until = reachOfLastDeed = Clock::elapsed() + DEED_REACH;
         }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start);
-        if (plan.includes(ANSWERS) && took > ANSWER_TIME)
-            ADD_FAILURE() << "The window took " << took.count() << " ms to answer step " << step << ": "
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(threadTime() - startSpent);
+        if (plan.includes(ANSWERS) && (spent > ANSWER_TIME || took > ANSWER_WALL_TIME))
+            ADD_FAILURE() << "The window took " << took.count() << " ms, " << spent.count()
+                          << " ms of them its own work, to answer step " << step << ": "
                           << done.toStdString();
         return done;
     }
