@@ -653,26 +653,44 @@ TEST_P(CoordinatorsJourney, AHastyTripleTapStartsTheNetworkOnce)
     }
 }
 
-// However fast the finger comes down again while the query waits for its answer, it queries once, and so
-// starts the network once.
+// However fast the finger comes down again, while the query waits for its answer or after the answer and
+// the network's start have come, it queries once, and so starts the network once.
 TEST_P(CoordinatorsJourney, AHastyTripleTapQueriesOnce)
 {
-    for (const Milliseconds link : {0ms, 700ms}) {
-        SCOPED_TRACE(link.count());
-        openSettings("Gateway");
+    struct Case
+    {
+        const char *radio;
+        /// What tells the answer.
+        QString answered;
+        Milliseconds link;
+        bool answeredBetweenTaps;
+    };
+    const Case cases[] = {{"Gateway", "Ping Response", 0ms, false},
+                          {"Gateway", "Ping Response", 700ms, false},
+                          {"Gateway", "Ping Response", 0ms, true},
+                          {"Meridel radio", "Connection Successful", 700ms, false},
+                          {"Meridel radio", "Connection Successful", 0ms, true}};
+    for (const auto &[radio, answered, link, answeredBetweenTaps] : cases) {
+        SCOPED_TRACE(std::string(radio) + ", " + std::to_string(link.count()) + " ms"
+                     + (answeredBetweenTaps ? ", answered between taps" : ""));
+        openSettings(radio);
         // The page's own first ping, which it sends once it stands.
         clock.advance(3s);
         finishRequests();
         gateway.server.faults.delay("Sys_Ping", link);
         gateway.server.faults.delay("Sys_Ping_Ext", link);
         gateway.server.forgetRequests();
-        taps("query_btn", 3, 60ms);
-        waitFor("Ping Response");
+        if (answeredBetweenTaps)
+            taps(tapPoint("query_btn"), {60ms, 60ms}, [this] { finishRequests(); });
+        else
+            taps("query_btn", 3, 60ms);
+        waitFor(answered);
         clock.advance(3s);
         finishRequests();
         EXPECT_EQ(sent("Sys_Ping").size() + sent("Sys_Ping_Ext").size(), 1);
         EXPECT_LE(sent("Nwk_Start").size() + sent("Nwk_Start_Ext").size(), 1);
-        tap("OK");
+        if (app->messagePopup()->isOpen())
+            tap("OK");
         gateway.server.faults.clear();
         tap("back_button");
         tap("back_button");

@@ -36,6 +36,11 @@ void TapGuard::noteToggle()
     UserInput::noteToggle();
 }
 
+void TapGuard::noteCommand()
+{
+    UserInput::noteToggle();
+}
+
 bool TapGuard::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_button || !event->isPointerEvent())

@@ -87,6 +87,8 @@ public:
     void drag(QPoint from, QPoint to, int moves = 8, const std::function<void()> &whilePressed = {});
     /// A tap on that point of the window, whatever lies there.
     void tapAt(QPoint at) { click(at); }
+    /// Where a tap on `target` lands: on a row's text rather than on a control in its middle.
+    QPoint tapPoint(const QString &target);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Presses Tab, or Shift+Tab if `backwards`, until the keyboard's focus is on `target` or inside it.
     void tabTo(const QString &target, bool backwards = false);
@@ -108,8 +110,6 @@ private:
     QQuickItem &control(const QString &target);
     QQuickItem &input(const QString &target);
     QPoint pointOn(QQuickItem &item, double share = 0.5);
-    /// Where a tap on `target` lands: on a row's text rather than on a control in its middle.
-    QPoint tapPoint(const QString &target);
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void point(QEventPoint::State state, QPoint at);
     void draw();

@@ -109,6 +109,7 @@ DevicePage {
 
                 DefaultButtonSkinGray {
                     objectName: "query_btn"
+                    once: true
                     Layout.fillWidth: true
                     text: "Query " + root.view.radioName
                     onClicked: root.view.query()
