@@ -129,8 +129,8 @@ public:
                                        const DeviceParams &params);
     [[nodiscard]] bool SetDeviceParams(quint32 address, const DeviceParams &params);
     void RequestPartnerKey(quint32 address);
-    void StartNetwork(int channel);
-    void StartNetworkExt(quint32 address, int channel);
+    void StartNetwork(int channel, Urgency urgency = Urgency::Asked);
+    void StartNetworkExt(quint32 address, int channel, Urgency urgency = Urgency::Asked);
     /// True when it joined the same read still queued, whose one status answers both.
     bool requestNetworkTopology(quint32 address);
     void NodeRegNodeHistory(quint32 address, quint32 endPoint, quint32 cluster, quint32 attribute);

@@ -134,14 +134,14 @@ bool VelluneController::SetDeviceParams(quint32 address, const DeviceParams &par
     return text.has_value();
 }
 
-void VelluneController::StartNetwork(int channel)
+void VelluneController::StartNetwork(int channel, Urgency urgency)
 {
-    m_parts->channel.send(NwkMgmt::Nwk_Start(channel));
+    m_parts->channel.send(NwkMgmt::Nwk_Start(channel), urgency);
 }
 
-void VelluneController::StartNetworkExt(quint32 address, int channel)
+void VelluneController::StartNetworkExt(quint32 address, int channel, Urgency urgency)
 {
-    m_parts->channel.send(NwkMgmt::Nwk_Start_Ext(address, channel));
+    m_parts->channel.send(NwkMgmt::Nwk_Start_Ext(address, channel), urgency);
 }
 
 bool VelluneController::requestNetworkTopology(quint32 address)

@@ -206,7 +206,8 @@ public:
     void setPassword(const QString &password);
 
     // The radio network
-    void startControllerNetwork(int channel, quint32 address = 0);
+    /// The app starts a network by itself as `Urgency::OwnUnshared`, behind the user's requests.
+    void startControllerNetwork(int channel, quint32 address = 0, Urgency urgency = Urgency::Asked);
     /// Opens the network for joining, after starting it if need be.
     void startDeviceDiscovery(int seconds, quint32 target);
     void sendPermitJoin(int seconds, quint32 target);

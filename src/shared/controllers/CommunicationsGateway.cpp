@@ -207,10 +207,10 @@ void CommunicationsController::setPassword(const QString &password)
         m_parts->security.setPassword(password);
 }
 
-void CommunicationsController::startControllerNetwork(int channel, quint32 address)
+void CommunicationsController::startControllerNetwork(int channel, quint32 address, Urgency urgency)
 {
     if (gateway())
-        m_parts->discovery.startNetwork(channel, address);
+        m_parts->discovery.startNetwork(channel, address, urgency);
 }
 
 void CommunicationsController::startDeviceDiscovery(int seconds, quint32 target)

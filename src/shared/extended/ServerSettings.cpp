@@ -160,7 +160,8 @@ void ServerSettings::startNetworkOnAnswer(const ControllerInfo &info)
                                    [&starter] { starter.awaited.clear(); });
     }
     starter.awaited.append(info.address);
-    communications().startControllerNetwork(chosen->m_channel.toInt(), info.address);
+    // A start of the app's own, which the user's requests go ahead of.
+    communications().startControllerNetwork(chosen->m_channel.toInt(), info.address, Urgency::OwnUnshared);
 }
 
 bool ServerSettings::startsNetwork(const ControllerInfo &info)

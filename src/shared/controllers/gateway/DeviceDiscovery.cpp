@@ -18,14 +18,14 @@ DeviceDiscovery::DeviceDiscovery(CommunicationsController &front, GatewayConnect
                     &DeviceDiscovery::onDevicesListed, {.priority = -1});
 }
 
-void DeviceDiscovery::startNetwork(int channel, quint32 address)
+void DeviceDiscovery::startNetwork(int channel, quint32 address, Urgency urgency)
 {
     if (front().IsFeaturePresent("network_started_signal"))
         gateway()->subscribe(ObjectEvent::NWK_NWK_STARTED, this, &DeviceDiscovery::onNetworkStartedSignal);
     if (address == 0)
-        gateway()->StartNetwork(channel);
+        gateway()->StartNetwork(channel, urgency);
     else
-        gateway()->StartNetworkExt(address, channel);
+        gateway()->StartNetworkExt(address, channel, urgency);
 }
 
 void DeviceDiscovery::start(int seconds, quint32 target)

@@ -9,7 +9,7 @@ class DeviceDiscovery final : public GatewayService
 public:
     DeviceDiscovery(CommunicationsController &front, GatewayConnection &connection);
 
-    void startNetwork(int channel, quint32 address);
+    void startNetwork(int channel, quint32 address, Urgency urgency = Urgency::Asked);
     /// Opens the network, after starting it if need be.
     void start(int seconds, quint32 target);
     void permitJoin(int seconds, quint32 target);
