@@ -347,9 +347,17 @@ protected:
                           << shot.toStdString() << ": " << texts().join(" | ").toStdString()
                           << "\nThe last steps:\n"
                           << log.last(60);
-        } else
+        } else {
             std::fprintf(stderr, "Soak seed %llu ran %lld steps clean\n",
                          static_cast<unsigned long long>(plan.seed), static_cast<long long>(step));
+            // A replay shows where it stopped, as a failure does.
+            if (plan.steps) {
+                const QString shot = QString("soak-%1-%2").arg(plan.seed).arg(step);
+                screenshot(shot);
+                std::fprintf(stderr, "On screen, as in screens/%s: %s\n", qPrintable(shot),
+                             qPrintable(texts().join(" | ")));
+            }
+        }
     }
 
     void oneStep()
@@ -1070,7 +1078,9 @@ protected:
             return;
         auto &[depth, view] = deed->before[&navigator];
         const qsizetype now = navigator.depth();
-        if (navigator.activeView() != view && now >= depth) {
+        // Nor is the app's going home by itself, as it does once a link that it was asked to make is made.
+        const bool wentHome = now <= 1 && !UserInput::isActive();
+        if (navigator.activeView() != view && now >= depth && !wentHome) {
             const QString name = navigator.activeView()->metaObject()->className();
             for (qsizetype i = 0; i < std::max<qsizetype>(now - depth, 1); ++i)
                 deed->opened[&navigator].append(name);
@@ -1681,6 +1691,11 @@ protected:
     /// A deliberate request waits for the one in flight and for the user's own before it, but for no read.
     void noteSent(const Queued &request, Milliseconds at)
     {
+        // A list's page counts its limit again from each sending of one of its reads, seen queued or not.
+        for (Spell &spell : spells) {
+            if (spell.sent && !spell.device && spell.reads.contains(request.method))
+                spell.sent = std::max(*spell.sent, at);
+        }
         if (request.step && request.queued >= 0ms && plan.includes(QUEUE) && replyTime >= SLOW_REPLY
             && request.queued >= replyTimeSince && !HasFailure()) {
             Milliseconds from = request.queued;
@@ -1702,7 +1717,8 @@ protected:
     }
 
     /// No read waits in the queue twice with the same arguments, unless a request that it may not join lies
-    /// between, such as one that the app marks as never joined, whose answer may change what the read reads.
+    /// between, such as one that the app marks as never joined, whose answer may change what the read reads,
+    /// or it is one of the frames that go twice by design.
     void checkRepeats()
     {
         if (!plan.includes(REPEATS) || HasFailure())
@@ -1712,7 +1728,7 @@ protected:
             const bool joins = request.urgency ? *request.urgency == Urgency::Own : request.read;
             if (!joins)
                 reads.clear();
-            if (joins && ++reads[request.key()] == 2) {
+            if (joins && !isSentTwiceByDesign(request) && ++reads[request.key()] == 2) {
                 const qsizetype times = std::ranges::count_if(
                     queued, [&](const Queued &each) { return each.key() == request.key(); });
                 std::string all;
