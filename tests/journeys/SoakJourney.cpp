@@ -230,7 +230,8 @@ struct Deed
 {
     qint64 step = 0;
     bool rowDrag = false;
-    Milliseconds from{0}; ///< What was sent before is not its.
+    Milliseconds from{0};   ///< What was sent before is not its.
+    qsizetype received = 0; ///< What the gateway had received by then.
     QString what;
     QHash<QString, int> sent;                   ///< By the request as a failure tells it, how many times.
     QSet<QString> twice;                        ///< Those that one change sends twice.
@@ -1057,7 +1058,10 @@ protected:
     /// requests that are queued from now until `DEED_REACH` after the input, or until a step of another kind.
     void beginAct(bool rowDrag)
     {
-        deed = Deed{.step = step, .rowDrag = rowDrag, .from = Clock::elapsed()};
+        deed = Deed{.step = step,
+                    .rowDrag = rowDrag,
+                    .from = Clock::elapsed(),
+                    .received = gateway.server.requests().size()};
         deedListener = std::make_unique<QObject>();
         for (Navigator *navigator : {app->ContentViewNavigator(), app->MenuViewNavigator()}) {
             if (!navigator)
@@ -1110,10 +1114,17 @@ protected:
             ADD_FAILURE() << "At step " << done->step << ", " << what << " sent "
                           << done->told.join(", ").toStdString();
         for (auto each = done->sent.cbegin(); !done->rowDrag && each != done->sent.cend(); ++each) {
-            if (each.value() > (done->twice.contains(each.key()) ? 2 : 1))
-                ADD_FAILURE() << "At step " << done->step << ", " << what << " sent "
-                              << each.key().toStdString() << " " << each.value()
-                              << " times: " << done->told.join(", ").toStdString();
+            if (each.value() <= (done->twice.contains(each.key()) ? 2 : 1))
+                continue;
+            // What the gateway got of it tells a request sent twice from one that is still on its way.
+            const QList<sim::Request> since = gateway.server.requests().mid(done->received);
+            const auto received = std::ranges::count_if(since, [&](const sim::Request &request) {
+                return Queued{.method = request.method, .values = request.values()}.told()
+                       == each.key().toStdString();
+            });
+            ADD_FAILURE() << "At step " << done->step << ", " << what << " sent " << each.key().toStdString()
+                          << " " << each.value() << " times: " << done->told.join(", ").toStdString()
+                          << "; the gateway has received it " << received << " times since";
         }
     }
 
