@@ -271,6 +271,9 @@ protected:
     /// A step's input and settling in real time, which also counts what the window's thread waits for, such
     /// as a file or a lock, and the machine's load.
     static constexpr auto ANSWER_WALL_TIME = 3s;
+    /// A gateway form is a visit of some inputs: the form opened and shown for a while, a field typed, Save
+    /// and Yes, and the form left.
+    static constexpr int FORM_INPUTS = 4;
     /// How long after its input what a deliberate tap asks for is its own: a control may wait for the finger
     /// to rest, and a wizard condition's logic is saved 1.5 s after its tap.
     static constexpr Milliseconds DEED_REACH = 2s;
@@ -424,7 +427,8 @@ protected:
         }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start);
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(threadTime() - startSpent);
-        if (plan.includes(ANSWERS) && (spent > ANSWER_TIME || took > ANSWER_WALL_TIME))
+        const int inputs = kind == GATEWAY_FORMS ? FORM_INPUTS : 1;
+        if (plan.includes(ANSWERS) && (spent > inputs * ANSWER_TIME || took > inputs * ANSWER_WALL_TIME))
             ADD_FAILURE() << "The window took " << took.count() << " ms, " << spent.count()
                           << " ms of them its own work, to answer step " << step << ": "
                           << done.toStdString();
