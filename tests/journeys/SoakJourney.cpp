@@ -721,8 +721,16 @@ protected:
         const QPoint at =
             dice.chance(50) && !controls.isEmpty() ? middleOf(*dice.pick(controls)) : somewhere();
         const int notches = dice.between(1, 100) * (dice.chance(50) ? 1 : -1);
+        // Once a spinner has the focus, the wheel over it turns it, as the user means it to.
+        QString owner;
+        for (QQuickItem *item = inputAt(window().contentItem(), at); item; item = item->parentItem()) {
+            if (item->objectName() == "input" && item->hasActiveFocus()) {
+                owner = noteDeliberate(*item);
+                break;
+            }
+        }
         wheel(at, notches);
-        return QString("wheel %1 at %2,%3").arg(notches).arg(at.x()).arg(at.y());
+        return QString("wheel %1 at %2,%3%4").arg(notches).arg(at.x()).arg(at.y()).arg(owner);
     }
 
     QString pressAKey()
