@@ -36,11 +36,6 @@ void TapGuard::noteToggle()
     UserInput::noteToggle();
 }
 
-void TapGuard::noteCommand()
-{
-    UserInput::noteToggle();
-}
-
 bool TapGuard::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_button || !event->isPointerEvent())

@@ -9,8 +9,8 @@
 /// (it stands at its end, or is swiped across) leaves the press with the button, which then lets it go,
 /// since its release on the button would otherwise be a click.
 ///
-/// Of a hasty double or triple tap, only the first may toggle a switch or give a one-time command: the
-/// button lets the later taps go before they lift, whether it is that button or what lies beneath.
+/// Of a hasty double or triple tap, only the first may toggle a switch: the button lets the later taps go
+/// before they lift, whether it is that switch or what lies beneath.
 ///
 /// It also tells when the button loses a press without its release, to the guard or to a list. The button's
 /// own `canceled` misses that when the pointer was no longer over it, as when the list moved it away.
@@ -21,9 +21,6 @@ class TapGuard : public QQuickItem
 
 public:
     explicit TapGuard(QQuickItem *parent = nullptr);
-
-    /// The button's click gave a command that a hasty gesture gives once.
-    Q_INVOKABLE void noteCommand();
 
 signals:
     void pressLost();

@@ -18,9 +18,6 @@ T.AbstractButton {
     property real focusBottomInset: 0
     // How strongly a face should answer the pointer.
     readonly property real emphasis: down ? 0.12 : hovered && enabled ? 0.05 : 0
-    // A command that a hasty double or triple tap gives once, as it toggles a switch once: the later taps
-    // of the gesture work nothing. Off for what is meant to be tapped fast, as a step is.
-    property bool once: false
 
     // However a press ends: released, taken by a list that scrolls or by the guard against swipes, or cut
     // short as the button goes. `canceled` misses a press lost while the pointer was off the button, as when
@@ -44,16 +41,12 @@ T.AbstractButton {
     Accessible.name: Naming.name
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
-    onClicked: if (once)
-        guard.noteCommand()
     onReleased: pressEnded()
     onCanceled: pressEnded()
     Component.onDestruction: if (pressed)
         pressEnded()
 
     TapGuard {
-        id: guard
-
         onPressLost: root.pressEnded()
     }
     FocusRing {

@@ -34,11 +34,10 @@ public:
     static bool repeatsGesture();
     /// Navigation by the input being handled.
     static void noteNavigation();
-    /// The input being handled toggled a switch, or gave a command that a hasty gesture gives once.
+    /// The input being handled toggled a switch.
     static void noteToggle();
-    /// The input being handled is a later tap of a gesture whose earlier tap toggled a switch or gave such a
-    /// command: one gesture, one toggle, so that the tap works nothing, on the button or on what lies
-    /// beneath it.
+    /// The input being handled is a later tap of a gesture whose earlier tap toggled a switch: one gesture,
+    /// one toggle, so that the tap works nothing, on the switch or on what lies beneath it.
     static bool repeatsToggle();
 
 private:

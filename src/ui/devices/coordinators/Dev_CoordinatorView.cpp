@@ -178,6 +178,7 @@ void Dev_CoordinatorView::showFailure(const QString &text)
 {
     m_progress.finish();
     m_pinging.finish();
+    holdWhileQuerying(false);
     m_showVersion = m_startAwaited = false;
     strip()->showAlert(text);
     setWaiting(false);
@@ -245,6 +246,7 @@ void Dev_CoordinatorView::onPingAnswer(const PingInfo &answer)
         return;
     }
     m_pinging.finish();
+    holdWhileQuerying(false);
     m_progress.finish();
     strip()->hide();
     m_startAwaited = answer.networkStarted();
@@ -364,6 +366,13 @@ void Dev_CoordinatorView::query()
         return;
     m_showVersion = true;
     ping();
+    holdWhileQuerying(m_pinging.isActive());
+}
+
+void Dev_CoordinatorView::holdWhileQuerying(bool held)
+{
+    if (std::exchange(m_holdingQuery, held) != held)
+        holdForCommand(held);
 }
 
 void Dev_CoordinatorView::restart()

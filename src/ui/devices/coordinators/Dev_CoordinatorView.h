@@ -96,6 +96,9 @@ private:
     void awaitStart();
     /// Until the start's outcome, as a second tap would send it again.
     void holdWhileStarting(bool held);
+    /// Until the query's outcome, as a second tap of a hasty gesture would ask again once a fast gateway has
+    /// answered the first.
+    void holdWhileQuerying(bool held);
     void startJoinPoll();
     void checkDiscoverTime();
     void clearDataNow();
@@ -126,6 +129,7 @@ private:
     bool m_showVersion = false;
     bool m_startAwaited = false; ///< The next start answer is to this view's request or ping.
     bool m_holdingStart = false;
+    bool m_holdingQuery = false;
     BoundedWait m_progress;
     AwaitedAnswer m_pinging;
     AwaitedAnswer m_starting;

@@ -109,7 +109,6 @@ DevicePage {
 
                 DefaultButtonSkinGray {
                     objectName: "query_btn"
-                    once: true
                     Layout.fillWidth: true
                     text: "Query " + root.view.radioName
                     onClicked: root.view.query()

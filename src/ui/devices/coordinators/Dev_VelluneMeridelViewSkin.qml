@@ -48,7 +48,6 @@ DevicePage {
 
                 DefaultButtonSkinGray {
                     objectName: "query_btn"
-                    once: true
                     enabled: !root.view.awaiting
                     Layout.fillWidth: true
                     text: "Query The Gateway"

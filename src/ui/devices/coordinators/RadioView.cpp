@@ -276,8 +276,18 @@ void RadioView::awaitAnswer(InfoKind kind, const std::function<void(bool good)> 
 {
     const QString method =
         QString(kind == InfoKind::PING_RESPONSE ? "Sys_Ping" : "Sys_Reset") + (address() == 0 ? "" : "_Ext");
-    const auto finish = [this, onAnswer](bool good) {
+    // A query holds the page until its outcome, as a second tap of a hasty gesture would ask again once a
+    // fast gateway has answered the first; a reset's wait holds it by itself.
+    const bool query = kind == InfoKind::PING_RESPONSE;
+    if (query)
+        holdInput(true);
+    const auto release = [this, query] {
+        if (query)
+            holdInput(false);
+    };
+    const auto finish = [this, onAnswer, release](bool good) {
         m_answer.finish();
+        release();
         emit awaitingChanged();
         onAnswer(good);
     };
@@ -285,7 +295,8 @@ void RadioView::awaitAnswer(InfoKind kind, const std::function<void(bool good)> 
     auto &communications = CommunicationsController::Instance();
     // Pings are reads, which may simply be asked again.
     const auto reread = kind == InfoKind::PING_RESPONSE ? std::function<void()>() : [this] { readAgain(); };
-    const auto silent = [this, onSilence] {
+    const auto silent = [this, onSilence, release] {
+        release();
         emit awaitingChanged();
         onSilence();
     };
@@ -293,7 +304,8 @@ void RadioView::awaitAnswer(InfoKind kind, const std::function<void(bool good)> 
     // about a silence becomes one about the link by itself.
     std::function<void()> unsent;
     if (kind == InfoKind::PING_RESPONSE) {
-        unsent = [this] {
+        unsent = [this, release] {
+            release();
             emit awaitingChanged();
             strip()->showAlert(BoundedWait::NOT_SENT);
         };
