@@ -230,6 +230,7 @@ struct Deed
 {
     qint64 step = 0;
     bool rowDrag = false;
+    bool steps = false;     ///< On a control each of whose taps is a step of its own, as a skip is.
     Milliseconds from{0};   ///< What was sent before is not its.
     qsizetype received = 0; ///< What the gateway had received by then.
     QString what;
@@ -274,6 +275,9 @@ protected:
     /// A gateway form is a visit of some inputs: the form opened and shown for a while, a field typed, Save
     /// and Yes, and the form left.
     static constexpr int FORM_INPUTS = 4;
+    /// Controls each of whose taps is a step, however fast they come, and sends the same command again: the
+    /// skips of a sprinkler's zones.
+    inline static const QStringList STEP_CONTROLS = {"prev_zone", "next_zone"};
     /// How long after its input what a deliberate tap asks for is its own: a control may wait for the finger
     /// to rest, and a wizard condition's logic is saved 1.5 s after its tap.
     static constexpr Milliseconds DEED_REACH = 2s;
@@ -471,8 +475,10 @@ protected:
         const QString owner = noteDeliberate(*item);
         if (isSave(*item) || (MessagePopup::Instance().isYesNo() && item->objectName() == "ok_button"))
             noteSave(*item);
-        if (deed)
+        if (deed) {
             deed->what = QString("the %1 on \"%2\"").arg(count == 1 ? "tap" : "taps", name);
+            deed->steps = STEP_CONTROLS.contains(item->objectName());
+        }
         if (count == 1) {
             tapAt(at);
             return QString("tap \"%1\"%2 at %3,%4").arg(name, owner).arg(at.x()).arg(at.y());
@@ -1125,7 +1131,8 @@ protected:
         if (done->rowDrag && !done->sent.isEmpty())
             ADD_FAILURE() << "At step " << done->step << ", " << what << " sent "
                           << done->told.join(", ").toStdString();
-        for (auto each = done->sent.cbegin(); !done->rowDrag && each != done->sent.cend(); ++each) {
+        for (auto each = done->sent.cbegin(); !done->rowDrag && !done->steps && each != done->sent.cend();
+             ++each) {
             if (each.value() <= (done->twice.contains(each.key()) ? 2 : 1))
                 continue;
             // What the gateway got of it tells a request sent twice from one that is still on its way.
@@ -1630,7 +1637,8 @@ protected:
                 sent = queuedFrom(request.method, values, urgency);
                 sent->queued = -1ms;
                 // A frozen gateway gets what was sent meanwhile only as it thaws.
-                noteDeed(*sent, left ? left->at : Clock::elapsed());
+                noteDeed(*sent, left ? "sent between looks" : "received unseen",
+                         left ? left->at : Clock::elapsed());
             } else if (urgency && !sent->urgency) {
                 sent->urgency = urgency;
                 sent->read = *urgency != Urgency::Asked;
@@ -1650,7 +1658,7 @@ protected:
                 waiting = queuedFrom(request->method, request->values(),
                                      i < urgencies.size() ? std::optional(urgencies[i]) : std::nullopt);
                 noteDeliberate(*waiting, afterStep);
-                noteDeed(*waiting);
+                noteDeed(*waiting, "seen queued");
             }
             queued.append(*waiting);
         }
@@ -1659,8 +1667,8 @@ protected:
     }
 
     /// The user's own request, queued or sent `at` a time while a deed is followed: from its input until
-    /// `DEED_REACH` after it.
-    void noteDeed(const Queued &request, Milliseconds at = Clock::elapsed())
+    /// `DEED_REACH` after it. `how` says how the soak came to know of it, for a failure to tell.
+    void noteDeed(const Queued &request, const char *how, Milliseconds at = Clock::elapsed())
     {
         if (!deed || request.read || request.login)
             return;
@@ -1677,7 +1685,7 @@ protected:
         if (isSentTwiceByDesign(request))
             deed->twice.insert(told);
         ++deed->sent[told];
-        deed->told.append(told + " at " + seconds(at));
+        deed->told.append(QString("%1 at %2 (%3)").arg(told, seconds(at), how));
     }
 
     /// A QKFlora controller's program change sends the program's stop frame first in both directions, so
