@@ -491,25 +491,75 @@ TEST_P(CoordinatorsJourney, AModemOpensWithoutStartingTheNetwork)
     EXPECT_FALSE(radio().started);
 }
 
+// A discovery that ends by itself while its stop is asked about is started anew by Yes, for the field's time,
+// on the gateway's radio as on a coordinator.
+TEST_P(CoordinatorsJourney, AYesToStopADiscoveryThatHasEndedStartsItAnew)
+{
+    for (const char *radio : {"Gateway", "Meridel radio"}) {
+        SCOPED_TRACE(radio);
+        openSettings(radio);
+        type("discover_time_tf", "45");
+        tap("device_discovery");
+        tap("Yes");
+        finishRequests();
+        ASSERT_TRUE(gateway.isJoiningPermitted());
+        tap("device_discovery");
+        EXPECT_TRUE(app->messagePopup()->isYesNo());
+        clock.advance(50s);
+        finishRequests();
+        ASSERT_FALSE(communications().InDiscovery());
+        gateway.server.forgetRequests();
+        tap("Yes");
+        finishRequests();
+        EXPECT_TRUE(communications().InDiscovery());
+        EXPECT_TRUE(gateway.isJoiningPermitted());
+        ASSERT_FALSE(sent("Node_PermitJoin").isEmpty());
+        EXPECT_TRUE(sent("Node_PermitJoin").last().join(",").endsWith(",45"))
+            << sent("Node_PermitJoin").last().join(",").toStdString();
+        communications().stopDeviceDiscovery(0);
+        finishRequests();
+        tap("back_button");
+        tap("back_button");
+    }
+}
+
 // A query that the modem answers with an error or a refusal says so, and one that meets silence says that.
 TEST_P(CoordinatorsJourney, AQueryTellsARefusalFromASilence)
 {
-    openSettings("Power-line modem");
-    for (const auto &[fault, told] :
-         {std::pair<std::function<void()>, QString>{[&] { gateway.server.faults.fail("Sys_Ping_Ext"); },
-                                                    "The PLM refused the query, please try again."},
-          {[&] { gateway.server.faults.refuse("Sys_Ping_Ext"); },
-           "The PLM refused the query, please try again."},
-          {[&] { gateway.server.faults.drop("Sys_Ping_Ext"); }, BoundedWait::NO_ANSWER}}) {
-        SCOPED_TRACE(told.toStdString());
-        fault();
-        tap("query_btn");
-        waitFor("Connecting...");
-        waitFor(told);
-        EXPECT_FALSE(app->messagePopup()->isOpen());
-        clock.advance(30s);
-        EXPECT_TRUE(sees(told)) << "the alert stays";
+    struct Radio
+    {
+        const char *name;
+        QString ping;
+        /// What shows until the outcome, where the outcome is not told at once.
+        QString busy;
+        QString refused;
+    };
+    for (const Radio &radio :
+         {Radio{"Power-line modem", "Sys_Ping_Ext", "Connecting...",
+                "The PLM refused the query, please try again."},
+          Radio{"Meridel radio", "Sys_Ping_Ext", "", "The gateway refused the query, please try again."}}) {
+        openSettings(radio.name);
+        // The page's own first ping, which it sends once it stands.
+        clock.advance(3s);
         finishRequests();
+        for (const auto &[fault, told] :
+             {std::pair<std::function<void()>, QString>{[&] { gateway.server.faults.fail(radio.ping); },
+                                                        radio.refused},
+              {[&] { gateway.server.faults.refuse(radio.ping); }, radio.refused},
+              {[&] { gateway.server.faults.drop(radio.ping); }, BoundedWait::NO_ANSWER}}) {
+            SCOPED_TRACE(std::string(radio.name) + ": " + told.toStdString());
+            fault();
+            tap("query_btn");
+            if (!radio.busy.isEmpty())
+                waitFor(radio.busy);
+            waitFor(told);
+            EXPECT_FALSE(app->messagePopup()->isOpen());
+            clock.advance(30s);
+            EXPECT_TRUE(sees(told)) << "the alert stays";
+            finishRequests();
+        }
+        tap("back_button");
+        tap("back_button");
     }
 }
 

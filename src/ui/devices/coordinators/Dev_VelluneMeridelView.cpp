@@ -56,7 +56,7 @@ void Dev_VelluneMeridelView::query()
         return;
     m_result.stop();
     strip()->showBusy("Connecting to the gateway...");
-    awaitAnswer(InfoKind::PING_RESPONSE, BoundedWait::NO_ANSWER,
+    awaitAnswer(InfoKind::PING_RESPONSE, "The gateway refused the query, please try again.",
                 [this] { showResult("Connection Successful"); });
     CommunicationsController::Instance().pingController(address());
 }

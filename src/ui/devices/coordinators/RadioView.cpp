@@ -41,17 +41,21 @@ void RadioView::leaving()
 void RadioView::toggleDiscovery(int seconds, const Question &start, const Question &stop)
 {
     auto &communications = CommunicationsController::Instance();
+    // The state is read at the answer: a discovery that has ended by itself while its stop was asked about
+    // is started anew, for the field's time.
     const auto toggle = [this, &communications, seconds] {
-        if (communications.InDiscovery())
+        const bool stops = communications.InDiscovery();
+        const std::optional<int> time = stops || seconds > 0 ? std::optional(seconds) : discoverSeconds();
+        if (stops)
             communications.stopDeviceDiscovery(address());
         else if (!communications.IsConnected())
             showUntilConnected(*strip(), "Gateway offline, check connections.");
-        else if (!awaitNetworkOpening(m_opening))
+        else if (!time || !awaitNetworkOpening(m_opening))
             return;
         else if (device<Dev_PLM>())
-            communications.sendPermitJoin(seconds, address());
+            communications.sendPermitJoin(*time, address());
         else
-            communications.startDeviceDiscovery(seconds, address());
+            communications.startDeviceDiscovery(*time, address());
         emit discoveryChanged();
     };
 
@@ -109,9 +113,9 @@ void RadioView::awaitAnswer(InfoKind kind, const QString &failure, const std::fu
         else if (onSuccess)
             onSuccess();
     };
-    const auto onSilence = [this, kind, failure, change] {
+    const auto onSilence = [this, kind, change] {
         if (kind == InfoKind::PING_RESPONSE) {
-            strip()->showAlert(failure);
+            strip()->showAlert(BoundedWait::NO_ANSWER);
             return;
         }
         strip()->hide();

@@ -57,9 +57,9 @@ protected:
     bool isOwn(const ControllerInfo &info, InfoKind kind) const;
 
     /// Waits for the answer to the ping or reset that is sent next, in place of any earlier one. A bad
-    /// answer shows `failure` in the strip. Silence does so too for a ping; for a reset, which the
-    /// gateway may still carry out, it says that no answer came to the `change` ("reset", "restart"),
-    /// and the state is read again once the link is back.
+    /// answer shows `failure` in the strip. Silence to a ping says in the strip that no answer came; for a
+    /// reset, which the gateway may still carry out, it says that no answer came to the `change` ("reset",
+    /// "restart"), and the state is read again once the link is back.
     void awaitAnswer(InfoKind kind, const QString &failure, const std::function<void()> &onSuccess = {},
                      const QString &change = "reset");
     /// For the restart that is sent next: a reset that keeps the gateway's data. Its wait goes on past the
