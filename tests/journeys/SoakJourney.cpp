@@ -236,6 +236,7 @@ struct Deed
     QString what;
     QHash<QString, int> sent;                   ///< By the request as a failure tells it, how many times.
     QSet<QString> twice;                        ///< Those that one change sends twice.
+    QSet<QString> alike;                        ///< Those that different changes send alike.
     QStringList told;                           ///< Each of them, and when it was queued.
     QHash<const QObject *, QStringList> opened; ///< By navigator, the views.
     QHash<const QObject *, std::pair<qsizetype, const QObject *>> before; ///< Its depth and view.
@@ -1133,7 +1134,8 @@ protected:
                           << done->told.join(", ").toStdString();
         for (auto each = done->sent.cbegin(); !done->rowDrag && !done->steps && each != done->sent.cend();
              ++each) {
-            if (each.value() <= (done->twice.contains(each.key()) ? 2 : 1))
+            if (done->alike.contains(each.key())
+                || each.value() <= (done->twice.contains(each.key()) ? 2 : 1))
                 continue;
             // What the gateway got of it tells a request sent twice from one that is still on its way.
             const QList<sim::Request> since = gateway.server.requests().mid(done->received);
@@ -1684,6 +1686,10 @@ protected:
         const QString told = QString::fromStdString(request.told());
         if (isSentTwiceByDesign(request))
             deed->twice.insert(told);
+        // A module's memory is written a byte at a time, its cell set by the peek before: two cells given the
+        // same byte get the same frame.
+        if (isMemoryWrite(request))
+            deed->alike.insert(told);
         ++deed->sent[told];
         deed->told.append(QString("%1 at %2 (%3)").arg(told, seconds(at), how));
     }
@@ -1691,6 +1697,17 @@ protected:
     /// A QKFlora controller's program change sends the program's stop frame first in both directions, so
     /// that switching a program off sends it twice. A write to a module's memory peeks its cell twice: to
     /// address the poke, and to read the byte back; and each access of a tap may set the memory's page first.
+    /// A write of one byte into a module's memory, to the cell that the peek before it addressed.
+    bool isMemoryWrite(const Queued &request) const
+    {
+        constexpr int POKE = 0x29;
+        if (request.method != "Node_ClusterCommand")
+            return false;
+        const Command command = Command::of(request.values);
+        return dynamic_cast<const sim::MemoryDevice *>(gateway.findDevice(command.address))
+               && command.payload.startsWith(QString("[%1,").arg(POKE));
+    }
+
     bool isSentTwiceByDesign(const Queued &request) const
     {
         constexpr int PROGRAM_OFF = 0x43, SET_PAGE = 0x28, PEEK = 0x2B;
