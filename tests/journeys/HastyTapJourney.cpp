@@ -184,6 +184,87 @@ TEST_P(HastyTapJourney, ADoubleOrTripleTapTogglesASwitchOnce)
     }
 }
 
+/// A button on a device's page that sends a command, and what readies it.
+struct HastyCommand
+{
+    const char *name;
+    std::function<void(Journey &)> open;
+    QString target;
+    std::function<void(Journey &)> prepare = [](Journey &) {};
+};
+
+const HastyCommand COMMANDS[] = {
+    {"an I/O module's house code",
+     [](Journey &journey) {
+         journey.openDevice("Workshop I/O");
+         journey.tap("configuration_button");
+         journey.waitUntil([&] { return journey.isEnabled("x10_house_tf"); });
+     },
+     "save_x10_btn", [](Journey &journey) { journey.type("x10_house_tf", "c"); }},
+    {"a sprinkler controller's house code",
+     [](Journey &journey) {
+         journey.openDevice("Flower beds");
+         journey.tap("configuration2_button");
+         journey.waitUntil([&] { return journey.isEnabled("house_tf"); });
+     },
+     "read_house_btn", [](Journey &journey) { journey.type("house_tf", "d"); }},
+    {"a sprinkler controller's meter reset",
+     [](Journey &journey) {
+         journey.openDevice("Flower beds");
+         journey.tap("configuration2_button");
+         journey.waitUntil([&] { return journey.isEnabled("house_tf"); });
+     },
+     "read_meter_btn"},
+    {"a sprinkler program's timers",
+     [](Journey &journey) {
+         journey.openDevice("Lawn sprinklers");
+         journey.waitUntil([&] { return journey.isEnabled("p1"); });
+         journey.tap("configuration_button");
+         journey.waitUntil([&] { return journey.isEnabled("save_btn"); });
+     },
+     "save_btn"},
+    {"a load controller's calibration",
+     [](Journey &journey) {
+         journey.openDevice("Pool pump");
+         journey.waitUntil([&] { return journey.isEnabled("save_calib"); });
+     },
+     "save_calib", [](Journey &journey) { journey.type("calib_tf", "12"); }},
+};
+
+// However fast the finger comes down again on a button that sends a command, and however fast the device
+// answers, the gesture sends what one tap sends.
+TEST_P(HastyTapJourney, ADoubleOrTripleTapOnACommandButtonSendsOnce)
+{
+    for (const HastyCommand &hasty : COMMANDS) {
+        SCOPED_TRACE(hasty.name);
+        startInSampleHome();
+        hasty.open(*this);
+        clock.advance(3s);
+        finishRequests();
+        const auto give = [&](int count) {
+            hasty.prepare(*this);
+            gateway.server.forgetRequests();
+            taps(hasty.target, count, 60ms);
+            clock.advance(3s);
+            finishRequests();
+            // What tells the outcome in a message.
+            if (app->messagePopup()->isOpen())
+                tap("OK");
+            waitUntil([&] { return isEnabled(hasty.target); });
+            QStringList frames;
+            for (const sim::Request &request : gateway.server.requests("Node_ClusterCommand"))
+                frames.append(request.values().mid(5).join(','));
+            return frames;
+        };
+        const QStringList once = give(1);
+        EXPECT_FALSE(once.isEmpty());
+        for (const int count : {2, 3}) {
+            SCOPED_TRACE(std::to_string(count) + " taps");
+            EXPECT_EQ(give(count), once);
+        }
+    }
+}
+
 IN_BOTH_LAYOUTS(HastyTapJourney);
 
 } // namespace

@@ -44,8 +44,16 @@ void ControlPage::beginWait(const QString &text)
         strip()->showBusy(text);
 }
 
+void ControlPage::beginCommand(const QString &text)
+{
+    beginWait(text);
+    if (isWaiting())
+        holdHost(true);
+}
+
 void ControlPage::endWait()
 {
+    holdHost(false);
     if (!isWaiting()) {
         if (strip()) {
             for (const char *silence : {BoundedWait::NO_ANSWER, DEVICE_SILENT})
@@ -60,14 +68,33 @@ void ControlPage::endWait()
 
 void ControlPage::failWait(const QString &error)
 {
+    holdHost(false);
     m_wait.finish();
     if (strip())
         strip()->showAlert(error);
     giveUp();
 }
 
+View *ControlPage::host() const
+{
+    return qobject_cast<View *>(m_control.host());
+}
+
 BusyNotificator *ControlPage::strip() const
 {
-    auto *view = qobject_cast<View *>(m_control.host());
+    View *view = host();
     return view ? view->strip() : nullptr;
+}
+
+void ControlPage::holdHost(bool held)
+{
+    if (held == bool(m_held))
+        return;
+    if (held) {
+        m_held = host();
+        if (m_held)
+            m_held->holdForCommand(true);
+    } else {
+        std::exchange(m_held, nullptr)->holdForCommand(false);
+    }
 }

@@ -3,9 +3,11 @@
 #include "shared/templates/Tmpl_ComponentTemplate.h"
 #include "ui/components/BoundedWait.h"
 
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class BusyNotificator;
+class View;
 
 /// What a `PagedControl` shows in one view state. It lives as long as its control, and tells of its waits
 /// in the status strip of the view that shows it.
@@ -44,15 +46,22 @@ protected:
     /// an answer that comes after all, and says whether it was the gateway or, once the gateway had taken
     /// the change, the device that was silent.
     void beginWait(const QString &text = {});
+    /// The same for a command that the user gave with a button, whose page takes no input until the
+    /// outcome, and for a double click's interval at least: a fast device answers between the taps of one
+    /// hasty gesture.
+    void beginCommand(const QString &text = {});
     void endWait();
     void failWait(const QString &error);
     bool isWaiting() const { return m_wait.isActive(); }
 
 private:
+    View *host() const;
     BusyNotificator *strip() const;
+    void holdHost(bool held);
 
     Tmpl_ComponentTemplate &m_control;
     BoundedWait m_wait;
     bool m_passedOn = false;
     bool m_shown = false;
+    QPointer<View> m_held; ///< The view held for a command, until its outcome.
 };

@@ -63,7 +63,7 @@ void ModuleConfigurationPage::sendFlag(const QString &key)
 
 void ModuleConfigurationPage::sendHouse(const QString &letter)
 {
-    beginWait();
+    beginCommand();
     component().updateValue({}, {.value_processor_name = HOUSE_PROCESSOR});
     component().updateValue({letter}, {.value_processor_name = HOUSE_PROCESSOR});
 }

@@ -14,7 +14,7 @@ FloraSettingsPage::FloraSettingsPage(Tmpl_ComponentTemplate &control)
     : IrrigationPage(control)
 {
     connect(m_house, &HouseCodeField::saveRequested, this, [this](const QString &letter) {
-        beginWait(LOADING);
+        beginCommand(LOADING);
         change({.value = letter, .context = WRITE_X10}, CONFIGURATION);
     });
 }
@@ -65,7 +65,7 @@ void FloraSettingsPage::giveUp()
 
 void FloraSettingsPage::resetMeter()
 {
-    beginWait(LOADING);
+    beginCommand(LOADING);
     change({.context = RESET_METER}, METER);
 }
 

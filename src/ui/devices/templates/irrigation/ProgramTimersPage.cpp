@@ -134,7 +134,7 @@ bool ProgramTimersPage::save()
         }
         timers.append(*row.timer);
     }
-    beginWait(WAITING);
+    beginCommand(WAITING);
     emit changed();
     component().updateValue({.value = QVariant::fromValue(timers), .context = irrigation::ZONE_TIMERS});
     return true;
