@@ -401,8 +401,9 @@ protected:
                                        {MULTI_TAP, 8},
                                        {ROW_DRAG, 6}});
         const bool deliberate = kind == TAP || kind == MULTI_TAP || kind == ROW_DRAG;
-        // What the deed before asks for within its reach is its own, however soon a deed comes after it,
-        // and whatever steps of another kind came between; what such a step makes the app send is nobody's.
+        // What the deed or key before asks for within its reach is its own, however soon a deed comes after
+        // it, and whatever steps of another kind came between; what such a step makes the app send is
+        // nobody's.
         if (deliberate && reachOfLastDeed > Clock::elapsed())
             idle(reachOfLastDeed - Clock::elapsed());
         // Nor are the pages that a new layout lays out a moment after the window takes its size.
@@ -429,6 +430,10 @@ protected:
         if (deed) {
             deed->pagesDone = true;
             deed->until = reachOfLastDeed = Clock::elapsed() + DEED_REACH;
+        } else if (kind == KEY) {
+            // A key works a control as a tap does, and what it asks for a while later, such as a condition's
+            // logic, is no later tap's.
+            reachOfLastDeed = std::max(reachOfLastDeed, Clock::elapsed() + DEED_REACH);
         }
         const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start);
         const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(threadTime() - startSpent);
@@ -1893,7 +1898,12 @@ protected:
                               << " has shown since " << seconds(spell.since).toStdString() << ", "
                               << seconds(now - *spell.sent).toStdString()
                               << " after every request queued by then had gone, where its limit is "
-                              << seconds(spell.limit).toStdString();
+                              << seconds(spell.limit).toStdString() << "; it waits for "
+                              << (spell.reads.isEmpty() ? QString("what was queued") : spell.reads.join(", "))
+                                     .toStdString()
+                              << ", and the link holds " << aheadOf(Queued{}) << ", the last sent "
+                              << (lastSent ? lastSent->told() : std::string("none")) << " at "
+                              << seconds(lastSentAt).toStdString();
                 return;
             }
         }
