@@ -1866,6 +1866,9 @@ protected:
             const auto known = spells.constFind(key);
             Spell spell =
                 known != spells.cend() && known->spinner == item ? *known : startSpell(*item, where);
+            // A strip stays where the pages that it tells of change, as in the home's tabs or a new layout.
+            if (!spell.device)
+                spell.reads = listReadsOf(viewOf(*item));
             if (pausing)
                 spell = {.spinner = item,
                          .since = now,
@@ -1917,14 +1920,18 @@ protected:
                     .where = where,
                     .limit = BoundedWait::LIMIT,
                     .device = deviceOf(spinner)};
-        const View *view = around<View>(spinner, "frameOf");
-        if (!view && isInPopup(spinner))
-            view = app->contentActiveView();
+        const View *view = viewOf(spinner);
         // Its save waits that long for the gateway's answers.
         if (qobject_cast<const SecuritySettingsView *>(view))
             spell.limit = 31s;
         spell.reads = listReadsOf(view);
         return spell;
+    }
+
+    const View *viewOf(const QQuickItem &spinner) const
+    {
+        const View *view = around<View>(spinner, "frameOf");
+        return !view && isInPopup(spinner) ? app->contentActiveView() : view;
     }
 
     /// A list's page waits for each of its list's reads from its sending, the next one asked only once the
