@@ -4,6 +4,7 @@
 #include "simulator/devices/energy/LoadController.h"
 #include "simulator/devices/insteon/BatterySensor.h"
 #include "simulator/devices/insteon/FanController.h"
+#include "simulator/devices/insteon/InsteonSwitch.h"
 #include "simulator/devices/insteon/InsteonThermostat.h"
 #include "simulator/devices/x10/X10LampModule.h"
 #include "simulator/devices/zigbee/ConfigurableDimmer.h"
@@ -260,22 +261,86 @@ TEST_P(DeviceControlsJourney, AFanAndAnX10LampAreStepped)
     screenshot("bedroom-rows");
 }
 
-// A hasty double or triple tap on a row's switch works it once, though the device answers between the taps.
-TEST_P(DeviceControlsJourney, AHastyTapOnARowsSwitchWorksItOnce)
+/// A control in a device's row that one tap works, and what the device shows of it. A slider is tapped
+/// further along its track each time, as each tap there sends a level.
+struct HastyRowControl
 {
-    showRow("Living Room", "Floor lamp");
-    const QString row = "device_list > Floor lamp > ";
-    auto &lamp = gateway.device("Floor lamp");
+    const char *device;
+    const char *control;
+    std::function<int(const sim::Device &)> state;
+};
+
+// A hasty double or triple tap on a row's control works it as one tap does, though the device answers
+// between the taps: a switch flips once, a fan's states button goes one state on, a slider sends its level
+// once.
+TEST_P(DeviceControlsJourney, AHastyTapOnARowsControlWorksItOnce)
+{
+    const HastyRowControl controls[] = {
+        {"Floor lamp", "toggle_button_device",
+         [](const sim::Device &lamp) { return int(static_cast<const sim::Switch &>(lamp).isOn()); }},
+        {"Ceiling fan", "states_button",
+         [](const sim::Device &fan) { return int(static_cast<const sim::FanController &>(fan).speed()); }},
+        {"Wall sconces", "slider",
+         [](const sim::Device &dimmer) {
+             return int(static_cast<const sim::InsteonSwitch &>(dimmer).level());
+         }},
+        {"Dresser lamp", "left_btn",
+         [](const sim::Device &lamp) {
+             return int(static_cast<const sim::X10LampModule &>(lamp).brightness());
+         }},
+    };
+    openArea();
+    // On a slow link, the later taps come while the first one's command is still on its way.
+    for (const Milliseconds latency : {0ms, 1500ms})
+        for (const HastyRowControl &hasty : controls) {
+            SCOPED_TRACE(std::string(hasty.control) + (latency > 0ms ? " on a slow link" : ""));
+            gateway.server.setLatency(latency);
+            showDevice(hasty.device);
+            const QString control = QString("device_list > %1 > %2").arg(hasty.device, hasty.control);
+            const sim::Device &device = gateway.device(hasty.device);
+            pass(4s);
+            std::optional<qsizetype> once;
+            for (const int count : {1, 2, 3}) {
+                SCOPED_TRACE(std::to_string(count) + " taps");
+                const int was = hasty.state(device);
+                const qsizetype before = commandsTo(device).size();
+                const QQuickItem &item = find(control);
+                const double along = hasty.control == QString("slider") ? 0.3 * count : 0.5;
+                taps(item.mapToScene({item.width() * along, item.height() / 2}).toPoint(),
+                     QList<Milliseconds>(count - 1, 60ms));
+                pass(6s);
+                // What the taps sent the device, its status requests aside: on a slow link the link's own
+                // reads come as they may, but no command twice.
+                constexpr quint8 STATUS_REQUEST = 0x19;
+                QList<sim::Frame> sent = commandsTo(device).mid(before);
+                sent.removeIf(
+                    [](const sim::Frame &frame) { return frame.payload.value(0) == STATUS_REQUEST; });
+                EXPECT_EQ(sent.size(), once.value_or(sent.size()));
+                once = once.value_or(sent.size());
+                EXPECT_NE(hasty.state(device), was);
+            }
+        }
+}
+
+// A report that comes between the taps of a hasty tap on a slider, such as the answer to a read sent before
+// the first, pulls the thumb back; the later taps still choose nothing again.
+TEST_P(DeviceControlsJourney, AReportBetweenTheTapsOnASliderSendsNoLevelAgain)
+{
+    auto &light = gateway.device<sim::Dimmer>("Ceiling light");
+    showRow("Living Room", "Ceiling light");
     pass(2s);
-    for (const int count : {2, 3}) {
-        SCOPED_TRACE(count);
-        const bool wasOn = isChecked(row + "toggle_button_device");
-        const qsizetype before = commandsTo(lamp).size();
-        taps(row + "toggle_button_device", count, 60ms);
-        pass(2s);
-        EXPECT_EQ(commandsTo(lamp).size() - before, 1);
-        EXPECT_NE(isChecked(row + "toggle_button_device"), wasOn);
-    }
+    const QString slider = "device_list > Ceiling light > slider";
+    const QVariant was = find(slider).property("value");
+    const quint8 level = light.level();
+    const qsizetype before = commandsTo(light).size();
+    const QQuickItem &item = find(slider);
+    taps(item.mapToScene({item.width() * 0.2, item.height() / 2}).toPoint(), {80ms, 80ms}, [&] {
+        light.set(sim::Dimmer::LEVEL, level);
+        waitUntil([&] { return find(slider).property("value") == was; });
+    });
+    pass(2s);
+    const QList<sim::Frame> sent = commandsTo(light).mid(before);
+    EXPECT_EQ(sent.size(), 1);
 }
 
 // An X10 lamp module that is off comes on at a dim or bright step. It answers nothing, so its row tells what

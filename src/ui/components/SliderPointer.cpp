@@ -1,5 +1,7 @@
 #include "ui/components/SliderPointer.h"
 
+#include "ui/navigation/Navigator.h"
+
 #include <QGuiApplication>
 #include <QStyleHints>
 
@@ -46,11 +48,18 @@ void SliderPointer::mouseReleaseEvent(QMouseEvent *event)
     m_wandered = m_wandered || std::max(qAbs(shift.x()), qAbs(shift.y())) > threshold;
     if (!m_dragging && m_wandered)
         return;
-    if (!m_dragging)
+    const bool tapped = !m_dragging;
+    // One hasty double or triple tap works one control once. Its later taps would choose again what the
+    // first chose, after a report from before that choice may have pulled the thumb back.
+    if (tapped && UserInput::repeatsToggle())
+        return;
+    if (tapped)
         parentItem()->forceActiveFocus(Qt::MouseFocusReason);
     moveThumbTo(event->position());
     setDragging(false);
     emit released();
+    if (tapped)
+        UserInput::noteToggle();
 }
 
 void SliderPointer::mouseUngrabEvent()

@@ -4,7 +4,8 @@
 
 /// Takes the pointer for the slider that is its parent, by the rules of a slider in something that
 /// scrolls: a press moves nothing, a drag along the track moves the thumb, a tap puts the thumb where it
-/// fell, and a swipe that the list around takes away changes nothing.
+/// fell, and a swipe that the list around takes away changes nothing. Of a hasty double or triple tap, only
+/// the first moves the thumb, as only the first toggles a switch.
 class SliderPointer : public QQuickItem
 {
     Q_OBJECT

@@ -129,6 +129,6 @@ bool SliderControl::sendPosition(int position)
     if (!sent)
         update();
     else if (!takesInputWhileSending())
-        setEnabled(false);
+        holdForGesture();
     return sent;
 }

@@ -14,6 +14,7 @@ void Tmpl_DimmerBrightDim::brighten()
 
 void Tmpl_DimmerBrightDim::send(const char *step)
 {
+    // A fast device may answer between the taps of one hasty gesture, which is one step.
     if (currentState() == DEVICE_STATE && Component().updateValue({step}))
-        setEnabled(false);
+        holdForGesture();
 }

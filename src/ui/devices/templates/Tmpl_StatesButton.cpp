@@ -53,7 +53,8 @@ void Tmpl_StatesButton::send()
     const QVariant key = m_button->getInnerKey();
     if (currentState() != DEVICE_STATE || !key.isValid())
         return;
-    setEnabled(false);
+    // A later tap of a hasty gesture would go on to the state after, once the device has told this one.
+    holdForGesture();
     if (!Component().updateValue({key}))
         update();
 }
