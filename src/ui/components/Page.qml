@@ -67,14 +67,18 @@ Rectangle {
                 color: Theme.accent
             }
             Label {
+                // Fitting lays the whole title out at one size after another. A title that can't fit even
+                // with its narrowest letters at the smallest size takes that size at once, and elides.
+                readonly property bool mayFit: text.length * minimumPixelSize * 0.2 <= width
+
                 objectName: "title_label"
                 Layout.fillWidth: true
                 Layout.leftMargin: Theme.smallGap
                 text: root.frameOf.title
                 color: Theme.inverse
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: mayFit ? Text.HorizontalFit : Text.FixedSize
                 minimumPixelSize: Theme.fontBody
-                font.pixelSize: Theme.fontTitle
+                font.pixelSize: mayFit ? Theme.fontTitle : Theme.fontBody
                 font.weight: Font.DemiBold
             }
             Row {
