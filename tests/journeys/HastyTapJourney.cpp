@@ -265,6 +265,24 @@ TEST_P(HastyTapJourney, ADoubleOrTripleTapOnACommandButtonSendsOnce)
     }
 }
 
+// A question's answer is the gesture's one action: the rest of a hasty double tap on "Yes" leaves alone
+// what the answer brought, here the message that the name is missing, where "OK" takes the place of "Yes".
+TEST_P(HastyTapJourney, ADoubleTapOnYesLeavesTheMessageThatTheYesBrought)
+{
+    startInSampleHome();
+    tap("scenes_tab");
+    finishRequests();
+    tap("scenes_list > Good night");
+    finishRequests();
+    type("scene_name", "");
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(app->messagePopup()->isYesNo());
+    taps("ok_button", 2, 60ms);
+    finishRequests();
+    ASSERT_TRUE(app->messagePopup()->isOpen());
+    EXPECT_EQ(app->messagePopup()->message(), "Please write a name for the scene.");
+}
+
 IN_BOTH_LAYOUTS(HastyTapJourney);
 
 } // namespace

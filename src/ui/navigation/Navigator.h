@@ -34,10 +34,11 @@ public:
     static bool repeatsGesture();
     /// Navigation by the input being handled.
     static void noteNavigation();
-    /// The input being handled toggled a switch.
+    /// The input being handled worked a control once over: toggled a switch, moved a slider, brought a
+    /// message or answered one.
     static void noteToggle();
-    /// The input being handled is a later tap of a gesture whose earlier tap toggled a switch: one gesture,
-    /// one toggle, so that the tap works nothing, on the switch or on what lies beneath it.
+    /// The input being handled is a later tap of a gesture whose earlier tap worked a control so: one
+    /// gesture, one action, so that the tap works nothing, on that control or on what lies beneath it.
     static bool repeatsToggle();
 
 private:
@@ -52,7 +53,7 @@ private:
         Milliseconds tappedAt{};
         /// The tap of this gesture that navigated, if any.
         std::optional<int> navigated;
-        /// The tap of this gesture that toggled a switch, if any.
+        /// The tap of this gesture that worked a control so, if any.
         std::optional<int> toggled;
     };
 

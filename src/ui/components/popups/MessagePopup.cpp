@@ -1,5 +1,7 @@
 #include "ui/components/popups/MessagePopup.h"
 
+#include "ui/navigation/Navigator.h"
+
 namespace {
 
 constexpr Milliseconds BLOCKING_LIMIT = 60s;
@@ -79,8 +81,11 @@ void MessagePopup::addManually()
     answer(&MessagePopupEvent::onAddDeviceManually, Then::Close);
 }
 
+// A message that a tap brings, or an answer, is the one action of that tap's gesture: the rest of a hasty
+// double or triple tap neither answers what came in its place nor works what lies beneath.
 void MessagePopup::present(const Content &content, QObject *owner, MessagePopupEvent answers)
 {
+    UserInput::noteToggle();
     const MessagePopupEvent replaced = takeAnswers();
     m_content = content;
     m_open = true;
@@ -107,6 +112,7 @@ void MessagePopup::answer(Answer which, Then then)
 {
     if (!m_open)
         return;
+    UserInput::noteToggle();
     const MessagePopupEvent::Handler handler = takeAnswers().*which;
     if (then == Then::Close || !handler) {
         m_open = false;
