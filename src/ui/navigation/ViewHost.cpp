@@ -345,24 +345,47 @@ void ViewHost::restorePlace()
                 connect(list, SIGNAL(countChanged()), this, SLOT(restorePlace()));
             return;
         }
-        const auto rowAt = [list](int at) {
-            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, 0));
+        const auto shownRow = [list](int at) {
             QQuickItem *row = nullptr;
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, at));
             return row;
         };
-        // Rows may have come or gone above it meanwhile: the row is looked for near where it was.
-        QQuickItem *row = nullptr;
-        // The row itself, then the rows above and below it in turn.
-        for (int tried = 0; !row && tried <= 2 * NEARBY_ROWS; ++tried) {
-            const int at = index + (tried % 2 ? -(tried + 1) / 2 : tried / 2);
-            QQuickItem *candidate = at >= 0 && at < count ? rowAt(at) : nullptr;
-            if (candidate && (target = findItem(candidate, like)))
-                row = candidate;
+        const auto show = [list](int at, int mode) {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, mode));
+        };
+        constexpr int BEGINNING = 0;
+        constexpr int CENTER = 1;
+        // Rows may have come or gone above it meanwhile: the row is looked for near where it was, the nearest
+        // first. Each row that the list shows is looked at as soon as it is there, so that the list moves
+        // once for each stretch of rows rather than once for each row, making its rows anew each time.
+        const int first = std::max(0, index - NEARBY_ROWS);
+        const int last = std::min(count - 1, index + NEARBY_ROWS);
+        QList<bool> looked(last - first + 1);
+        std::optional<int> found;
+        for (int distance = 0; distance <= NEARBY_ROWS && !(found && std::abs(*found - index) <= distance);
+             ++distance) {
+            for (const int at : {index - distance, index + distance}) {
+                if (at < first || at > last || looked[at - first])
+                    continue;
+                if (!shownRow(at))
+                    show(at, CENTER);
+                for (int shown = first; shown <= last; ++shown) {
+                    QQuickItem *candidate = looked[shown - first] ? nullptr : shownRow(shown);
+                    if (!candidate)
+                        continue;
+                    looked[shown - first] = true;
+                    if ((!found || std::abs(shown - index) < std::abs(*found - index))
+                        && findItem(candidate, like))
+                        found = shown;
+                }
+            }
         }
         // Gone, the row leaves its place to the one that follows it.
-        if (!row)
-            row = rowAt(index);
+        const int at = found.value_or(index);
+        show(at, BEGINNING);
+        QQuickItem *row = shownRow(at);
+        if (row && found)
+            target = findItem(row, like);
         if (row)
             holdPlace(list, row, m_place.value("offset").toReal());
         // What had the focus may lie outside the list's rows.
