@@ -300,14 +300,22 @@ TEST_P(DeviceControlsJourney, AHastyTapOnARowsControlWorksItOnce)
             const sim::Device &device = gateway.device(hasty.device);
             pass(4s);
             std::optional<qsizetype> once;
-            for (const int count : {1, 2, 3}) {
-                SCOPED_TRACE(std::to_string(count) + " taps");
+            // The last taps come as slowly as taps of one gesture may: each within a double click's interval
+            // of the one before, the last well after the first.
+            const struct
+            {
+                int count;
+                Milliseconds gap;
+                double along;
+            } rounds[] = {{1, 0ms, 0.3}, {2, 60ms, 0.6}, {3, 60ms, 0.9}, {3, 350ms, 0.45}};
+            for (const auto &[count, gap, share] : rounds) {
+                SCOPED_TRACE(std::to_string(count) + " taps " + std::to_string(gap.count()) + " ms apart");
                 const int was = hasty.state(device);
                 const qsizetype before = commandsTo(device).size();
                 const QQuickItem &item = find(control);
-                const double along = hasty.control == QString("slider") ? 0.3 * count : 0.5;
+                const double along = hasty.control == QString("slider") ? share : 0.5;
                 taps(item.mapToScene({item.width() * along, item.height() / 2}).toPoint(),
-                     QList<Milliseconds>(count - 1, 60ms));
+                     QList<Milliseconds>(count - 1, gap));
                 pass(6s);
                 // What the taps sent the device, its status requests aside: on a slow link the link's own
                 // reads come as they may, but no command twice.

@@ -241,10 +241,10 @@ TEST_P(HastyTapJourney, ADoubleOrTripleTapOnACommandButtonSendsOnce)
         hasty.open(*this);
         clock.advance(3s);
         finishRequests();
-        const auto give = [&](int count) {
+        const auto give = [&](int count, Milliseconds gap) {
             hasty.prepare(*this);
             gateway.server.forgetRequests();
-            taps(hasty.target, count, 60ms);
+            taps(hasty.target, count, gap);
             clock.advance(3s);
             finishRequests();
             // What tells the outcome in a message.
@@ -256,11 +256,12 @@ TEST_P(HastyTapJourney, ADoubleOrTripleTapOnACommandButtonSendsOnce)
                 frames.append(request.values().mid(5).join(','));
             return frames;
         };
-        const QStringList once = give(1);
+        const QStringList once = give(1, 0ms);
         EXPECT_FALSE(once.isEmpty());
-        for (const int count : {2, 3}) {
-            SCOPED_TRACE(std::to_string(count) + " taps");
-            EXPECT_EQ(give(count), once);
+        // The last comes as slowly as taps of one gesture may, each close to the one before.
+        for (const auto &[count, gap] : {std::pair(2, 60ms), std::pair(3, 60ms), std::pair(3, 350ms)}) {
+            SCOPED_TRACE(std::to_string(count) + " taps " + std::to_string(gap.count()) + " ms apart");
+            EXPECT_EQ(give(count, gap), once);
         }
     }
 }

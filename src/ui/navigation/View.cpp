@@ -106,6 +106,8 @@ void View::holdForCommand(bool held)
     if (held) {
         m_lastCommand = Clock::elapsed();
         countCommand(1);
+        // Nor does it take the later taps of a slower gesture, each close to the one before.
+        UserInput::noteToggle();
         return;
     }
     // A fast gateway may answer between the taps of one hasty gesture, which are as close as those of a

@@ -1,6 +1,7 @@
 #include "ui/devices/templates/Tmpl_DimmerBrightDim.h"
 
 #include "shared/processors/x10/X10DimmerValueProcessor.h"
+#include "ui/navigation/Navigator.h"
 
 void Tmpl_DimmerBrightDim::dim()
 {
@@ -15,6 +16,8 @@ void Tmpl_DimmerBrightDim::brighten()
 void Tmpl_DimmerBrightDim::send(const char *step)
 {
     // A fast device may answer between the taps of one hasty gesture, which is one step.
-    if (currentState() == DEVICE_STATE && Component().updateValue({step}))
+    if (currentState() == DEVICE_STATE && Component().updateValue({step})) {
         holdForGesture();
+        UserInput::noteToggle();
+    }
 }

@@ -1,5 +1,7 @@
 #include "ui/devices/templates/Tmpl_StatesButton.h"
 
+#include "ui/navigation/Navigator.h"
+
 Tmpl_StatesButton::Tmpl_StatesButton()
 {
     connect(m_button, &StatesButton::tapped, this, &Tmpl_StatesButton::send);
@@ -55,6 +57,7 @@ void Tmpl_StatesButton::send()
         return;
     // A later tap of a hasty gesture would go on to the state after, once the device has told this one.
     holdForGesture();
+    UserInput::noteToggle();
     if (!Component().updateValue({key}))
         update();
 }
