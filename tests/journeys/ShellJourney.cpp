@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QTcpServer>
+#include <QTcpSocket>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -70,12 +70,12 @@ TEST_P(ShellJourney, TheHomesTitleFollowsTheSavedName)
 // where nothing answers.
 TEST_P(ShellJourney, AGatewayWhereNothingAnswersIsNamedWithItsAddressAndPort)
 {
-    QTcpServer vacated;
-    ASSERT_TRUE(vacated.listen(QHostAddress::LocalHost));
+    // Bound without listening, the port refuses every connection, and no other server can take it meanwhile.
+    QTcpSocket vacated;
+    ASSERT_TRUE(vacated.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress));
     Connection cabin = gatewayConnection();
     cabin.ConnectionName = "Cabin";
-    cabin.LocalPort = vacated.serverPort();
-    vacated.close();
+    cabin.LocalPort = vacated.localPort();
     addConnection(cabin);
     start();
     EXPECT_EQ(textOf("home > title_label"), "Cabin");
