@@ -291,7 +291,7 @@ TEST_P(DeviceControlsJourney, AHastyTapOnARowsControlWorksItOnce)
     };
     openArea();
     // On a slow link, the later taps come while the first one's command is still on its way.
-    for (const Milliseconds latency : {0ms, 1500ms})
+    for (const Milliseconds latency : {0ms, 2000ms})
         for (const HastyRowControl &hasty : controls) {
             SCOPED_TRACE(std::string(hasty.control) + (latency > 0ms ? " on a slow link" : ""));
             gateway.server.setLatency(latency);

@@ -117,6 +117,26 @@ TEST_P(HastyTapJourney, ADoubleOrTripleTapOpensOnePage)
     }
 }
 
+/// On the way to a control: what to tap, if anything, and what can then be worked.
+struct Step
+{
+    QString tap;
+    QString ready;
+};
+
+/// Opens a device's page and takes the steps on it in turn.
+std::function<void(Journey &)> onPageOf(const QString &device, const QList<Step> &steps)
+{
+    return [device, steps](Journey &journey) {
+        journey.openDevice(device);
+        for (const Step &step : steps) {
+            if (!step.tap.isEmpty())
+                journey.tap(step.tap);
+            journey.waitUntil([&] { return journey.isEnabled(step.ready); });
+        }
+    };
+}
+
 /// A switch that sends a command as it is toggled, on the page that shows it.
 struct HastySwitch
 {
@@ -128,18 +148,8 @@ struct HastySwitch
 };
 
 const HastySwitch SWITCHES[] = {
-    {"an I/O module's output",
-     [](Journey &journey) {
-         journey.openDevice("Workshop I/O");
-         journey.waitUntil([&] { return journey.isEnabled("Switch Output 3"); });
-     },
-     "Switch Output 3"},
-    {"a sprinkler zone",
-     [](Journey &journey) {
-         journey.openDevice("Lawn sprinklers");
-         journey.waitUntil([&] { return journey.isEnabled("Water Zone 2"); });
-     },
-     "Water Zone 2"},
+    {"an I/O module's output", onPageOf("Workshop I/O", {{{}, "Switch Output 3"}}), "Switch Output 3"},
+    {"a sprinkler zone", onPageOf("Lawn sprinklers", {{{}, "Water Zone 2"}}), "Water Zone 2"},
     {"a wizard's row",
      [](Journey &journey) {
          journey.tap("wizards_tab");
@@ -194,41 +204,16 @@ struct HastyCommand
 };
 
 const HastyCommand COMMANDS[] = {
-    {"an I/O module's house code",
-     [](Journey &journey) {
-         journey.openDevice("Workshop I/O");
-         journey.tap("configuration_button");
-         journey.waitUntil([&] { return journey.isEnabled("x10_house_tf"); });
-     },
+    {"an I/O module's house code", onPageOf("Workshop I/O", {{"configuration_button", "x10_house_tf"}}),
      "save_x10_btn", [](Journey &journey) { journey.type("x10_house_tf", "c"); }},
-    {"a sprinkler controller's house code",
-     [](Journey &journey) {
-         journey.openDevice("Flower beds");
-         journey.tap("configuration2_button");
-         journey.waitUntil([&] { return journey.isEnabled("house_tf"); });
-     },
+    {"a sprinkler controller's house code", onPageOf("Flower beds", {{"configuration2_button", "house_tf"}}),
      "read_house_btn", [](Journey &journey) { journey.type("house_tf", "d"); }},
-    {"a sprinkler controller's meter reset",
-     [](Journey &journey) {
-         journey.openDevice("Flower beds");
-         journey.tap("configuration2_button");
-         journey.waitUntil([&] { return journey.isEnabled("house_tf"); });
-     },
+    {"a sprinkler controller's meter reset", onPageOf("Flower beds", {{"configuration2_button", "house_tf"}}),
      "read_meter_btn"},
     {"a sprinkler program's timers",
-     [](Journey &journey) {
-         journey.openDevice("Lawn sprinklers");
-         journey.waitUntil([&] { return journey.isEnabled("p1"); });
-         journey.tap("configuration_button");
-         journey.waitUntil([&] { return journey.isEnabled("save_btn"); });
-     },
-     "save_btn"},
-    {"a load controller's calibration",
-     [](Journey &journey) {
-         journey.openDevice("Pool pump");
-         journey.waitUntil([&] { return journey.isEnabled("save_calib"); });
-     },
-     "save_calib", [](Journey &journey) { journey.type("calib_tf", "12"); }},
+     onPageOf("Lawn sprinklers", {{{}, "p1"}, {"configuration_button", "save_btn"}}), "save_btn"},
+    {"a load controller's calibration", onPageOf("Pool pump", {{{}, "save_calib"}}), "save_calib",
+     [](Journey &journey) { journey.type("calib_tf", "12"); }},
 };
 
 // However fast the finger comes down again on a button that sends a command, and however fast the device
